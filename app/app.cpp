@@ -1,0 +1,45 @@
+#include "app/app.h"
+
+#include "model/state.h"
+#include "windows/about.h"
+#include "windows/menu.h"
+#include "windows/window1.h"
+
+#include <QAction>
+
+using namespace Module1;
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void App::opening() {
+    Window1& window = Window1::instance();
+    Menu& menu = Menu::instance();
+
+    CR = QStringLiteral("\r\n");
+    appname = QStringLiteral("quarzel");
+    window.showViewMarks(Window1::View::all);
+    aa = 0;
+    window.showSystemMarks();
+    sym = 1;
+    menu.item(QStringLiteral("Windowsym"))->setChecked(true);
+    eqpos = 0;
+    menu.item(QStringLiteral("Windowequ"))->setChecked(false);
+    pos(1, 1) = 0.1f;
+    pos(2, 1) = 0.1f;
+    pos(3, 1) = 0.1f;
+    pos(4, 1) = 1;
+    pf = 1;
+    ipf = 4;
+    istamp = true;
+    istep = true;
+    linethickness = 2;
+    ifont = 2;
+    canvaswidth = Integer(double(window.content()->width()) / 2.0);
+    canvasheight = Integer(double(window.content()->height()) / 2.0);
+    xbord = Integer(0.1 * double(canvaswidth));
+    ybord = Integer(0.1 * double(canvasheight));
+    clear();
+    window.show();
+    window.refresh();
+    about();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/table.h"
+
+#include <QString>
+
+// The command log: one short entry per element, a kind letter followed by
+// one-digit fields ("m12", "g213", "r3110", "i0111", "L5").
+namespace Module1 {
+
+// Whether the entry holds all the fields of its kind.
+bool entry_complete(const QString& entry);
+
+// How many symmetry operations a log entry has added: none while it is still
+// incomplete, two for face centering F, one otherwise.
+Integer operations_added(const QString& entry);
+
+// Starts a new entry with its first letters. Returns false, changing nothing,
+// when the log is full.
+[[nodiscard]] bool start_entry(const QString& letters);
+
+// Appends field characters to the newest entry.
+void extend_entry(const QString& fields);
+
+// Removes every "L" entry but the newest entry of the log.
+void remove_earlier_centering();
+
+// Removes the newest entry and the operations it added, and regenerates the
+// positions from the starting position. Returns false when the log is empty.
+bool undo();
+
+} // namespace Module1

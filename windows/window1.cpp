@@ -1,0 +1,193 @@
+#include "windows/window1.h"
+
+#include "model/state.h"
+#include "windows/canvas.h"
+#include "windows/menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QResizeEvent>
+
+using namespace Module1;
+
+namespace {
+
+// The white area below the menu bar; its size is the window size that the
+// canvas layout works with.
+class ContentArea : public QWidget {
+public:
+    explicit ContentArea(std::function<void()> resized) : onResize(std::move(resized)) {
+        setObjectName(QStringLiteral("content"));
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        setMinimumSize(64, 64);
+        setMaximumSize(32000, 32000);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { onResize(); }
+
+private:
+    std::function<void()> onResize;
+};
+
+Integer half(Integer value) { return Integer(double(value) / 2.0); }
+
+} // namespace
+
+Window1& Window1::instance() {
+    static QPointer<Window1> window;
+    if (!window) window = new Window1;
+    return *window;
+}
+
+Window1::Window1() {
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(tr("Quarzel"));
+    setMenuBar(&Menu::instance());
+    contentArea = new ContentArea([this] { applyResizeRule(); });
+    setCentralWidget(contentArea);
+    canvases[1] = new Canvas(contentArea, QStringLiteral("Canvas1"), {0, 0});
+    canvases[2] = new Canvas(contentArea, QStringLiteral("Canvas2"), {400, 0});
+    canvases[3] = new Canvas(contentArea, QStringLiteral("Canvas3"), {400, 300});
+    canvases[4] = new Canvas(contentArea, QStringLiteral("Canvas4"), {0, 300});
+    bindMenuHandlers();
+    setContentSize(800, 600);
+}
+
+Canvas* Window1::canvas(int number) const { return canvases.at(std::size_t(number)); }
+
+void Window1::setContentSize(int width, int height) {
+    int bar = menuBar()->heightForWidth(width);
+    if (bar < 0) bar = menuBar()->sizeHint().height();
+    resize(width, height + bar);
+}
+
+void Window1::refresh() {
+    contentArea->update();
+    for (int i = 1; i <= 4; ++i)
+        if (canvases[i]->isVisible()) canvases[i]->update();
+}
+
+bool Window1::checked(const char* item) const {
+    return Menu::instance().item(QLatin1String(item))->isChecked();
+}
+
+void Window1::setChecked(const char* item, bool on) {
+    Menu::instance().item(QLatin1String(item))->setChecked(on);
+}
+
+void Window1::showSystemMarks() {
+    setChecked("SymmetryMonoclinic", aa != 0);
+    setChecked("SymmetryOrthorhombic", aa == 0);
+}
+
+void Window1::showViewMarks(View view) {
+    setChecked("Windowab", view == View::ab);
+    setChecked("Windowbc", view == View::bc);
+    setChecked("Windowca", view == View::ca);
+    setChecked("window3", view == View::all);
+}
+
+// Run on every change of the window's size.
+void Window1::applyResizeRule() {
+    const Integer W = contentArea->width();
+    const Integer H = contentArea->height();
+    canvaswidth = W;
+    canvasheight = H;
+    if (checked("window3")) {
+        canvaswidth = half(W);
+        canvasheight = half(H);
+        canvases[2]->move(int(canvaswidth), canvases[2]->y());
+        canvases[3]->move(int(canvaswidth), int(canvasheight));
+        canvases[4]->move(canvases[4]->x(), int(canvasheight));
+    }
+    if (checked("Windowbc")) canvases[2]->move(0, canvases[2]->y());
+    if (checked("Windowca")) canvases[3]->move(0, 0);
+    xbord = Integer(0.1 * double(canvaswidth));
+    ybord = Integer(0.1 * double(canvasheight));
+    for (int i = 1; i <= 4; ++i)
+        canvases[i]->resize(int(canvaswidth), int(canvasheight));
+    refresh();
+}
+
+void Window1::layoutView(View view) {
+    for (int i = 1; i <= 4; ++i) {
+        const bool shown = view == View::all || i == int(view) + 1;
+        canvases[i]->setVisible(shown);
+    }
+    const Integer W = contentArea->width();
+    const Integer H = contentArea->height();
+    canvaswidth = view == View::all ? half(W) : W;
+    canvasheight = view == View::all ? half(H) : H;
+    const QSize size{int(canvaswidth), int(canvasheight)};
+    switch (view) {
+    case View::ab: canvases[1]->resize(size); break;
+    case View::bc:
+        canvases[2]->resize(size);
+        canvases[2]->move(0, canvases[2]->y());
+        break;
+    case View::ca:
+        canvases[3]->resize(size);
+        canvases[3]->move(0, 0);
+        break;
+    case View::all:
+        for (int i = 1; i <= 4; ++i)
+            canvases[i]->resize(size);
+        canvases[2]->move(size.width(), canvases[2]->y());
+        canvases[3]->move(size.width(), size.height());
+        canvases[4]->move(canvases[4]->x(), size.height());
+        break;
+    }
+    xbord = Integer(0.1 * double(canvaswidth));
+    ybord = Integer(0.1 * double(canvasheight));
+}
+
+void Window1::beep() {
+    QApplication::beep();
+    emit beeped();
+}
+
+// Closing the main window ends the program; nothing is asked.
+void Window1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Window1::bindMenuHandlers() {
+    using Handler = void (Window1::*)();
+    const std::pair<const char*, Handler> handlers[] = {
+        {"FileUndo", &Window1::FileUndo_Action},
+        {"FileNew", &Window1::FileNew_Action},
+        {"FilePrint", &Window1::FilePrint_Action},
+        {"FileSavePlot", &Window1::FileSavePlot_Action},
+        {"FileCheck", &Window1::FileCheck_Action},
+        {"FileAbout", &Window1::FileAbout_Action},
+        {"FileQuit", &Window1::FileQuit_Action},
+        {"SymmetryMirror", &Window1::SymmetryMirror_Action},
+        {"SymmetryGlide", &Window1::SymmetryGlide_Action},
+        {"SymmetryRotation", &Window1::SymmetryRotation_Action},
+        {"SymmetryScrew", &Window1::SymmetryScrew_Action},
+        {"SymmetryInversion", &Window1::SymmetryInversion_Action},
+        {"SymmetryLatticecentering", &Window1::SymmetryLatticecentering_Action},
+        {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic_Action},
+        {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic_Action},
+        {"Windowab", &Window1::Windowab_Action},
+        {"Windowbc", &Window1::Windowbc_Action},
+        {"Windowca", &Window1::Windowca_Action},
+        {"window3", &Window1::window3_Action},
+        {"Windowsym", &Window1::Windowsym_Action},
+        {"Windowequ", &Window1::Windowequ_Action},
+        {"Windowloc", &Window1::Windowloc_Action},
+        {"Windowpref", &Window1::Windowpref_Action},
+    };
+    for (const auto& [name, handler] : handlers) {
+        QAction* item = Menu::instance().item(QLatin1String(name));
+        Q_ASSERT(item);
+        connect(item, &QAction::triggered, this, handler);
+    }
+}

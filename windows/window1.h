@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "model/table.h"
+
+class Canvas;
+class QAction;
+
+// The main window: the shared menu bar over a white content area holding the
+// three projection canvases and the key canvas, placed by hand.
+class Window1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum class View { ab, bc, ca, all };
+
+    static Window1& instance();
+
+    Canvas* canvas(int number) const; // 1 to 4
+    QWidget* content() const { return contentArea; }
+
+    // Sets the inner size, below the menu bar.
+    void setContentSize(int width, int height);
+
+    // Repaints every visible canvas.
+    void refresh();
+
+    // Lays the canvases out for the view whose item carries the check mark.
+    void applyResizeRule();
+    void layoutView(View view);
+
+    // Check marks that follow the diagram state.
+    void showSystemMarks();
+    void showViewMarks(View view);
+
+signals:
+    void beeped();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Window1();
+    void bindMenuHandlers();
+    bool checked(const char* item) const;
+    void setChecked(const char* item, bool on);
+    void beep();
+
+    // File menu
+    void FileUndo_Action();
+    void FileNew_Action();
+    void FilePrint_Action();
+    void FileSavePlot_Action();
+    void FileCheck_Action();
+    void FileAbout_Action();
+    void FileQuit_Action();
+
+    // Symmetry menu
+    void SymmetryMirror_Action();
+    void SymmetryGlide_Action();
+    void SymmetryRotation_Action();
+    void SymmetryScrew_Action();
+    void SymmetryInversion_Action();
+    void SymmetryLatticecentering_Action();
+    void SymmetryMonoclinic_Action();
+    void SymmetryOrthorhombic_Action();
+    void switchSystem(Module1::Single shear);
+
+    // Display menu
+    void Windowab_Action();
+    void Windowbc_Action();
+    void Windowca_Action();
+    void window3_Action();
+    void Windowsym_Action();
+    void Windowequ_Action();
+    void Windowloc_Action();
+    void Windowpref_Action();
+    void showView(View view);
+
+    QWidget* contentArea = nullptr;
+    std::array<Canvas*, 5> canvases{}; // used from index 1
+};

@@ -1,0 +1,35 @@
+// The Display menu of the main window.
+#include "windows/window1.h"
+
+#include "model/state.h"
+
+using namespace Module1;
+
+void Window1::Windowab_Action() { showView(View::ab); }
+
+void Window1::Windowbc_Action() { showView(View::bc); }
+
+void Window1::Windowca_Action() { showView(View::ca); }
+
+void Window1::window3_Action() { showView(View::all); }
+
+void Window1::showView(View view) {
+    showViewMarks(view);
+    layoutView(view);
+}
+
+void Window1::Windowsym_Action() {
+    sym = 1 - sym;
+    setChecked("Windowsym", sym == 1);
+    refresh();
+}
+
+void Window1::Windowequ_Action() {
+    eqpos = 1 - eqpos;
+    setChecked("Windowequ", eqpos == 1);
+    refresh();
+}
+
+void Window1::Windowloc_Action() {}
+
+void Window1::Windowpref_Action() {}

@@ -1,0 +1,34 @@
+// The File menu of the main window.
+#include "windows/window1.h"
+
+#include "model/commandlog.h"
+#include "model/state.h"
+#include "windows/about.h"
+#include "windows/choice.h"
+
+#include <QCoreApplication>
+
+using namespace Module1;
+
+void Window1::FileUndo_Action() {
+    if (nc == 0) return;
+    beep();
+    undo();
+    refresh();
+}
+
+void Window1::FileNew_Action() {
+    if (choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1) return;
+    clear();
+    refresh();
+}
+
+void Window1::FilePrint_Action() {}
+
+void Window1::FileSavePlot_Action() {}
+
+void Window1::FileCheck_Action() {}
+
+void Window1::FileAbout_Action() { about(); }
+
+void Window1::FileQuit_Action() { QCoreApplication::quit(); }
