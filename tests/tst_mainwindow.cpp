@@ -1,0 +1,490 @@
+#include "app/app.h"
+#include "model/equiv.h"
+#include "model/state.h"
+#include "questions.h"
+#include "windows/canvas.h"
+#include "windows/choice.h"
+#include "windows/menu.h"
+#include "windows/window1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Module1;
+
+namespace {
+
+Window1& window() { return Window1::instance(); }
+QAction* item(const char* name) { return Menu::instance().item(QLatin1String(name)); }
+void trigger(const char* name) { item(name)->trigger(); }
+
+QRect geometryOf(int canvas) { return window().canvas(canvas)->geometry(); }
+
+void resizeContent(int width, int height) {
+    window().setContentSize(width, height);
+    QTRY_COMPARE(window().content()->size(), QSize(width, height));
+}
+
+// A mirror normal to b at 1/4, entered as the element dialogs will: one
+// complete entry and its operation.
+void enterMirror() {
+    QVERIFY(nc < maxCommands);
+    nc += 1;
+    comm(nc) = QStringLiteral("m21");
+    nsym += 1;
+    for (Integer l = 1; l <= 3; ++l)
+        for (Integer k = 1; k <= 3; ++k)
+            fs(l, k, nsym) = l == k ? (k == 2 ? -1.0f : 1.0f) : 0.0f;
+    ts(1, nsym) = 0;
+    ts(2, nsym) = 0.5f;
+    ts(3, nsym) = 0;
+    ts(4, nsym) = -1;
+    QVERIFY(make_equiv());
+}
+
+void enterFaceCentering() {
+    nc += 1;
+    comm(nc) = QStringLiteral("L5");
+    for (float z : {0.0f, 0.5f}) {
+        nsym += 1;
+        for (Integer l = 1; l <= 3; ++l)
+            for (Integer k = 1; k <= 3; ++k)
+                fs(l, k, nsym) = l == k ? 1.0f : 0.0f;
+        ts(1, nsym) = 0.5f;
+        ts(2, nsym) = z == 0 ? 0.5f : 0.0f;
+        ts(3, nsym) = z;
+        ts(4, nsym) = 1;
+    }
+    cent = 5;
+    prev = QStringLiteral("F");
+    QVERIFY(make_equiv());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startUpState();
+    void menus_data();
+    void menus();
+    void menuSeparators();
+    void fourPaneStart();
+    void resizeInFourPanes_data();
+    void resizeInFourPanes();
+    void singleViews_data();
+    void singleViews();
+    void toggles_data();
+    void toggles();
+    void choiceReportsButton_data();
+    void choiceReportsButton();
+    void undo();
+    void undoFaceCentering();
+    void undoEmptyLogIsSilent();
+    void newDiagram_data();
+    void newDiagram();
+    void switchSystem_data();
+    void switchSystem();
+    void closingQuits();
+};
+
+void TestMainWindow::init() {
+    trigger("window3");
+    resizeContent(800, 600);
+    pos(1, 1) = 0.1f;
+    pos(2, 1) = 0.1f;
+    pos(3, 1) = 0.1f;
+    static_cast<App*>(qApp)->opening();
+}
+
+void TestMainWindow::startUpState() {
+    QCOMPARE(window().windowTitle(), QStringLiteral("Quarzel"));
+    QVERIFY(window().isVisible());
+    QCOMPARE(window().menuBar(), &Menu::instance());
+    QCOMPARE(window().content()->size(), QSize(800, 600));
+    QCOMPARE(window().content()->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(nsym, 1);
+    QCOMPARE(np, 1);
+    QCOMPARE(nc, 0);
+    QCOMPARE(pos(1, 1), 0.1f);
+    QCOMPARE(pos(2, 1), 0.1f);
+    QCOMPARE(pos(3, 1), 0.1f);
+    QCOMPARE(pos(4, 1), 1.0f);
+    QCOMPARE(sym, 1);
+    QCOMPARE(eqpos, 0);
+    QCOMPARE(aa, 0.0f);
+    QCOMPARE(prev, QStringLiteral("P"));
+    QCOMPARE(canvaswidth, 400);
+    QCOMPARE(canvasheight, 300);
+    QCOMPARE(xbord, 40);
+    QCOMPARE(ybord, 30);
+    QCOMPARE(pf, 1);
+    QCOMPARE(ipf, 4);
+    QCOMPARE(linethickness, 2);
+    QCOMPARE(ifont, 2);
+    QVERIFY(istamp);
+    QVERIFY(istep);
+    QCOMPARE(appname, QStringLiteral("quarzel"));
+    QCOMPARE(CR, QStringLiteral("\r\n"));
+    QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
+    QVERIFY(websource.startsWith(QStringLiteral("https://")));
+    QVERIFY(websource.endsWith(QStringLiteral("/classes/programs/")));
+
+    const QStringList checkedItems{"window3", "SymmetryOrthorhombic", "Windowsym"};
+    for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3", "SymmetryMonoclinic",
+                             "SymmetryOrthorhombic", "Windowsym", "Windowequ"})
+        QCOMPARE(item(name)->isChecked(), checkedItems.contains(QLatin1String(name)));
+}
+
+void TestMainWindow::menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("checkable");
+
+    const auto row = [](const char* menu, const char* name, const char* caption,
+                        const char* shortcut, bool checkable = false) {
+        QTest::newRow(name) << menu << name << caption << shortcut << checkable;
+    };
+    row("FileMenu", "FileUndo", "Undo", "Ctrl+Z");
+    row("FileMenu", "FileNew", "New", "Ctrl+N");
+    row("FileMenu", "FilePrint", "Print (3 pages)", "Ctrl+P");
+    row("FileMenu", "FileSavePlot", "Save Plots (3 files)", "Ctrl+S");
+    row("FileMenu", "FileCheck", "Check for updates", "Ctrl+U");
+    row("FileMenu", "FileAbout", "About this program", "");
+    row("FileMenu", "FileQuit", "Quit", "Ctrl+Q");
+    row("SymmetryMenu", "SymmetryMirror", "Mirror", "Ctrl+M");
+    row("SymmetryMenu", "SymmetryGlide", "Glide", "Ctrl+G");
+    row("SymmetryMenu", "SymmetryRotation", "Rotation", "Ctrl+R");
+    row("SymmetryMenu", "SymmetryScrew", "Screw", "Ctrl+T");
+    row("SymmetryMenu", "SymmetryInversion", "Inversion", "Ctrl+I");
+    row("SymmetryMenu", "SymmetryLatticecentering", "Lattice centering", "Ctrl+L");
+    row("SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", "", true);
+    row("SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", "", true);
+    row("WindowMenu", "Windowab", "ab plane", "Ctrl+1", true);
+    row("WindowMenu", "Windowbc", "bc plane", "Ctrl+2", true);
+    row("WindowMenu", "Windowca", "ca plane", "Ctrl+3", true);
+    row("WindowMenu", "window3", "all three with key", "Ctrl+4", true);
+    row("WindowMenu", "Windowsym", "symmetry elements", "Ctrl+D", true);
+    row("WindowMenu", "Windowequ", "equivalent positions", "Ctrl+E", true);
+    row("WindowMenu", "Windowloc", "position coordinates", "");
+    row("WindowMenu", "Windowpref", "Preferences", "Ctrl+Y");
+}
+
+void TestMainWindow::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, checkable);
+    QAction* action = Menu::instance().item(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(action->isCheckable(), checkable);
+    QVERIFY(action->isEnabled());
+    auto* owner = Menu::instance().findChild<QMenu*>(menu);
+    QVERIFY(owner);
+    QVERIFY(owner->actions().contains(action));
+}
+
+void TestMainWindow::menuSeparators() {
+    const auto layout = [](const char* menu) {
+        QStringList names;
+        for (QAction* action : Menu::instance().findChild<QMenu*>(menu)->actions())
+            names << (action->isSeparator() ? "-" + action->objectName() : action->objectName());
+        return names;
+    };
+    QStringList titles;
+    for (QAction* action : Menu::instance().actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
+    QCOMPARE(layout("FileMenu"), (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot",
+                                              "-UntitledItem", "FileCheck", "FileAbout",
+                                              "FileQuit"}));
+    QCOMPARE(layout("SymmetryMenu"),
+             (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
+                          "SymmetryInversion", "SymmetryLatticecentering", "-UntitledMenu1",
+                          "SymmetryMonoclinic", "SymmetryOrthorhombic"}));
+    QCOMPARE(layout("WindowMenu"),
+             (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",
+                          "Windowsym", "Windowequ", "Windowloc", "-UntitledSeparator",
+                          "Windowpref"}));
+}
+
+void TestMainWindow::fourPaneStart() {
+    QCOMPARE(geometryOf(1), QRect(0, 0, 400, 300));
+    QCOMPARE(geometryOf(2), QRect(400, 0, 400, 300));
+    QCOMPARE(geometryOf(3), QRect(400, 300, 400, 300));
+    QCOMPARE(geometryOf(4), QRect(0, 300, 400, 300));
+    for (int i = 1; i <= 4; ++i) {
+        Canvas* canvas = window().canvas(i);
+        QCOMPARE(canvas->objectName(), QStringLiteral("Canvas%1").arg(i));
+        QVERIFY(canvas->isVisible());
+        QCOMPARE(canvas->focusPolicy(), Qt::NoFocus);
+        QVERIFY(canvas->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    QVERIFY(!window().content()->layout()); // placed by hand, nothing moves them
+}
+
+void TestMainWindow::resizeInFourPanes_data() {
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<int>("xmargin");
+    QTest::addColumn<int>("ymargin");
+    QTest::newRow("801 x 601") << QSize(801, 601) << QSize(400, 300) << 40 << 30;
+    QTest::newRow("399 x 299") << QSize(399, 299) << QSize(199, 149) << 19 << 14;
+    QTest::newRow("64 x 64, the smallest") << QSize(64, 64) << QSize(32, 32) << 3 << 3;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(960, 540) << 96 << 54;
+}
+
+void TestMainWindow::resizeInFourPanes() {
+    QFETCH(QSize, content);
+    QFETCH(QSize, canvas);
+    QFETCH(int, xmargin);
+    QFETCH(int, ymargin);
+    resizeContent(content.width(), content.height());
+    QCOMPARE(canvaswidth, canvas.width());
+    QCOMPARE(canvasheight, canvas.height());
+    QCOMPARE(xbord, xmargin);
+    QCOMPARE(ybord, ymargin);
+    const int w = canvas.width(), h = canvas.height();
+    QCOMPARE(geometryOf(1), QRect(0, 0, w, h));
+    QCOMPARE(geometryOf(2), QRect(w, 0, w, h));
+    QCOMPARE(geometryOf(3), QRect(w, h, w, h));
+    QCOMPARE(geometryOf(4), QRect(0, h, w, h));
+}
+
+void TestMainWindow::singleViews_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("ab plane") << "Windowab" << 1;
+    QTest::newRow("bc plane") << "Windowbc" << 2;
+    QTest::newRow("ca plane") << "Windowca" << 3;
+}
+
+// Each single view fills the window with its canvas, follows a resize, and
+// goes back to four panes; the ab canvas never moves.
+void TestMainWindow::singleViews() {
+    QFETCH(QString, item);
+    QFETCH(int, shown);
+    Menu::instance().item(item)->trigger();
+    for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3"})
+        QCOMPARE(Menu::instance().item(QLatin1String(name))->isChecked(), item == name);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(window().canvas(i)->isVisible(), i == shown);
+    QCOMPARE(geometryOf(shown), QRect(0, 0, 800, 600));
+    QCOMPARE(canvaswidth, 800);
+    QCOMPARE(canvasheight, 600);
+    QCOMPARE(xbord, 80);
+    QCOMPARE(ybord, 60);
+
+    // The same item again changes nothing.
+    Menu::instance().item(item)->trigger();
+    QVERIFY(Menu::instance().item(item)->isChecked());
+    QCOMPARE(geometryOf(shown), QRect(0, 0, 800, 600));
+
+    resizeContent(1000, 700);
+    QCOMPARE(geometryOf(shown), QRect(0, 0, 1000, 700));
+    for (int i = 1; i <= 4; ++i) // the hidden canvases follow in size
+        QCOMPARE(window().canvas(i)->size(), QSize(1000, 700));
+    QCOMPARE(xbord, 100);
+    QCOMPARE(ybord, 70);
+    QCOMPARE(geometryOf(1).topLeft(), QPoint(0, 0));
+
+    trigger("window3");
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(window().canvas(i)->isVisible());
+    QCOMPARE(geometryOf(1), QRect(0, 0, 500, 350));
+    QCOMPARE(geometryOf(2), QRect(500, 0, 500, 350));
+    QCOMPARE(geometryOf(3), QRect(500, 350, 500, 350));
+    QCOMPARE(geometryOf(4), QRect(0, 350, 500, 350));
+    QCOMPARE(xbord, 50);
+    QCOMPARE(ybord, 35);
+}
+
+void TestMainWindow::toggles_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("positions");
+    QTest::newRow("Ctrl+D, symmetry elements") << "Windowsym" << false;
+    QTest::newRow("Ctrl+E, equivalent positions") << "Windowequ" << true;
+}
+
+void TestMainWindow::toggles() {
+    QFETCH(QString, item);
+    QFETCH(bool, positions);
+    Integer& value = positions ? eqpos : sym;
+    QAction* action = Menu::instance().item(item);
+    const Integer start = value;
+    QCOMPARE(action->isChecked(), start == 1);
+    action->trigger();
+    QCOMPARE(value, 1 - start);
+    QCOMPARE(action->isChecked(), value == 1);
+    action->trigger();
+    QCOMPARE(value, start);
+    QCOMPARE(action->isChecked(), value == 1);
+}
+
+void TestMainWindow::choiceReportsButton_data() {
+    QTest::addColumn<QString>("alternate");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<Integer>("result");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("single button") << "" << "" << "Erase" << Integer(1) << QStringList{"Erase"};
+    QTest::newRow("action") << "Keep" << "Cancel" << "Erase" << Integer(1)
+                            << QStringList{"Erase", "Keep", "Cancel"};
+    QTest::newRow("alternate") << "Keep" << "Cancel" << "Keep" << Integer(2)
+                               << QStringList{"Erase", "Keep", "Cancel"};
+    QTest::newRow("cancel") << "" << "Cancel" << "Cancel" << Integer(3)
+                            << QStringList{"Erase", "Cancel"};
+    QTest::newRow("close box counts as cancel")
+        << "" << "Cancel" << "" << Integer(3) << QStringList{"Erase", "Cancel"};
+}
+
+void TestMainWindow::choiceReportsButton() {
+    QFETCH(QString, alternate);
+    QFETCH(QString, cancel);
+    QFETCH(QString, press);
+    QFETCH(Integer, result);
+    QFETCH(QStringList, buttons);
+    Question seen;
+    answerNextQuestion(press, &seen);
+    QCOMPARE(choice("Start a new diagram?", "Why", "Erase", alternate, cancel), result);
+    QVERIFY(seen.asked);
+    QCOMPARE(seen.text, QStringLiteral("Start a new diagram?"));
+    QCOMPARE(seen.explanation, QStringLiteral("Why"));
+    QCOMPARE(seen.defaultButton, QStringLiteral("Erase"));
+    std::sort(seen.buttons.begin(), seen.buttons.end());
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(seen.buttons, buttons);
+}
+
+void TestMainWindow::undo() {
+    enterMirror();
+    enterMirror();
+    QCOMPARE(nsym, 3);
+    QSignalSpy beeps(&window(), &Window1::beeped);
+    trigger("FileUndo");
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(nc, 1);
+    QCOMPARE(nsym, 2);
+    QCOMPARE(np, 2);
+}
+
+void TestMainWindow::undoFaceCentering() {
+    enterMirror();
+    enterFaceCentering();
+    QCOMPARE(nsym, 4);
+    QCOMPARE(np, 8);
+    trigger("FileUndo");
+    QCOMPARE(nsym, 2);
+    QCOMPARE(nc, 1);
+    QCOMPARE(prev, QStringLiteral("P"));
+    QCOMPARE(cent, 0);
+    QCOMPARE(np, 2);
+}
+
+void TestMainWindow::undoEmptyLogIsSilent() {
+    QSignalSpy beeps(&window(), &Window1::beeped);
+    trigger("FileUndo");
+    QCOMPARE(beeps.count(), 0);
+    QCOMPARE(nsym, 1);
+    QCOMPARE(np, 1);
+}
+
+void TestMainWindow::newDiagram_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("Erase") << "Erase" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+}
+
+void TestMainWindow::newDiagram() {
+    QFETCH(QString, answer);
+    QFETCH(bool, erased);
+    pos(1, 1) = 0.2f;
+    pos(2, 1) = 0.3f;
+    pos(3, 1) = 0.05f;
+    np = 1;
+    QVERIFY(make_equiv());
+    enterMirror();
+    enterFaceCentering();
+    Question seen;
+    answerNextQuestion(answer, &seen);
+    trigger("FileNew");
+    QCOMPARE(seen.text, QStringLiteral("Start a new diagram?"));
+    QCOMPARE(seen.buttons, (QStringList{"Erase", "Cancel"}));
+    QCOMPARE(nc, erased ? 0 : 2);
+    QCOMPARE(nsym, erased ? 1 : 4);
+    QCOMPARE(np, erased ? 1 : 8);
+    QCOMPARE(prev, erased ? QStringLiteral("P") : QStringLiteral("F"));
+    QCOMPARE(pos(1, 1), 0.2f);
+    QCOMPARE(pos(2, 1), 0.3f);
+    QCOMPARE(pos(3, 1), 0.05f);
+    QCOMPARE(aa, 0.0f);
+}
+
+void TestMainWindow::switchSystem_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("withElement");
+    QTest::addColumn<QString>("answer"); // empty: no question may be asked
+    QTest::addColumn<float>("shear");
+    QTest::addColumn<bool>("erased");
+    QTest::newRow("monoclinic, empty diagram") << "SymmetryMonoclinic" << false << "" << 0.05f
+                                               << true;
+    QTest::newRow("monoclinic, Erase") << "SymmetryMonoclinic" << true << "Erase" << 0.05f << true;
+    QTest::newRow("monoclinic, Cancel") << "SymmetryMonoclinic" << true << "Cancel" << 0.0f
+                                        << false;
+    QTest::newRow("orthorhombic while orthorhombic")
+        << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
+}
+
+void TestMainWindow::switchSystem() {
+    QFETCH(QString, item);
+    QFETCH(bool, withElement);
+    QFETCH(QString, answer);
+    QFETCH(float, shear);
+    QFETCH(bool, erased);
+    // An entry whose dialogs never finished is erased without a question.
+    nc = 1;
+    comm(1) = QStringLiteral("m");
+    if (withElement) enterMirror();
+    const Integer entries = nc;
+
+    Question seen;
+    if (!answer.isEmpty()) answerNextQuestion(answer, &seen);
+    Menu::instance().item(item)->trigger();
+    if (!answer.isEmpty()) {
+        QVERIFY(seen.asked);
+        QCOMPARE(seen.text, QStringLiteral("Changing lattice types requires starting over."));
+        QCOMPARE(seen.buttons, (QStringList{"Erase", "Cancel"}));
+    }
+    QCOMPARE(aa, shear);
+    QCOMPARE(nc, erased ? 0 : entries);
+    QCOMPARE(nsym, erased || !withElement ? 1 : 2);
+    QCOMPARE(::item("SymmetryMonoclinic")->isChecked(), shear != 0);
+    QCOMPARE(::item("SymmetryOrthorhombic")->isChecked(), shear == 0);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Runs last: closing the main window ends the event loop without a question.
+void TestMainWindow::closingQuits() {
+    QTimer::singleShot(0, [] { window().close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
