@@ -2,11 +2,16 @@
 
 #include "model/state.h"
 #include "windows/canvas.h"
+#include "render/display.h"
+#include "render/frame.h"
+#include "render/graphics.h"
+#include "render/key.h"
 #include "windows/menu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -55,6 +60,10 @@ Window1::Window1() {
     canvases[2] = new Canvas(contentArea, QStringLiteral("Canvas2"), {400, 0});
     canvases[3] = new Canvas(contentArea, QStringLiteral("Canvas3"), {400, 300});
     canvases[4] = new Canvas(contentArea, QStringLiteral("Canvas4"), {0, 300});
+    for (Integer projection = 1; projection <= 3; ++projection)
+        canvases[projection]->setPaintHandler(
+            [this, projection](QPainter& painter) { paintProjection(painter, projection); });
+    canvases[4]->setPaintHandler([this](QPainter& painter) { paintKey(painter); });
     bindMenuHandlers();
     setContentSize(800, 600);
 }
@@ -145,6 +154,25 @@ void Window1::layoutView(View view) {
     }
     xbord = Integer(0.1 * double(canvaswidth));
     ybord = Integer(0.1 * double(canvasheight));
+}
+
+// Every paint draws the projection anew from the diagram state.
+void Window1::paintProjection(QPainter& painter, Integer projection) {
+    Graphics g(painter);
+    clearwin(g);
+    display(g, projection);
+}
+
+// The key keeps its proportions and is centred in its canvas, which is not
+// cleared first. It is scaled again only when the window size changes.
+void Window1::paintKey(QPainter& painter) {
+    static const QImage key(QStringLiteral(":/quarzel_key.png"));
+    if (key.isNull()) return;
+    const QRectF place = keyRect(contentArea->width(), contentArea->height());
+    if (scaledKey.size() != place.size().toSize())
+        scaledKey = key.scaled(place.size().toSize(), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    painter.drawImage(place.topLeft(), scaledKey);
 }
 
 void Window1::beep() {

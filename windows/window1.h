@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 
@@ -7,6 +8,7 @@
 
 class Canvas;
 class QAction;
+class QPainter;
 
 // The main window: the shared menu bar over a white content area holding the
 // three projection canvases and the key canvas, placed by hand.
@@ -47,6 +49,8 @@ private:
     bool checked(const char* item) const;
     void setChecked(const char* item, bool on);
     void beep();
+    void paintProjection(QPainter& painter, Module1::Integer projection);
+    void paintKey(QPainter& painter);
 
     // File menu
     void FileUndo_Action();
@@ -81,4 +85,5 @@ private:
 
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
+    QImage scaledKey; // the key at the size it was last drawn
 };

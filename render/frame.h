@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/table.h"
+
+#include <QString>
+
+namespace Module1 {
+
+class Graphics;
+
+// Clears the surface, sets its base font size and draws the corner stamp.
+void clearwin(Graphics& g);
+// The corner stamp: the number of operations and the centering letter.
+void page(Graphics& g);
+// The cell frame of a projection, the origin mark and the two axis letters.
+void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
+          const QString& verticalLabel);
+
+// The shared line unit: the normal pen size of every symbol line.
+double lineUnit();
+
+} // namespace Module1

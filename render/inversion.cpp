@@ -1,0 +1,39 @@
+#include "render/inversion.h"
+
+#include "model/state.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Module1 {
+
+namespace {
+std::vector<Single> centreFractions(Integer digit) {
+    if (digit == 1) return {0.25f, 0.75f};
+    return {0.0f, 0.5f, 1.0f};
+}
+} // namespace
+
+void inversion(Graphics& g, Single shear, Integer horizontal, Integer vertical, Integer height) {
+    if (sym == 0) return;
+    const double rho =
+        double(Single(std::sqrt(double(linethickness)) * 0.09 * double(std::min(xbord, ybord))));
+    for (Single a : centreFractions(horizontal)) {
+        for (Single b : centreFractions(vertical)) {
+            const double X = xw(a - b * shear), Y = yh(b);
+            g.setPenSize(lineUnit() / 2);
+            g.setDrawingColor(eraseColor);
+            g.fillOval(X - rho, Y - rho, 2 * rho, 2 * rho);
+            g.setDrawingColor(inkColor);
+            g.drawOval(X - rho, Y - rho, 2 * rho, 2 * rho);
+            if (height == 1) g.drawText(QStringLiteral("1/4"), X + 5 + double(pf) * rho / 2, Y + 5);
+            g.setPenSize(lineUnit());
+        }
+    }
+}
+
+} // namespace Module1

@@ -1,0 +1,187 @@
+#include "render/key.h"
+
+#include "model/state.h"
+#include "render/axissymbols.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/graphics.h"
+#include "render/inversion.h"
+#include "render/markers.h"
+#include "render/planes.h"
+
+#include <QPainter>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace Module1 {
+
+namespace {
+
+// The key is shown at about a quarter of its size, so its symbols are drawn
+// with the geometry of a diagram four times the size of a 400 x 300 canvas:
+// once scaled, they look as they do in the projections.
+constexpr Integer keyScale = 4;
+constexpr double captionSize = 30;
+constexpr double headingSize = 34;
+constexpr double headingHeight = 46;
+constexpr double symbolHeight = 140;
+constexpr double rowHeight = 1070.0 / 4;
+constexpr double inset = 24;
+
+// The state the key borrows while it draws, put back afterwards.
+struct BorrowedState {
+    Integer width = canvaswidth, height = canvasheight, left = xbord, top = ybord, scale = pf;
+    Integer thickness = linethickness, symbols = sym, count = np;
+    Single shear = aa;
+    Table<Single, 4, maxPositions> positions = pos;
+    ~BorrowedState() {
+        canvaswidth = width;
+        canvasheight = height;
+        xbord = left;
+        ybord = top;
+        pf = scale;
+        linethickness = thickness;
+        sym = symbols;
+        np = count;
+        aa = shear;
+        pos = positions;
+    }
+};
+
+// One entry of the key: the part of the enlarged diagram around (cx, cy),
+// where one copy of a symbol stands alone, and its caption.
+struct Item {
+    double cx, cy;
+    std::function<void(Graphics&)> draw;
+    QString caption;
+    double width = 1; // in shares of the row
+};
+
+void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
+    painter.save();
+    painter.setClipRect(box);
+    painter.translate(box.center().x() - item.cx, box.center().y() - item.cy);
+    Graphics g(painter);
+    g.setPenSize(lineUnit());
+    g.setFontSize(std::round(0.4 * double(std::min(xbord, ybord))) + double(pf * ifont));
+    item.draw(g);
+    painter.restore();
+}
+
+void text(QPainter& painter, const QRectF& box, const QString& words, double size, bool bold) {
+    painter.save();
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(int(size));
+    font.setBold(bold);
+    painter.setFont(font);
+    painter.setPen(inkColor);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, words);
+    painter.restore();
+}
+
+// A heading across the key, and its items side by side below it.
+void row(QPainter& painter, int index, const QString& title, const std::vector<Item>& items) {
+    const double top = index * rowHeight;
+    text(painter, QRectF(0, top + 4, keySize.width(), headingHeight), title, headingSize, true);
+    double shares = 0;
+    for (const Item& item : items)
+        shares += item.width;
+    double left = 0;
+    for (const Item& item : items) {
+        const double width = keySize.width() * item.width / shares;
+        const QRectF symbol(left + inset, top + headingHeight, width - 2 * inset, symbolHeight);
+        drawSymbol(painter, symbol, item);
+        text(painter, QRectF(left + inset, symbol.bottom(), width - 2 * inset,
+                             rowHeight - headingHeight - symbolHeight),
+             item.caption, captionSize, false);
+        left += width;
+    }
+}
+
+void planesNormal(QPainter& painter) {
+    const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
+    row(painter, 0, QStringLiteral("Planes normal to the drawing"),
+        {{xw(0.5f), yh(0.25f), line(0), QStringLiteral("mirror plane")},
+         {xw(0.5f), yh(0.25f), line(1), QStringLiteral("glide plane, glide out of the drawing")},
+         {xw(0.5f), yh(0.25f), line(2), QStringLiteral("glide plane, glide along the line")},
+         {xw(0.5f), yh(0.25f), line(3), QStringLiteral("diagonal n-glide plane")}});
+}
+
+void planesParallel(QPainter& painter) {
+    const auto corner = [](Integer style) { return [style](Graphics& g) { par(g, style, 1); }; };
+    row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
+        {{xw(1.045f), yh(0.97f), corner(0), QStringLiteral("mirror plane")},
+         {xw(1.085f), yh(1.005f), corner(1), QStringLiteral("glide plane, glide up the drawing")},
+         {xw(1.06f), yh(1.03f), corner(2),
+          QStringLiteral("glide plane, glide across the drawing")},
+         {xw(1.07f), yh(1.03f), corner(3), QStringLiteral("diagonal n-glide plane")}});
+}
+
+void twofoldAxes(QPainter& painter) {
+    const double o = 0.2 * double(std::min(xbord, ybord));
+    const double arrowY = yh(0) - 2.5 * o;
+    row(painter, 2, QStringLiteral("Two-fold axes"),
+        {{xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
+          QStringLiteral("rotation axis in the drawing")},
+         {xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
+          QStringLiteral("2\u2081 screw axis in the drawing")},
+         {xw(0.5f), yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, false); },
+          QStringLiteral("rotation axis normal to the drawing")},
+         {xw(0.5f), yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, true); },
+          QStringLiteral("2\u2081 screw axis normal to the drawing")}});
+}
+
+// The inversion centre, and four positions in a row of the ab projection, the
+// starting one at height 0.1.
+void centresAndPositions(QPainter& painter) {
+    const Single sample[4][4] = {{0.5f, 0.2f, 0.1f, 1},
+                                 {0.5f, 0.4f, 0.9f, -1},
+                                 {0.5f, 0.6f, 0.6f, 1},
+                                 {0.5f, 0.8f, 0.4f, -1}};
+    np = 4;
+    for (Integer j = 1; j <= 4; ++j)
+        for (Integer f = 1; f <= 4; ++f)
+            pos(f, j) = sample[j - 1][f - 1];
+    const double o = 0.2 * double(std::min(xbord, ybord));
+    row(painter, 3, QStringLiteral("Inversion centres and equivalent positions"),
+        {{xw(0.5f) + 2 * o, yh(0.5f), [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
+          QStringLiteral("inversion centre at height 1/4")},
+         {xw(0.5f), yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
+          QString::fromUtf8("height z, \u2212z, \u00bd+z, \u00bd\u2212z; the comma marks the "
+                            "opposite handedness"),
+          3}});
+}
+
+} // namespace
+
+QRectF keyRect(Integer width, Integer height) {
+    Integer w = Integer(double(width) / 2.0);
+    Integer h = Integer(double(w * keySize.height()) / keySize.width());
+    if (double(height) / 2.0 < double(h)) {
+        h = Integer(double(height) / 2.0);
+        w = Integer(double(h * keySize.width()) / keySize.height());
+    }
+    return {double(width) / 4 - double(w) / 2, double(height) / 4 - double(h) / 2, double(w),
+            double(h)};
+}
+
+void drawKey(QPainter& painter) {
+    const BorrowedState borrowed;
+    canvaswidth = 400 * keyScale;
+    canvasheight = 300 * keyScale;
+    xbord = canvaswidth / 10;
+    ybord = canvasheight / 10;
+    pf = keyScale;
+    linethickness = 2;
+    sym = 1;
+    aa = 0;
+
+    painter.fillRect(QRect(QPoint(0, 0), keySize), eraseColor);
+    planesNormal(painter);
+    planesParallel(painter);
+    twofoldAxes(painter);
+    centresAndPositions(painter);
+}
+
+} // namespace Module1

@@ -1,0 +1,74 @@
+#include "render/markers.h"
+
+#include "model/state.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/graphics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+struct Projected {
+    Single h, v, d, sign;
+};
+
+// The horizontal, vertical and height coordinates of a position in a projection.
+Projected project(Integer projection, Integer j) {
+    const Single x = pos(1, j), y = pos(2, j), z = pos(3, j), s = pos(4, j);
+    switch (projection) {
+    case 1: return {y, x, z, s};
+    case 2: return {z, y, x, s};
+    default: return {x, z, y, s};
+    }
+}
+
+struct HeightMark {
+    Single target;
+    QString label;
+    double labelX, labelY; // in marker radii from the centre
+    double commaX, commaY;
+};
+
+std::array<HeightMark, 4> heightMarks(Single d0) {
+    const QString dash = QStringLiteral("\u2013");
+    return {{
+        {d0, QStringLiteral("+"), -1.75, -0.5, -0.6, -1.0 / 3},
+        {1 - d0, dash, -1.75, 1.0, -0.6, 1.0 / 3},
+        {d0 + 0.5f, QStringLiteral(".5+"), 1.0, -0.5, 0.0, -1.0 / 3},
+        {0.5f - d0, QStringLiteral(".5") + dash, 1.0, 1.0, 0.0, 1.0 / 3},
+    }};
+}
+
+} // namespace
+
+void plot_equiv(Graphics& g, Integer projection) {
+    g.setFontName(QStringLiteral("Times New Roman"));
+    const double r = double(Single(0.4 * double(std::min(xbord, ybord))));
+    const auto marks = heightMarks(project(projection, 1).d);
+    for (Integer j = 1; j <= np; ++j) {
+        const Projected p = project(projection, j);
+        const Single t = projection == 3 ? p.v * aa : 0;
+        const double X = xw(p.h - t), Y = yh(p.v);
+        g.setPenSize(lineUnit() / 2);
+        g.drawOval(X - r, Y - r, 2 * r, 2 * r);
+        g.setPenSize(lineUnit());
+        const auto mark = std::find_if(marks.begin(), marks.end(), [&](const HeightMark& m) {
+            return std::abs(double(p.d) - double(m.target)) < 0.0001;
+        });
+        if (mark == marks.end()) continue;
+        g.drawText(mark->label, X + mark->labelX * r, Y + mark->labelY * r);
+        if (p.sign < 0) {
+            g.setFontSize(g.fontSize() * 2);
+            g.drawText(QStringLiteral(","), X + mark->commaX * r, Y + mark->commaY * r);
+            g.setFontSize(g.fontSize() / 2);
+        }
+    }
+    g.setFontName(QStringLiteral("Helvetica"));
+}
+
+} // namespace Module1
