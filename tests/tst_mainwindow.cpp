@@ -2,6 +2,7 @@
 #include "model/equiv.h"
 #include "model/state.h"
 #include "questions.h"
+#include "render/key.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
 #include "windows/menu.h"
@@ -78,6 +79,10 @@ private slots:
     void resizeInFourPanes();
     void singleViews_data();
     void singleViews();
+    void canvasesPaintTheirProjections();
+    void lastColumnAndRowStayWhite();
+    void keyPlacement_data();
+    void keyPlacement();
     void toggles_data();
     void toggles();
     void choiceReportsButton_data();
@@ -306,6 +311,63 @@ void TestMainWindow::singleViews() {
     QCOMPARE(geometryOf(4), QRect(0, 350, 500, 350));
     QCOMPARE(xbord, 50);
     QCOMPARE(ybord, 35);
+}
+
+bool isBlue(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
+bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+
+void TestMainWindow::canvasesPaintTheirProjections() {
+    const char* corner[] = {"", "b", "c", "a"};
+    for (int i = 1; i <= 3; ++i) {
+        const QImage image = window().canvas(i)->grab().toImage();
+        QCOMPARE(image.size(), QSize(400, 300));
+        QVERIFY2(isBlue(image.pixel(40, 150)), corner[i]); // left frame edge
+        QVERIFY(isBlue(image.pixel(200, 270)));             // bottom frame edge
+        QCOMPARE(image.pixel(200, 150), qRgb(255, 255, 255));
+    }
+    // Switching the positions on shows the starting position at (0.1, 0.1)
+    // of the ab frame: a ring of radius 12 around (72, 54).
+    QVERIFY(!isDark(window().canvas(1)->grab().toImage().pixel(84, 54)));
+    trigger("Windowequ");
+    const QImage ab = window().canvas(1)->grab().toImage();
+    QVERIFY(isDark(ab.pixel(84, 54)) || isDark(ab.pixel(83, 54)));
+    QCOMPARE(ab.pixel(72, 54), qRgb(255, 255, 255));
+}
+
+void TestMainWindow::lastColumnAndRowStayWhite() {
+    resizeContent(801, 601);
+    const QImage content = window().content()->grab().toImage();
+    QCOMPARE(content.size(), QSize(801, 601));
+    for (int y = 0; y < 601; ++y)
+        QCOMPARE(content.pixel(800, y), qRgb(255, 255, 255));
+    for (int x = 0; x < 801; ++x)
+        QCOMPARE(content.pixel(x, 600), qRgb(255, 255, 255));
+}
+
+void TestMainWindow::keyPlacement_data() {
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QRectF>("place");
+    QTest::newRow("800 x 600") << QSize(800, 600) << QRectF(0, 6.5, 400, 287);
+    QTest::newRow("1200 x 600, too tall for the width")
+        << QSize(1200, 600) << QRectF(91.5, 0, 417, 300);
+}
+
+// The key keeps its proportions, is centred in its canvas, and the canvas is
+// not cleared around it.
+void TestMainWindow::keyPlacement() {
+    QFETCH(QSize, content);
+    QFETCH(QRectF, place);
+    QCOMPARE(QImage(QStringLiteral(":/quarzel_key.png")).size(), QSize(1490, 1070));
+    QCOMPARE(keyRect(content.width(), content.height()), place);
+    resizeContent(content.width(), content.height());
+    const QImage key = window().canvas(4)->grab().toImage();
+    const QRect inside = place.toAlignedRect();
+    int darkInside = 0, darkOutside = 0;
+    for (int y = 0; y < key.height(); ++y)
+        for (int x = 0; x < key.width(); ++x)
+            (inside.contains(x, y) ? darkInside : darkOutside) += isDark(key.pixel(x, y));
+    QVERIFY(darkInside > 1000);
+    QCOMPARE(darkOutside, 0);
 }
 
 void TestMainWindow::toggles_data() {
