@@ -5,8 +5,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
-// What the next question dialog showed, and how it was answered.
+// What a question dialog showed.
 struct Question {
     bool asked = false;
     QString text;
@@ -15,33 +16,41 @@ struct Question {
     QString defaultButton;
 };
 
-// Answers the next question dialog as a user would: presses the button with
-// this caption, or closes the dialog when the caption is empty.
-inline void answerNextQuestion(const QString& caption, Question* seen = nullptr) {
-    auto* poll = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++*tries > 500) poll->deleteLater();
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        if (seen) {
-            seen->asked = true;
-            seen->text = box->text();
-            seen->explanation = box->informativeText();
+// Answers the next question dialog as a user would, for as long as it lives:
+// presses the button with the given caption, or closes the dialog when the
+// caption is empty. An answer that no question needed is withdrawn when it
+// goes out of scope, so it can never answer a later question by mistake.
+class Answer {
+public:
+    explicit Answer(const QString& caption) : seen(std::make_shared<Question>()) {
+        poll = new QTimer(qApp);
+        const auto record = seen;
+        QObject::connect(poll, &QTimer::timeout, poll, [record, caption, timer = poll.data()] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || record->asked) return;
+            timer->stop();
+            record->asked = true;
+            record->text = box->text();
+            record->explanation = box->informativeText();
             for (QAbstractButton* button : box->buttons())
-                if (button->isVisible()) seen->buttons << button->text();
-            if (box->defaultButton()) seen->defaultButton = box->defaultButton()->text();
-        }
-        if (caption.isEmpty()) {
-            box->close();
-            return;
-        }
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == caption) button->click();
-    });
-    poll->start(10);
-}
+                if (button->isVisible()) record->buttons << button->text();
+            if (box->defaultButton()) record->defaultButton = box->defaultButton()->text();
+            if (caption.isEmpty()) {
+                box->close();
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == caption) button->click();
+        });
+        poll->start(5);
+    }
+    ~Answer() { delete poll.data(); }
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+
+    const Question& question() const { return *seen; }
+
+private:
+    QPointer<QTimer> poll;
+    std::shared_ptr<Question> seen;
+};

@@ -415,9 +415,9 @@ void TestMainWindow::choiceReportsButton() {
     QFETCH(QString, press);
     QFETCH(Integer, result);
     QFETCH(QStringList, buttons);
-    Question seen;
-    answerNextQuestion(press, &seen);
+    Answer answer(press);
     QCOMPARE(choice("Start a new diagram?", "Why", "Erase", alternate, cancel), result);
+    Question seen = answer.question();
     QVERIFY(seen.asked);
     QCOMPARE(seen.text, QStringLiteral("Start a new diagram?"));
     QCOMPARE(seen.explanation, QStringLiteral("Why"));
@@ -477,9 +477,9 @@ void TestMainWindow::newDiagram() {
     QVERIFY(make_equiv());
     enterMirror();
     enterFaceCentering();
-    Question seen;
-    answerNextQuestion(answer, &seen);
+    const Answer reply(answer);
     trigger("FileNew");
+    const Question& seen = reply.question();
     QCOMPARE(seen.text, QStringLiteral("Start a new diagram?"));
     QCOMPARE(seen.buttons, (QStringList{"Erase", "Cancel"}));
     QCOMPARE(nc, erased ? 0 : 2);
@@ -519,9 +519,10 @@ void TestMainWindow::switchSystem() {
     if (withElement) enterMirror();
     const Integer entries = nc;
 
-    Question seen;
-    if (!answer.isEmpty()) answerNextQuestion(answer, &seen);
+    const Answer reply(answer.isEmpty() ? QStringLiteral("Cancel") : answer);
     Menu::instance().item(item)->trigger();
+    const Question& seen = reply.question();
+    QCOMPARE(seen.asked, !answer.isEmpty());
     if (!answer.isEmpty()) {
         QVERIFY(seen.asked);
         QCOMPARE(seen.text, QStringLiteral("Changing lattice types requires starting over."));

@@ -71,6 +71,10 @@ private:
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
     void switchSystem(Module1::Single shear);
+    bool roomForElement(bool centering);
+    bool startElement(const QString& letters, bool centering);
+    void startPlane(const QString& caption, const QString& letter, Module1::Integer isMirror);
+    void startAxis(const QString& caption, const QString& letter, Module1::Integer isScrew);
 
     // Display menu
     void Windowab_Action();

@@ -2,6 +2,7 @@
 #include "windows/window1.h"
 
 #include "model/state.h"
+#include "windows/windowlocation.h"
 
 using namespace Module1;
 
@@ -30,6 +31,6 @@ void Window1::Windowequ_Action() {
     refresh();
 }
 
-void Window1::Windowloc_Action() {}
+void Window1::Windowloc_Action() { WindowLocation::open(); }
 
 void Window1::Windowpref_Action() {}

@@ -5,12 +5,14 @@
 #include "model/state.h"
 #include "windows/about.h"
 #include "windows/choice.h"
+#include "windows/elementdialog.h"
 
 #include <QCoreApplication>
 
 using namespace Module1;
 
 void Window1::FileUndo_Action() {
+    if (ElementDialog::raiseCurrent()) return;
     if (nc == 0) return;
     beep();
     undo();
@@ -18,6 +20,7 @@ void Window1::FileUndo_Action() {
 }
 
 void Window1::FileNew_Action() {
+    if (ElementDialog::raiseCurrent()) return;
     if (choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1) return;
     clear();
     refresh();

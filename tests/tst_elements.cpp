@@ -1,0 +1,851 @@
+#include "app/app.h"
+#include "elemententry.h"
+#include "model/elements.h"
+#include "model/equiv.h"
+#include "model/state.h"
+#include "questions.h"
+#include "windows/window1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <cmath>
+#include <set>
+
+using namespace Module1;
+
+namespace {
+
+using Op = QList<float>;    // matrix diagonal, translation, handedness factor
+using Point = QList<float>; // x, y, z, handedness
+using Points = QList<Point>;
+
+QStringList logEntries() {
+    QStringList entries;
+    for (Integer i = 1; i <= nc; ++i)
+        entries << comm(i);
+    return entries;
+}
+
+QList<Op> operations() {
+    QList<Op> ops;
+    for (Integer i = 2; i <= nsym; ++i) {
+        for (Integer l = 1; l <= 3; ++l)
+            for (Integer k = 1; k <= 3; ++k)
+                if (l != k && fs(l, k, i) != 0) return {{-99}}; // never off the diagonal
+        ops.append({fs(1, 1, i), fs(2, 2, i), fs(3, 3, i), ts(1, i), ts(2, i), ts(3, i), ts(4, i)});
+    }
+    return ops;
+}
+
+Points positions() {
+    Points result;
+    for (Integer j = 1; j <= np; ++j)
+        result.append({pos(1, j), pos(2, j), pos(3, j), pos(4, j)});
+    return result;
+}
+
+void setStart(float x, float y, float z) {
+    pos(1, 1) = x;
+    pos(2, 1) = y;
+    pos(3, 1) = z;
+    pos(4, 1) = 1;
+    np = 1;
+    QVERIFY(make_equiv());
+}
+
+void useSystem(bool monoclinic) {
+    triggerItem(monoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
+    QCOMPARE(aa > 0, monoclinic);
+}
+
+template <typename T> T* child(QWidget* dialog, const char* name) {
+    return dialog ? dialog->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+QString textOf(QWidget* dialog, const char* name) {
+    if (auto* l = child<QLabel>(dialog, name)) return l->text();
+    if (auto* g = child<QGroupBox>(dialog, name)) return g->title();
+    if (auto* r = child<QRadioButton>(dialog, name)) return r->text();
+    return QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// The captions of the radio buttons a student can see, and the selected one.
+QStringList visibleChoices(QWidget* dialog) {
+    QStringList captions;
+    QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
+    std::sort(radios.begin(), radios.end(), [](QRadioButton* a, QRadioButton* b) {
+        const int na = a->objectName().mid(11).toInt(), nb = b->objectName().mid(11).toInt();
+        return na < nb;
+    });
+    for (QRadioButton* radio : radios)
+        if (radio->isVisibleTo(dialog))
+            captions << (radio->isChecked() ? "[" + radio->text() + "]" : radio->text());
+    return captions;
+}
+
+// Evaluates one coordinate of a triplet such as "-x+1/2" at (x, y, z).
+double evaluate(const QString& expression, double x, double y, double z) {
+    double value = 0;
+    QString term;
+    const auto flush = [&] {
+        if (term.isEmpty() || term == "+" || term == "-") return;
+        const double sign = term.startsWith('-') ? -1 : 1;
+        const QString body = term.mid(term.front() == '+' || term.front() == '-' ? 1 : 0);
+        if (body == "x") value += sign * x;
+        else if (body == "y") value += sign * y;
+        else if (body == "z") value += sign * z;
+        else value += sign * body.section('/', 0, 0).toDouble() / body.section('/', 1, 1).toDouble();
+    };
+    for (QChar c : expression) {
+        if ((c == '+' || c == '-') && !term.isEmpty()) {
+            flush();
+            term.clear();
+        }
+        term += c;
+    }
+    flush();
+    return value;
+}
+
+// A position reduced into the cell, to 0.0001, with its handedness.
+using Site = std::tuple<long, long, long, int>;
+
+long reduced(double v) {
+    long q = std::lround(v * 10000) % 10000;
+    return q < 0 ? q + 10000 : q;
+}
+
+std::multiset<Site> sites(const Points& points) {
+    std::multiset<Site> result;
+    for (const Point& p : points)
+        result.insert({reduced(p[0]), reduced(p[1]), reduced(p[2]), p[3] > 0 ? 1 : -1});
+    return result;
+}
+
+// The general position of (0.1, 0.1, 0.1) from the triplets of a space group,
+// with its centering translations; improper triplets give the comma.
+std::multiset<Site> generalPosition(const QStringList& triplets, const QList<Point>& centering) {
+    Points points;
+    const double x = 0.1, y = 0.1, z = 0.1;
+    for (const QString& triplet : triplets) {
+        const QStringList parts = triplet.split(',');
+        const double nx = evaluate(parts[0], x, y, z), ny = evaluate(parts[1], x, y, z),
+                     nz = evaluate(parts[2], x, y, z);
+        // The determinant's sign of a signed permutation-free triplet.
+        int minus = 0;
+        for (const QString& part : parts)
+            minus += QRegularExpression("-[xyz]").match(part).hasMatch();
+        for (const Point& t : centering)
+            points.append({float(nx + t[0]), float(ny + t[1]), float(nz + t[2]),
+                           minus % 2 ? -1.0f : 1.0f});
+    }
+    return sites(points);
+}
+
+} // namespace
+
+class TestElements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void elements_data();
+    void elements();
+    void lineDialog_data();
+    void lineDialog();
+    void planeDialog_data();
+    void planeDialog();
+    void glideDialog_data();
+    void glideDialog();
+    void pointDialog_data();
+    void pointDialog();
+    void centerDialog_data();
+    void centerDialog();
+    void spaceGroups_data();
+    void spaceGroups();
+
+    void centeringReplacesEarlierOne();
+    void newAndSwitchAfterElements();
+    void closeBoxEndsElement_data();
+    void closeBoxEndsElement();
+    void oneElementAtATime_data();
+    void oneElementAtATime();
+    void fullLogRefusesElement();
+    void operationsLimit();
+    void faceCenteringPastOperationsLimit_data();
+    void faceCenteringPastOperationsLimit();
+    void positionsLimit();
+
+    void startingPositionWindow();
+    void startingPositionTexts_data();
+    void startingPositionTexts();
+    void startingPositionDefault();
+    void startingPositionCloseBox();
+    void startingPositionRefused();
+};
+
+void TestElements::init() {
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<App*>(qApp)->opening();
+    setStart(0.1f, 0.1f, 0.1f);
+}
+
+void TestElements::cleanup() {
+    QVERIFY(!QApplication::activeModalWidget());
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestElements::elements_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<Op>>("ops");
+    QTest::addColumn<Points>("images"); // the positions after the starting one
+
+    const auto row = [](const char* name, bool mono, const char* entry, QList<Op> ops,
+                        Points images) {
+        QTest::newRow(name) << mono << entry << ops << images;
+    };
+    row("mirror normal to a at 0", false, "m10", {{-1, 1, 1, 0, 0, 0, -1}},
+        {{0.9f, 0.1f, 0.1f, -1}});
+    row("mirror normal to c at 1/2", false, "m32", {{1, 1, -1, 0, 0, 1, -1}},
+        {{0.1f, 0.1f, 0.9f, -1}});
+    row("mirror normal to b at 1/4", false, "m21", {{1, -1, 1, 0, 0.5f, 0, -1}},
+        {{0.1f, 0.4f, 0.1f, -1}});
+    row("c-glide normal to b at 1/4", false, "g212", {{1, -1, 1, 0, 0.5f, 0.5f, -1}},
+        {{0.1f, 0.4f, 0.6f, -1}});
+    row("n-glide normal to c at 1/2", false, "g323", {{1, 1, -1, 0.5f, 0.5f, 1, -1}},
+        {{0.6f, 0.6f, 0.9f, -1}});
+    row("a-glide normal to c at 0", false, "g301", {{1, 1, -1, 0.5f, 0, 0, -1}},
+        {{0.6f, 0.1f, 0.9f, -1}});
+    row("n-glide normal to a at 0", false, "g103", {{-1, 1, 1, 0, 0.5f, 0.5f, -1}},
+        {{0.9f, 0.6f, 0.6f, -1}});
+    row("2-fold along c through the origin", false, "r3000", {{-1, -1, 1, 0, 0, 0, 1}},
+        {{0.9f, 0.9f, 0.1f, 1}});
+    row("2_1 along a through y = 1/4", false, "s1010", {{1, -1, -1, 0.5f, 0.5f, 0, 1}},
+        {{0.6f, 0.4f, 0.9f, 1}});
+    row("2-fold along b through x = 1/4, z = 1/2", false, "r2102", {{-1, 1, -1, 0.5f, 0, 1, 1}},
+        {{0.4f, 0.1f, 0.9f, 1}});
+    row("2_1 along c through (1/4, 1/4)", false, "s3110", {{-1, -1, 1, 0.5f, 0.5f, 0.5f, 1}},
+        {{0.4f, 0.4f, 0.6f, 1}});
+    row("inversion at the origin", false, "i0000", {{-1, -1, -1, 0, 0, 0, -1}},
+        {{0.9f, 0.9f, 0.9f, -1}});
+    row("inversion at (1/4, 1/4, 1/4)", false, "i0111", {{-1, -1, -1, 0.5f, 0.5f, 0.5f, -1}},
+        {{0.4f, 0.4f, 0.4f, -1}});
+    row("P", false, "L0", {{1, 1, 1, 0, 0, 0, 1}}, {});
+    row("A", false, "L1", {{1, 1, 1, 0, 0.5f, 0.5f, 1}}, {{0.1f, 0.6f, 0.6f, 1}});
+    row("B", false, "L2", {{1, 1, 1, 0.5f, 0, 0.5f, 1}}, {{0.6f, 0.1f, 0.6f, 1}});
+    row("C", false, "L3", {{1, 1, 1, 0.5f, 0.5f, 0, 1}}, {{0.6f, 0.6f, 0.1f, 1}});
+    row("I", false, "L4", {{1, 1, 1, 0.5f, 0.5f, 0.5f, 1}}, {{0.6f, 0.6f, 0.6f, 1}});
+    row("F adds two operations", false, "L5",
+        {{1, 1, 1, 0.5f, 0.5f, 0, 1}, {1, 1, 1, 0.5f, 0, 0.5f, 1}},
+        {{0.6f, 0.6f, 0.1f, 1}, {0.6f, 0.1f, 0.6f, 1}, {0.1f, 0.6f, 0.6f, 1}});
+    row("monoclinic mirror at y = 1/4", true, "m21", {{1, -1, 1, 0, 0.5f, 0, -1}},
+        {{0.1f, 0.4f, 0.1f, -1}});
+    row("monoclinic c-glide", true, "g212", {{1, -1, 1, 0, 0.5f, 0.5f, -1}},
+        {{0.1f, 0.4f, 0.6f, -1}});
+    row("monoclinic 2-fold through x = 1/4", true, "r2100", {{-1, 1, -1, 0.5f, 0, 0, 1}},
+        {{0.4f, 0.1f, 0.9f, 1}});
+    row("monoclinic 2_1 through z = 1/4", true, "s2001", {{-1, 1, -1, 0, 0.5f, 0.5f, 1}},
+        {{0.9f, 0.6f, 0.4f, 1}});
+    row("monoclinic inversion", true, "i0121", {{-1, -1, -1, 0.5f, 1, 0.5f, -1}},
+        {{0.4f, 0.9f, 0.4f, -1}});
+    row("monoclinic C", true, "L3", {{1, 1, 1, 0.5f, 0.5f, 0, 1}}, {{0.6f, 0.6f, 0.1f, 1}});
+}
+
+// Each element entered through its dialogs writes its entry, its operation
+// and the new positions; undo takes exactly that back.
+void TestElements::elements() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QString, entry);
+    QFETCH(QList<Op>, ops);
+    QFETCH(Points, images);
+    useSystem(monoclinic);
+    enterElement(entry);
+    QVERIFY(!ElementDialog::current());
+    QCOMPARE(logEntries(), QStringList{entry});
+    QCOMPARE(operations(), ops);
+    QCOMPARE(positions(), (Points{Point{0.1f, 0.1f, 0.1f, 1}} + images));
+    if (entry.startsWith('L')) QCOMPARE(prev, QString("PABCIF").at(entry.at(1).digitValue()));
+
+    QSignalSpy beeps(&Window1::instance(), &Window1::beeped);
+    triggerItem("FileUndo");
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(nc, 0);
+    QCOMPARE(nsym, 1);
+    QCOMPARE(np, 1);
+    QCOMPARE(prev, QStringLiteral("P"));
+    QCOMPARE(cent, 0);
+}
+
+void TestElements::lineDialog_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("mirror") << "SymmetryMirror" << "Which axis is normal to the mirror plane?"
+                            << "Mirror";
+    QTest::newRow("glide") << "SymmetryGlide" << "Which axis is normal to the mirror plane?"
+                           << "Glide";
+    QTest::newRow("rotation") << "SymmetryRotation" << "What axis is parallel to the rotation axis?"
+                              << "Rotation";
+    QTest::newRow("screw") << "SymmetryScrew" << "What axis is parallel to the rotation axis?"
+                           << "Screw";
+}
+
+void TestElements::lineDialog() {
+    QFETCH(QString, item);
+    QFETCH(QString, question);
+    QFETCH(QString, caption);
+    triggerItem(item);
+    QWidget* dialog = openDialog("WindowLine");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Axis"));
+    QCOMPARE(dialog->size(), QSize(350, 130));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // not resizable
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(textOf(dialog, "Label1"), question);
+    QCOMPARE(textOf(dialog, "GroupBox1"), caption);
+    QCOMPARE(visibleChoices(dialog), (QStringList{"[a]", "b", "c"}));
+    QCOMPARE(textOf(dialog, "PushButton1").isEmpty(), false);
+    QCOMPARE(child<QPushButton>(dialog, "PushButton1")->text(), QStringLiteral("OK"));
+    QVERIFY(child<QPushButton>(dialog, "PushButton1")->isDefault());
+}
+
+void TestElements::planeDialog_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("axisButton"); // empty: no axis question
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("mirror normal to a") << false << "SymmetryMirror" << "Radiobutton1"
+                                        << "What is the fractional coordinate along axis a"
+                                        << "Mirror";
+    QTest::newRow("glide normal to c") << false << "SymmetryGlide" << "Radiobutton3"
+                                       << "What is the fractional coordinate along axis c"
+                                       << "Glide";
+    QTest::newRow("monoclinic mirror: b, no axis question")
+        << true << "SymmetryMirror" << "" << "What is the fractional coordinate along axis b"
+        << "Mirror";
+}
+
+void TestElements::planeDialog() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QString, item);
+    QFETCH(QString, axisButton);
+    QFETCH(QString, question);
+    QFETCH(QString, caption);
+    useSystem(monoclinic);
+    triggerItem(item);
+    if (!axisButton.isEmpty()) answerDialog("WindowLine", {axisButton});
+    QCOMPARE(comm(1).size(), 2); // the axis is in the entry either way
+    QWidget* dialog = openDialog("WindowPlane");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Plane"));
+    QCOMPARE(dialog->size(), QSize(325, 130));
+    QCOMPARE(textOf(dialog, "Label1"), question);
+    QCOMPARE(textOf(dialog, "Label2"), QStringLiteral("for the intersection of the plane?"));
+    QCOMPARE(textOf(dialog, "GroupBox1"), caption);
+    QCOMPARE(visibleChoices(dialog), (QStringList{"[0]", "1/4", "1/2"}));
+}
+
+void TestElements::glideDialog_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("axisButton");
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("normal to a") << false << "Radiobutton1" << QStringList{"[b]", "c", "n"};
+    QTest::newRow("normal to b") << false << "Radiobutton2" << QStringList{"[a]", "c", "n"};
+    QTest::newRow("normal to c") << false << "Radiobutton3" << QStringList{"[a]", "b", "n"};
+    QTest::newRow("monoclinic") << true << "" << QStringList{"[a]", "c", "n"};
+}
+
+void TestElements::glideDialog() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QString, axisButton);
+    QFETCH(QStringList, choices);
+    useSystem(monoclinic);
+    triggerItem("SymmetryGlide");
+    QCOMPARE(glide, 1); // a glide before its direction is known
+    QCOMPARE(mirror, 0);
+    if (!axisButton.isEmpty()) answerDialog("WindowLine", {axisButton});
+    answerDialog("WindowPlane", {"RadioButton2"});
+    QWidget* dialog = openDialog("WindowGlide");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Glide"));
+    QCOMPARE(dialog->size(), QSize(325, 130));
+    QCOMPARE(textOf(dialog, "Label1"), QStringLiteral("What is the direction of the translation?"));
+    QCOMPARE(textOf(dialog, "GroupBox1"), QStringLiteral("Glide"));
+    QCOMPARE(visibleChoices(dialog), choices);
+    QCOMPARE(nsym, 1); // no operation until the last answer
+}
+
+void TestElements::pointDialog_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("axisButton");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("rotation along a") << false << "SymmetryRotation" << "Radiobutton1"
+                                      << "What are the fractional coordinates in bc plane"
+                                      << "for the intersection of the axis?"
+                                      << QStringList{"y =", "z ="};
+    QTest::newRow("screw along b") << false << "SymmetryScrew" << "Radiobutton2"
+                                   << "What are the fractional coordinates in ac plane"
+                                   << "for the intersection of the axis?"
+                                   << QStringList{"x =", "z ="};
+    QTest::newRow("rotation along c") << false << "SymmetryRotation" << "Radiobutton3"
+                                      << "What are the fractional coordinates in ab plane"
+                                      << "for the intersection of the axis?"
+                                      << QStringList{"x =", "y ="};
+    QTest::newRow("inversion") << false << "SymmetryInversion" << ""
+                               << "What are the fractional coordinates of the point?" << ""
+                               << QStringList{"x =", "y =", "z ="};
+    QTest::newRow("monoclinic rotation: no axis question")
+        << true << "SymmetryRotation" << ""
+        << "What are the fractional coordinates in ac plane"
+        << "for the intersection of the axis?" << QStringList{"x =", "z ="};
+}
+
+void TestElements::pointDialog() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QString, item);
+    QFETCH(QString, axisButton);
+    QFETCH(QString, question);
+    QFETCH(QString, second);
+    QFETCH(QStringList, groups);
+    useSystem(monoclinic);
+    triggerItem(item);
+    if (!axisButton.isEmpty()) answerDialog("WindowLine", {axisButton});
+    QWidget* dialog = openDialog("WindowPoint");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Point"));
+    QCOMPARE(dialog->size(), QSize(350, 200));
+    QCOMPARE(textOf(dialog, "Label1"), question);
+    QCOMPARE(textOf(dialog, "Label2"), second);
+    QStringList shown;
+    for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3"})
+        if (child<QGroupBox>(dialog, name)->isVisibleTo(dialog)) shown << textOf(dialog, name);
+    QCOMPARE(shown, groups);
+    for (int b = 1; b <= 9; b += 3) // "0" is chosen in every group
+        QVERIFY(child<QRadioButton>(dialog, qPrintable(QStringLiteral("RadioButton%1").arg(b)))
+                    ->isChecked());
+    // Whatever is picked in a hidden group, the entry holds 0 there.
+    for (int b : {3, 6, 9})
+        child<QRadioButton>(dialog, qPrintable(QStringLiteral("RadioButton%1").arg(b)))->click();
+    child<QPushButton>(dialog, "PushButton1")->click();
+    const QString entry = comm(1);
+    QCOMPARE(entry.size(), 5);
+    const int hidden = entry.at(1).digitValue();
+    for (int group = 1; group <= 3; ++group)
+        QCOMPARE(entry.at(1 + group), QChar(group == hidden ? '0' : '2'));
+}
+
+void TestElements::centerDialog_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("before"); // a centering entered earlier, or none
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("orthorhombic, first") << false << "" << QStringList{"[P]", "A", "B", "C", "I", "F"};
+    QTest::newRow("after C") << false << "L3" << QStringList{"P", "A", "B", "[C]", "I", "F"};
+    QTest::newRow("monoclinic: P and C only") << true << "" << QStringList{"[P]", "C"};
+    QTest::newRow("monoclinic after C") << true << "L3" << QStringList{"P", "[C]"};
+}
+
+void TestElements::centerDialog() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QString, before);
+    QFETCH(QStringList, choices);
+    useSystem(monoclinic);
+    if (!before.isEmpty()) enterElement(before);
+    triggerItem("SymmetryLatticecentering");
+    QWidget* dialog = openDialog("WindowCenter");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Centering"));
+    QCOMPARE(dialog->size(), QSize(350, 130));
+    QCOMPARE(textOf(dialog, "Label1"), QStringLiteral("Which type of lattice centering?"));
+    QCOMPARE(textOf(dialog, "GroupBox1"), QStringLiteral("Centering"));
+    QCOMPARE(visibleChoices(dialog), choices);
+}
+
+void TestElements::spaceGroups_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("triplets");
+    QTest::addColumn<QList<Point>>("centering");
+    const QList<Point> P{{0, 0, 0}};
+    const QList<Point> C{{0, 0, 0}, {0.5f, 0.5f, 0}};
+    const QList<Point> I{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+    const QList<Point> F{{0, 0, 0}, {0, 0.5f, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0.5f, 0}};
+    const QStringList mmm{"x,y,z", "-x,-y,z", "-x,y,-z", "x,-y,-z",
+                          "-x,-y,-z", "x,y,-z", "x,-y,z", "-x,y,z"};
+    QTest::newRow("P 1 21/c 1 (14)")
+        << true << QStringList{"s2001", "i0000"}
+        << QStringList{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"} << P;
+    QTest::newRow("C 1 2/c 1 (15)")
+        << true << QStringList{"r2001", "i0000", "L3"}
+        << QStringList{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2"} << C;
+    QTest::newRow("Pnma (62)") << false << QStringList{"g113", "m21", "g311", "i0000"}
+                               << QStringList{"x,y,z", "-x+1/2,-y,z+1/2", "-x,y+1/2,-z",
+                                              "x+1/2,-y+1/2,-z+1/2", "-x,-y,-z",
+                                              "x+1/2,y,-z+1/2", "x,-y+1/2,z",
+                                              "-x+1/2,y+1/2,z+1/2"}
+                               << P;
+    QTest::newRow("Cmcm (63)") << false << QStringList{"m10", "g202", "m31", "L3"}
+                               << QStringList{"x,y,z", "-x,-y,z+1/2", "-x,y,-z+1/2", "x,-y,-z",
+                                              "-x,-y,-z", "x,y,-z+1/2", "x,-y,z+1/2", "-x,y,z"}
+                               << C;
+    QTest::newRow("Ibam (72)") << false << QStringList{"g102", "g202", "m30", "L4"}
+                               << QStringList{"x,y,z", "-x,-y,z", "-x,y,-z+1/2", "x,-y,-z+1/2",
+                                              "-x,-y,-z", "x,y,-z", "x,-y,z+1/2", "-x,y,z+1/2"}
+                               << I;
+    QTest::newRow("Fmmm (69)") << false << QStringList{"m10", "m20", "m30", "L5"} << mmm << F;
+}
+
+// Entering the generators of a space group gives its general position: the
+// same number of positions at the same places modulo the cell, with the comma
+// exactly on the positions of improper operations.
+void TestElements::spaceGroups() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, triplets);
+    QFETCH(QList<Point>, centering);
+    useSystem(monoclinic);
+    for (const QString& entry : entries)
+        enterElement(entry);
+    QCOMPARE(logEntries(), entries);
+    const auto expected = generalPosition(triplets, centering);
+    QCOMPARE(np, Integer(expected.size()));
+    QVERIFY(sites(positions()) == expected);
+}
+
+// C, then a mirror, then I: the log keeps the mirror and the new centering,
+// and the operations follow the log again, so undo takes the right ones.
+void TestElements::centeringReplacesEarlierOne() {
+    enterElement("L3");
+    enterElement("m21");
+    enterElement("L4");
+    QCOMPARE(logEntries(), (QStringList{"m21", "L4"}));
+    QCOMPARE(operations(), (QList<Op>{{1, -1, 1, 0, 0.5f, 0, -1}, {1, 1, 1, 0.5f, 0.5f, 0.5f, 1}}));
+    QCOMPARE(prev, QStringLiteral("I"));
+    QCOMPARE(np, 4);
+    triggerItem("FileUndo");
+    QCOMPARE(logEntries(), QStringList{"m21"});
+    QCOMPARE(operations(), (QList<Op>{{1, -1, 1, 0, 0.5f, 0, -1}}));
+    QCOMPARE(prev, QStringLiteral("P"));
+    QCOMPARE(np, 2);
+    // F replacing F: still two operations for the one entry.
+    enterElement("L5");
+    enterElement("L5");
+    QCOMPARE(logEntries(), (QStringList{"m21", "L5"}));
+    QCOMPARE(nsym, 4);
+    triggerItem("FileUndo");
+    QCOMPARE(nsym, 2);
+}
+
+void TestElements::newAndSwitchAfterElements() {
+    enterElement("m21");
+    enterElement("r3000");
+    {
+        const Answer erase(QStringLiteral("Erase"));
+        triggerItem("FileNew");
+        QVERIFY(erase.question().asked);
+    }
+    QCOMPARE(nc, 0);
+    QCOMPARE(nsym, 1);
+    enterElement("i0000");
+    {
+        const Answer erase(QStringLiteral("Erase"));
+        triggerItem("SymmetryMonoclinic");
+        QCOMPARE(erase.question().text,
+                 QStringLiteral("Changing lattice types requires starting over."));
+    }
+    QCOMPARE(aa, 0.05f);
+    QCOMPARE(nc, 0);
+    enterElement("m21"); // monoclinic from now on: no axis question
+    QCOMPARE(logEntries(), QStringList{"m21"});
+}
+
+void TestElements::closeBoxEndsElement_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("answered"); // dialogs answered before the close box
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("mirror, axis dialog") << "SymmetryMirror" << QStringList{} << false;
+    QTest::newRow("mirror, plane dialog") << "SymmetryMirror" << QStringList{"WindowLine"}
+                                          << false;
+    QTest::newRow("glide, glide dialog")
+        << "SymmetryGlide" << QStringList{"WindowLine", "WindowPlane"} << false;
+    QTest::newRow("screw, point dialog") << "SymmetryScrew" << QStringList{"WindowLine"} << true;
+    QTest::newRow("inversion") << "SymmetryInversion" << QStringList{} << false;
+    QTest::newRow("centering") << "SymmetryLatticecentering" << QStringList{} << true;
+}
+
+// Closing a dialog ends its element: the unfinished entry leaves the log,
+// nothing else changes, and a later undo takes the element before it.
+void TestElements::closeBoxEndsElement() {
+    QFETCH(QString, item);
+    QFETCH(QStringList, answered);
+    QFETCH(bool, escape);
+    enterElement("L3");
+    enterElement("m21");
+    const Points before = positions();
+    triggerItem(item);
+    for (const QString& dialog : answered)
+        answerDialog(dialog, {});
+    ElementDialog* open = ElementDialog::current();
+    QVERIFY(open);
+    if (escape)
+        QTest::keyClick(open, Qt::Key_Escape);
+    else
+        open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ElementDialog::current());
+    QCOMPARE(logEntries(), (QStringList{"L3", "m21"}));
+    QCOMPARE(nsym, 3);
+    QCOMPARE(positions(), before);
+    QCOMPARE(prev, QStringLiteral("C"));
+    triggerItem("FileUndo");
+    QCOMPARE(logEntries(), QStringList{"L3"});
+    QCOMPARE(nsym, 2);
+}
+
+void TestElements::oneElementAtATime_data() {
+    QTest::addColumn<QString>("item");
+    for (const char* item : {"SymmetryMirror", "SymmetryGlide", "SymmetryRotation",
+                             "SymmetryScrew", "SymmetryInversion", "SymmetryLatticecentering",
+                             "FileUndo", "FileNew", "SymmetryMonoclinic"})
+        QTest::newRow(item) << item;
+}
+
+// While an element's dialogs are open, starting anything that changes the
+// log only brings the open dialog to the front.
+void TestElements::oneElementAtATime() {
+    QFETCH(QString, item);
+    enterElement("m21");
+    triggerItem("SymmetryRotation");
+    answerDialog("WindowLine", {"Radiobutton3"});
+    QWidget* open = openDialog("WindowPoint");
+    QVERIFY(open);
+    {
+        const Answer unexpected(QStringLiteral("Erase"));
+        triggerItem(item);
+        QVERIFY(!unexpected.question().asked);
+    }
+    QCOMPARE(ElementDialog::current(), open);
+    QVERIFY(open->isVisible());
+    QCOMPARE(logEntries(), (QStringList{"m21", "r3"}));
+    QCOMPARE(nsym, 2);
+    QCOMPARE(aa, 0.0f);
+    answerDialog("WindowPoint", {"RadioButton2", "RadioButton5"});
+    QCOMPARE(logEntries(), (QStringList{"m21", "r3110"}));
+    QCOMPARE(nsym, 3);
+}
+
+void TestElements::fullLogRefusesElement() {
+    // More entries than operations can only come from a hand-made state.
+    for (Integer i = 1; i <= maxCommands; ++i)
+        comm(i) = QStringLiteral("m10");
+    nc = maxCommands;
+    const Answer ok(QStringLiteral("OK"));
+    triggerItem("SymmetryGlide");
+    QVERIFY(ok.question().asked);
+    QVERIFY(ok.question().text.contains("25"));
+    QVERIFY(!ElementDialog::current());
+    QCOMPARE(nc, maxCommands);
+}
+
+void TestElements::operationsLimit() {
+    for (int i = 0; i < 19; ++i)
+        enterElement(i % 2 ? "m10" : "i0000");
+    QCOMPARE(nsym, maxOperations);
+    const Points before = positions();
+    const QStringList log = logEntries();
+    for (const char* item : {"SymmetryMirror", "SymmetryInversion", "SymmetryLatticecentering"}) {
+        const Answer ok(QStringLiteral("OK"));
+        triggerItem(item);
+        QVERIFY2(ok.question().asked, item);
+        QVERIFY(ok.question().text.contains("20"));
+        QVERIFY(!ElementDialog::current());
+        QCOMPARE(logEntries(), log);
+        QCOMPARE(nsym, maxOperations);
+        QCOMPARE(positions(), before);
+    }
+}
+
+void TestElements::faceCenteringPastOperationsLimit_data() {
+    QTest::addColumn<QString>("earlier");
+    QTest::newRow("no centering yet") << "";
+    QTest::newRow("replacing C") << "L3";
+}
+
+// F needs two operations, which only its own dialog can tell: the element is
+// refused there, and an earlier centering stays as it was.
+void TestElements::faceCenteringPastOperationsLimit() {
+    QFETCH(QString, earlier);
+    if (!earlier.isEmpty()) enterElement(earlier);
+    while (nsym < (earlier.isEmpty() ? 19 : 20))
+        enterElement("m10");
+    const Integer operationsBefore = nsym;
+    const Points before = positions();
+    const QStringList log = logEntries();
+    const QString letter = prev;
+    {
+        const Answer ok(QStringLiteral("OK"));
+        enterElement("L5");
+        QVERIFY(ok.question().asked);
+        QVERIFY(ok.question().text.contains("20"));
+    }
+    QVERIFY(!ElementDialog::current());
+    QCOMPARE(logEntries(), log);
+    QCOMPARE(nsym, operationsBefore);
+    QCOMPARE(prev, letter);
+    QCOMPARE(positions(), before);
+    // The diagram is still sound: undo takes the last mirror.
+    triggerItem("FileUndo");
+    QCOMPARE(nsym, operationsBefore - 1);
+    QCOMPARE(prev, letter);
+}
+
+// Far outside the cell nearly every image is new, so positions run out
+// before operations do; the element that would not fit is refused whole.
+void TestElements::positionsLimit() {
+    setStart(5.3f, 6.7f, 7.9f);
+    const QStringList elements{"m10", "m11", "m20", "m21", "m30", "m31", "m12", "m22", "m32"};
+    bool refused = false;
+    for (const QString& entry : elements) {
+        const QStringList log = logEntries();
+        const Points before = positions();
+        const Integer operationsBefore = nsym;
+        const Answer ok(QStringLiteral("OK"));
+        enterElement(entry);
+        if (!ok.question().asked) continue;
+        refused = true;
+        QVERIFY(ok.question().text.contains("129"));
+        QCOMPARE(logEntries(), log);
+        QCOMPARE(nsym, operationsBefore);
+        QCOMPARE(positions(), before);
+        break;
+    }
+    QVERIFY(refused);
+    QVERIFY(np <= maxPositions);
+}
+
+void TestElements::startingPositionWindow() {
+    triggerItem("Windowloc");
+    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Select Point"));
+    QCOMPARE(window->size(), QSize(325, 150));
+    QCOMPARE(textOf(window, "Label1"),
+             QStringLiteral("What are the fractional coordinates of the point?"));
+    QCOMPARE(textOf(window, "Label2"), QStringLiteral("x ="));
+    QCOMPARE(textOf(window, "Label4"), QStringLiteral("y ="));
+    QCOMPARE(textOf(window, "Label5"), QStringLiteral("z ="));
+    QCOMPARE(textOf(window, "Label3"), QStringLiteral(".1,.1,.1"));
+    QCOMPARE(child<QPushButton>(window, "PushButton2")->text(), QStringLiteral("Default"));
+    for (const char* name : {"textfield1", "textfield2", "textfield3"})
+        QCOMPARE(child<QLineEdit>(window, name)->text(), QStringLiteral("0.1"));
+    window->close();
+}
+
+void TestElements::startingPositionTexts_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<Point>("start");
+    QTest::addColumn<int>("count");
+    QTest::newRow("plain numbers") << QStringList{"0.2", "0.3", "0.05"}
+                                   << Point{0.2f, 0.3f, 0.05f, 1} << 2;
+    QTest::newRow("empty field reads 0") << QStringList{"", "0.3", " "} << Point{0, 0.3f, 0, 1}
+                                         << 2;
+    QTest::newRow("not a number reads 0") << QStringList{"abc", "x=.2", "--1"}
+                                          << Point{0, 0, 0, 1} << 2;
+    QTest::newRow("leading number of the text") << QStringList{" .25 cm", "1e-1", "-0.05x"}
+                                                << Point{0.25f, 0.1f, -0.05f, 1} << 2;
+    // No near-twin of the start from the identity.
+    QTest::newRow("rounded to four decimals") << QStringList{"0.12345", "0.33333", "0.99999"}
+                                              << Point{0.1235f, 0.3333f, 1.0f, 1} << 2;
+    // Far outside the cell the identity adds the copy one cell nearer.
+    QTest::newRow("outside the cell, as typed") << QStringList{"1.5", "-0.3", "7"}
+                                                << Point{1.5f, -0.3f, 7, 1} << 4;
+}
+
+// With a mirror normal to a at 0 entered, OK regenerates the positions from
+// the new start: the start and its mirror image, which carries the comma.
+void TestElements::startingPositionTexts() {
+    QFETCH(QStringList, texts);
+    QFETCH(Point, start);
+    QFETCH(int, count);
+    enterElement("m10");
+    triggerItem("Windowloc");
+    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    QVERIFY(window);
+    for (int i = 0; i < 3; ++i)
+        child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))
+            ->setText(texts[i]);
+    child<QPushButton>(window, "PushButton1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Window1::instance().findChild<QWidget*>("WindowLocation"));
+    QCOMPARE(positions().first(), start);
+    QCOMPARE(np, count);
+    QCOMPARE(pos(4, np), -1.0f);
+    QCOMPARE(logEntries(), QStringList{"m10"});
+}
+
+void TestElements::startingPositionDefault() {
+    setStart(0.2f, 0.3f, 0.4f);
+    triggerItem("Windowloc");
+    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    QCOMPARE(child<QLineEdit>(window, "textfield2")->text(), QStringLiteral("0.3"));
+    child<QPushButton>(window, "PushButton2")->click();
+    for (const char* name : {"textfield1", "textfield2", "textfield3"})
+        QCOMPARE(child<QLineEdit>(window, name)->text(), QStringLiteral(".1"));
+    QCOMPARE(pos(1, 1), 0.2f); // nothing changes before OK
+    child<QPushButton>(window, "PushButton1")->click();
+    QCOMPARE(positions(), (Points{{0.1f, 0.1f, 0.1f, 1}}));
+}
+
+void TestElements::startingPositionCloseBox() {
+    enterElement("m21");
+    const Points before = positions();
+    triggerItem("Windowloc");
+    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    child<QPushButton>(window, "PushButton2")->click();
+    child<QLineEdit>(window, "textfield1")->setText("0.4");
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(positions(), before);
+}
+
+// A start far outside the cell can make more positions than the diagram
+// holds: the new start is refused and the old one stays.
+void TestElements::startingPositionRefused() {
+    for (const char* entry : {"m10", "m11", "m20", "m21", "m30", "m31", "r3000"})
+        enterElement(entry);
+    const Points before = positions();
+    triggerItem("Windowloc");
+    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    const QString far[] = {"5.3", "6.7", "7.9"};
+    for (int i = 0; i < 3; ++i)
+        child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))
+            ->setText(far[i]);
+    {
+        const Answer ok(QStringLiteral("OK"));
+        child<QPushButton>(window, "PushButton1")->click();
+        QVERIFY(ok.question().asked);
+        QVERIFY(ok.question().text.contains("129"));
+    }
+    QCOMPARE(positions(), before);
+    QVERIFY(window->isVisible()); // the student can correct the numbers
+    window->close();
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestElements test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_elements.moc"

@@ -1,0 +1,115 @@
+#include "windows/elementdialog.h"
+
+#include "model/commandlog.h"
+#include "model/elements.h"
+#include "model/state.h"
+#include "windows/refusal.h"
+#include "windows/window1.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QKeyEvent>
+
+using namespace Module1;
+
+QPointer<ElementDialog> ElementDialog::open;
+
+ElementDialog* ElementDialog::current() { return open.data(); }
+
+bool ElementDialog::raiseCurrent() {
+    if (!open) return false;
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return true;
+}
+
+ElementDialog::ElementDialog(const QString& name, const QString& title, QSize size)
+    : QWidget(&Window1::instance(),
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setFixedSize(size);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ElementDialog::present() {
+    const QRect main = Window1::instance().frameGeometry();
+    move(main.center() - rect().center());
+    open = this;
+    show();
+    raise();
+    activateWindow();
+}
+
+void ElementDialog::closeAfterOk() {
+    done = true;
+    close();
+}
+
+void ElementDialog::finish(Fit fit, const DiagramSnapshot& before) {
+    if (fit == Fit::ok) {
+        Window1::instance().refresh();
+        closeAfterOk();
+        return;
+    }
+    before.restore();
+    explainRefusal(fit);
+    close();
+}
+
+void ElementDialog::closeEvent(QCloseEvent* event) {
+    if (open == this) {
+        open = nullptr;
+        if (!done && nc > 0 && !entry_complete(comm(nc))) nc -= 1;
+        Window1::instance().refresh();
+    }
+    event->accept();
+}
+
+QLabel* ElementDialog::label(const QString& name, const QString& text, QRect at) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    return l;
+}
+
+QGroupBox* ElementDialog::groupBox(const QString& name, const QString& title, QRect at) {
+    auto* box = new QGroupBox(title, this);
+    box->setObjectName(name);
+    box->setGeometry(at);
+    return box;
+}
+
+QRadioButton* ElementDialog::radioButton(QWidget* parent, const QString& name,
+                                         const QString& caption, QPoint at) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    button->move(at);
+    button->adjustSize();
+    return button;
+}
+
+QPushButton* ElementDialog::okButton(QPoint at) {
+    ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("PushButton1"));
+    ok->setDefault(true);
+    ok->setGeometry(QRect(at, QSize(80, 26)));
+    return ok;
+}
+
+// Enter answers with OK, as the default button; Escape is the close box.
+void ElementDialog::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ok) {
+        ok->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

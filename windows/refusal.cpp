@@ -1,0 +1,42 @@
+#include "windows/refusal.h"
+
+#include "model/elements.h"
+#include "model/state.h"
+#include "windows/choice.h"
+
+#include <QCoreApplication>
+
+using namespace Module1;
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("Refusal", text); }
+
+void tell(const QString& message, const QString& explanation) {
+    choice(message, explanation, tr("OK"), {}, {});
+}
+} // namespace
+
+void explainRefusal(Fit fit) {
+    if (fit == Fit::tooManyOperations)
+        tell(tr("This element would take the diagram past %1 symmetry operations, the most it "
+                "can hold.")
+                 .arg(maxOperations),
+             tr("The diagram is unchanged."));
+    else
+        tell(tr("This element would take the diagram past %1 equivalent positions, the most it "
+                "can hold.")
+                 .arg(maxPositions),
+             tr("The diagram is unchanged."));
+}
+
+void explainFullLog() {
+    tell(tr("The diagram already holds %1 elements, the most it can hold.").arg(maxCommands),
+         tr("Undo an element or start a new diagram to add another."));
+}
+
+void explainStartingPositionRefused() {
+    tell(tr("From this starting position the diagram would have more than %1 equivalent "
+            "positions, the most it can hold.")
+             .arg(maxPositions),
+         tr("The starting position is unchanged."));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/elementdialog.h"
+
+// Asks which lattice centering the diagram has: P, A, B, C, I or F.
+class WindowCenter : public ElementDialog {
+    Q_OBJECT
+
+public:
+    static void open();
+
+private:
+    WindowCenter();
+    void PushButton1_Pressed();
+
+    QRadioButton* choices[6]; // P, A, B, C, I, F
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/elementdialog.h"
+
+// Asks the direction of a glide plane's translation.
+class WindowGlide : public ElementDialog {
+    Q_OBJECT
+
+public:
+    static void open();
+
+private:
+    WindowGlide();
+    void PushButton1_Pressed();
+
+    QRadioButton* choices[3];
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/elementdialog.h"
+
+// Asks which cell axis a plane is normal to, or an axis is parallel to.
+class WindowLine : public ElementDialog {
+    Q_OBJECT
+
+public:
+    static void open();
+
+private:
+    WindowLine();
+    void PushButton1_Pressed();
+
+    QRadioButton* choices[3];
+};

@@ -1,0 +1,116 @@
+#include "windows/windowlocation.h"
+
+#include "model/equiv.h"
+#include "model/state.h"
+#include "model/val.h"
+#include "windows/refusal.h"
+#include "windows/window1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(at);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect at) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(at);
+    return button;
+}
+
+// Rounded to four decimals, as every generated position is, so that the
+// identity does not add a near-twin of the starting position.
+Single startingCoordinate(const QString& text) {
+    return Single(std::round(Val(text) * 10000.0) / 10000.0);
+}
+
+} // namespace
+
+void WindowLocation::open() {
+    static QPointer<WindowLocation> window;
+    if (!window) {
+        window = new WindowLocation;
+        const QRect main = Window1::instance().frameGeometry();
+        window->move(main.center() - window->rect().center());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+WindowLocation::WindowLocation()
+    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("WindowLocation"));
+    setWindowTitle(tr("Select Point"));
+    setFixedSize(325, 150);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    makeLabel(this, QStringLiteral("Label1"), tr("What are the fractional coordinates of the point?"),
+              QRect(15, 6, 305, 22));
+    ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"), QRect(230, 116, 80, 26));
+    ok->setDefault(true);
+    const char* axes[] = {"x =", "y =", "z ="};
+    const char* labelNames[] = {"Label2", "Label4", "Label5"};
+    for (int i = 0; i < 3; ++i) {
+        fields[i] = new QLineEdit(this);
+        fields[i]->setObjectName(QStringLiteral("textfield%1").arg(i + 1));
+        fields[i]->setGeometry(QRect(50, 36 + 34 * i, 120, 26));
+        fields[i]->setText(QString::number(double(Module1::pos(i + 1, 1)), 'g', 7));
+        makeLabel(this, QLatin1String(labelNames[i]), QLatin1String(axes[i]),
+                  QRect(15, 36 + 34 * i, 32, 26));
+    }
+    QPushButton* reset = makeButton(this, QStringLiteral("PushButton2"), tr("Default"),
+                                    QRect(220, 36, 90, 26));
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral(".1,.1,.1"), QRect(232, 64, 80, 20));
+
+    connect(ok, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);
+    connect(reset, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
+}
+
+// Enter answers with OK, as the default button; Escape is the close box.
+void WindowLocation::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WindowLocation::PushButton2_Pressed() {
+    for (QLineEdit* field : fields)
+        field->setText(QStringLiteral(".1"));
+}
+
+void WindowLocation::PushButton1_Pressed() {
+    const auto previous = Module1::pos;
+    const Integer previousCount = np;
+    for (int i = 0; i < 3; ++i)
+        Module1::pos(i + 1, 1) = startingCoordinate(fields[i]->text());
+    Module1::pos(4, 1) = 1;
+    np = 1;
+    if (!make_equiv()) {
+        Module1::pos = previous;
+        np = previousCount;
+        explainStartingPositionRefused();
+        return;
+    }
+    Window1::instance().refresh();
+    close();
+}

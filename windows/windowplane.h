@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/elementdialog.h"
+
+// Asks where a plane cuts its normal axis: 0, 1/4 or 1/2.
+class WindowPlane : public ElementDialog {
+    Q_OBJECT
+
+public:
+    static void open();
+
+private:
+    WindowPlane();
+    void PushButton1_Pressed();
+
+    QRadioButton* choices[3];
+};

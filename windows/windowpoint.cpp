@@ -1,0 +1,55 @@
+#include "windows/windowpoint.h"
+
+#include "model/commandlog.h"
+#include "model/elements.h"
+#include "model/state.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module1;
+
+void WindowPoint::open() { (new WindowPoint)->present(); }
+
+WindowPoint::WindowPoint()
+    : ElementDialog(QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200)) {
+    const char* faces[] = {"", "bc", "ac", "ab"};
+    const bool pointMode = axis < 1 || axis > 3;
+    label(QStringLiteral("Label1"),
+          pointMode ? tr("What are the fractional coordinates of the point?")
+                    : tr("What are the fractional coordinates in ") +
+                          QLatin1String(faces[axis]) + tr(" plane"),
+          QRect(15, 6, 330, 20));
+    const char* titles[] = {"x =", "y =", "z ="};
+    const char* names[] = {"0", "1/4", "1/2"};
+    for (int group = 0; group < 3; ++group) {
+        QGroupBox* box = groupBox(QStringLiteral("GroupBox%1").arg(group + 1),
+                                  QLatin1String(titles[group]), QRect(15 + 110 * group, 50, 100, 105));
+        for (int i = 0; i < 3; ++i)
+            choices[group][i] =
+                radioButton(box, QStringLiteral("RadioButton%1").arg(3 * group + i + 1),
+                            QLatin1String(names[i]), QPoint(15, 22 + 26 * i));
+        choices[group][0]->setChecked(true);
+        box->setVisible(pointMode || axis != group + 1);
+    }
+    connect(okButton(QPoint(255, 166)), &QPushButton::clicked, this,
+            &WindowPoint::PushButton1_Pressed);
+    label(QStringLiteral("Label2"), pointMode ? QString() : tr("for the intersection of the axis?"),
+          QRect(15, 24, 330, 20));
+}
+
+// The coordinate along the axis itself is always 0, whatever its hidden group holds.
+Integer WindowPoint::chosen(int group) const {
+    if (axis == group + 1) return 0;
+    return choices[group][0]->isChecked() ? 0 : choices[group][1]->isChecked() ? 1 : 2;
+}
+
+void WindowPoint::PushButton1_Pressed() {
+    const DiagramSnapshot before;
+    const Single X = Single(chosen(0)), Y = Single(chosen(1)), Z = Single(chosen(2));
+    extend_entry(QString::number(chosen(0)) + QString::number(chosen(1)) +
+                 QString::number(chosen(2)));
+    finish(rotate(X, Y, Z), before);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/table.h"
+#include "windows/elementdialog.h"
+
+// Asks where an axis crosses the perpendicular cell face, or where an
+// inversion centre lies, in quarters of the cell edges.
+class WindowPoint : public ElementDialog {
+    Q_OBJECT
+
+public:
+    static void open();
+
+private:
+    WindowPoint();
+    void PushButton1_Pressed();
+    Module1::Integer chosen(int group) const;
+
+    QRadioButton* choices[3][3];
+};
