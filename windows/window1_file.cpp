@@ -6,6 +6,8 @@
 #include "windows/about.h"
 #include "windows/choice.h"
 #include "windows/elementdialog.h"
+#include "windows/printer.h"
+#include "windows/saveplot.h"
 
 #include <QCoreApplication>
 
@@ -26,9 +28,9 @@ void Window1::FileNew_Action() {
     refresh();
 }
 
-void Window1::FilePrint_Action() {}
+void Window1::FilePrint_Action() { printer(); }
 
-void Window1::FileSavePlot_Action() {}
+void Window1::FileSavePlot_Action() { saveplot(); }
 
 void Window1::FileCheck_Action() {}
 

@@ -1,0 +1,39 @@
+#include "output/outputsize.h"
+
+#include "model/state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module1 {
+
+OutputSize pictureSize(Integer windowWidth, Integer windowHeight, Integer factor) {
+    OutputSize size{windowWidth * factor, windowHeight * factor, factor};
+    if (factor <= 0) size = {windowWidth / 2, windowHeight / 2, 1};
+    if (size.width < size.height) size.height /= 2;
+    return size;
+}
+
+OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
+                    Integer windowHeight) {
+    OutputSize size{pageWidth, pageHeight, 0};
+    if (size.width < size.height) size.height /= 2;
+    size.scale = Integer(std::max(double(size.width) / double(windowWidth),
+                                  double(size.height) / double(windowHeight)));
+    return size;
+}
+
+void useOutputSize(const OutputSize& size) {
+    pf = size.scale;
+    canvaswidth = size.width;
+    canvasheight = size.height;
+    xbord = Integer(0.1 * double(canvaswidth));
+    ybord = Integer(0.1 * double(canvasheight));
+}
+
+double outputFontSize() {
+    const double base = std::round(double(std::min(canvaswidth, canvasheight)) / 20.0);
+    return double(Single(base + double(pf * ifont)));
+}
+
+} // namespace Module1

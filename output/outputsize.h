@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/table.h"
+
+namespace Module1 {
+
+// The drawing geometry of a saved picture or a printed page.
+struct OutputSize {
+    Integer width;
+    Integer height;
+    Integer scale; // the pen and font scale factor
+    bool operator==(const OutputSize&) const = default;
+};
+
+// Saved pictures are the main window's size times the saving factor; the
+// factor "1/2" gives half the window's size at scale 1. A window taller than
+// wide gives pictures of half the height.
+OutputSize pictureSize(Integer windowWidth, Integer windowHeight, Integer factor);
+
+// A printed diagram fills the printable area, or its upper half on a portrait
+// page; the scale is how many times the window fits into it.
+OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
+                    Integer windowHeight);
+
+// Puts the output geometry in force: the size, the scale and the margins.
+void useOutputSize(const OutputSize& size);
+
+// The base font size of saved and printed diagrams.
+double outputFontSize();
+
+} // namespace Module1

@@ -1,0 +1,28 @@
+#include "output/plotdrawing.h"
+
+#include "model/state.h"
+#include "output/outputsize.h"
+#include "render/display.h"
+#include "render/geometry.h"
+#include "render/graphics.h"
+
+#include <QLocale>
+
+namespace Module1 {
+
+QString stampText(const QDateTime& moment) {
+    const QLocale locale;
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(moment.time(), QLocale::ShortFormat);
+}
+
+void drawPlot(Graphics& g, Integer projection, const QString& stamp) {
+    display(g, projection);
+    if (!istamp) return;
+    g.setFontSize(g.fontSize() / 2);
+    const double width = g.textWidth(stamp);
+    g.drawText(stamp, double(canvaswidth) * 0.5 - width * 0.5, double(yh(1)) + double(ybord));
+    g.setFontSize(g.fontSize() * 2);
+}
+
+} // namespace Module1

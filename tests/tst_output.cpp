@@ -1,0 +1,433 @@
+#include "app/app.h"
+#include "elemententry.h"
+#include "model/state.h"
+#include "modalscript.h"
+#include "output/outputgeometry.h"
+#include "output/outputsize.h"
+#include "output/pictures.h"
+#include "output/plotdrawing.h"
+#include "output/printing.h"
+#include "questions.h"
+#include "render/graphics.h"
+#include "windows/window1.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace Module1;
+
+namespace {
+
+struct ScreenGeometry {
+    Integer width = canvaswidth, height = canvasheight, left = xbord, top = ybord, scale = pf;
+    bool operator==(const ScreenGeometry&) const = default;
+};
+
+bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+bool isBlue(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80; }
+
+int darkIn(const QImage& image, const QRect& area) {
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += isDark(image.pixel(x, y));
+    return count;
+}
+
+void resizeContent(int width, int height) {
+    Window1::instance().setContentSize(width, height);
+    QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
+}
+
+} // namespace
+
+class TestOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pictureSizes_data();
+    void pictureSizes();
+    void pageSizes_data();
+    void pageSizes();
+    void outputFont_data();
+    void outputFont();
+    void picturesAreDrawnEnlarged();
+    void stampUnderEachPicture_data();
+    void stampUnderEachPicture();
+    void pictureThatCannotBeMade();
+    void savePictureIsAllOrNothing();
+
+    void saveSkipsCancelledDialog();
+    void saveAtHalfWindowSize();
+    void saveFailureIsReported();
+    void saveRefusedSizeOffersNothing();
+
+    void printedPagesShowTheThreeProjections();
+    void printingAtScaleZeroStillDrawsLines();
+    void printingToPdfGivesThreePages();
+    void printDialogsCancelled();
+    void pageSetupIsRemembered();
+};
+
+void TestOutput::init() {
+    resizeContent(800, 600);
+    static_cast<App*>(qApp)->opening();
+    ipf = 4;
+    ifont = 2;
+    istamp = true;
+}
+
+void TestOutput::pictureSizes_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<Integer>("factor");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<Integer>("scale");
+    QTest::newRow("800 x 600 times 4") << QSize(800, 600) << Integer(4) << QSize(3200, 2400)
+                                       << Integer(4);
+    QTest::newRow("800 x 600 times 1") << QSize(800, 600) << Integer(1) << QSize(800, 600)
+                                       << Integer(1);
+    QTest::newRow("taller than wide") << QSize(600, 800) << Integer(1) << QSize(600, 400)
+                                      << Integer(1);
+    QTest::newRow("1/2: half the window at scale 1")
+        << QSize(800, 600) << Integer(0) << QSize(400, 300) << Integer(1);
+    QTest::newRow("1/2, taller than wide") << QSize(600, 800) << Integer(0) << QSize(300, 200)
+                                           << Integer(1);
+    QTest::newRow("1920 x 1080 times 5") << QSize(1920, 1080) << Integer(5) << QSize(9600, 5400)
+                                         << Integer(5);
+}
+
+void TestOutput::pictureSizes() {
+    QFETCH(QSize, window);
+    QFETCH(Integer, factor);
+    QFETCH(QSize, picture);
+    QFETCH(Integer, scale);
+    const OutputSize size = pictureSize(window.width(), window.height(), factor);
+    QCOMPARE(QSize(int(size.width), int(size.height)), picture);
+    QCOMPARE(size.scale, scale);
+}
+
+void TestOutput::pageSizes_data() {
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QSize>("diagram");
+    QTest::addColumn<Integer>("scale");
+    QTest::newRow("portrait 5100 x 6600: upper half") << QSize(5100, 6600) << QSize(5100, 3300)
+                                                       << Integer(6);
+    QTest::newRow("landscape: the whole area") << QSize(6600, 5100) << QSize(6600, 5100)
+                                               << Integer(8);
+    QTest::newRow("smaller than the window") << QSize(400, 500) << QSize(400, 250) << Integer(0);
+}
+
+void TestOutput::pageSizes() {
+    QFETCH(QSize, page);
+    QFETCH(QSize, diagram);
+    QFETCH(Integer, scale);
+    const OutputSize size = pageSize(page.width(), page.height(), 800, 600);
+    QCOMPARE(QSize(int(size.width), int(size.height)), diagram);
+    QCOMPARE(size.scale, scale);
+}
+
+void TestOutput::outputFont_data() {
+    QTest::addColumn<QSize>("surface");
+    QTest::addColumn<Integer>("scale");
+    QTest::addColumn<Integer>("fontStep");
+    QTest::addColumn<QSize>("margins");
+    QTest::addColumn<double>("font");
+    QTest::newRow("saved 3200 x 2400") << QSize(3200, 2400) << Integer(4) << Integer(2)
+                                       << QSize(320, 240) << 128.0;
+    QTest::newRow("saved 800 x 600") << QSize(800, 600) << Integer(1) << Integer(2)
+                                     << QSize(80, 60) << 32.0;
+    QTest::newRow("printed 5100 x 3300") << QSize(5100, 3300) << Integer(6) << Integer(2)
+                                         << QSize(510, 330) << 177.0;
+    QTest::newRow("font +2 at scale 4") << QSize(3200, 2400) << Integer(4) << Integer(6)
+                                        << QSize(320, 240) << 144.0;
+}
+
+void TestOutput::outputFont() {
+    QFETCH(QSize, surface);
+    QFETCH(Integer, scale);
+    QFETCH(Integer, fontStep);
+    QFETCH(QSize, margins);
+    QFETCH(double, font);
+    const ScreenGeometry screen;
+    ifont = fontStep;
+    {
+        const OutputGeometry guard;
+        useOutputSize({surface.width(), surface.height(), scale});
+        QCOMPARE(QSize(int(xbord), int(ybord)), margins);
+        QCOMPARE(outputFontSize(), font);
+    }
+    QVERIFY(ScreenGeometry() == screen);
+}
+
+// The three pictures are the window size times the saving factor, drawn with
+// the enlarged geometry, and the screen geometry is back afterwards.
+void TestOutput::picturesAreDrawnEnlarged() {
+    enterElement("m10");
+    const ScreenGeometry screen;
+    const PlotPictures plots = drawPictures(pictureSize(800, 600, 4), stampText(QDateTime()));
+    QVERIFY(plots.problem.isEmpty());
+    QVERIFY(ScreenGeometry() == screen);
+    for (const QImage& picture : plots.images) {
+        QCOMPARE(picture.size(), QSize(3200, 2400));
+        QVERIFY(!picture.hasAlphaChannel());
+        QCOMPARE(picture.pixel(5, 5), qRgb(255, 255, 255));
+    }
+    // The frame's left edge lies at the margin of 320; pens are 8 wide.
+    const QImage& ab = plots.images[0];
+    QVERIFY(isBlue(ab.pixel(320, 600)));
+    QVERIFY(!isBlue(ab.pixel(300, 600)));
+    // ab: the mirror across the middle at row 1200, 8 pixels thick.
+    QVERIFY(isDark(ab.pixel(1600, 1200)) && isDark(ab.pixel(1600, 1197)));
+    QVERIFY(!isDark(ab.pixel(1600, 1210)));
+    // ca: the same mirror upright at column 1600.
+    QVERIFY(isDark(plots.images[2].pixel(1600, 1000)));
+    QVERIFY(!isDark(plots.images[1].pixel(1600, 1000)));
+}
+
+void TestOutput::stampUnderEachPicture_data() {
+    QTest::addColumn<bool>("stamped");
+    QTest::newRow("time stamp") << true;
+    QTest::newRow("no time stamp") << false;
+}
+
+// The stamp is centred on the bottom edge in half the base font, the same in
+// all three pictures.
+void TestOutput::stampUnderEachPicture() {
+    QFETCH(bool, stamped);
+    istamp = stamped;
+    const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(19, 45)));
+    QVERIFY(stamp.contains("19") && stamp.contains("45"));
+    const PlotPictures plots = drawPictures(pictureSize(800, 600, 4), stamp);
+    const QRect band(800, 2400 - 64, 1600, 64); // glyphs of size 64 above the bottom edge
+    const QImage strip = plots.images[0].copy(0, 2300, 3200, 100);
+    for (const QImage& picture : plots.images) {
+        QCOMPARE(darkIn(picture, band) > 100, stamped);
+        QCOMPARE(darkIn(picture, QRect(0, 2300, 700, 100)), 0);
+        QCOMPARE(darkIn(picture, QRect(2500, 2300, 700, 100)), 0);
+        QCOMPARE(picture.copy(0, 2300, 3200, 100), strip);
+    }
+}
+
+void TestOutput::pictureThatCannotBeMade() {
+    const ScreenGeometry screen;
+    const PlotPictures plots = drawPictures({40000, 600, 5}, QString());
+    QVERIFY(plots.problem.contains("40000"));
+    QVERIFY(plots.problem.contains("32767"));
+    for (const QImage& picture : plots.images)
+        QVERIFY(picture.isNull());
+    QVERIFY(ScreenGeometry() == screen);
+}
+
+void TestOutput::savePictureIsAllOrNothing() {
+    QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString good = folder.filePath("ab.png");
+    QCOMPARE(savePicture(picture, good), QString());
+    QCOMPARE(QImage(good).size(), QSize(40, 30));
+    // Replacing an existing file.
+    picture = QImage(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QCOMPARE(savePicture(picture, good), QString());
+    QCOMPARE(QImage(good).size(), QSize(20, 10));
+    // A folder that does not exist: an explanation, and nothing left behind.
+    const QString bad = folder.filePath("missing/bc.png");
+    QVERIFY(!savePicture(picture, bad).isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ab.png"});
+}
+
+void TestOutput::saveSkipsCancelledDialog() {
+    ipf = 1;
+    QTemporaryDir folder;
+    const ScreenGeometry screen;
+    {
+        const ModalScript script({ModalScript::cancel(),
+                                  ModalScript::saveAs(folder.filePath("bc.png")),
+                                  ModalScript::saveAs(folder.filePath("ac.png"))});
+        triggerItem("FileSavePlot");
+        QCOMPARE(script.answered(), (QStringList{"QFileDialog", "QFileDialog", "QFileDialog"}));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"ac.png", "bc.png"}));
+    QCOMPARE(QImage(folder.filePath("bc.png")).size(), QSize(800, 600));
+    QVERIFY(ScreenGeometry() == screen);
+}
+
+void TestOutput::saveAtHalfWindowSize() {
+    ipf = 0;
+    QTemporaryDir folder;
+    {
+        const ModalScript script({ModalScript::saveAs(folder.filePath("ab.png")),
+                                  ModalScript::cancel(), ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+    }
+    const QImage ab(folder.filePath("ab.png"));
+    QCOMPARE(ab.size(), QSize(400, 300));
+    QVERIFY(isBlue(ab.pixel(40, 150))); // drawn at scale 1, like the screen
+    QCOMPARE(pf, 1);
+}
+
+// A file that cannot be written is named in a message; the remaining
+// pictures are still offered.
+void TestOutput::saveFailureIsReported() {
+    ipf = 1;
+    QTemporaryDir folder;
+    const ScreenGeometry screen;
+    Question told;
+    {
+        const ModalScript script(
+            {ModalScript::saveAs(folder.filePath("missing/ab.png")),
+             [&told](QDialog* dialog) {
+                 auto* box = qobject_cast<QMessageBox*>(dialog);
+                 if (!box) return dialog->reject();
+                 told.asked = true;
+                 told.text = box->text();
+                 box->buttons().first()->click();
+             },
+             ModalScript::saveAs(folder.filePath("bc.png")), ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+    }
+    QVERIFY(told.asked);
+    QVERIFY(told.text.contains("ab.png"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"bc.png"});
+    QVERIFY(ScreenGeometry() == screen);
+}
+
+void TestOutput::saveRefusedSizeOffersNothing() {
+    ipf = 5;
+    resizeContent(7000, 600);
+    const ScreenGeometry screen;
+    {
+        const Answer ok(QStringLiteral("OK"));
+        const ModalScript none({ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+        QVERIFY(ok.question().asked);
+        QVERIFY(ok.question().explanation.contains("35000"));
+    }
+    QVERIFY(ScreenGeometry() == screen);
+}
+
+// Three pages, ab, bc and ca, each diagram in the upper half of a portrait
+// page, the stamp on the middle line.
+void TestOutput::printedPagesShowTheThreeProjections() {
+    enterElement("m31");
+    const ScreenGeometry screen;
+    const int width = 1020, height = 1320;
+    QImage pages(width, 3 * height, QImage::Format_RGB32);
+    pages.fill(Qt::white);
+    QPainter painter(&pages);
+    int page = 0;
+    const QString problem = printPages(painter, width, height, 800, 600, ":13.12.26 19:45 ",
+                                       [&] {
+                                           painter.translate(0, height);
+                                           return ++page < 3;
+                                       });
+    painter.end();
+    QCOMPARE(problem, QString());
+    QCOMPARE(page, 2);
+    QVERIFY(ScreenGeometry() == screen);
+    // Diagram of 1020 x 660: margins 102 and 66, so the frame runs 66 to 594.
+    const auto at = [&](int p, int x, int y) { return pages.pixel(x, p * height + y); };
+    for (int p = 0; p < 3; ++p) {
+        QVERIFY(isBlue(at(p, 102, 400)));
+        QCOMPARE(darkIn(pages, QRect(0, p * height + 700, width, height - 700)), 0);
+        QVERIFY(darkIn(pages, QRect(300, p * height + 630, 420, 30)) > 20); // the stamp
+    }
+    // A mirror normal to c at 1/4: face-on in ab, upright at 1/4 in bc, across at 1/4 in ca.
+    const int upright = 102 + 816 / 4, across = 66 + 528 / 4;
+    QVERIFY(!isDark(at(0, upright, 400)) && !isDark(at(0, 510, across)));
+    QVERIFY(isDark(at(1, upright, 400)) && !isDark(at(1, 510, across)));
+    QVERIFY(!isDark(at(2, upright, 400)) && isDark(at(2, 510, across)));
+}
+
+// A page smaller than the window gives scale 0; every line still shows.
+void TestOutput::printingAtScaleZeroStillDrawsLines() {
+    enterElement("m10");
+    enterElement("g212");
+    QImage pages(400, 3 * 500, QImage::Format_RGB32);
+    pages.fill(Qt::white);
+    QPainter painter(&pages);
+    printPages(painter, 400, 500, 800, 600, QString(), [&] {
+        painter.translate(0, 500);
+        return true;
+    });
+    painter.end();
+    // The first page: 400 x 250, margins 40 and 25, frame 40..360 x 25..225.
+    QVERIFY(isBlue(pages.pixel(40, 60)) || isDark(pages.pixel(40, 60)));
+    QVERIFY(isDark(pages.pixel(200, 125)));           // the mirror across the middle
+    QVERIFY(darkIn(pages, QRect(115, 30, 10, 190)) > 20); // the glide upright at 1/4, dashed
+}
+
+void TestOutput::printingToPdfGivesThreePages() {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("diagram.pdf"));
+    const ScreenGeometry screen;
+    QCOMPARE(printPages(printer, 800, 600, ":now "), QString());
+    QVERIFY(ScreenGeometry() == screen);
+    QFile pdf(folder.filePath("diagram.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3);
+}
+
+void TestOutput::printDialogsCancelled() {
+    const ScreenGeometry screen;
+    {
+        const ModalScript script({ModalScript::cancel()});
+        triggerItem("FilePrint");
+        QCOMPARE(script.answered().size(), 1);
+    }
+    QVERIFY(psettings.isEmpty());
+    {
+        const ModalScript script({ModalScript::accept(), ModalScript::cancel()});
+        triggerItem("FilePrint");
+        QCOMPARE(script.answered().size(), 2);
+    }
+    QVERIFY(!psettings.isEmpty());
+    QVERIFY(ScreenGeometry() == screen);
+}
+
+// The page setup accepted last time is where the next one starts, even when
+// the print dialog after it was cancelled.
+void TestOutput::pageSetupIsRemembered() {
+    psettings.clear();
+    {
+        const ModalScript script({[](QDialog* dialog) {
+                                      auto* landscape = dialog->findChild<QRadioButton*>("landscape");
+                                      if (landscape) landscape->click();
+                                      dialog->accept();
+                                  },
+                                  ModalScript::cancel()});
+        triggerItem("FilePrint");
+    }
+    QVERIFY(psettings.contains("landscape"));
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    {
+        const ModalScript script({[&offered](QDialog* dialog) {
+            auto* landscape = dialog->findChild<QRadioButton*>("landscape");
+            offered = landscape && landscape->isChecked() ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait;
+            dialog->reject();
+        }});
+        triggerItem("FilePrint");
+    }
+    QCOMPARE(offered, QPageLayout::Landscape);
+    const QPageLayout back = pageSetupFromText(psettings, QPageLayout());
+    QCOMPARE(back.orientation(), QPageLayout::Landscape);
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestOutput test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_output.moc"

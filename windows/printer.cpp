@@ -1,0 +1,40 @@
+#include "windows/printer.h"
+
+#include "model/state.h"
+#include "output/plotdrawing.h"
+#include "output/printing.h"
+#include "windows/choice.h"
+#include "windows/window1.h"
+
+#include <QCoreApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace Module1 {
+
+void printer() {
+    QPrinter setup(QPrinter::HighResolution);
+    const QDateTime moment = QDateTime::currentDateTime();
+    if (!psettings.isEmpty()) setup.setPageLayout(pageSetupFromText(psettings, setup.pageLayout()));
+    Window1& window = Window1::instance();
+
+    QPageSetupDialog pageSetup(&setup, &window);
+    pageSetup.setObjectName(QStringLiteral("PageSetup"));
+    if (pageSetup.exec() != QDialog::Accepted) return;
+    psettings = pageSetupText(setup.pageLayout());
+
+    QPrintDialog print(&setup, &window);
+    print.setObjectName(QStringLiteral("Print"));
+    if (print.exec() != QDialog::Accepted) return;
+
+    const QString stamp = QLatin1Char(':') + stampText(moment) + QLatin1Char(' ');
+    const QString problem =
+        printPages(setup, window.content()->width(), window.content()->height(), stamp);
+    window.refresh();
+    if (!problem.isEmpty())
+        choice(QCoreApplication::translate("Print", "The diagrams could not be printed."), problem,
+               QCoreApplication::translate("Print", "OK"), {}, {});
+}
+
+} // namespace Module1
