@@ -1,5 +1,7 @@
-// Writes the key picture shown beside the projections, drawn by the same
-// routines as the diagrams so that it always matches them.
+// Writes the pictures delivered with the program: the key shown beside the
+// projections and the program's own picture, drawn by the program's routines
+// so that they always match the diagrams.
+#include "render/icon.h"
 #include "render/key.h"
 
 #include <QGuiApplication>
@@ -7,10 +9,18 @@
 #include <QPainter>
 #include <cstdio>
 
+namespace {
+bool save(const QImage& picture, const char* fileName) {
+    if (picture.save(QString::fromLocal8Bit(fileName), "PNG")) return true;
+    std::fprintf(stderr, "quarzel_keygen: cannot write %s\n", fileName);
+    return false;
+}
+} // namespace
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quarzel_keygen OUTPUT.png\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quarzel_keygen KEY.png PICTURE.png\n");
         return 2;
     }
     QImage key(Module1::keySize, QImage::Format_RGB32);
@@ -18,9 +28,11 @@ int main(int argc, char** argv) {
         QPainter painter(&key);
         Module1::drawKey(painter);
     }
-    if (!key.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "quarzel_keygen: cannot write %s\n", argv[1]);
-        return 1;
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        Module1::drawIcon(painter, 64);
     }
-    return 0;
+    return save(key, argv[1]) && save(picture, argv[2]) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include "model/state.h"
 #include "windows/windowlocation.h"
+#include "windows/windowpreferences.h"
 
 using namespace Module1;
 
@@ -33,4 +34,4 @@ void Window1::Windowequ_Action() {
 
 void Window1::Windowloc_Action() { WindowLocation::open(); }
 
-void Window1::Windowpref_Action() {}
+void Window1::Windowpref_Action() { WindowPreferences::open(); }

@@ -1,0 +1,304 @@
+#include "app/app.h"
+#include "elemententry.h"
+#include "model/state.h"
+#include "windows/canvas.h"
+#include "windows/window1.h"
+#include "windows/windowpreferences.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+using namespace Module1;
+
+namespace {
+
+QWidget* preferences() {
+    QWidget* window = Window1::instance().findChild<QWidget*>("WindowPreferences");
+    return window && window->isVisible() ? window : nullptr;
+}
+
+QRadioButton* radio(const char* name, int index) {
+    for (auto* button : preferences()->findChildren<QRadioButton*>(QLatin1String(name)))
+        if (button->property("index").toInt() == index) return button;
+    return nullptr;
+}
+
+template <typename T> T* control(const char* name) {
+    return preferences()->findChild<T*>(QLatin1String(name));
+}
+
+void resizeContent(int width, int height) {
+    Window1::instance().setContentSize(width, height);
+    QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
+}
+
+QImage ab() { return Window1::instance().canvas(1)->grab().toImage(); }
+bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// Counts the paints of a canvas.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* canvas) { canvas->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void openingShowsTheSettings();
+    void lineThickness();
+    void fontSize_data();
+    void fontSize();
+    void savingSize_data();
+    void savingSize();
+    void timeStampDoesNotRepaint();
+    void stepIndex();
+    void windowSizeRows_data();
+    void windowSizeRows();
+    void windowSizeChoice();
+    void placement_data();
+    void placement();
+};
+
+void TestPreferences::init() {
+    resizeContent(800, 600);
+    static_cast<App*>(qApp)->opening();
+    triggerItem("Windowpref");
+    QVERIFY(preferences());
+}
+
+void TestPreferences::cleanup() {
+    if (QWidget* window = preferences()) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPreferences::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("line thickness") << "GroupBox1" << "Line thickness" << QPoint(9, 5);
+    QTest::newRow("font size") << "GroupBox2" << "Font size" << QPoint(9, 74);
+    QTest::newRow("saving size") << "GroupBox4" << "Saving size times window size"
+                                 << QPoint(9, 173);
+    QTest::newRow("window size") << "Label2" << "Window size" << QPoint(20, 146);
+    QTest::newRow("default thickness") << "StaticText3" << "default" << QPoint(64, 49);
+    QTest::newRow("default font") << "StaticText4" << "default" << QPoint(108, 118);
+    QTest::newRow("default factor") << "Label8" << "default" << QPoint(176, 217);
+    QTest::newRow("live edit") << "StaticText8" << "Live Edit" << QPoint(168, 244);
+    QTest::newRow("stamp") << "CheckBoxTimestamp" << "Time stamp printing" << QPoint(9, 241);
+    QTest::newRow("step") << "CheckBoxStep" << "Show step index" << QPoint(10, 264);
+    QTest::newRow("close") << "PushButton1" << "Close" << QPoint(206, 252);
+}
+
+void TestPreferences::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, at);
+    QWidget* window = preferences();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(window->size(), QSize(275, 290));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QWidget* widget = window->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(widget)) text = l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(widget)) text = g->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) text = b->text();
+    QCOMPARE(text, caption);
+    QCOMPARE(widget->pos(), at);
+}
+
+void TestPreferences::openingShowsTheSettings() {
+    preferences()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    linethickness = 4;
+    ifont = -2;
+    ipf = 0;
+    istamp = false;
+    istep = false;
+    triggerItem("Windowpref");
+    QVERIFY(radio("RadioButton1", 3)->isChecked());
+    QVERIFY(radio("RadioButton2", 0)->isChecked());
+    QVERIFY(radio("RadioButton4", 0)->isChecked());
+    QVERIFY(!control<QCheckBox>("CheckBoxTimestamp")->isChecked());
+    QVERIFY(!control<QCheckBox>("CheckBoxStep")->isChecked());
+    QCOMPARE(control<QComboBox>("PopupMenu1")->currentText(), QStringLiteral("800x600 (16:12)"));
+    const QStringList captions{"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(radio("RadioButton1", i)->text(), captions[i]);
+}
+
+// The mirror across the middle of the ab frame is drawn 2 pixels thick by
+// default and 1 pixel thick at line thickness 1.
+void TestPreferences::lineThickness() {
+    enterElement("m10");
+    QVERIFY(isDark(ab().pixel(200, 149)) && isDark(ab().pixel(200, 150)));
+    radio("RadioButton1", 0)->click();
+    QCOMPARE(linethickness, 1);
+    QVERIFY(!isDark(ab().pixel(200, 149)) && isDark(ab().pixel(200, 150)));
+    radio("RadioButton1", 4)->click();
+    QCOMPARE(linethickness, 5);
+    QVERIFY(isDark(ab().pixel(200, 148)) && isDark(ab().pixel(200, 152)));
+}
+
+void TestPreferences::fontSize_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Integer>("step");
+    QTest::newRow("-2") << 0 << Integer(-2);
+    QTest::newRow("-1") << 1 << Integer(0);
+    QTest::newRow("+0, the default") << 2 << Integer(2);
+    QTest::newRow("+1") << 3 << Integer(4);
+    QTest::newRow("+2") << 4 << Integer(6);
+}
+
+void TestPreferences::fontSize() {
+    QFETCH(int, index);
+    QFETCH(Integer, step);
+    radio("RadioButton2", index == 2 ? 0 : 2)->click();
+    const auto cornerInk = [] {
+        int count = 0;
+        const QImage image = ab();
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                count += isDark(image.pixel(x, y));
+        return count;
+    };
+    const int before = cornerInk();
+    radio("RadioButton2", index)->click();
+    QCOMPARE(ifont, step);
+    if (index != 2) QVERIFY(index < 2 ? cornerInk() < before : cornerInk() > before);
+}
+
+void TestPreferences::savingSize_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    const QStringList captions{"1/2", "1", "2", "3", "4", "5"};
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(qPrintable(captions[i])) << i << captions[i];
+}
+
+void TestPreferences::savingSize() {
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QCOMPARE(radio("RadioButton4", index)->text(), caption);
+    if (index == 4) radio("RadioButton4", 0)->click();
+    radio("RadioButton4", index)->click();
+    QCOMPARE(ipf, Integer(index));
+}
+
+void TestPreferences::timeStampDoesNotRepaint() {
+    QCoreApplication::processEvents();
+    PaintCounter counter(Window1::instance().canvas(1));
+    control<QCheckBox>("CheckBoxTimestamp")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!istamp);
+    QCOMPARE(counter.paints, 0);
+    control<QCheckBox>("CheckBoxTimestamp")->click();
+    QVERIFY(istamp);
+}
+
+// Clearing "Show step index" takes the corner label off every canvas at once.
+void TestPreferences::stepIndex() {
+    const auto cornerInk = [](int canvas) {
+        const QImage image = Window1::instance().canvas(canvas)->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x)
+                count += isDark(image.pixel(x, y));
+        return count;
+    };
+    QVERIFY(cornerInk(1) > 0 && cornerInk(3) > 0);
+    control<QCheckBox>("CheckBoxStep")->click();
+    QVERIFY(!istep);
+    for (int canvas = 1; canvas <= 3; ++canvas)
+        QCOMPARE(cornerInk(canvas), 0);
+}
+
+void TestPreferences::windowSizeRows_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("1000 x 700") << QSize(1000, 700) << "1024x768 (16:12)";
+    QTest::newRow("1200 x 600") << QSize(1200, 600) << "1200x600 (16:8)";
+    QTest::newRow("1200 x 750") << QSize(1200, 750) << "1200x800 (16:10)";
+    QTest::newRow("640 x 480") << QSize(640, 480) << "640x480 (16:12)";
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << "1920x1080 (16:9)";
+}
+
+// Opening shows the row of the window's width without resizing the window.
+void TestPreferences::windowSizeRows() {
+    QFETCH(QSize, window);
+    QFETCH(QString, row);
+    preferences()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resizeContent(window.width(), window.height());
+    triggerItem("Windowpref");
+    QCOMPARE(control<QComboBox>("PopupMenu1")->currentText(), row);
+    QCoreApplication::processEvents();
+    QCOMPARE(Window1::instance().content()->size(), window);
+}
+
+void TestPreferences::windowSizeChoice() {
+    auto* sizes = control<QComboBox>("PopupMenu1");
+    QCOMPARE(sizes->count(), 8);
+    sizes->setCurrentIndex(7);
+    QTRY_COMPARE(Window1::instance().content()->size(), QSize(1200, 600));
+    QCOMPARE(canvaswidth, 600);
+    QCOMPARE(canvasheight, 300);
+    sizes->setCurrentIndex(0);
+    QTRY_COMPARE(Window1::instance().content()->size(), QSize(640, 480));
+}
+
+void TestPreferences::placement_data() {
+    QTest::addColumn<int>("mainLeft");
+    QTest::addColumn<QSize>("content");
+    QTest::newRow("room on the right") << 0 << QSize(200, 300);
+    QTest::newRow("near the right edge") << 300 << QSize(800, 600);
+}
+
+// Beside the main window and bottom-aligned with it, but never beyond the
+// right edge of the screen.
+void TestPreferences::placement() {
+    QFETCH(int, mainLeft);
+    QFETCH(QSize, content);
+    preferences()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Window1& main = Window1::instance();
+    resizeContent(content.width(), content.height());
+    main.move(mainLeft, 0);
+    QTRY_COMPARE(main.frameGeometry().left(), mainLeft);
+    triggerItem("Windowpref");
+    const QRect frame = main.frameGeometry();
+    const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    const int own = preferences()->frameGeometry().width();
+    const int expected = std::min(frame.left() + frame.width() + 15, screen - own);
+    QTRY_COMPARE(preferences()->frameGeometry().left(), expected);
+    QCOMPARE(preferences()->frameGeometry().bottom(), frame.bottom());
+    if (mainLeft > 0) QCOMPARE(preferences()->frameGeometry().right(), screen - 1);
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestPreferences test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preferences.moc"

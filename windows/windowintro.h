@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The introduction: the program's picture, how the diagrams are read, the
+// credit and the version. It greets the student at every start.
+class WindowIntro : public QWidget {
+    Q_OBJECT
+
+public:
+    // The one window, created when first needed.
+    static WindowIntro& instance();
+    static bool isOpen();
+
+    void setTexts(const QString& introduction, const QString& credit);
+    // Shows the window and brings it to the front; it is placed when first shown.
+    void present();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    WindowIntro();
+    void PushButton1_Pressed();
+    void PushButton2_Pressed();
+
+    QLabel* introduction;
+    QLabel* credit;
+    QLabel* hint;
+    bool placedOnce = false;
+};

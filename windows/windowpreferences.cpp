@@ -1,0 +1,201 @@
+#include "windows/windowpreferences.h"
+
+#include "model/state.h"
+#include "windows/window1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+using namespace Module1;
+
+namespace {
+
+struct WindowSize {
+    const char* text;
+    int width, height;
+};
+
+const WindowSize windowSizes[] = {
+    {"640x480 (16:12)", 640, 480},    {"800x600 (16:12)", 800, 600},
+    {"1024x768 (16:12)", 1024, 768},  {"1200x800 (16:10)", 1200, 800},
+    {"1440x900 (16:10)", 1440, 900},  {"1280x720 (16:9)", 1280, 720},
+    {"1920x1080 (16:9)", 1920, 1080}, {"1200x600 (16:8)", 1200, 600},
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
+                  bool bold = false) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(at);
+    label->setEnabled(false); // greyed
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title, QRect at) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(at);
+    box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    return box;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& text, QRect at,
+                        bool checked) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(at);
+    box->setChecked(checked);
+    return box;
+}
+
+} // namespace
+
+void WindowPreferences::open() {
+    static QPointer<WindowPreferences> window;
+    const bool opening = !window;
+    if (opening) window = new WindowPreferences;
+    window->show();
+    if (opening) window->place();
+    window->raise();
+    window->activateWindow();
+}
+
+int WindowPreferences::windowSizeRow(int width, int height) {
+    switch (width) {
+    case 640: return 0;
+    case 800: return 1;
+    case 1200: return height == 600 ? 7 : 3;
+    case 1440: return 4;
+    case 1280: return 5;
+    case 1920: return 6;
+    default: return 2;
+    }
+}
+
+// A row of radio buttons that share one name, told apart by their index.
+QButtonGroup* WindowPreferences::radioRow(const QString& name, const QStringList& captions,
+                                          int top, const QList<int>& lefts, int width) {
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i], this);
+        button->setObjectName(name);
+        button->setProperty("index", i);
+        button->setGeometry(lefts[i], top, width, 20);
+        group->addButton(button, i);
+    }
+    return group;
+}
+
+WindowPreferences::WindowPreferences()
+    : QWidget(&Window1::instance(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("WindowPreferences"));
+    setWindowTitle(tr("Preferences"));
+    setFixedSize(275, 290);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    makeGroup(this, QStringLiteral("GroupBox1"), tr("Line thickness"), QRect(9, 5, 257, 64));
+    thickness = radioRow(QStringLiteral("RadioButton1"), {"1", "2", "3", "4", "5"}, 29,
+                         {15, 66, 117, 168, 220}, 40);
+    makeLabel(this, QStringLiteral("StaticText3"), tr("default"), QRect(64, 49, 59, 20));
+
+    makeGroup(this, QStringLiteral("GroupBox2"), tr("Font size"), QRect(9, 74, 257, 64));
+    fontSize = radioRow(QStringLiteral("RadioButton2"), {"-2", "-1", "+0", "+1", "+2"}, 98,
+                        {15, 63, 112, 160, 209}, 48);
+    makeLabel(this, QStringLiteral("StaticText4"), tr("default"), QRect(108, 118, 59, 20));
+
+    makeLabel(this, QStringLiteral("Label2"), tr("Window size"), QRect(20, 146, 88, 20), true);
+    windowSize = new QComboBox(this);
+    windowSize->setObjectName(QStringLiteral("PopupMenu1"));
+    windowSize->setGeometry(111, 145, 150, 22);
+    for (const WindowSize& size : windowSizes)
+        windowSize->addItem(QLatin1String(size.text));
+
+    makeGroup(this, QStringLiteral("GroupBox4"), tr("Saving size times window size"),
+              QRect(9, 173, 257, 64));
+    savingSize = radioRow(QStringLiteral("RadioButton4"), {"1/2", "1", "2", "3", "4", "5"}, 197,
+                          {15, 60, 100, 140, 180, 220}, 43);
+    makeLabel(this, QStringLiteral("Label8"), tr("default"), QRect(176, 217, 59, 20));
+
+    QCheckBox* stamp = makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"),
+                                    tr("Time stamp printing"), QRect(9, 241, 163, 20), istamp);
+    QLabel* live = makeLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"),
+                             QRect(168, 244, 36, 36));
+    live->setWordWrap(true);
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("PushButton1"));
+    close->setGeometry(206, 252, 60, 22);
+    close->setDefault(true);
+    QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
+                                   QRect(10, 264, 163, 20), istep);
+
+    const QSize inner = Window1::instance().content()->size();
+    windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
+    thickness->button(int(std::clamp<Integer>(linethickness - 1, 0, 4)))->setChecked(true);
+    fontSize->button(int(std::clamp<Integer>(ifont / 2 + 1, 0, 4)))->setChecked(true);
+    savingSize->button(int(std::clamp<Integer>(ipf, 0, 5)))->setChecked(true);
+
+    // Connected after the opening choices, so that showing them changes nothing.
+    const auto selected = [this](QButtonGroup* group, void (WindowPreferences::*handler)(int)) {
+        connect(group, &QButtonGroup::idToggled, this, [this, handler](int index, bool on) {
+            if (on) (this->*handler)(index);
+        });
+    };
+    selected(thickness, &WindowPreferences::RadioButton1_Selected);
+    selected(fontSize, &WindowPreferences::RadioButton2_Selected);
+    selected(savingSize, &WindowPreferences::RadioButton4_Selected);
+    connect(stamp, &QCheckBox::toggled, this, &WindowPreferences::CheckBoxTimestamp_Changed);
+    connect(step, &QCheckBox::toggled, this, &WindowPreferences::CheckBoxStep_Changed);
+    connect(windowSize, &QComboBox::currentIndexChanged, this,
+            &WindowPreferences::PopupMenu1_Changed);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Beside the main window, bottom-aligned with it, never past the screen's
+// right edge; placed once shown, when the frame's size is known.
+void WindowPreferences::place() {
+    const QRect main = Window1::instance().frameGeometry();
+    const QRect own = frameGeometry();
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    move(std::min(main.left() + main.width() + 15, screenWidth - own.width()),
+         main.top() + main.height() - own.height());
+}
+
+void WindowPreferences::RadioButton1_Selected(int index) {
+    linethickness = index + 1;
+    Window1::instance().refresh();
+}
+
+void WindowPreferences::RadioButton2_Selected(int index) {
+    ifont = (index - 1) * 2;
+    Window1::instance().refresh();
+}
+
+void WindowPreferences::RadioButton4_Selected(int index) {
+    ipf = index;
+    Window1::instance().refresh();
+}
+
+// Only the next save or print reads it: nothing to repaint.
+void WindowPreferences::CheckBoxTimestamp_Changed(bool checked) { istamp = checked; }
+
+void WindowPreferences::CheckBoxStep_Changed(bool checked) {
+    istep = checked;
+    Window1::instance().refresh();
+}
+
+void WindowPreferences::PopupMenu1_Changed(int row) {
+    if (row < 0 || row >= int(std::size(windowSizes))) return;
+    Window1::instance().setContentSize(windowSizes[row].width, windowSizes[row].height);
+    Window1::instance().refresh();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+
+// How the diagrams are drawn and output, for this run: line thickness, font
+// size, window size, saving factor, time stamp and step index. Every change
+// shows at once; there is only a Close button.
+class WindowPreferences : public QWidget {
+    Q_OBJECT
+
+public:
+    static void open();
+
+    // The pop-up row that matches a main window of this inner size.
+    static int windowSizeRow(int width, int height);
+
+private:
+    WindowPreferences();
+    void place();
+    QButtonGroup* radioRow(const QString& name, const QStringList& captions, int top,
+                           const QList<int>& lefts, int width);
+    void RadioButton1_Selected(int index);
+    void RadioButton2_Selected(int index);
+    void RadioButton4_Selected(int index);
+    void CheckBoxTimestamp_Changed(bool checked);
+    void CheckBoxStep_Changed(bool checked);
+    void PopupMenu1_Changed(int row);
+
+    QButtonGroup* thickness;
+    QButtonGroup* fontSize;
+    QButtonGroup* savingSize;
+    QComboBox* windowSize;
+};
