@@ -6,12 +6,14 @@
 #include "windows/window1.h"
 
 #include <QAction>
+#include <QIcon>
 
 using namespace Module1;
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void App::opening() {
+    setWindowIcon(QIcon(QStringLiteral(":/quarzel.png")));
     Window1& window = Window1::instance();
     Menu& menu = Menu::instance();
 

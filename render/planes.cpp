@@ -49,7 +49,10 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     const double xEnd = double(canvaswidth) - double(canvaswidth) / 20.0;
     const double yEnd = double(canvasheight) - double(canvasheight) / 20.0;
     g.setPenSize(style == 1 ? 1.5 * k : k);
-    while (px < xEnd && py < yEnd) {
+    // A line drawn up or to the left would never reach the far edges: it also
+    // ends once it has left the surface.
+    const double xStart = -double(canvaswidth), yStart = -double(canvasheight);
+    while (px < xEnd && py < yEnd && px > xStart && py > yStart) {
         if (style == 1) {
             const double dash = std::trunc(1.5 * unit), gap = 3 * unit;
             segment(dash);

@@ -252,6 +252,14 @@ void TestRenderPlanes::patternRunsOnToTheEndWhateverTheEndPoint() {
     // Downwards it stops at 95 % of the height.
     const QImage down = paint([&](Graphics& g) { graphLine(g, 100, 15, 100, 16, style); });
     QCOMPARE(darkRunsInColumn(down, 100), planeRuns(style, 15, 285));
+    // Towards the left or upwards it never reaches those edges: it ends once
+    // it has left the canvas, and draws its pattern to the edge.
+    const QImage left = paint([&](Graphics& g) { graphLine(g, 200, 100, 100, 100, style); });
+    QVERIFY(dark(left, 200, 100) || dark(left, 199, 100));
+    QVERIFY(darkIn(left, QRect(0, 95, 30, 10)) > 0);
+    QCOMPARE(darkIn(left, QRect(202, 95, 198, 10)), 0);
+    const QImage up = paint([&](Graphics& g) { graphLine(g, 100, 200, 100, 100, style); });
+    QVERIFY(darkIn(up, QRect(95, 0, 10, 30)) > 0);
 }
 
 void TestRenderPlanes::lineStartingBeyondTheEnd_data() {
