@@ -22,8 +22,7 @@ QString introductionText() {
 }
 
 QString creditText(bool darkMode) {
-    return QString::fromUtf8("\u00a9 2021\u20132026 the Quarzel authors, for crystallography "
-                             "teaching") +
+    return QString::fromUtf8("\u00a9 2021\u20132026 the Quarzel teaching project") +
            CR + QStringLiteral("Version ") + version + QStringLiteral("  (64 bit) HiDPI.") + CR +
            CR + (darkMode ? QStringLiteral(" dark mode") : QString()) + QStringLiteral(".");
 }

@@ -96,13 +96,13 @@ WindowIntro::WindowIntro()
                                    QRect(283, 287, 50, 22));
     hint = makeLabel(this, QStringLiteral("Label7"), QRect(180, 310, 109, 15), Qt::AlignCenter);
     QFont small = hint->font();
-    small.setPointSize(10);
+    small.setPixelSize(10);
     hint->setFont(small);
     hint->setText(tr("(keyboard = enter)"));
     hint->hide();
     credit = makeLabel(this, QStringLiteral("Label3"), QRect(0, 329, 350, 38), Qt::AlignHCenter | Qt::AlignTop);
     QFont twelve = credit->font();
-    twelve.setPointSize(12);
+    twelve.setPixelSize(12);
     credit->setFont(twelve);
 
     connect(ok, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
