@@ -3,6 +3,7 @@
 namespace Module1 {
 
 namespace {
+// Operation 1, the identity with handedness +1, and nothing else.
 Table<Single, 3, 3, maxOperations> identityOperations() {
     Table<Single, 3, 3, maxOperations> t;
     t(1, 1, 1) = 1;
@@ -78,17 +79,8 @@ void clear() {
     cent = 0;
     screw = 0;
     prev = QStringLiteral("P");
-    for (Integer i = 1; i <= maxOperations; ++i) {
-        for (Integer l = 1; l <= 3; ++l)
-            for (Integer k = 1; k <= 3; ++k)
-                fs(l, k, i) = 0;
-        for (Integer k = 1; k <= 4; ++k)
-            ts(k, i) = 0;
-    }
-    fs(1, 1, 1) = 1;
-    fs(2, 2, 1) = 1;
-    fs(3, 3, 1) = 1;
-    ts(4, 1) = 1;
+    fs = identityOperations();
+    ts = identityTranslations();
 }
 
 } // namespace Module1

@@ -73,29 +73,37 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     g.setPenSize(k);
 }
 
-void horiz(Graphics& g, Integer style, Integer position) {
+namespace {
+
+// Edge-on plane lines from 5 % to 95 % of the surface at each plane fraction,
+// across the drawing (horizontal) or up and down it: first erased in white,
+// which removes what lies there, then drawn in the plane's style.
+void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
     if (sym == 0) return;
-    const double m = Single(canvaswidth) / 20;
-    const double end = double(canvaswidth) - m;
+    const Integer length = horizontal ? canvaswidth : canvasheight;
+    const double m = Single(length) / 20;
+    const double end = double(length) - m;
+    const auto line = [&](Single f, auto&& draw) {
+        if (horizontal)
+            draw(m, yh(f), end, yh(f));
+        else
+            draw(xw(f), m, xw(f), end);
+    };
     g.setDrawingColor(eraseColor);
     for (Single f : planeFractions(position))
-        g.drawLine(m, yh(f), end, yh(f));
+        line(f, [&g](double x1, double y1, double x2, double y2) { g.drawLine(x1, y1, x2, y2); });
     g.setDrawingColor(inkColor);
     for (Single f : planeFractions(position))
-        graphLine(g, m, yh(f), end, yh(f), style);
+        line(f, [&g, style](double x1, double y1, double x2, double y2) {
+            graphLine(g, x1, y1, x2, y2, style);
+        });
 }
 
-void vert(Graphics& g, Integer style, Integer position) {
-    if (sym == 0) return;
-    const double m = Single(canvasheight) / 20;
-    const double end = double(canvasheight) - m;
-    g.setDrawingColor(eraseColor);
-    for (Single f : planeFractions(position))
-        g.drawLine(xw(f), m, xw(f), end);
-    g.setDrawingColor(inkColor);
-    for (Single f : planeFractions(position))
-        graphLine(g, xw(f), m, xw(f), end, style);
-}
+} // namespace
+
+void horiz(Graphics& g, Integer style, Integer position) { edgeOn(g, style, position, true); }
+
+void vert(Graphics& g, Integer style, Integer position) { edgeOn(g, style, position, false); }
 
 void par(Graphics& g, Integer style, Integer position) {
     if (sym == 0) return;

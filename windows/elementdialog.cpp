@@ -3,6 +3,7 @@
 #include "model/commandlog.h"
 #include "model/elements.h"
 #include "model/state.h"
+#include "windows/controls.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
@@ -71,10 +72,7 @@ void ElementDialog::closeEvent(QCloseEvent* event) {
 }
 
 QLabel* ElementDialog::label(const QString& name, const QString& text, QRect at) {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(name);
-    l->setGeometry(at);
-    return l;
+    return makeLabel(this, name, text, at);
 }
 
 QGroupBox* ElementDialog::groupBox(const QString& name, const QString& title, QRect at) {
@@ -94,22 +92,11 @@ QRadioButton* ElementDialog::radioButton(QWidget* parent, const QString& name,
 }
 
 QPushButton* ElementDialog::okButton(QPoint at) {
-    ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("PushButton1"));
+    ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"), QRect(at, QSize(80, 26)));
     ok->setDefault(true);
-    ok->setGeometry(QRect(at, QSize(80, 26)));
     return ok;
 }
 
-// Enter answers with OK, as the default button; Escape is the close box.
 void ElementDialog::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ok) {
-        ok->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!answerKey(event, ok, this)) QWidget::keyPressEvent(event);
 }

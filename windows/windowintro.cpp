@@ -1,5 +1,6 @@
 #include "windows/windowintro.h"
 
+#include "windows/controls.h"
 #include "windows/window1.h"
 
 #include <QCoreApplication>
@@ -29,21 +30,12 @@ protected:
     }
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect at, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(at);
+QLabel* textLabel(QWidget* parent, const QString& name, QRect at, Qt::Alignment alignment) {
+    QLabel* label = makeLabel(parent, name, {}, at);
     label->setAlignment(alignment);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(at);
-    return button;
 }
 
 // The program's texts end their lines with CR LF; a label wants line feeds.
@@ -81,26 +73,26 @@ WindowIntro::WindowIntro()
     setAttribute(Qt::WA_DeleteOnClose);
 
     (new PictureCanvas(this))->setGeometry(45, 15, 64, 64);
-    QLabel* title = makeLabel(this, QStringLiteral("Label1"), QRect(115, 20, 194, 60),
+    QLabel* title = textLabel(this, QStringLiteral("Label1"), QRect(115, 20, 194, 60),
                               Qt::AlignCenter);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     title->setText(tr("Monoclinic and Orthorhombic ") + QLatin1Char('\n') + tr("Quarzel Diagrams"));
-    introduction = makeLabel(this, QStringLiteral("Label2"), QRect(20, 91, 310, 185),
+    introduction = textLabel(this, QStringLiteral("Label2"), QRect(20, 91, 310, 185),
                              Qt::AlignLeft | Qt::AlignTop);
-    QPushButton* ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"),
+    ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"),
                                  QRect(199, 287, 70, 22));
     ok->setDefault(true);
     QPushButton* quit = makeButton(this, QStringLiteral("PushButton2"), tr("Quit"),
                                    QRect(283, 287, 50, 22));
-    hint = makeLabel(this, QStringLiteral("Label7"), QRect(180, 310, 109, 15), Qt::AlignCenter);
+    hint = textLabel(this, QStringLiteral("Label7"), QRect(180, 310, 109, 15), Qt::AlignCenter);
     QFont small = hint->font();
     small.setPixelSize(10);
     hint->setFont(small);
     hint->setText(tr("(keyboard = enter)"));
     hint->hide();
-    credit = makeLabel(this, QStringLiteral("Label3"), QRect(0, 329, 350, 38), Qt::AlignHCenter | Qt::AlignTop);
+    credit = textLabel(this, QStringLiteral("Label3"), QRect(0, 329, 350, 38), Qt::AlignHCenter | Qt::AlignTop);
     QFont twelve = credit->font();
     twelve.setPixelSize(12);
     credit->setFont(twelve);
@@ -120,13 +112,8 @@ void WindowIntro::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// Enter answers with OK, as the default button.
 void WindowIntro::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        PushButton1_Pressed();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!answerKey(event, ok, this)) QWidget::keyPressEvent(event);
 }
 
 void WindowIntro::PushButton1_Pressed() {

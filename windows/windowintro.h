@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 // The introduction: the program's picture, how the diagrams are read, the
 // credit and the version. It greets the student at every start.
@@ -30,5 +31,6 @@ private:
     QLabel* introduction;
     QLabel* credit;
     QLabel* hint;
+    QPushButton* ok;
     bool placedOnce = false;
 };

@@ -3,6 +3,7 @@
 #include "model/equiv.h"
 #include "model/state.h"
 #include "model/val.h"
+#include "windows/controls.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
@@ -16,20 +17,6 @@
 using namespace Module1;
 
 namespace {
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(at);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(at);
-    return button;
-}
 
 // Rounded to four decimals, as every generated position is, so that the
 // identity does not add a near-twin of the starting position.
@@ -80,17 +67,8 @@ WindowLocation::WindowLocation()
     connect(reset, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
 }
 
-// Enter answers with OK, as the default button; Escape is the close box.
 void WindowLocation::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!answerKey(event, ok, this)) QWidget::keyPressEvent(event);
 }
 
 void WindowLocation::PushButton2_Pressed() {

@@ -1,6 +1,7 @@
 #include "windows/windowpreferences.h"
 
 #include "model/state.h"
+#include "windows/controls.h"
 #include "windows/window1.h"
 
 #include <QButtonGroup>
@@ -30,12 +31,10 @@ const WindowSize windowSizes[] = {
     {"1920x1080 (16:9)", 1920, 1080}, {"1200x600 (16:8)", 1200, 600},
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
+QLabel* greyLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
                   bool bold = false) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(at);
-    label->setEnabled(false); // greyed
+    QLabel* label = makeLabel(parent, name, text, at);
+    label->setEnabled(false);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
@@ -107,14 +106,14 @@ WindowPreferences::WindowPreferences()
     makeGroup(this, QStringLiteral("GroupBox1"), tr("Line thickness"), QRect(9, 5, 257, 64));
     thickness = radioRow(QStringLiteral("RadioButton1"), {"1", "2", "3", "4", "5"}, 29,
                          {15, 66, 117, 168, 220}, 40);
-    makeLabel(this, QStringLiteral("StaticText3"), tr("default"), QRect(64, 49, 59, 20));
+    greyLabel(this, QStringLiteral("StaticText3"), tr("default"), QRect(64, 49, 59, 20));
 
     makeGroup(this, QStringLiteral("GroupBox2"), tr("Font size"), QRect(9, 74, 257, 64));
     fontSize = radioRow(QStringLiteral("RadioButton2"), {"-2", "-1", "+0", "+1", "+2"}, 98,
                         {15, 63, 112, 160, 209}, 48);
-    makeLabel(this, QStringLiteral("StaticText4"), tr("default"), QRect(108, 118, 59, 20));
+    greyLabel(this, QStringLiteral("StaticText4"), tr("default"), QRect(108, 118, 59, 20));
 
-    makeLabel(this, QStringLiteral("Label2"), tr("Window size"), QRect(20, 146, 88, 20), true);
+    greyLabel(this, QStringLiteral("Label2"), tr("Window size"), QRect(20, 146, 88, 20), true);
     windowSize = new QComboBox(this);
     windowSize->setObjectName(QStringLiteral("PopupMenu1"));
     windowSize->setGeometry(111, 145, 150, 22);
@@ -125,16 +124,15 @@ WindowPreferences::WindowPreferences()
               QRect(9, 173, 257, 64));
     savingSize = radioRow(QStringLiteral("RadioButton4"), {"1/2", "1", "2", "3", "4", "5"}, 197,
                           {15, 60, 100, 140, 180, 220}, 43);
-    makeLabel(this, QStringLiteral("Label8"), tr("default"), QRect(176, 217, 59, 20));
+    greyLabel(this, QStringLiteral("Label8"), tr("default"), QRect(176, 217, 59, 20));
 
     QCheckBox* stamp = makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"),
                                     tr("Time stamp printing"), QRect(9, 241, 163, 20), istamp);
-    QLabel* live = makeLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"),
+    QLabel* live = greyLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"),
                              QRect(168, 244, 36, 36));
     live->setWordWrap(true);
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("PushButton1"));
-    close->setGeometry(206, 252, 60, 22);
+    QPushButton* close = makeButton(this, QStringLiteral("PushButton1"), tr("Close"),
+                                    QRect(206, 252, 60, 22));
     close->setDefault(true);
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), istep);
