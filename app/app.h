@@ -6,7 +6,7 @@
 class App : public QApplication {
     Q_OBJECT
 
-public:
+  public:
     App(int& argc, char** argv);
 
     // The start-up handler: start values, check marks, the empty diagram, the

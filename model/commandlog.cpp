@@ -8,13 +8,18 @@ namespace Module1 {
 namespace {
 qsizetype completeLength(QChar kind) {
     switch (kind.unicode()) {
-    case 'm': return 3; // m A P
-    case 'g': return 4; // g A P D
-    case 'r':           // r A X Y Z
-    case 's':           // s A X Y Z
-    case 'i': return 5; // i 0 X Y Z
-    case 'L': return 2; // L C
-    default: return -1;
+    case 'm':
+        return 3; // m A P
+    case 'g':
+        return 4; // g A P D
+    case 'r':     // r A X Y Z
+    case 's':     // s A X Y Z
+    case 'i':
+        return 5; // i 0 X Y Z
+    case 'L':
+        return 2; // L C
+    default:
+        return -1;
     }
 }
 } // namespace
@@ -35,7 +40,9 @@ bool start_entry(const QString& letters) {
     return true;
 }
 
-void extend_entry(const QString& fields) { comm(nc) += fields; }
+void extend_entry(const QString& fields) {
+    comm(nc) += fields;
+}
 
 void remove_earlier_centering() {
     Integer i = 1;

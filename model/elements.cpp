@@ -39,10 +39,18 @@ void writePlane(Integer i, Integer A, Single P, Integer D) {
 void writeRotation(Integer i, Integer A, bool screwAxis, Single X, Single Y, Single Z) {
     const Single s = screwAxis ? 0.5f : 0.0f;
     switch (A) {
-    case 0: writeColumn(i, -1, -1, -1, X / 2, Y / 2, Z / 2, -1); break;
-    case 1: writeColumn(i, 1, -1, -1, s, Y / 2, Z / 2, 1); break;
-    case 2: writeColumn(i, -1, 1, -1, X / 2, s, Z / 2, 1); break;
-    default: writeColumn(i, -1, -1, 1, X / 2, Y / 2, s, 1); break;
+    case 0:
+        writeColumn(i, -1, -1, -1, X / 2, Y / 2, Z / 2, -1);
+        break;
+    case 1:
+        writeColumn(i, 1, -1, -1, s, Y / 2, Z / 2, 1);
+        break;
+    case 2:
+        writeColumn(i, -1, 1, -1, X / 2, s, Z / 2, 1);
+        break;
+    default:
+        writeColumn(i, -1, -1, 1, X / 2, Y / 2, s, 1);
+        break;
     }
 }
 

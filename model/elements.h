@@ -33,11 +33,11 @@ Integer write_operations(const QString& entry, Integer i);
 
 // Everything an element can change, so that a refused one can be rolled back.
 class DiagramSnapshot {
-public:
+  public:
     DiagramSnapshot();
     void restore() const;
 
-private:
+  private:
     Table<Single, 3, 3, maxOperations> fs;
     Table<Single, 4, maxOperations> ts;
     Integer nsym;

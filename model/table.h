@@ -15,13 +15,13 @@ using Integer = std::int64_t;
 template <typename T, Integer... Dims> class Table {
     static_assert(sizeof...(Dims) > 0);
 
-public:
+  public:
     template <typename... I> T& operator()(I... index) { return cells[offset(index...)]; }
     template <typename... I> const T& operator()(I... index) const {
         return cells[offset(index...)];
     }
 
-private:
+  private:
     static constexpr std::array<Integer, sizeof...(Dims)> dims{Dims...};
     static constexpr std::size_t count = ((std::size_t(Dims) + 1) * ...);
 

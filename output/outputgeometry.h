@@ -8,13 +8,13 @@ namespace Module1 {
 // drawn with its own, and puts it back, with the scale factor 1, however the
 // drawing ends.
 class OutputGeometry {
-public:
+  public:
     OutputGeometry();
     ~OutputGeometry();
     OutputGeometry(const OutputGeometry&) = delete;
     OutputGeometry& operator=(const OutputGeometry&) = delete;
 
-private:
+  private:
     Integer width;
     Integer height;
     Integer left;

@@ -15,7 +15,9 @@ namespace {
 
 constexpr Integer largestSide = 32767;
 
-QString tr(const char* text) { return QCoreApplication::translate("Pictures", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("Pictures", text);
+}
 
 QImage makePicture(const OutputSize& size, QString& problem) {
     if (size.width < 1 || size.height < 1 || size.width > largestSide ||

@@ -35,8 +35,9 @@ QString printPages(QPrinter& printer, Integer windowWidth, Integer windowHeight,
     QPainter painter;
     if (!painter.begin(&printer))
         return QCoreApplication::translate("Printing", "The printer could not be started.");
-    const QString problem = printPages(painter, printer.width(), printer.height(), windowWidth,
-                                       windowHeight, stamp, [&printer] { return printer.newPage(); });
+    const QString problem =
+        printPages(painter, printer.width(), printer.height(), windowWidth, windowHeight, stamp,
+                   [&printer] { return printer.newPage(); });
     if (!painter.end() && problem.isEmpty())
         return QCoreApplication::translate("Printing", "The printer could not finish the pages.");
     return problem;
@@ -48,8 +49,10 @@ QString pageSetupText(const QPageLayout& layout) {
                        QString::number(layout.pageSize().size(QPageSize::Millimeter).width()),
                        QString::number(layout.pageSize().size(QPageSize::Millimeter).height()),
                        layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait",
-                       QString::number(m.left()), QString::number(m.top()),
-                       QString::number(m.right()), QString::number(m.bottom())}
+                       QString::number(m.left()),
+                       QString::number(m.top()),
+                       QString::number(m.right()),
+                       QString::number(m.bottom())}
         .join(QLatin1Char(';'));
 }
 

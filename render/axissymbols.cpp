@@ -12,7 +12,9 @@ namespace Module1 {
 
 namespace {
 
-double arrowUnit() { return 0.2 * double(Single(std::min(xbord, ybord))); }
+double arrowUnit() {
+    return 0.2 * double(Single(std::min(xbord, ybord)));
+}
 
 double lensUnit() {
     return double(Single(std::sqrt(double(linethickness)) * 0.1 * double(std::min(xbord, ybord))));
@@ -24,7 +26,9 @@ QString heightLabel(Integer height) {
     return {};
 }
 
-Single copyFraction(Integer digit, int n) { return Single(double(digit) / 4 + double(n) / 2); }
+Single copyFraction(Integer digit, int n) {
+    return Single(double(digit) / 4 + double(n) / 2);
+}
 
 } // namespace
 

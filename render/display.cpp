@@ -60,9 +60,15 @@ void drawPlane(Graphics& g, Integer projection, const Element& e) {
     if (e.axis < 1 || e.axis > 3 || e.glide < 0 || e.glide > 3) return;
     const Integer style = planeStyle[e.axis - 1][e.glide][projection - 1];
     switch (planeRoutine[e.axis - 1][projection - 1]) {
-    case PlaneRoutine::horiz: horiz(g, style, e.position); break;
-    case PlaneRoutine::vert: vert(g, style, e.position); break;
-    case PlaneRoutine::par: par(g, style, e.position); break;
+    case PlaneRoutine::horiz:
+        horiz(g, style, e.position);
+        break;
+    case PlaneRoutine::vert:
+        vert(g, style, e.position);
+        break;
+    case PlaneRoutine::par:
+        par(g, style, e.position);
+        break;
     }
 }
 
@@ -71,19 +77,44 @@ void drawPointElement(Graphics& g, Integer projection, const Element& e) {
     const Integer x = e.x, y = e.y, z = e.z;
     const bool s = e.screw;
     switch (e.axis * 3 + (projection - 1)) {
-    case 0: inversion(g, 0, y, x, z); break;
-    case 1: inversion(g, 0, z, y, x); break;
-    case 2: inversion(g, aa, x, z, y); break;
-    case 3: vertaxis(g, y, z, s); break;
-    case 4: paraxis(g, z, y, s); break;
-    case 5: horizaxis(g, z, y, s); break;
-    case 6: horizaxis(g, x, z, s); break;
-    case 7: vertaxis(g, z, x, s); break;
-    case 8: paraxis(g, x, z, s); break;
-    case 9: paraxis(g, y, x, s); break;
-    case 10: horizaxis(g, y, x, s); break;
-    case 11: vertaxis(g, x, y, s); break;
-    default: break;
+    case 0:
+        inversion(g, 0, y, x, z);
+        break;
+    case 1:
+        inversion(g, 0, z, y, x);
+        break;
+    case 2:
+        inversion(g, aa, x, z, y);
+        break;
+    case 3:
+        vertaxis(g, y, z, s);
+        break;
+    case 4:
+        paraxis(g, z, y, s);
+        break;
+    case 5:
+        horizaxis(g, z, y, s);
+        break;
+    case 6:
+        horizaxis(g, x, z, s);
+        break;
+    case 7:
+        vertaxis(g, z, x, s);
+        break;
+    case 8:
+        paraxis(g, x, z, s);
+        break;
+    case 9:
+        paraxis(g, y, x, s);
+        break;
+    case 10:
+        horizaxis(g, y, x, s);
+        break;
+    case 11:
+        vertaxis(g, x, y, s);
+        break;
+    default:
+        break;
     }
 }
 

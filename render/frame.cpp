@@ -9,7 +9,9 @@
 
 namespace Module1 {
 
-double lineUnit() { return double(pf) * double(linethickness); }
+double lineUnit() {
+    return double(pf) * double(linethickness);
+}
 
 void clearwin(Graphics& g) {
     g.setDrawingColor(eraseColor);

@@ -4,7 +4,9 @@
 
 namespace Module1 {
 
-Single xw(Single x) { return Single(double(xbord) + double(x) * double(canvaswidth - 2 * xbord)); }
+Single xw(Single x) {
+    return Single(double(xbord) + double(x) * double(canvaswidth - 2 * xbord));
+}
 
 Single yh(Single y) {
     return Single(double(ybord) + double(y) * double(canvasheight - 2 * ybord));

@@ -19,7 +19,7 @@ inline const QColor frameColor{0, 0, 255};
 // code path. Lines are drawn without smoothing so that they stay crisp; ovals
 // and text are smoothed.
 class Graphics {
-public:
+  public:
     explicit Graphics(QPainter& painter);
 
     QPainter& painter() { return p; }
@@ -44,7 +44,7 @@ public:
     // never broken, so every label of the diagrams is one line.
     double textHeight(const QString& text, double wrapWidth) const;
 
-private:
+  private:
     void applyPen();
     void applyFont();
 

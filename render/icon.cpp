@@ -25,7 +25,8 @@ void drawIcon(QPainter& painter, int side) {
     // Four positions: a pair across the mirror, and their images under a
     // 2-fold axis; the mirrored ones carry the comma.
     painter.setPen(QPen(inkColor, 2));
-    for (const QPointF& centre : {QPointF(21, 22), QPointF(43, 22), QPointF(21, 42), QPointF(43, 42)})
+    for (const QPointF& centre :
+         {QPointF(21, 22), QPointF(43, 22), QPointF(21, 42), QPointF(43, 42)})
         painter.drawEllipse(centre, 5, 5);
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);

@@ -92,8 +92,9 @@ void row(QPainter& painter, int index, const QString& title, const std::vector<I
         const double width = keySize.width() * item.width / shares;
         const QRectF symbol(left + inset, top + headingHeight, width - 2 * inset, symbolHeight);
         drawSymbol(painter, symbol, item);
-        text(painter, QRectF(left + inset, symbol.bottom(), width - 2 * inset,
-                             rowHeight - headingHeight - symbolHeight),
+        text(painter,
+             QRectF(left + inset, symbol.bottom(), width - 2 * inset,
+                    rowHeight - headingHeight - symbolHeight),
              item.caption, captionSize, false);
         left += width;
     }
@@ -113,8 +114,7 @@ void planesParallel(QPainter& painter) {
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
         {{xw(1.045f), yh(0.97f), corner(0), QStringLiteral("mirror plane")},
          {xw(1.085f), yh(1.005f), corner(1), QStringLiteral("glide plane, glide up the drawing")},
-         {xw(1.06f), yh(1.03f), corner(2),
-          QStringLiteral("glide plane, glide across the drawing")},
+         {xw(1.06f), yh(1.03f), corner(2), QStringLiteral("glide plane, glide across the drawing")},
          {xw(1.07f), yh(1.03f), corner(3), QStringLiteral("diagonal n-glide plane")}});
 }
 

@@ -21,9 +21,12 @@ struct Projected {
 Projected project(Integer projection, Integer j) {
     const Single x = pos(1, j), y = pos(2, j), z = pos(3, j), s = pos(4, j);
     switch (projection) {
-    case 1: return {y, x, z, s};
-    case 2: return {z, y, x, s};
-    default: return {x, z, y, s};
+    case 1:
+        return {y, x, z, s};
+    case 2:
+        return {z, y, x, s};
+    default:
+        return {x, z, y, s};
     }
 }
 

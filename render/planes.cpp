@@ -101,9 +101,13 @@ void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
 
 } // namespace
 
-void horiz(Graphics& g, Integer style, Integer position) { edgeOn(g, style, position, true); }
+void horiz(Graphics& g, Integer style, Integer position) {
+    edgeOn(g, style, position, true);
+}
 
-void vert(Graphics& g, Integer style, Integer position) { edgeOn(g, style, position, false); }
+void vert(Graphics& g, Integer style, Integer position) {
+    edgeOn(g, style, position, false);
+}
 
 void par(Graphics& g, Integer style, Integer position) {
     if (sym == 0) return;
@@ -142,10 +146,18 @@ void par(Graphics& g, Integer style, Integer position) {
         const double tw = g.textWidth(label);
         const double th = g.textHeight(label, g.fontSize());
         switch (style) {
-        case 0: g.drawText(label, xw(1.07f) - tw / 2, yh(0.945f)); break;
-        case 1: g.drawText(label, xw(1.1f) - tw / 2, yh(0.98f)); break;
-        case 2: g.drawText(label, xw(1.04f) - tw, yh(1.075f) + th / 5); break;
-        default: g.drawText(label, xw(1.07f) - tw, yh(1.03f) + th / 5); break;
+        case 0:
+            g.drawText(label, xw(1.07f) - tw / 2, yh(0.945f));
+            break;
+        case 1:
+            g.drawText(label, xw(1.1f) - tw / 2, yh(0.98f));
+            break;
+        case 2:
+            g.drawText(label, xw(1.04f) - tw, yh(1.075f) + th / 5);
+            break;
+        default:
+            g.drawText(label, xw(1.07f) - tw, yh(1.03f) + th / 5);
+            break;
         }
     }
     g.setFontSize(g.fontSize() + 2);

@@ -67,6 +67,7 @@ inline void enterElement(const QString& entry) {
     }
     QStringList point;
     for (int group = 0; group < 3; ++group)
-        if (group + 1 != axis) point << QStringLiteral("RadioButton%1").arg(3 * group + digit(2 + group) + 1);
+        if (group + 1 != axis)
+            point << QStringLiteral("RadioButton%1").arg(3 * group + digit(2 + group) + 1);
     answerDialog("WindowPoint", point);
 }

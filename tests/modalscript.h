@@ -12,7 +12,7 @@
 // each dialog that comes up gets the next step. Steps left over when it goes
 // out of scope are dropped, so they can never answer a later dialog.
 class ModalScript {
-public:
+  public:
     using Step = std::function<void(QDialog*)>;
 
     explicit ModalScript(QList<Step> steps) : state(std::make_shared<State>()) {
@@ -50,7 +50,7 @@ public:
         return [](QDialog* dialog) { dialog->accept(); };
     }
 
-private:
+  private:
     struct State {
         QList<Step> steps;
         QPointer<QDialog> last;

@@ -21,7 +21,7 @@ struct Question {
 // caption is empty. An answer that no question needed is withdrawn when it
 // goes out of scope, so it can never answer a later question by mistake.
 class Answer {
-public:
+  public:
     explicit Answer(const QString& caption) : seen(std::make_shared<Question>()) {
         poll = new QTimer(qApp);
         const auto record = seen;
@@ -50,7 +50,7 @@ public:
 
     const Question& question() const { return *seen; }
 
-private:
+  private:
     QPointer<QTimer> poll;
     std::shared_ptr<Question> seen;
 };

@@ -22,8 +22,8 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
-#include <QStringList>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 
 #include <cmath>
@@ -68,7 +68,8 @@ inline void keep(const QImage& image) {
     const QString folder = qEnvironmentVariable("QUARZEL_TEST_PICTURES");
     if (folder.isEmpty()) return;
     QString name = QString::fromLatin1(QTest::currentTestFunction());
-    if (const char* tag = QTest::currentDataTag()) name += QLatin1Char('_') + QString::fromUtf8(tag);
+    if (const char* tag = QTest::currentDataTag())
+        name += QLatin1Char('_') + QString::fromUtf8(tag);
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
     QDir().mkpath(folder);
     int n = 0;
@@ -112,7 +113,9 @@ inline QImage paintOnFrame(Module1::Integer projection,
     });
 }
 
-inline bool inside(const QImage& image, int x, int y) { return image.rect().contains(x, y); }
+inline bool inside(const QImage& image, int x, int y) {
+    return image.rect().contains(x, y);
+}
 
 inline bool dark(const QImage& image, int x, int y) {
     if (!inside(image, x, y)) return false;
@@ -140,8 +143,12 @@ inline int count(const QImage& image, const QRect& rect,
     return n;
 }
 
-inline int darkIn(const QImage& image, const QRect& rect) { return count(image, rect, dark); }
-inline int blueIn(const QImage& image, const QRect& rect) { return count(image, rect, blue); }
+inline int darkIn(const QImage& image, const QRect& rect) {
+    return count(image, rect, dark);
+}
+inline int blueIn(const QImage& image, const QRect& rect) {
+    return count(image, rect, blue);
+}
 // Pixels that are not pure white: ink, its grey fringes or the frame.
 inline int markedIn(const QImage& image, const QRect& rect) {
     return count(image, rect, [](const QImage& im, int x, int y) { return !white(im, x, y); });
@@ -179,7 +186,9 @@ inline QRect differences(const QImage& a, const QImage& b) {
 inline int darkBlobs(const QImage& image, const QRect& rect) {
     const QRect r = rect & image.rect();
     QList<bool> seen(qsizetype(r.width()) * r.height(), false);
-    const auto index = [&](int x, int y) { return qsizetype(y - r.top()) * r.width() + (x - r.left()); };
+    const auto index = [&](int x, int y) {
+        return qsizetype(y - r.top()) * r.width() + (x - r.left());
+    };
     int blobs = 0;
     for (int y0 = r.top(); y0 <= r.bottom(); ++y0) {
         for (int x0 = r.left(); x0 <= r.right(); ++x0) {
@@ -250,11 +259,14 @@ struct PlanePattern {
 inline PlanePattern planePattern(Module1::Integer style, int k = 2) {
     const int dot = int(1.5 * k);
     switch (style) {
-    case 0: return {{}, {}, 0, double(k)};
+    case 0:
+        return {{}, {}, 0, double(k)};
     // Dots of trunc(1.5k) every trunc(1.5k) + 3k, pen 1.5k: 3 every 9 for k = 2.
-    case 1: return {{dot}, {0}, dot + 3 * k, 1.5 * k};
+    case 1:
+        return {{dot}, {0}, dot + 3 * k, 1.5 * k};
     // Dashes of 6k every 10k: 12 every 20.
-    case 2: return {{6 * k}, {0}, 10 * k, double(k)};
+    case 2:
+        return {{6 * k}, {0}, 10 * k, double(k)};
     // A dash of 6k, then a dot of 1.5k at 0.6 of P = 2 (6k + trunc(1.5k)), every
     // 0.9 P: dash 12, gap 6, dot 3, gap 6, every 27.
     default: {

@@ -52,7 +52,7 @@ QStringList log() {
 class TestCommandLog : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void entryGrowsFieldByField();
     void fullLogRefusesNewEntry();

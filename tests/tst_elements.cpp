@@ -93,10 +93,14 @@ double evaluate(const QString& expression, double x, double y, double z) {
         if (term.isEmpty() || term == "+" || term == "-") return;
         const double sign = term.startsWith('-') ? -1 : 1;
         const QString body = term.mid(term.front() == '+' || term.front() == '-' ? 1 : 0);
-        if (body == "x") value += sign * x;
-        else if (body == "y") value += sign * y;
-        else if (body == "z") value += sign * z;
-        else value += sign * body.section('/', 0, 0).toDouble() / body.section('/', 1, 1).toDouble();
+        if (body == "x")
+            value += sign * x;
+        else if (body == "y")
+            value += sign * y;
+        else if (body == "z")
+            value += sign * z;
+        else
+            value += sign * body.section('/', 0, 0).toDouble() / body.section('/', 1, 1).toDouble();
     };
     for (QChar c : expression) {
         if ((c == '+' || c == '-') && !term.isEmpty()) {
@@ -138,8 +142,8 @@ std::multiset<Site> generalPosition(const QStringList& triplets, const QList<Poi
         for (const QString& part : parts)
             minus += QRegularExpression("-[xyz]").match(part).hasMatch();
         for (const Point& t : centering)
-            points.append({float(nx + t[0]), float(ny + t[1]), float(nz + t[2]),
-                           minus % 2 ? -1.0f : 1.0f});
+            points.append(
+                {float(nx + t[0]), float(ny + t[1]), float(nz + t[2]), minus % 2 ? -1.0f : 1.0f});
     }
     return sites(points);
 }
@@ -149,7 +153,7 @@ std::multiset<Site> generalPosition(const QStringList& triplets, const QList<Poi
 class TestElements : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -208,9 +212,7 @@ void TestElements::elements_data() {
     QTest::addColumn<Points>("images"); // the positions after the starting one
 
     const auto row = [](const char* name, bool mono, const char* entry, QList<Op> ops,
-                        Points images) {
-        QTest::newRow(name) << mono << entry << ops << images;
-    };
+                        Points images) { QTest::newRow(name) << mono << entry << ops << images; };
     row("mirror normal to a at 0", false, "m10", {{-1, 1, 1, 0, 0, 0, -1}},
         {{0.9f, 0.1f, 0.1f, -1}});
     row("mirror normal to c at 1/2", false, "m32", {{1, 1, -1, 0, 0, 1, -1}},
@@ -287,13 +289,17 @@ void TestElements::lineDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("mirror") << "SymmetryMirror" << "Which axis is normal to the mirror plane?"
+    QTest::newRow("mirror") << "SymmetryMirror"
+                            << "Which axis is normal to the mirror plane?"
                             << "Mirror";
-    QTest::newRow("glide") << "SymmetryGlide" << "Which axis is normal to the mirror plane?"
+    QTest::newRow("glide") << "SymmetryGlide"
+                           << "Which axis is normal to the mirror plane?"
                            << "Glide";
-    QTest::newRow("rotation") << "SymmetryRotation" << "What axis is parallel to the rotation axis?"
+    QTest::newRow("rotation") << "SymmetryRotation"
+                              << "What axis is parallel to the rotation axis?"
                               << "Rotation";
-    QTest::newRow("screw") << "SymmetryScrew" << "What axis is parallel to the rotation axis?"
+    QTest::newRow("screw") << "SymmetryScrew"
+                           << "What axis is parallel to the rotation axis?"
                            << "Screw";
 }
 
@@ -322,14 +328,18 @@ void TestElements::planeDialog_data() {
     QTest::addColumn<QString>("axisButton"); // empty: no axis question
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("mirror normal to a") << false << "SymmetryMirror" << "Radiobutton1"
+    QTest::newRow("mirror normal to a") << false << "SymmetryMirror"
+                                        << "Radiobutton1"
                                         << "What is the fractional coordinate along axis a"
                                         << "Mirror";
-    QTest::newRow("glide normal to c") << false << "SymmetryGlide" << "Radiobutton3"
+    QTest::newRow("glide normal to c") << false << "SymmetryGlide"
+                                       << "Radiobutton3"
                                        << "What is the fractional coordinate along axis c"
                                        << "Glide";
     QTest::newRow("monoclinic mirror: b, no axis question")
-        << true << "SymmetryMirror" << "" << "What is the fractional coordinate along axis b"
+        << true << "SymmetryMirror"
+        << ""
+        << "What is the fractional coordinate along axis b"
         << "Mirror";
 }
 
@@ -390,23 +400,28 @@ void TestElements::pointDialog_data() {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QStringList>("groups");
-    QTest::newRow("rotation along a") << false << "SymmetryRotation" << "Radiobutton1"
-                                      << "What are the fractional coordinates in bc plane"
-                                      << "for the intersection of the axis?"
-                                      << QStringList{"y =", "z ="};
-    QTest::newRow("screw along b") << false << "SymmetryScrew" << "Radiobutton2"
-                                   << "What are the fractional coordinates in ac plane"
-                                   << "for the intersection of the axis?"
-                                   << QStringList{"x =", "z ="};
-    QTest::newRow("rotation along c") << false << "SymmetryRotation" << "Radiobutton3"
-                                      << "What are the fractional coordinates in ab plane"
-                                      << "for the intersection of the axis?"
-                                      << QStringList{"x =", "y ="};
-    QTest::newRow("inversion") << false << "SymmetryInversion" << ""
-                               << "What are the fractional coordinates of the point?" << ""
-                               << QStringList{"x =", "y =", "z ="};
+    QTest::newRow("rotation along a")
+        << false << "SymmetryRotation"
+        << "Radiobutton1"
+        << "What are the fractional coordinates in bc plane"
+        << "for the intersection of the axis?" << QStringList{"y =", "z ="};
+    QTest::newRow("screw along b")
+        << false << "SymmetryScrew"
+        << "Radiobutton2"
+        << "What are the fractional coordinates in ac plane"
+        << "for the intersection of the axis?" << QStringList{"x =", "z ="};
+    QTest::newRow("rotation along c")
+        << false << "SymmetryRotation"
+        << "Radiobutton3"
+        << "What are the fractional coordinates in ab plane"
+        << "for the intersection of the axis?" << QStringList{"x =", "y ="};
+    QTest::newRow("inversion") << false << "SymmetryInversion"
+                               << ""
+                               << "What are the fractional coordinates of the point?"
+                               << "" << QStringList{"x =", "y =", "z ="};
     QTest::newRow("monoclinic rotation: no axis question")
-        << true << "SymmetryRotation" << ""
+        << true << "SymmetryRotation"
+        << ""
         << "What are the fractional coordinates in ac plane"
         << "for the intersection of the axis?" << QStringList{"x =", "z ="};
 }
@@ -449,7 +464,8 @@ void TestElements::centerDialog_data() {
     QTest::addColumn<bool>("monoclinic");
     QTest::addColumn<QString>("before"); // a centering entered earlier, or none
     QTest::addColumn<QStringList>("choices");
-    QTest::newRow("orthorhombic, first") << false << "" << QStringList{"[P]", "A", "B", "C", "I", "F"};
+    QTest::newRow("orthorhombic, first")
+        << false << "" << QStringList{"[P]", "A", "B", "C", "I", "F"};
     QTest::newRow("after C") << false << "L3" << QStringList{"P", "A", "B", "[C]", "I", "F"};
     QTest::newRow("monoclinic: P and C only") << true << "" << QStringList{"[P]", "C"};
     QTest::newRow("monoclinic after C") << true << "L3" << QStringList{"P", "[C]"};
@@ -480,8 +496,8 @@ void TestElements::spaceGroups_data() {
     const QList<Point> C{{0, 0, 0}, {0.5f, 0.5f, 0}};
     const QList<Point> I{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
     const QList<Point> F{{0, 0, 0}, {0, 0.5f, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0.5f, 0}};
-    const QStringList mmm{"x,y,z", "-x,-y,z", "-x,y,-z", "x,-y,-z",
-                          "-x,-y,-z", "x,y,-z", "x,-y,z", "-x,y,z"};
+    const QStringList mmm{"x,y,z",    "-x,-y,z", "-x,y,-z", "x,-y,-z",
+                          "-x,-y,-z", "x,y,-z",  "x,-y,z",  "-x,y,z"};
     QTest::newRow("P 1 21/c 1 (14)")
         << true << QStringList{"s2001", "i0000"}
         << QStringList{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"} << P;
@@ -489,18 +505,18 @@ void TestElements::spaceGroups_data() {
         << true << QStringList{"r2001", "i0000", "L3"}
         << QStringList{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2"} << C;
     QTest::newRow("Pnma (62)") << false << QStringList{"g113", "m21", "g311", "i0000"}
-                               << QStringList{"x,y,z", "-x+1/2,-y,z+1/2", "-x,y+1/2,-z",
-                                              "x+1/2,-y+1/2,-z+1/2", "-x,-y,-z",
-                                              "x+1/2,y,-z+1/2", "x,-y+1/2,z",
-                                              "-x+1/2,y+1/2,z+1/2"}
+                               << QStringList{"x,y,z",       "-x+1/2,-y,z+1/2",
+                                              "-x,y+1/2,-z", "x+1/2,-y+1/2,-z+1/2",
+                                              "-x,-y,-z",    "x+1/2,y,-z+1/2",
+                                              "x,-y+1/2,z",  "-x+1/2,y+1/2,z+1/2"}
                                << P;
     QTest::newRow("Cmcm (63)") << false << QStringList{"m10", "g202", "m31", "L3"}
-                               << QStringList{"x,y,z", "-x,-y,z+1/2", "-x,y,-z+1/2", "x,-y,-z",
-                                              "-x,-y,-z", "x,y,-z+1/2", "x,-y,z+1/2", "-x,y,z"}
+                               << QStringList{"x,y,z",    "-x,-y,z+1/2", "-x,y,-z+1/2", "x,-y,-z",
+                                              "-x,-y,-z", "x,y,-z+1/2",  "x,-y,z+1/2",  "-x,y,z"}
                                << C;
     QTest::newRow("Ibam (72)") << false << QStringList{"g102", "g202", "m30", "L4"}
-                               << QStringList{"x,y,z", "-x,-y,z", "-x,y,-z+1/2", "x,-y,-z+1/2",
-                                              "-x,-y,-z", "x,y,-z", "x,-y,z+1/2", "-x,y,z+1/2"}
+                               << QStringList{"x,y,z",    "-x,-y,z", "-x,y,-z+1/2", "x,-y,-z+1/2",
+                                              "-x,-y,-z", "x,y,-z",  "x,-y,z+1/2",  "-x,y,z+1/2"}
                                << I;
     QTest::newRow("Fmmm (69)") << false << QStringList{"m10", "m20", "m30", "L5"} << mmm << F;
 }
@@ -574,8 +590,7 @@ void TestElements::closeBoxEndsElement_data() {
     QTest::addColumn<QStringList>("answered"); // dialogs answered before the close box
     QTest::addColumn<bool>("escape");
     QTest::newRow("mirror, axis dialog") << "SymmetryMirror" << QStringList{} << false;
-    QTest::newRow("mirror, plane dialog") << "SymmetryMirror" << QStringList{"WindowLine"}
-                                          << false;
+    QTest::newRow("mirror, plane dialog") << "SymmetryMirror" << QStringList{"WindowLine"} << false;
     QTest::newRow("glide, glide dialog")
         << "SymmetryGlide" << QStringList{"WindowLine", "WindowPlane"} << false;
     QTest::newRow("screw, point dialog") << "SymmetryScrew" << QStringList{"WindowLine"} << true;
@@ -614,9 +629,9 @@ void TestElements::closeBoxEndsElement() {
 
 void TestElements::oneElementAtATime_data() {
     QTest::addColumn<QString>("item");
-    for (const char* item : {"SymmetryMirror", "SymmetryGlide", "SymmetryRotation",
-                             "SymmetryScrew", "SymmetryInversion", "SymmetryLatticecentering",
-                             "FileUndo", "FileNew", "SymmetryMonoclinic"})
+    for (const char* item : {"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
+                             "SymmetryInversion", "SymmetryLatticecentering", "FileUndo", "FileNew",
+                             "SymmetryMonoclinic"})
         QTest::newRow(item) << item;
 }
 
@@ -755,20 +770,20 @@ void TestElements::startingPositionTexts_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<Point>("start");
     QTest::addColumn<int>("count");
-    QTest::newRow("plain numbers") << QStringList{"0.2", "0.3", "0.05"}
-                                   << Point{0.2f, 0.3f, 0.05f, 1} << 2;
-    QTest::newRow("empty field reads 0") << QStringList{"", "0.3", " "} << Point{0, 0.3f, 0, 1}
-                                         << 2;
-    QTest::newRow("not a number reads 0") << QStringList{"abc", "x=.2", "--1"}
-                                          << Point{0, 0, 0, 1} << 2;
-    QTest::newRow("leading number of the text") << QStringList{" .25 cm", "1e-1", "-0.05x"}
-                                                << Point{0.25f, 0.1f, -0.05f, 1} << 2;
+    QTest::newRow("plain numbers")
+        << QStringList{"0.2", "0.3", "0.05"} << Point{0.2f, 0.3f, 0.05f, 1} << 2;
+    QTest::newRow("empty field reads 0")
+        << QStringList{"", "0.3", " "} << Point{0, 0.3f, 0, 1} << 2;
+    QTest::newRow("not a number reads 0")
+        << QStringList{"abc", "x=.2", "--1"} << Point{0, 0, 0, 1} << 2;
+    QTest::newRow("leading number of the text")
+        << QStringList{" .25 cm", "1e-1", "-0.05x"} << Point{0.25f, 0.1f, -0.05f, 1} << 2;
     // No near-twin of the start from the identity.
-    QTest::newRow("rounded to four decimals") << QStringList{"0.12345", "0.33333", "0.99999"}
-                                              << Point{0.1235f, 0.3333f, 1.0f, 1} << 2;
+    QTest::newRow("rounded to four decimals")
+        << QStringList{"0.12345", "0.33333", "0.99999"} << Point{0.1235f, 0.3333f, 1.0f, 1} << 2;
     // Far outside the cell the identity adds the copy one cell nearer.
-    QTest::newRow("outside the cell, as typed") << QStringList{"1.5", "-0.3", "7"}
-                                                << Point{1.5f, -0.3f, 7, 1} << 4;
+    QTest::newRow("outside the cell, as typed")
+        << QStringList{"1.5", "-0.3", "7"} << Point{1.5f, -0.3f, 7, 1} << 4;
 }
 
 // With a mirror normal to a at 0 entered, OK regenerates the positions from

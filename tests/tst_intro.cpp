@@ -36,7 +36,7 @@ const QString introduction = QString::fromUtf8(
 class TestIntro : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void opensAtStart();
     void texts_data();

@@ -17,11 +17,19 @@ using namespace Module1;
 
 namespace {
 
-Window1& window() { return Window1::instance(); }
-QAction* item(const char* name) { return Menu::instance().item(QLatin1String(name)); }
-void trigger(const char* name) { item(name)->trigger(); }
+Window1& window() {
+    return Window1::instance();
+}
+QAction* item(const char* name) {
+    return Menu::instance().item(QLatin1String(name));
+}
+void trigger(const char* name) {
+    item(name)->trigger();
+}
 
-QRect geometryOf(int canvas) { return window().canvas(canvas)->geometry(); }
+QRect geometryOf(int canvas) {
+    return window().canvas(canvas)->geometry();
+}
 
 void resizeContent(int width, int height) {
     window().setContentSize(width, height);
@@ -68,7 +76,7 @@ void enterFaceCentering() {
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void startUpState();
     void menus_data();
@@ -209,17 +217,16 @@ void TestMainWindow::menuSeparators() {
     for (QAction* action : Menu::instance().actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
-    QCOMPARE(layout("FileMenu"), (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot",
-                                              "-UntitledItem", "FileCheck", "FileAbout",
-                                              "FileQuit"}));
+    QCOMPARE(layout("FileMenu"),
+             (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot", "-UntitledItem",
+                          "FileCheck", "FileAbout", "FileQuit"}));
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "-UntitledMenu1",
                           "SymmetryMonoclinic", "SymmetryOrthorhombic"}));
-    QCOMPARE(layout("WindowMenu"),
-             (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",
-                          "Windowsym", "Windowequ", "Windowloc", "-UntitledSeparator",
-                          "Windowpref"}));
+    QCOMPARE(layout("WindowMenu"), (QStringList{"Windowab", "Windowbc", "Windowca", "window3",
+                                                "-UntitledItem", "Windowsym", "Windowequ",
+                                                "Windowloc", "-UntitledSeparator", "Windowpref"}));
 }
 
 void TestMainWindow::fourPaneStart() {
@@ -313,8 +320,12 @@ void TestMainWindow::singleViews() {
     QCOMPARE(ybord, 35);
 }
 
-bool isBlue(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
-bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+bool isBlue(QRgb pixel) {
+    return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
+}
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
 
 void TestMainWindow::canvasesPaintTheirProjections() {
     const char* corner[] = {"", "b", "c", "a"};
@@ -322,7 +333,7 @@ void TestMainWindow::canvasesPaintTheirProjections() {
         const QImage image = window().canvas(i)->grab().toImage();
         QCOMPARE(image.size(), QSize(400, 300));
         QVERIFY2(isBlue(image.pixel(40, 150)), corner[i]); // left frame edge
-        QVERIFY(isBlue(image.pixel(200, 270)));             // bottom frame edge
+        QVERIFY(isBlue(image.pixel(200, 270)));            // bottom frame edge
         QCOMPARE(image.pixel(200, 150), qRgb(255, 255, 255));
     }
     // Switching the positions on shows the starting position at (0.1, 0.1)
@@ -398,15 +409,22 @@ void TestMainWindow::choiceReportsButton_data() {
     QTest::addColumn<QString>("press");
     QTest::addColumn<Integer>("result");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("single button") << "" << "" << "Erase" << Integer(1) << QStringList{"Erase"};
-    QTest::newRow("action") << "Keep" << "Cancel" << "Erase" << Integer(1)
-                            << QStringList{"Erase", "Keep", "Cancel"};
-    QTest::newRow("alternate") << "Keep" << "Cancel" << "Keep" << Integer(2)
-                               << QStringList{"Erase", "Keep", "Cancel"};
-    QTest::newRow("cancel") << "" << "Cancel" << "Cancel" << Integer(3)
-                            << QStringList{"Erase", "Cancel"};
+    QTest::newRow("single button") << ""
+                                   << ""
+                                   << "Erase" << Integer(1) << QStringList{"Erase"};
+    QTest::newRow("action") << "Keep"
+                            << "Cancel"
+                            << "Erase" << Integer(1) << QStringList{"Erase", "Keep", "Cancel"};
+    QTest::newRow("alternate") << "Keep"
+                               << "Cancel"
+                               << "Keep" << Integer(2) << QStringList{"Erase", "Keep", "Cancel"};
+    QTest::newRow("cancel") << ""
+                            << "Cancel"
+                            << "Cancel" << Integer(3) << QStringList{"Erase", "Cancel"};
     QTest::newRow("close box counts as cancel")
-        << "" << "Cancel" << "" << Integer(3) << QStringList{"Erase", "Cancel"};
+        << ""
+        << "Cancel"
+        << "" << Integer(3) << QStringList{"Erase", "Cancel"};
 }
 
 void TestMainWindow::choiceReportsButton() {
@@ -498,11 +516,11 @@ void TestMainWindow::switchSystem_data() {
     QTest::addColumn<QString>("answer"); // empty: no question may be asked
     QTest::addColumn<float>("shear");
     QTest::addColumn<bool>("erased");
-    QTest::newRow("monoclinic, empty diagram") << "SymmetryMonoclinic" << false << "" << 0.05f
-                                               << true;
+    QTest::newRow("monoclinic, empty diagram")
+        << "SymmetryMonoclinic" << false << "" << 0.05f << true;
     QTest::newRow("monoclinic, Erase") << "SymmetryMonoclinic" << true << "Erase" << 0.05f << true;
-    QTest::newRow("monoclinic, Cancel") << "SymmetryMonoclinic" << true << "Cancel" << 0.0f
-                                        << false;
+    QTest::newRow("monoclinic, Cancel")
+        << "SymmetryMonoclinic" << true << "Cancel" << 0.0f << false;
     QTest::newRow("orthorhombic while orthorhombic")
         << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
 }

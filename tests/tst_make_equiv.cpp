@@ -13,11 +13,21 @@ using Op = QList<float>;
 using Point = QList<float>; // {x, y, z, handedness}
 using Points = QList<Point>;
 
-Op mirrorA(float twoU) { return {-1, 1, 1, twoU, 0, 0, -1}; }
-Op mirrorC(float twoU) { return {1, 1, -1, 0, 0, twoU, -1}; }
-Op rotationB() { return {-1, 1, -1, 0, 0, 0, 1}; }
-Op rotationC() { return {-1, -1, 1, 0, 0, 0, 1}; }
-Op translation(float x, float y, float z) { return {1, 1, 1, x, y, z, 1}; }
+Op mirrorA(float twoU) {
+    return {-1, 1, 1, twoU, 0, 0, -1};
+}
+Op mirrorC(float twoU) {
+    return {1, 1, -1, 0, 0, twoU, -1};
+}
+Op rotationB() {
+    return {-1, 1, -1, 0, 0, 0, 1};
+}
+Op rotationC() {
+    return {-1, -1, 1, 0, 0, 0, 1};
+}
+Op translation(float x, float y, float z) {
+    return {1, 1, 1, x, y, z, 1};
+}
 
 void setOperations(const QList<Op>& ops) {
     clear();
@@ -59,7 +69,7 @@ QList<Op> fullCellOperations() {
 class TestMakeEquiv : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void generates_data();
     void generates();
     void identityLeavesFourDecimalListAlone();
@@ -87,9 +97,8 @@ void TestMakeEquiv::generates_data() {
     QTest::newRow("Single nearest -0.09 is shifted by one")
         << QList<Op>{mirrorA(0)} << Point{0.09f, 0.5f, 0.5f, 1}
         << Points{{0.09f, 0.5f, 0.5f, 1}, {0.91f, 0.5f, 0.5f, -1}};
-    QTest::newRow("-0.08 stays")
-        << QList<Op>{mirrorA(0)} << Point{0.08f, 0.5f, 0.5f, 1}
-        << Points{{0.08f, 0.5f, 0.5f, 1}, {-0.08f, 0.5f, 0.5f, -1}};
+    QTest::newRow("-0.08 stays") << QList<Op>{mirrorA(0)} << Point{0.08f, 0.5f, 0.5f, 1}
+                                 << Points{{0.08f, 0.5f, 0.5f, 1}, {-0.08f, 0.5f, 0.5f, -1}};
     QTest::newRow("1.1 is shifted back to 0.1")
         << QList<Op>{translation(0.5f, 0, 0)} << Point{0.6f, 0.2f, 0.3f, 1}
         << Points{{0.6f, 0.2f, 0.3f, 1}, {0.1f, 0.2f, 0.3f, 1}};
@@ -104,10 +113,7 @@ void TestMakeEquiv::generates_data() {
         << QList<Op>{mirrorA(0), mirrorA(0)} << p << Points{p, {0.9f, 0.1f, 0.1f, -1}};
     QTest::newRow("compositions in increasing order")
         << QList<Op>{mirrorA(0), rotationC()} << p
-        << Points{p,
-                  {0.9f, 0.1f, 0.1f, -1},
-                  {0.9f, 0.9f, 0.1f, 1},
-                  {0.1f, 0.9f, 0.1f, -1}};
+        << Points{p, {0.9f, 0.1f, 0.1f, -1}, {0.9f, 0.9f, 0.1f, 1}, {0.1f, 0.9f, 0.1f, -1}};
     QTest::newRow("2-fold along b keeps the handedness")
         << QList<Op>{rotationB()} << p << Points{p, {0.9f, 0.1f, 0.9f, 1}};
     QTest::newRow("an unrounded start gets a rounded twin from the identity")

@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "elemententry.h"
-#include "model/state.h"
 #include "modalscript.h"
+#include "model/state.h"
 #include "output/outputgeometry.h"
 #include "output/outputsize.h"
 #include "output/pictures.h"
@@ -26,8 +26,12 @@ struct ScreenGeometry {
     bool operator==(const ScreenGeometry&) const = default;
 };
 
-bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
-bool isBlue(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80; }
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+bool isBlue(QRgb pixel) {
+    return qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80;
+}
 
 int darkIn(const QImage& image, const QRect& area) {
     int count = 0;
@@ -48,7 +52,7 @@ void resizeContent(int width, int height) {
 class TestOutput : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
 
     void pictureSizes_data();
@@ -88,18 +92,18 @@ void TestOutput::pictureSizes_data() {
     QTest::addColumn<Integer>("factor");
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<Integer>("scale");
-    QTest::newRow("800 x 600 times 4") << QSize(800, 600) << Integer(4) << QSize(3200, 2400)
-                                       << Integer(4);
-    QTest::newRow("800 x 600 times 1") << QSize(800, 600) << Integer(1) << QSize(800, 600)
-                                       << Integer(1);
-    QTest::newRow("taller than wide") << QSize(600, 800) << Integer(1) << QSize(600, 400)
-                                      << Integer(1);
+    QTest::newRow("800 x 600 times 4")
+        << QSize(800, 600) << Integer(4) << QSize(3200, 2400) << Integer(4);
+    QTest::newRow("800 x 600 times 1")
+        << QSize(800, 600) << Integer(1) << QSize(800, 600) << Integer(1);
+    QTest::newRow("taller than wide")
+        << QSize(600, 800) << Integer(1) << QSize(600, 400) << Integer(1);
     QTest::newRow("1/2: half the window at scale 1")
         << QSize(800, 600) << Integer(0) << QSize(400, 300) << Integer(1);
-    QTest::newRow("1/2, taller than wide") << QSize(600, 800) << Integer(0) << QSize(300, 200)
-                                           << Integer(1);
-    QTest::newRow("1920 x 1080 times 5") << QSize(1920, 1080) << Integer(5) << QSize(9600, 5400)
-                                         << Integer(5);
+    QTest::newRow("1/2, taller than wide")
+        << QSize(600, 800) << Integer(0) << QSize(300, 200) << Integer(1);
+    QTest::newRow("1920 x 1080 times 5")
+        << QSize(1920, 1080) << Integer(5) << QSize(9600, 5400) << Integer(5);
 }
 
 void TestOutput::pictureSizes() {
@@ -116,10 +120,10 @@ void TestOutput::pageSizes_data() {
     QTest::addColumn<QSize>("page");
     QTest::addColumn<QSize>("diagram");
     QTest::addColumn<Integer>("scale");
-    QTest::newRow("portrait 5100 x 6600: upper half") << QSize(5100, 6600) << QSize(5100, 3300)
-                                                       << Integer(6);
-    QTest::newRow("landscape: the whole area") << QSize(6600, 5100) << QSize(6600, 5100)
-                                               << Integer(8);
+    QTest::newRow("portrait 5100 x 6600: upper half")
+        << QSize(5100, 6600) << QSize(5100, 3300) << Integer(6);
+    QTest::newRow("landscape: the whole area")
+        << QSize(6600, 5100) << QSize(6600, 5100) << Integer(8);
     QTest::newRow("smaller than the window") << QSize(400, 500) << QSize(400, 250) << Integer(0);
 }
 
@@ -138,14 +142,14 @@ void TestOutput::outputFont_data() {
     QTest::addColumn<Integer>("fontStep");
     QTest::addColumn<QSize>("margins");
     QTest::addColumn<double>("font");
-    QTest::newRow("saved 3200 x 2400") << QSize(3200, 2400) << Integer(4) << Integer(2)
-                                       << QSize(320, 240) << 128.0;
-    QTest::newRow("saved 800 x 600") << QSize(800, 600) << Integer(1) << Integer(2)
-                                     << QSize(80, 60) << 32.0;
-    QTest::newRow("printed 5100 x 3300") << QSize(5100, 3300) << Integer(6) << Integer(2)
-                                         << QSize(510, 330) << 177.0;
-    QTest::newRow("font +2 at scale 4") << QSize(3200, 2400) << Integer(4) << Integer(6)
-                                        << QSize(320, 240) << 144.0;
+    QTest::newRow("saved 3200 x 2400")
+        << QSize(3200, 2400) << Integer(4) << Integer(2) << QSize(320, 240) << 128.0;
+    QTest::newRow("saved 800 x 600")
+        << QSize(800, 600) << Integer(1) << Integer(2) << QSize(80, 60) << 32.0;
+    QTest::newRow("printed 5100 x 3300")
+        << QSize(5100, 3300) << Integer(6) << Integer(2) << QSize(510, 330) << 177.0;
+    QTest::newRow("font +2 at scale 4")
+        << QSize(3200, 2400) << Integer(4) << Integer(6) << QSize(320, 240) << 144.0;
 }
 
 void TestOutput::outputFont() {
@@ -280,16 +284,16 @@ void TestOutput::saveFailureIsReported() {
     const ScreenGeometry screen;
     Question told;
     {
-        const ModalScript script(
-            {ModalScript::saveAs(folder.filePath("missing/ab.png")),
-             [&told](QDialog* dialog) {
-                 auto* box = qobject_cast<QMessageBox*>(dialog);
-                 if (!box) return dialog->reject();
-                 told.asked = true;
-                 told.text = box->text();
-                 box->buttons().first()->click();
-             },
-             ModalScript::saveAs(folder.filePath("bc.png")), ModalScript::cancel()});
+        const ModalScript script({ModalScript::saveAs(folder.filePath("missing/ab.png")),
+                                  [&told](QDialog* dialog) {
+                                      auto* box = qobject_cast<QMessageBox*>(dialog);
+                                      if (!box) return dialog->reject();
+                                      told.asked = true;
+                                      told.text = box->text();
+                                      box->buttons().first()->click();
+                                  },
+                                  ModalScript::saveAs(folder.filePath("bc.png")),
+                                  ModalScript::cancel()});
         triggerItem("FileSavePlot");
     }
     QVERIFY(told.asked);
@@ -322,11 +326,10 @@ void TestOutput::printedPagesShowTheThreeProjections() {
     pages.fill(Qt::white);
     QPainter painter(&pages);
     int page = 0;
-    const QString problem = printPages(painter, width, height, 800, 600, ":13.12.26 19:45 ",
-                                       [&] {
-                                           painter.translate(0, height);
-                                           return ++page < 3;
-                                       });
+    const QString problem = printPages(painter, width, height, 800, 600, ":13.12.26 19:45 ", [&] {
+        painter.translate(0, height);
+        return ++page < 3;
+    });
     painter.end();
     QCOMPARE(problem, QString());
     QCOMPARE(page, 2);
@@ -359,7 +362,7 @@ void TestOutput::printingAtScaleZeroStillDrawsLines() {
     painter.end();
     // The first page: 400 x 250, margins 40 and 25, frame 40..360 x 25..225.
     QVERIFY(isBlue(pages.pixel(40, 60)) || isDark(pages.pixel(40, 60)));
-    QVERIFY(isDark(pages.pixel(200, 125)));           // the mirror across the middle
+    QVERIFY(isDark(pages.pixel(200, 125)));               // the mirror across the middle
     QVERIFY(darkIn(pages, QRect(115, 30, 10, 190)) > 20); // the glide upright at 1/4, dashed
 }
 
@@ -400,7 +403,8 @@ void TestOutput::pageSetupIsRemembered() {
     psettings.clear();
     {
         const ModalScript script({[](QDialog* dialog) {
-                                      auto* landscape = dialog->findChild<QRadioButton*>("landscape");
+                                      auto* landscape =
+                                          dialog->findChild<QRadioButton*>("landscape");
                                       if (landscape) landscape->click();
                                       dialog->accept();
                                   },

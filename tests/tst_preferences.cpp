@@ -37,16 +37,20 @@ void resizeContent(int width, int height) {
     QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
 }
 
-QImage ab() { return Window1::instance().canvas(1)->grab().toImage(); }
-bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+QImage ab() {
+    return Window1::instance().canvas(1)->grab().toImage();
+}
+bool isDark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
 
 // Counts the paints of a canvas.
 class PaintCounter : public QObject {
-public:
+  public:
     explicit PaintCounter(QWidget* canvas) { canvas->installEventFilter(this); }
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         paints += event->type() == QEvent::Paint;
         return false;
@@ -58,7 +62,7 @@ protected:
 class TestPreferences : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void controls_data();
@@ -94,18 +98,28 @@ void TestPreferences::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("at");
-    QTest::newRow("line thickness") << "GroupBox1" << "Line thickness" << QPoint(9, 5);
-    QTest::newRow("font size") << "GroupBox2" << "Font size" << QPoint(9, 74);
-    QTest::newRow("saving size") << "GroupBox4" << "Saving size times window size"
-                                 << QPoint(9, 173);
-    QTest::newRow("window size") << "Label2" << "Window size" << QPoint(20, 146);
-    QTest::newRow("default thickness") << "StaticText3" << "default" << QPoint(64, 49);
-    QTest::newRow("default font") << "StaticText4" << "default" << QPoint(108, 118);
-    QTest::newRow("default factor") << "Label8" << "default" << QPoint(176, 217);
-    QTest::newRow("live edit") << "StaticText8" << "Live Edit" << QPoint(168, 244);
-    QTest::newRow("stamp") << "CheckBoxTimestamp" << "Time stamp printing" << QPoint(9, 241);
-    QTest::newRow("step") << "CheckBoxStep" << "Show step index" << QPoint(10, 264);
-    QTest::newRow("close") << "PushButton1" << "Close" << QPoint(206, 252);
+    QTest::newRow("line thickness") << "GroupBox1"
+                                    << "Line thickness" << QPoint(9, 5);
+    QTest::newRow("font size") << "GroupBox2"
+                               << "Font size" << QPoint(9, 74);
+    QTest::newRow("saving size") << "GroupBox4"
+                                 << "Saving size times window size" << QPoint(9, 173);
+    QTest::newRow("window size") << "Label2"
+                                 << "Window size" << QPoint(20, 146);
+    QTest::newRow("default thickness") << "StaticText3"
+                                       << "default" << QPoint(64, 49);
+    QTest::newRow("default font") << "StaticText4"
+                                  << "default" << QPoint(108, 118);
+    QTest::newRow("default factor") << "Label8"
+                                    << "default" << QPoint(176, 217);
+    QTest::newRow("live edit") << "StaticText8"
+                               << "Live Edit" << QPoint(168, 244);
+    QTest::newRow("stamp") << "CheckBoxTimestamp"
+                           << "Time stamp printing" << QPoint(9, 241);
+    QTest::newRow("step") << "CheckBoxStep"
+                          << "Show step index" << QPoint(10, 264);
+    QTest::newRow("close") << "PushButton1"
+                           << "Close" << QPoint(206, 252);
 }
 
 void TestPreferences::controls() {

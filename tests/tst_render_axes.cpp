@@ -24,7 +24,9 @@ const double rho = std::sqrt(2.0) * 2.7;
 
 using Points = QList<QPointF>;
 
-QString at(double x, double y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
+QString at(double x, double y) {
+    return QStringLiteral("(%1, %2)").arg(x).arg(y);
+}
 
 // Every copy of a 2-fold symbol: at digit/4 + n/2 for n = -1 .. 2.
 QList<double> copies(Integer digit) {
@@ -55,7 +57,7 @@ bool noBarb(const QImage& image, double tipX, double tipY, double dx, double dy)
 class TestRenderAxes : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void verticalAxisArrows_data();
     void verticalAxisArrows();
@@ -75,7 +77,9 @@ private slots:
     void hiddenSymbolsDrawNothing();
 };
 
-void TestRenderAxes::init() { standardState(); }
+void TestRenderAxes::init() {
+    standardState();
+}
 
 void TestRenderAxes::verticalAxisArrows_data() {
     QTest::addColumn<Integer>("horizontal");
@@ -83,10 +87,10 @@ void TestRenderAxes::verticalAxisArrows_data() {
     QTest::addColumn<QList<int>>("columns");
     QTest::addColumn<QList<int>>("free");
 
-    QTest::newRow("rotation at 0") << Integer(0) << false << QList<int>{40, 200, 360}
-                                   << QList<int>{120, 280};
-    QTest::newRow("rotation at 1/4") << Integer(1) << false << QList<int>{120, 280}
-                                     << QList<int>{40, 200, 360};
+    QTest::newRow("rotation at 0")
+        << Integer(0) << false << QList<int>{40, 200, 360} << QList<int>{120, 280};
+    QTest::newRow("rotation at 1/4")
+        << Integer(1) << false << QList<int>{120, 280} << QList<int>{40, 200, 360};
     QTest::newRow("screw at 1/2") << Integer(2) << true << QList<int>{40, 200, 360}
                                   << QList<int>{120, 280};
 }
@@ -142,10 +146,10 @@ void TestRenderAxes::horizontalAxisArrows_data() {
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QList<int>>("free");
 
-    QTest::newRow("rotation at 1/2") << Integer(2) << false << QList<int>{30, 150, 270}
-                                     << QList<int>{90, 210};
-    QTest::newRow("rotation at 1/4") << Integer(1) << false << QList<int>{90, 210}
-                                     << QList<int>{30, 150, 270};
+    QTest::newRow("rotation at 1/2")
+        << Integer(2) << false << QList<int>{30, 150, 270} << QList<int>{90, 210};
+    QTest::newRow("rotation at 1/4")
+        << Integer(1) << false << QList<int>{90, 210} << QList<int>{30, 150, 270};
     QTest::newRow("screw at 0") << Integer(0) << true << QList<int>{30, 150, 270}
                                 << QList<int>{90, 210};
 }
@@ -269,9 +273,10 @@ void TestRenderAxes::lenses_data() {
     QTest::addColumn<bool>("screw");
     QTest::addColumn<Points>("centres");
 
-    QTest::newRow("through (1/4, 1/4): four") << Integer(1) << Integer(1) << 0.0f << false
-                                              << Points{{120, 90}, {280, 90}, {120, 210}, {280, 210}};
-    const Points nine{{40, 30},  {200, 30},  {360, 30},  {40, 150}, {200, 150},
+    QTest::newRow("through (1/4, 1/4): four")
+        << Integer(1) << Integer(1) << 0.0f << false
+        << Points{{120, 90}, {280, 90}, {120, 210}, {280, 210}};
+    const Points nine{{40, 30},   {200, 30}, {360, 30},  {40, 150}, {200, 150},
                       {360, 150}, {40, 270}, {200, 270}, {360, 270}};
     QTest::newRow("through (0, 0): nine") << Integer(0) << Integer(0) << 0.0f << false << nine;
     QTest::newRow("screw through (0, 0)") << Integer(0) << Integer(0) << 0.0f << true << nine;
@@ -280,7 +285,7 @@ void TestRenderAxes::lenses_data() {
         << Points{{40, 90}, {200, 90}, {360, 90}, {40, 210}, {200, 210}, {360, 210}};
     QTest::newRow("sheared: lower rows move left")
         << Integer(0) << Integer(0) << 0.05f << false
-        << Points{{40, 30},  {200, 30},  {360, 30},  {32, 150}, {192, 150},
+        << Points{{40, 30},   {200, 30}, {360, 30},  {32, 150}, {192, 150},
                   {352, 150}, {24, 270}, {184, 270}, {344, 270}};
 }
 
@@ -326,17 +331,16 @@ void TestRenderAxes::inversionCircles_data() {
 
     QTest::newRow("at the origin: nine")
         << 0.0f << Integer(0) << Integer(0)
-        << Points{{40, 30},  {200, 30},  {360, 30},  {40, 150}, {200, 150},
+        << Points{{40, 30},   {200, 30}, {360, 30},  {40, 150}, {200, 150},
                   {360, 150}, {40, 270}, {200, 270}, {360, 270}};
     QTest::newRow("at (1/4, 1/4): four")
-        << 0.0f << Integer(1) << Integer(1)
-        << Points{{120, 90}, {280, 90}, {120, 210}, {280, 210}};
+        << 0.0f << Integer(1) << Integer(1) << Points{{120, 90}, {280, 90}, {120, 210}, {280, 210}};
     QTest::newRow("at (1/4, 1/2): six")
         << 0.0f << Integer(1) << Integer(2)
         << Points{{120, 30}, {280, 30}, {120, 150}, {280, 150}, {120, 270}, {280, 270}};
     QTest::newRow("sheared: the bottom edge 16 pixels left")
         << 0.05f << Integer(0) << Integer(0)
-        << Points{{40, 30},  {200, 30},  {360, 30},  {32, 150}, {192, 150},
+        << Points{{40, 30},   {200, 30}, {360, 30},  {32, 150}, {192, 150},
                   {352, 150}, {24, 270}, {184, 270}, {344, 270}};
 }
 
@@ -361,9 +365,10 @@ void TestRenderAxes::inversionCircles() {
     // Inside the frame, away from the circles, nothing.
     for (int y = 31; y < 270; ++y)
         for (int x = 41; x < 360; ++x) {
-            const bool nearCircle = std::any_of(centres.begin(), centres.end(), [&](const QPointF& c) {
-                return std::abs(x - c.x()) <= 6 && std::abs(y - c.y()) <= 6;
-            });
+            const bool nearCircle =
+                std::any_of(centres.begin(), centres.end(), [&](const QPointF& c) {
+                    return std::abs(x - c.x()) <= 6 && std::abs(y - c.y()) <= 6;
+                });
             if (!nearCircle) QVERIFY2(!dark(image, x, y), qPrintable(at(x, y)));
         }
     QCOMPARE(penAfter, 2.0);
@@ -424,10 +429,18 @@ void TestRenderAxes::hiddenSymbolsDrawNothing() {
     sym = 0;
     const QImage image = paintOnFrame(1, [&](Graphics& g) {
         switch (symbol) {
-        case Symbol::vertaxis: vertaxis(g, 0, 1, true); break;
-        case Symbol::horizaxis: horizaxis(g, 1, 2, false); break;
-        case Symbol::paraxis: paraxis(g, 0, 0, true); break;
-        case Symbol::inversion: inversion(g, 0, 1, 1, 1); break;
+        case Symbol::vertaxis:
+            vertaxis(g, 0, 1, true);
+            break;
+        case Symbol::horizaxis:
+            horizaxis(g, 1, 2, false);
+            break;
+        case Symbol::paraxis:
+            paraxis(g, 0, 0, true);
+            break;
+        case Symbol::inversion:
+            inversion(g, 0, 1, 1, 1);
+            break;
         }
     });
     QCOMPARE(differences(image, paintOnFrame(1, [](Graphics&) {})), QRect());

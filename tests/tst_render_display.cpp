@@ -37,17 +37,21 @@ QImage canvasOf(const QStringList& entries, Integer projection) {
 // What a log entry must show in one projection.
 struct Expected {
     enum Kind { rows, columns, corner, lenses, sideArrows, endArrows, centres } kind = rows;
-    Integer style = 0;      // line or corner style
-    QList<int> at;          // rows or columns of lines and arrows
-    QString label;          // height label, empty for none
-    QList<QPointF> points;  // lenses and inversion centres
+    Integer style = 0;     // line or corner style
+    QList<int> at;         // rows or columns of lines and arrows
+    QString label;         // height label, empty for none
+    QList<QPointF> points; // lenses and inversion centres
 };
 
 Expected lines(bool alongRow, Integer style, QList<int> at) {
     return {alongRow ? Expected::rows : Expected::columns, style, at, {}, {}};
 }
-Expected corner(Integer style, const QString& label) { return {Expected::corner, style, {}, label, {}}; }
-Expected lensesAt(QList<QPointF> points) { return {Expected::lenses, 0, {}, {}, points}; }
+Expected corner(Integer style, const QString& label) {
+    return {Expected::corner, style, {}, label, {}};
+}
+Expected lensesAt(QList<QPointF> points) {
+    return {Expected::lenses, 0, {}, {}, points};
+}
 Expected sideArrows(QList<int> rowsAt, const QString& label) {
     return {Expected::sideArrows, 0, rowsAt, label, {}};
 }
@@ -75,10 +79,18 @@ QRectF cornerLabelBox(Integer style, const QString& label) {
     const QSizeF text = measure(label, canvasFont - 2);
     double x = 0, baseline = 0;
     switch (style) {
-    case 0: x = xw(1.07f) - text.width() / 2, baseline = yh(0.945f); break;
-    case 1: x = xw(1.1f) - text.width() / 2, baseline = yh(0.98f); break;
-    case 2: x = xw(1.04f) - text.width(), baseline = yh(1.075f) + text.height() / 5; break;
-    default: x = xw(1.07f) - text.width(), baseline = yh(1.03f) + text.height() / 5; break;
+    case 0:
+        x = xw(1.07f) - text.width() / 2, baseline = yh(0.945f);
+        break;
+    case 1:
+        x = xw(1.1f) - text.width() / 2, baseline = yh(0.98f);
+        break;
+    case 2:
+        x = xw(1.04f) - text.width(), baseline = yh(1.075f) + text.height() / 5;
+        break;
+    default:
+        x = xw(1.07f) - text.width(), baseline = yh(1.03f) + text.height() / 5;
+        break;
     }
     return {x - 1, baseline - (canvasFont - 2), text.width() + 2, canvasFont - 2 + 2};
 }
@@ -86,8 +98,8 @@ QRectF cornerLabelBox(Integer style, const QString& label) {
 // Everything kept in the diagram state, to compare before and after drawing.
 struct StateSnapshot {
     Single aa_ = 0;
-    Integer sym_ = 0, eqpos_ = 0, nsym_ = 0, np_ = 0, nc_ = 0, mirror_ = 0, glide_ = 0,
-            screw_ = 0, axis_ = 0, cent_ = 0;
+    Integer sym_ = 0, eqpos_ = 0, nsym_ = 0, np_ = 0, nc_ = 0, mirror_ = 0, glide_ = 0, screw_ = 0,
+            axis_ = 0, cent_ = 0;
     Integer canvaswidth_ = 0, canvasheight_ = 0, xbord_ = 0, ybord_ = 0, pf_ = 0,
             linethickness_ = 0, ifont_ = 0, ipf_ = 0;
     Single intersect_ = 0;
@@ -147,7 +159,7 @@ Q_DECLARE_METATYPE(Expected)
 class TestRenderDisplay : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void emptyLog_data();
     void emptyLog();
@@ -161,7 +173,9 @@ private slots:
     void leavesTheStateAlone();
 };
 
-void TestRenderDisplay::init() { standardState(); }
+void TestRenderDisplay::init() {
+    standardState();
+}
 
 void TestRenderDisplay::emptyLog_data() {
     QTest::addColumn<Integer>("projection");
@@ -181,10 +195,10 @@ void TestRenderDisplay::emptyLog() {
     const QImage image = canvas(projection);
     QVERIFY(blue(image, 200, 30) && blue(image, 200, 270));
     QVERIFY(blue(image, 40, 150) && blue(image, 360, 150));
-    QVERIFY(darkIn(image, QRect(20, 10, 20, 20)) > 0);   // "o"
-    QVERIFY(darkIn(image, QRect(330, 5, 30, 25)) > 0);   // horizontal letter
-    QVERIFY(darkIn(image, QRect(20, 245, 20, 25)) > 0);  // vertical letter
-    QVERIFY(darkIn(image, QRect(0, 0, 20, 17)) > 0);     // "1  P"
+    QVERIFY(darkIn(image, QRect(20, 10, 20, 20)) > 0);  // "o"
+    QVERIFY(darkIn(image, QRect(330, 5, 30, 25)) > 0);  // horizontal letter
+    QVERIFY(darkIn(image, QRect(20, 245, 20, 25)) > 0); // vertical letter
+    QVERIFY(darkIn(image, QRect(0, 0, 20, 17)) > 0);    // "1  P"
     QCOMPARE(openCircleAt(image, 72, 54, 12), positions);
     // Inside the frame only the starting position, if anything.
     const QRect cell(41, 31, 319, 239);
@@ -199,9 +213,11 @@ void TestRenderDisplay::elementInEachProjection_data() {
     QTest::addColumn<Integer>("projection");
     QTest::addColumn<Expected>("expected");
 
-    const auto row = [](const char* entry, Integer projection, const Expected& e,
-                        float shear = 0) {
-        QTest::addRow("%s in %s", entry, projection == 1 ? "ab" : projection == 2 ? "bc" : "ca")
+    const auto row = [](const char* entry, Integer projection, const Expected& e, float shear = 0) {
+        QTest::addRow("%s in %s", entry,
+                      projection == 1   ? "ab"
+                      : projection == 2 ? "bc"
+                                        : "ca")
             << QString::fromLatin1(entry) << shear << projection << e;
     };
     const QString quarter = QStringLiteral("1/4"), half = QStringLiteral("1/2");
@@ -218,20 +234,26 @@ void TestRenderDisplay::elementInEachProjection_data() {
         Integer style;
     };
     const Seen planes[3][4][3] = {
-        {{{R, 0}, {K, 0}, {C, 0}}, {{R, 2}, {K, 1}, {C, 1}}, {{R, 1}, {K, 2}, {C, 2}},
+        {{{R, 0}, {K, 0}, {C, 0}},
+         {{R, 2}, {K, 1}, {C, 1}},
+         {{R, 1}, {K, 2}, {C, 2}},
          {{R, 3}, {K, 3}, {C, 3}}},
-        {{{C, 0}, {R, 0}, {K, 0}}, {{C, 2}, {R, 1}, {K, 2}}, {{C, 1}, {R, 2}, {K, 1}},
+        {{{C, 0}, {R, 0}, {K, 0}},
+         {{C, 2}, {R, 1}, {K, 2}},
+         {{C, 1}, {R, 2}, {K, 1}},
          {{C, 3}, {R, 3}, {K, 3}}},
-        {{{K, 0}, {C, 0}, {R, 0}}, {{K, 1}, {C, 1}, {R, 2}}, {{K, 2}, {C, 2}, {R, 1}},
+        {{{K, 0}, {C, 0}, {R, 0}},
+         {{K, 1}, {C, 1}, {R, 2}},
+         {{K, 2}, {C, 2}, {R, 1}},
          {{K, 3}, {C, 3}, {R, 3}}},
     };
     for (int a = 1; a <= 3; ++a) {
         for (int d = 0; d <= 3; ++d) {
             const int p = (2 * a + d) % 3;
-            const QByteArray entry = d == 0 ? QByteArray("m") + QByteArray::number(a) +
-                                                  QByteArray::number(p)
-                                            : QByteArray("g") + QByteArray::number(a) +
-                                                  QByteArray::number(p) + QByteArray::number(d);
+            const QByteArray entry =
+                d == 0 ? QByteArray("m") + QByteArray::number(a) + QByteArray::number(p)
+                       : QByteArray("g") + QByteArray::number(a) + QByteArray::number(p) +
+                             QByteArray::number(d);
             for (Integer projection = 1; projection <= 3; ++projection) {
                 const Seen seen = planes[a - 1][d][projection - 1];
                 const QString label = p == 1 ? quarter : p == 2 ? half : QString();
@@ -264,13 +286,27 @@ void TestRenderDisplay::elementInEachProjection_data() {
     row("i0121", 3, centresAt(grid(columnsAtQuarter, rowsAtQuarter), {}));
     // In a monoclinic ca projection the symbols follow the parallelogram.
     row("i0000", 3,
-        centresAt({{40, 30}, {200, 30}, {360, 30}, {32, 150}, {192, 150}, {352, 150}, {24, 270},
-                   {184, 270}, {344, 270}},
+        centresAt({{40, 30},
+                   {200, 30},
+                   {360, 30},
+                   {32, 150},
+                   {192, 150},
+                   {352, 150},
+                   {24, 270},
+                   {184, 270},
+                   {344, 270}},
                   {}),
         0.05f);
     row("r2000", 3,
-        lensesAt({{40, 30}, {200, 30}, {360, 30}, {32, 150}, {192, 150}, {352, 150}, {24, 270},
-                  {184, 270}, {344, 270}}),
+        lensesAt({{40, 30},
+                  {200, 30},
+                  {360, 30},
+                  {32, 150},
+                  {192, 150},
+                  {352, 150},
+                  {24, 270},
+                  {184, 270},
+                  {344, 270}}),
         0.05f);
 }
 
@@ -292,8 +328,8 @@ void TestRenderDisplay::elementInEachProjection() {
     case Expected::columns: {
         const bool alongRow = expected.kind == Expected::rows;
         const int first = alongRow ? 20 : 15, end = alongRow ? 380 : 285;
-        const QList<int> all = alongRow ? QList<int>{30, 90, 150, 210, 270}
-                                        : QList<int>{40, 120, 200, 280, 360};
+        const QList<int> all =
+            alongRow ? QList<int>{30, 90, 150, 210, 270} : QList<int>{40, 120, 200, 280, 360};
         for (int p : all) {
             const QList<Run> runs =
                 alongRow ? darkRunsInRow(image, p, 41, 359) : darkRunsInColumn(image, p, 31, 269);
@@ -301,7 +337,8 @@ void TestRenderDisplay::elementInEachProjection() {
                 QVERIFY2(runs.isEmpty(), qPrintable(QStringLiteral("nothing at %1").arg(p)));
                 continue;
             }
-            const QList<Run> whole = alongRow ? darkRunsInRow(image, p) : darkRunsInColumn(image, p);
+            const QList<Run> whole =
+                alongRow ? darkRunsInRow(image, p) : darkRunsInColumn(image, p);
             const QList<Run> want = planeRuns(expected.style, first, end);
             QVERIFY2(whole == want, qPrintable(QStringLiteral("line at %1: %2\nexpected %3")
                                                    .arg(p)
@@ -320,21 +357,19 @@ void TestRenderDisplay::elementInEachProjection() {
         QCOMPARE(darkNear(image, xw(1.0975f), yh(1.005f)), expected.style == 1);
         QCOMPARE(darkNear(image, xw(1.065f), yh(1.065f)), expected.style == 2);
         QCOMPARE(darkNear(image, xw(1.09f), yh(1.0525f)), expected.style == 3);
-        const QRectF labelBox = expected.label.isEmpty()
-                                    ? QRectF()
-                                    : cornerLabelBox(expected.style, expected.label);
+        const QRectF labelBox =
+            expected.label.isEmpty() ? QRectF() : cornerLabelBox(expected.style, expected.label);
         // The label is what the entry with its plane at 0 lacks.
         QString atZero = entry;
         atZero[2] = QLatin1Char('0');
         const QRect label = differences(image, canvasOf({atZero}, projection));
         QCOMPARE(label.isNull(), expected.label.isEmpty());
         if (!label.isNull())
-            QVERIFY2(labelBox.contains(label),
-                     qPrintable(QStringLiteral("label at %1,%2 %3x%4")
-                                    .arg(label.x())
-                                    .arg(label.y())
-                                    .arg(label.width())
-                                    .arg(label.height())));
+            QVERIFY2(labelBox.contains(label), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
+                                                              .arg(label.x())
+                                                              .arg(label.y())
+                                                              .arg(label.width())
+                                                              .arg(label.height())));
         // No edge-on lines.
         QCOMPARE(markedIn(image, QRect(41, 31, 319, 239)), 0);
         break;
@@ -423,7 +458,8 @@ void TestRenderDisplay::drawsNothing() {
         QCOMPARE(differences(canvasOf({entry}, projection), empty), QRect());
         // Also after a complete element.
         const QImage mirror = canvasOf({QStringLiteral("m21")}, projection);
-        QCOMPARE(differences(canvasOf({QStringLiteral("m21"), entry}, projection), mirror), QRect());
+        QCOMPARE(differences(canvasOf({QStringLiteral("m21"), entry}, projection), mirror),
+                 QRect());
     }
 }
 
@@ -445,8 +481,9 @@ void TestRenderDisplay::hiddenSymbols() {
     nsym = 5;
     const QImage empty = canvasOf({}, projection);
     sym = 0;
-    const QStringList full{QStringLiteral("m12"),   QStringLiteral("g213"), QStringLiteral("r3120"),
-                           QStringLiteral("s2101"), QStringLiteral("i0111"), QStringLiteral("g302"),
+    const QStringList full{QStringLiteral("m12"),   QStringLiteral("g213"),
+                           QStringLiteral("r3120"), QStringLiteral("s2101"),
+                           QStringLiteral("i0111"), QStringLiteral("g302"),
                            QStringLiteral("L1")};
     QCOMPARE(differences(canvasOf(full, projection), empty), QRect());
     QCOMPARE(differences(canvasOf({}, projection), empty), QRect());

@@ -12,7 +12,7 @@ using namespace surface;
 class TestRenderFrame : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cellFractionsToPixels_data();
     void cellFractionsToPixels();
@@ -31,7 +31,9 @@ private slots:
     void stampOffLeavesOnlyTheWhiteCorner();
 };
 
-void TestRenderFrame::init() { standardState(); }
+void TestRenderFrame::init() {
+    standardState();
+}
 
 void TestRenderFrame::cellFractionsToPixels_data() {
     QTest::addColumn<int>("canvasWidth");
@@ -293,9 +295,8 @@ void TestRenderFrame::stampOffLeavesOnlyTheWhiteCorner() {
     });
     // The corner rectangle of half the margins, 20 × 15, and nothing else.
     QCOMPARE(markedIn(image, QRect(0, 0, 20, 15)), 0);
-    const QRect white = differences(image, paint([](Graphics& g) {
-        g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red);
-    }));
+    const QRect white = differences(
+        image, paint([](Graphics& g) { g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red); }));
     QCOMPARE(white, QRect(0, 0, 20, 15));
 }
 

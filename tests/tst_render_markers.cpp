@@ -29,29 +29,42 @@ using Markers = QList<Marker>;
 
 QString labelOf(Place place) {
     switch (place) {
-    case plus: return QStringLiteral("+");
-    case minus: return QStringLiteral("\u2013");
-    case halfPlus: return QStringLiteral(".5+");
-    case halfMinus: return QStringLiteral(".5\u2013");
-    default: return {};
+    case plus:
+        return QStringLiteral("+");
+    case minus:
+        return QStringLiteral("\u2013");
+    case halfPlus:
+        return QStringLiteral(".5+");
+    case halfMinus:
+        return QStringLiteral(".5\u2013");
+    default:
+        return {};
     }
 }
 
 // The label's baseline point and the comma's, in marker radii from the centre.
 QPointF labelOffset(Place place) {
     switch (place) {
-    case plus: return {-1.75, -0.5};
-    case minus: return {-1.75, 1};
-    case halfPlus: return {1, -0.5};
-    default: return {1, 1};
+    case plus:
+        return {-1.75, -0.5};
+    case minus:
+        return {-1.75, 1};
+    case halfPlus:
+        return {1, -0.5};
+    default:
+        return {1, 1};
     }
 }
 QPointF commaOffset(Place place) {
     switch (place) {
-    case plus: return {-0.6, -1.0 / 3};
-    case minus: return {-0.6, 1.0 / 3};
-    case halfPlus: return {0, -1.0 / 3};
-    default: return {0, 1.0 / 3};
+    case plus:
+        return {-0.6, -1.0 / 3};
+    case minus:
+        return {-0.6, 1.0 / 3};
+    case halfPlus:
+        return {0, -1.0 / 3};
+    default:
+        return {0, 1.0 / 3};
     }
 }
 
@@ -80,19 +93,27 @@ QImage expectedMarkers(const Markers& markers) {
 // of the circle itself...
 QRect labelBox(Place place, int x, int y) {
     switch (place) {
-    case plus: return {x - 23, y - 18, 10, 13};
-    case minus: return {x - 23, y, 10, 13};
-    case halfPlus: return {x + 13, y - 18, 24, 13};
-    default: return {x + 13, y + 1, 24, 12};
+    case plus:
+        return {x - 23, y - 18, 10, 13};
+    case minus:
+        return {x - 23, y, 10, 13};
+    case halfPlus:
+        return {x + 13, y - 18, 24, 13};
+    default:
+        return {x + 13, y + 1, 24, 12};
     }
 }
 // ...and where a comma lies inside it: upper or lower, left or right half.
 QRect commaBox(Place place, int x, int y) {
     switch (place) {
-    case plus: return {x - 6, y - 7, 5, 5};
-    case minus: return {x - 6, y + 2, 5, 6};
-    case halfPlus: return {x + 1, y - 7, 5, 5};
-    default: return {x + 1, y + 2, 5, 6};
+    case plus:
+        return {x - 6, y - 7, 5, 5};
+    case minus:
+        return {x - 6, y + 2, 5, 6};
+    case halfPlus:
+        return {x + 1, y - 7, 5, 5};
+    default:
+        return {x + 1, y + 2, 5, 6};
     }
 }
 
@@ -114,7 +135,9 @@ void addMirrorNormalToC() {
     ts(4, nsym) = -1;
 }
 
-QString describe(const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+QString describe(const QPointF& p) {
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
 
 } // namespace
 
@@ -123,7 +146,7 @@ Q_DECLARE_METATYPE(Markers)
 class TestRenderMarkers : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void startingPositionAlone_data();
     void startingPositionAlone();
@@ -258,8 +281,8 @@ void TestRenderMarkers::heightLabels() {
     const QImage image = paint([](Graphics& g) { plot_equiv(g, 1); });
 
     const bool comma = sign < 0 && place != none;
-    QCOMPARE(differences(image, expectedMarkers({{{72, 54}, plus, false},
-                                                 {{200, 150}, Place(place), comma}})),
+    QCOMPARE(differences(image, expectedMarkers(
+                                    {{{72, 54}, plus, false}, {{200, 150}, Place(place), comma}})),
              QRect());
     for (Place p : {plus, minus, halfPlus, halfMinus}) {
         QCOMPARE(darkIn(image, labelBox(p, 200, 150)) > 0, p == place);

@@ -17,9 +17,15 @@ enum class Routine { horiz, vert, par };
 
 void drawPlane(Graphics& g, Routine routine, Integer style, Integer position) {
     switch (routine) {
-    case Routine::horiz: horiz(g, style, position); break;
-    case Routine::vert: vert(g, style, position); break;
-    case Routine::par: par(g, style, position); break;
+    case Routine::horiz:
+        horiz(g, style, position);
+        break;
+    case Routine::vert:
+        vert(g, style, position);
+        break;
+    case Routine::par:
+        par(g, style, position);
+        break;
     }
 }
 
@@ -54,7 +60,7 @@ Q_DECLARE_METATYPE(Routine)
 class TestRenderPlanes : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void solidLines_data();
     void solidLines();
@@ -78,7 +84,9 @@ private slots:
     void hiddenSymbolsDrawNothing();
 };
 
-void TestRenderPlanes::init() { standardState(); }
+void TestRenderPlanes::init() {
+    standardState();
+}
 
 void TestRenderPlanes::solidLines_data() {
     QTest::addColumn<Routine>("routine");
@@ -86,14 +94,14 @@ void TestRenderPlanes::solidLines_data() {
     QTest::addColumn<QList<int>>("lines");
     QTest::addColumn<QList<int>>("free");
 
-    QTest::newRow("horizontal at 0") << Routine::horiz << Integer(0) << QList<int>{30, 150, 270}
-                                     << QList<int>{90, 210};
-    QTest::newRow("horizontal at 1/4") << Routine::horiz << Integer(1) << QList<int>{90, 210}
-                                       << QList<int>{30, 150, 270};
-    QTest::newRow("vertical at 0") << Routine::vert << Integer(0) << QList<int>{40, 200, 360}
-                                   << QList<int>{120, 280};
-    QTest::newRow("vertical at 1/4") << Routine::vert << Integer(1) << QList<int>{120, 280}
-                                     << QList<int>{40, 200, 360};
+    QTest::newRow("horizontal at 0")
+        << Routine::horiz << Integer(0) << QList<int>{30, 150, 270} << QList<int>{90, 210};
+    QTest::newRow("horizontal at 1/4")
+        << Routine::horiz << Integer(1) << QList<int>{90, 210} << QList<int>{30, 150, 270};
+    QTest::newRow("vertical at 0")
+        << Routine::vert << Integer(0) << QList<int>{40, 200, 360} << QList<int>{120, 280};
+    QTest::newRow("vertical at 1/4")
+        << Routine::vert << Integer(1) << QList<int>{120, 280} << QList<int>{40, 200, 360};
 }
 
 // A mirror seen edge-on: solid lines at its place and the half-cell repeats,
@@ -211,13 +219,13 @@ void TestRenderPlanes::patternedLines() {
     const QList<Run> expected = planeRuns(style, track.first, track.end, k);
     for (int p : lines) {
         const QList<Run> runs = runsOn(image, track, p);
-        QVERIFY2(runs == expected, qPrintable(QStringLiteral("line at %1: %2\nexpected %3")
-                                                  .arg(p)
-                                                  .arg(describeRuns(runs), describeRuns(expected))));
+        QVERIFY2(runs == expected,
+                 qPrintable(QStringLiteral("line at %1: %2\nexpected %3")
+                                .arg(p)
+                                .arg(describeRuns(runs), describeRuns(expected))));
         QCOMPARE(runsOn(image, track, p - 1), expected);
-        const int across = track.alongRow
-                               ? darkIn(image, QRect(track.first + 1, p - 8, 1, 17))
-                               : darkIn(image, QRect(p - 8, track.first + 1, 17, 1));
+        const int across = track.alongRow ? darkIn(image, QRect(track.first + 1, p - 8, 1, 17))
+                                          : darkIn(image, QRect(p - 8, track.first + 1, 17, 1));
         QCOMPARE(across, int(pattern.pen));
         // The gaps are white, also where the line runs along or across the frame.
         for (int i = track.first; i < track.end; ++i) {
@@ -226,7 +234,8 @@ void TestRenderPlanes::patternedLines() {
             });
             const int x = track.alongRow ? i : p, y = track.alongRow ? p : i;
             if (!inRun)
-                QVERIFY2(white(image, x, y), qPrintable(QStringLiteral("gap at (%1, %2)").arg(x).arg(y)));
+                QVERIFY2(white(image, x, y),
+                         qPrintable(QStringLiteral("gap at (%1, %2)").arg(x).arg(y)));
         }
     }
     QCOMPARE(penAfter, double(k));
@@ -275,10 +284,10 @@ void TestRenderPlanes::lineStartingBeyondTheEnd_data() {
     QTest::newRow("dashed from 95 % of the width") << Integer(2) << right << rightEnd << false;
     QTest::newRow("dash-dot from 95 % of the width") << Integer(3) << right << rightEnd << false;
     QTest::newRow("dashed from 95 % of the height") << Integer(2) << low << lowEnd << false;
-    QTest::newRow("dash-dot beyond the width") << Integer(3) << QPointF(390, 10)
-                                               << QPointF(398, 10) << false;
-    QTest::newRow("dashed just before 95 %: one dash") << Integer(2) << QPointF(379, 100)
-                                                       << rightEnd << true;
+    QTest::newRow("dash-dot beyond the width")
+        << Integer(3) << QPointF(390, 10) << QPointF(398, 10) << false;
+    QTest::newRow("dashed just before 95 %: one dash")
+        << Integer(2) << QPointF(379, 100) << rightEnd << true;
 }
 
 void TestRenderPlanes::lineStartingBeyondTheEnd() {
@@ -337,10 +346,12 @@ void TestRenderPlanes::cornerSymbol_data() {
     QTest::newRow("glide along the horizontal: arrow on the foot")
         << Integer(2)
         << Segments{foot, leg, {1.045, 1.075, 1.065, 1.065}, {1.045, 1.075, 1.065, 1.085}};
-    QTest::newRow("n glide: diagonal arrow")
-        << Integer(3)
-        << Segments{foot, leg, {1.105, 1.075, 1.075, 1.03}, {1.075, 1.03, 1.075, 1.05},
-                    {1.075, 1.03, 1.09, 1.03}};
+    QTest::newRow("n glide: diagonal arrow") << Integer(3)
+                                             << Segments{foot,
+                                                         leg,
+                                                         {1.105, 1.075, 1.075, 1.03},
+                                                         {1.075, 1.03, 1.075, 1.05},
+                                                         {1.075, 1.03, 1.09, 1.03}};
 }
 
 // The symbol of a plane parallel to the drawing lies beyond the bottom-right
@@ -397,10 +408,18 @@ void TestRenderPlanes::cornerHeightLabel() {
     const QSizeF text = measure(label, size);
     double x = 0, baseline = 0;
     switch (style) {
-    case 0: x = xw(1.07f) - text.width() / 2, baseline = yh(0.945f); break;
-    case 1: x = xw(1.1f) - text.width() / 2, baseline = yh(0.98f); break;
-    case 2: x = xw(1.04f) - text.width(), baseline = yh(1.075f) + text.height() / 5; break;
-    default: x = xw(1.07f) - text.width(), baseline = yh(1.03f) + text.height() / 5; break;
+    case 0:
+        x = xw(1.07f) - text.width() / 2, baseline = yh(0.945f);
+        break;
+    case 1:
+        x = xw(1.1f) - text.width() / 2, baseline = yh(0.98f);
+        break;
+    case 2:
+        x = xw(1.04f) - text.width(), baseline = yh(1.075f) + text.height() / 5;
+        break;
+    default:
+        x = xw(1.07f) - text.width(), baseline = yh(1.03f) + text.height() / 5;
+        break;
     }
     const QImage labelled = paint([&](Graphics& g) { par(g, style, position); });
     const QImage expected = paint([&](Graphics& g) {

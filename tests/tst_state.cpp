@@ -7,7 +7,7 @@ using namespace Module1;
 class TestState : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startValues();
     void clearEmptiesTheDiagramOnly();
     void tablesAreUsedFromIndexOne();

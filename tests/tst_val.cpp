@@ -7,7 +7,7 @@ using Module1::Val;
 class TestVal : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void leadingNumber_data();
     void leadingNumber();
 };

@@ -22,9 +22,9 @@ QString introductionText() {
 }
 
 QString creditText(bool darkMode) {
-    return QString::fromUtf8("\u00a9 2021\u20132026 the Quarzel teaching project") +
-           CR + QStringLiteral("Version ") + version + QStringLiteral("  (64 bit) HiDPI.") + CR +
-           CR + (darkMode ? QStringLiteral(" dark mode") : QString()) + QStringLiteral(".");
+    return QString::fromUtf8("\u00a9 2021\u20132026 the Quarzel teaching project") + CR +
+           QStringLiteral("Version ") + version + QStringLiteral("  (64 bit) HiDPI.") + CR + CR +
+           (darkMode ? QStringLiteral(" dark mode") : QString()) + QStringLiteral(".");
 }
 
 bool isDarkMode() {

@@ -10,15 +10,15 @@ class QPainter;
 class Canvas : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     using PaintHandler = std::function<void(QPainter&)>;
 
     Canvas(QWidget* parent, const QString& name, QPoint at);
     void setPaintHandler(PaintHandler handler);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     PaintHandler paint;
 };

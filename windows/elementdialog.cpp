@@ -9,16 +9,18 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 
 using namespace Module1;
 
 QPointer<ElementDialog> ElementDialog::open;
 
-ElementDialog* ElementDialog::current() { return open.data(); }
+ElementDialog* ElementDialog::current() {
+    return open.data();
+}
 
 bool ElementDialog::raiseCurrent() {
     if (!open) return false;
@@ -29,8 +31,7 @@ bool ElementDialog::raiseCurrent() {
 }
 
 ElementDialog::ElementDialog(const QString& name, const QString& title, QSize size)
-    : QWidget(&Window1::instance(),
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(name);
     setWindowTitle(title);
     setFixedSize(size);

@@ -21,13 +21,13 @@ class DiagramSnapshot;
 class ElementDialog : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // The element dialog that is open, if any.
     static ElementDialog* current();
     // Brings the open element dialog to the front; false when none is open.
     static bool raiseCurrent();
 
-protected:
+  protected:
     ElementDialog(const QString& name, const QString& title, QSize size);
 
     // Shows this dialog as the open one of the sequence, near the main window.
@@ -48,7 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool done = false;
     QPushButton* ok = nullptr;
     static QPointer<ElementDialog> open;

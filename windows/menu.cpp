@@ -11,7 +11,9 @@ Menu& Menu::instance() {
     return *menu;
 }
 
-QAction* Menu::item(const QString& name) const { return findChild<QAction*>(name); }
+QAction* Menu::item(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 Menu::Menu() {
     setObjectName(QStringLiteral("Menu"));
@@ -31,8 +33,7 @@ Menu::Menu() {
     QMenu* symmetry = addNamedMenu(QStringLiteral("SymmetryMenu"), tr("Symmetry"));
     addItem(symmetry, QStringLiteral("SymmetryMirror"), tr("Mirror"), QStringLiteral("Ctrl+M"));
     addItem(symmetry, QStringLiteral("SymmetryGlide"), tr("Glide"), QStringLiteral("Ctrl+G"));
-    addItem(symmetry, QStringLiteral("SymmetryRotation"), tr("Rotation"),
-            QStringLiteral("Ctrl+R"));
+    addItem(symmetry, QStringLiteral("SymmetryRotation"), tr("Rotation"), QStringLiteral("Ctrl+R"));
     addItem(symmetry, QStringLiteral("SymmetryScrew"), tr("Screw"), QStringLiteral("Ctrl+T"));
     addItem(symmetry, QStringLiteral("SymmetryInversion"), tr("Inversion"),
             QStringLiteral("Ctrl+I"));
@@ -46,11 +47,11 @@ Menu::Menu() {
     addItem(display, QStringLiteral("Windowab"), tr("ab plane"), QStringLiteral("Ctrl+1"), true);
     addItem(display, QStringLiteral("Windowbc"), tr("bc plane"), QStringLiteral("Ctrl+2"), true);
     addItem(display, QStringLiteral("Windowca"), tr("ca plane"), QStringLiteral("Ctrl+3"), true);
-    addItem(display, QStringLiteral("window3"), tr("all three with key"),
-            QStringLiteral("Ctrl+4"), true);
+    addItem(display, QStringLiteral("window3"), tr("all three with key"), QStringLiteral("Ctrl+4"),
+            true);
     addSeparator(display, QStringLiteral("UntitledItem"));
-    addItem(display, QStringLiteral("Windowsym"), tr("symmetry elements"),
-            QStringLiteral("Ctrl+D"), true);
+    addItem(display, QStringLiteral("Windowsym"), tr("symmetry elements"), QStringLiteral("Ctrl+D"),
+            true);
     addItem(display, QStringLiteral("Windowequ"), tr("equivalent positions"),
             QStringLiteral("Ctrl+E"), true);
     addItem(display, QStringLiteral("Windowloc"), tr("position coordinates"));

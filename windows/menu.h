@@ -10,13 +10,13 @@ class QAction;
 class Menu : public QMenuBar {
     Q_OBJECT
 
-public:
+  public:
     static Menu& instance();
 
     // The item with this name; separators are items too.
     QAction* item(const QString& name) const;
 
-private:
+  private:
     Menu();
     QMenu* addNamedMenu(const QString& name, const QString& title);
     void addItem(QMenu* menu, const QString& name, const QString& caption,

@@ -9,7 +9,9 @@
 using namespace Module1;
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Refusal", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("Refusal", text);
+}
 
 void tell(const QString& message, const QString& explanation) {
     choice(message, explanation, tr("OK"), {}, {});

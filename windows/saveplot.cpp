@@ -15,7 +15,9 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SavePlots", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("SavePlots", text);
+}
 
 QString startFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -31,13 +33,11 @@ void tell(const QString& message, const QString& explanation) {
 void saveplot() {
     const QDateTime moment = QDateTime::currentDateTime();
     Window1& window = Window1::instance();
-    const OutputSize size =
-        pictureSize(window.content()->width(), window.content()->height(), ipf);
+    const OutputSize size = pictureSize(window.content()->width(), window.content()->height(), ipf);
     // The pictures are finished, and the screen geometry back, before any dialog opens.
     const PlotPictures plots = drawPictures(size, stampText(moment));
     window.refresh();
-    if (!plots.problem.isEmpty())
-        tell(tr("The pictures could not be made."), plots.problem);
+    if (!plots.problem.isEmpty()) tell(tr("The pictures could not be made."), plots.problem);
 
     const char* names[] = {"ab.png", "bc.png", "ac.png"};
     QString folder = startFolder();
@@ -50,8 +50,9 @@ void saveplot() {
         folder = QFileInfo(fileName).absolutePath();
         const QString problem = savePicture(plots.images[v], fileName);
         if (!problem.isEmpty())
-            tell(tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
-                 problem);
+            tell(
+                tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+                problem);
     }
 }
 

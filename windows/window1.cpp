@@ -1,11 +1,11 @@
 #include "windows/window1.h"
 
 #include "model/state.h"
-#include "windows/canvas.h"
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "render/key.h"
+#include "windows/canvas.h"
 #include "windows/menu.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ namespace {
 // The white area below the menu bar; its size is the window size that the
 // canvas layout works with.
 class ContentArea : public QWidget {
-public:
+  public:
     explicit ContentArea(std::function<void()> resized) : onResize(std::move(resized)) {
         setObjectName(QStringLiteral("content"));
         setAutoFillBackground(true);
@@ -33,14 +33,16 @@ public:
         setMaximumSize(32000, 32000);
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override { onResize(); }
 
-private:
+  private:
     std::function<void()> onResize;
 };
 
-Integer half(Integer value) { return Integer(double(value) / 2.0); }
+Integer half(Integer value) {
+    return Integer(double(value) / 2.0);
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ Window1::Window1() {
     setContentSize(800, 600);
 }
 
-Canvas* Window1::canvas(int number) const { return canvases.at(std::size_t(number)); }
+Canvas* Window1::canvas(int number) const {
+    return canvases.at(std::size_t(number));
+}
 
 void Window1::setContentSize(int width, int height) {
     int bar = menuBar()->heightForWidth(width);
@@ -135,7 +139,9 @@ void Window1::layoutView(View view) {
     canvasheight = view == View::all ? half(H) : H;
     const QSize size{int(canvaswidth), int(canvasheight)};
     switch (view) {
-    case View::ab: canvases[1]->resize(size); break;
+    case View::ab:
+        canvases[1]->resize(size);
+        break;
     case View::bc:
         canvases[2]->resize(size);
         canvases[2]->move(0, canvases[2]->y());
@@ -170,8 +176,8 @@ void Window1::paintKey(QPainter& painter) {
     if (key.isNull()) return;
     const QRectF place = keyRect(contentArea->width(), contentArea->height());
     if (scaledKey.size() != place.size().toSize())
-        scaledKey = key.scaled(place.size().toSize(), Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
+        scaledKey =
+            key.scaled(place.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(place.topLeft(), scaledKey);
 }
 

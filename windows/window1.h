@@ -15,7 +15,7 @@ class QPainter;
 class Window1 : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     enum class View { ab, bc, ca, all };
 
     static Window1& instance();
@@ -37,13 +37,13 @@ public:
     void showSystemMarks();
     void showViewMarks(View view);
 
-signals:
+  signals:
     void beeped();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     Window1();
     void bindMenuHandlers();
     bool checked(const char* item) const;
@@ -89,5 +89,5 @@ private:
 
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
-    QImage scaledKey; // the key at the size it was last drawn
+    QImage scaledKey;                  // the key at the size it was last drawn
 };

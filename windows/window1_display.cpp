@@ -7,13 +7,21 @@
 
 using namespace Module1;
 
-void Window1::Windowab_Action() { showView(View::ab); }
+void Window1::Windowab_Action() {
+    showView(View::ab);
+}
 
-void Window1::Windowbc_Action() { showView(View::bc); }
+void Window1::Windowbc_Action() {
+    showView(View::bc);
+}
 
-void Window1::Windowca_Action() { showView(View::ca); }
+void Window1::Windowca_Action() {
+    showView(View::ca);
+}
 
-void Window1::window3_Action() { showView(View::all); }
+void Window1::window3_Action() {
+    showView(View::all);
+}
 
 void Window1::showView(View view) {
     showViewMarks(view);
@@ -32,6 +40,10 @@ void Window1::Windowequ_Action() {
     refresh();
 }
 
-void Window1::Windowloc_Action() { WindowLocation::open(); }
+void Window1::Windowloc_Action() {
+    WindowLocation::open();
+}
 
-void Window1::Windowpref_Action() { WindowPreferences::open(); }
+void Window1::Windowpref_Action() {
+    WindowPreferences::open();
+}

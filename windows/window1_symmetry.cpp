@@ -75,13 +75,21 @@ void Window1::startAxis(const QString& caption, const QString& letter, Integer i
     WindowPoint::open();
 }
 
-void Window1::SymmetryMirror_Action() { startPlane(tr("Mirror"), QStringLiteral("m"), 1); }
+void Window1::SymmetryMirror_Action() {
+    startPlane(tr("Mirror"), QStringLiteral("m"), 1);
+}
 
-void Window1::SymmetryGlide_Action() { startPlane(tr("Glide"), QStringLiteral("g"), 0); }
+void Window1::SymmetryGlide_Action() {
+    startPlane(tr("Glide"), QStringLiteral("g"), 0);
+}
 
-void Window1::SymmetryRotation_Action() { startAxis(tr("Rotation"), QStringLiteral("r"), 0); }
+void Window1::SymmetryRotation_Action() {
+    startAxis(tr("Rotation"), QStringLiteral("r"), 0);
+}
 
-void Window1::SymmetryScrew_Action() { startAxis(tr("Screw"), QStringLiteral("s"), 1); }
+void Window1::SymmetryScrew_Action() {
+    startAxis(tr("Screw"), QStringLiteral("s"), 1);
+}
 
 void Window1::SymmetryInversion_Action() {
     if (!startElement(QStringLiteral("i0"), false)) return;
@@ -102,9 +110,13 @@ void Window1::SymmetryLatticecentering_Action() {
     WindowCenter::open();
 }
 
-void Window1::SymmetryMonoclinic_Action() { switchSystem(0.05f); }
+void Window1::SymmetryMonoclinic_Action() {
+    switchSystem(0.05f);
+}
 
-void Window1::SymmetryOrthorhombic_Action() { switchSystem(0); }
+void Window1::SymmetryOrthorhombic_Action() {
+    switchSystem(0);
+}
 
 // A change of crystal system starts over; once an element has added an
 // operation the student is asked first.

@@ -11,7 +11,9 @@
 
 using namespace Module1;
 
-void WindowCenter::open() { (new WindowCenter)->present(); }
+void WindowCenter::open() {
+    (new WindowCenter)->present();
+}
 
 WindowCenter::WindowCenter()
     : ElementDialog(QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130)) {

@@ -6,10 +6,10 @@
 class WindowCenter : public ElementDialog {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
-private:
+  private:
     WindowCenter();
     void PushButton1_Pressed();
 

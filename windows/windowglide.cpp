@@ -11,7 +11,9 @@
 
 using namespace Module1;
 
-void WindowGlide::open() { (new WindowGlide)->present(); }
+void WindowGlide::open() {
+    (new WindowGlide)->present();
+}
 
 WindowGlide::WindowGlide()
     : ElementDialog(QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130)) {

@@ -6,10 +6,10 @@
 class WindowGlide : public ElementDialog {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
-private:
+  private:
     WindowGlide();
     void PushButton1_Pressed();
 

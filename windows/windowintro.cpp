@@ -16,12 +16,12 @@ QPointer<WindowIntro> theWindow;
 
 // Shows the program's picture, scaled into the whole canvas.
 class PictureCanvas : public QWidget {
-public:
+  public:
     explicit PictureCanvas(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Canvas1"));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         static const QImage picture(QStringLiteral(":/quarzel.png"));
         QPainter painter(this);
@@ -39,7 +39,9 @@ QLabel* textLabel(QWidget* parent, const QString& name, QRect at, Qt::Alignment 
 }
 
 // The program's texts end their lines with CR LF; a label wants line feeds.
-QString shown(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString shown(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 
 } // namespace
 
@@ -63,7 +65,9 @@ void WindowIntro::present() {
     activateWindow();
 }
 
-bool WindowIntro::isOpen() { return theWindow && theWindow->isVisible(); }
+bool WindowIntro::isOpen() {
+    return theWindow && theWindow->isVisible();
+}
 
 WindowIntro::WindowIntro()
     : QWidget(&Window1::instance(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -73,26 +77,26 @@ WindowIntro::WindowIntro()
     setAttribute(Qt::WA_DeleteOnClose);
 
     (new PictureCanvas(this))->setGeometry(45, 15, 64, 64);
-    QLabel* title = textLabel(this, QStringLiteral("Label1"), QRect(115, 20, 194, 60),
-                              Qt::AlignCenter);
+    QLabel* title =
+        textLabel(this, QStringLiteral("Label1"), QRect(115, 20, 194, 60), Qt::AlignCenter);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     title->setText(tr("Monoclinic and Orthorhombic ") + QLatin1Char('\n') + tr("Quarzel Diagrams"));
     introduction = textLabel(this, QStringLiteral("Label2"), QRect(20, 91, 310, 185),
                              Qt::AlignLeft | Qt::AlignTop);
-    ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"),
-                                 QRect(199, 287, 70, 22));
+    ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"), QRect(199, 287, 70, 22));
     ok->setDefault(true);
-    QPushButton* quit = makeButton(this, QStringLiteral("PushButton2"), tr("Quit"),
-                                   QRect(283, 287, 50, 22));
+    QPushButton* quit =
+        makeButton(this, QStringLiteral("PushButton2"), tr("Quit"), QRect(283, 287, 50, 22));
     hint = textLabel(this, QStringLiteral("Label7"), QRect(180, 310, 109, 15), Qt::AlignCenter);
     QFont small = hint->font();
     small.setPixelSize(10);
     hint->setFont(small);
     hint->setText(tr("(keyboard = enter)"));
     hint->hide();
-    credit = textLabel(this, QStringLiteral("Label3"), QRect(0, 329, 350, 38), Qt::AlignHCenter | Qt::AlignTop);
+    credit = textLabel(this, QStringLiteral("Label3"), QRect(0, 329, 350, 38),
+                       Qt::AlignHCenter | Qt::AlignTop);
     QFont twelve = credit->font();
     twelve.setPixelSize(12);
     credit->setFont(twelve);
@@ -124,4 +128,6 @@ void WindowIntro::PushButton1_Pressed() {
     close();
 }
 
-void WindowIntro::PushButton2_Pressed() { QCoreApplication::quit(); }
+void WindowIntro::PushButton2_Pressed() {
+    QCoreApplication::quit();
+}

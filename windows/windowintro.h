@@ -10,7 +10,7 @@ class QPushButton;
 class WindowIntro : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // The one window, created when first needed.
     static WindowIntro& instance();
     static bool isOpen();
@@ -19,11 +19,11 @@ public:
     // Shows the window and brings it to the front; it is placed when first shown.
     void present();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     WindowIntro();
     void PushButton1_Pressed();
     void PushButton2_Pressed();

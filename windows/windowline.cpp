@@ -12,7 +12,9 @@
 
 using namespace Module1;
 
-void WindowLine::open() { (new WindowLine)->present(); }
+void WindowLine::open() {
+    (new WindowLine)->present();
+}
 
 WindowLine::WindowLine()
     : ElementDialog(QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130)) {

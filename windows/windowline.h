@@ -6,10 +6,10 @@
 class WindowLine : public ElementDialog {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
-private:
+  private:
     WindowLine();
     void PushButton1_Pressed();
 

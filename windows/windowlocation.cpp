@@ -7,11 +7,11 @@
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <cmath>
 
 using namespace Module1;
@@ -45,8 +45,8 @@ WindowLocation::WindowLocation()
     setFixedSize(325, 150);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    makeLabel(this, QStringLiteral("Label1"), tr("What are the fractional coordinates of the point?"),
-              QRect(15, 6, 305, 22));
+    makeLabel(this, QStringLiteral("Label1"),
+              tr("What are the fractional coordinates of the point?"), QRect(15, 6, 305, 22));
     ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"), QRect(230, 116, 80, 26));
     ok->setDefault(true);
     const char* axes[] = {"x =", "y =", "z ="};
@@ -59,8 +59,8 @@ WindowLocation::WindowLocation()
         makeLabel(this, QLatin1String(labelNames[i]), QLatin1String(axes[i]),
                   QRect(15, 36 + 34 * i, 32, 26));
     }
-    QPushButton* reset = makeButton(this, QStringLiteral("PushButton2"), tr("Default"),
-                                    QRect(220, 36, 90, 26));
+    QPushButton* reset =
+        makeButton(this, QStringLiteral("PushButton2"), tr("Default"), QRect(220, 36, 90, 26));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral(".1,.1,.1"), QRect(232, 64, 80, 20));
 
     connect(ok, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);

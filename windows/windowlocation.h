@@ -10,13 +10,13 @@ class QPushButton;
 class WindowLocation : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     WindowLocation();
     void PushButton1_Pressed();
     void PushButton2_Pressed();

@@ -12,7 +12,9 @@
 
 using namespace Module1;
 
-void WindowPlane::open() { (new WindowPlane)->present(); }
+void WindowPlane::open() {
+    (new WindowPlane)->present();
+}
 
 WindowPlane::WindowPlane()
     : ElementDialog(QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130)) {

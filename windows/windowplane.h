@@ -6,10 +6,10 @@
 class WindowPlane : public ElementDialog {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
-private:
+  private:
     WindowPlane();
     void PushButton1_Pressed();
 

@@ -11,7 +11,9 @@
 
 using namespace Module1;
 
-void WindowPoint::open() { (new WindowPoint)->present(); }
+void WindowPoint::open() {
+    (new WindowPoint)->present();
+}
 
 WindowPoint::WindowPoint()
     : ElementDialog(QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200)) {
@@ -19,14 +21,15 @@ WindowPoint::WindowPoint()
     const bool pointMode = axis < 1 || axis > 3;
     label(QStringLiteral("Label1"),
           pointMode ? tr("What are the fractional coordinates of the point?")
-                    : tr("What are the fractional coordinates in ") +
-                          QLatin1String(faces[axis]) + tr(" plane"),
+                    : tr("What are the fractional coordinates in ") + QLatin1String(faces[axis]) +
+                          tr(" plane"),
           QRect(15, 6, 330, 20));
     const char* titles[] = {"x =", "y =", "z ="};
     const char* names[] = {"0", "1/4", "1/2"};
     for (int group = 0; group < 3; ++group) {
-        QGroupBox* box = groupBox(QStringLiteral("GroupBox%1").arg(group + 1),
-                                  QLatin1String(titles[group]), QRect(15 + 110 * group, 50, 100, 105));
+        QGroupBox* box =
+            groupBox(QStringLiteral("GroupBox%1").arg(group + 1), QLatin1String(titles[group]),
+                     QRect(15 + 110 * group, 50, 100, 105));
         for (int i = 0; i < 3; ++i)
             choices[group][i] =
                 radioButton(box, QStringLiteral("RadioButton%1").arg(3 * group + i + 1),

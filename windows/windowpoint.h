@@ -8,10 +8,10 @@
 class WindowPoint : public ElementDialog {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
-private:
+  private:
     WindowPoint();
     void PushButton1_Pressed();
     Module1::Integer chosen(int group) const;

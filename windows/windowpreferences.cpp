@@ -72,19 +72,26 @@ void WindowPreferences::open() {
 
 int WindowPreferences::windowSizeRow(int width, int height) {
     switch (width) {
-    case 640: return 0;
-    case 800: return 1;
-    case 1200: return height == 600 ? 7 : 3;
-    case 1440: return 4;
-    case 1280: return 5;
-    case 1920: return 6;
-    default: return 2;
+    case 640:
+        return 0;
+    case 800:
+        return 1;
+    case 1200:
+        return height == 600 ? 7 : 3;
+    case 1440:
+        return 4;
+    case 1280:
+        return 5;
+    case 1920:
+        return 6;
+    default:
+        return 2;
     }
 }
 
 // A row of radio buttons that share one name, told apart by their index.
-QButtonGroup* WindowPreferences::radioRow(const QString& name, const QStringList& captions,
-                                          int top, const QList<int>& lefts, int width) {
+QButtonGroup* WindowPreferences::radioRow(const QString& name, const QStringList& captions, int top,
+                                          const QList<int>& lefts, int width) {
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QRadioButton(captions[i], this);
@@ -128,11 +135,11 @@ WindowPreferences::WindowPreferences()
 
     QCheckBox* stamp = makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"),
                                     tr("Time stamp printing"), QRect(9, 241, 163, 20), istamp);
-    QLabel* live = greyLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"),
-                             QRect(168, 244, 36, 36));
+    QLabel* live =
+        greyLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"), QRect(168, 244, 36, 36));
     live->setWordWrap(true);
-    QPushButton* close = makeButton(this, QStringLiteral("PushButton1"), tr("Close"),
-                                    QRect(206, 252, 60, 22));
+    QPushButton* close =
+        makeButton(this, QStringLiteral("PushButton1"), tr("Close"), QRect(206, 252, 60, 22));
     close->setDefault(true);
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), istep);
@@ -185,7 +192,9 @@ void WindowPreferences::RadioButton4_Selected(int index) {
 }
 
 // Only the next save or print reads it: nothing to repaint.
-void WindowPreferences::CheckBoxTimestamp_Changed(bool checked) { istamp = checked; }
+void WindowPreferences::CheckBoxTimestamp_Changed(bool checked) {
+    istamp = checked;
+}
 
 void WindowPreferences::CheckBoxStep_Changed(bool checked) {
     istep = checked;

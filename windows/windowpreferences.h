@@ -12,13 +12,13 @@ class QComboBox;
 class WindowPreferences : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static void open();
 
     // The pop-up row that matches a main window of this inner size.
     static int windowSizeRow(int width, int height);
 
-private:
+  private:
     WindowPreferences();
     void place();
     QButtonGroup* radioRow(const QString& name, const QStringList& captions, int top,
