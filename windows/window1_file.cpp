@@ -8,6 +8,7 @@
 #include "windows/elementdialog.h"
 #include "windows/printer.h"
 #include "windows/saveplot.h"
+#include "windows/windowdownload.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,9 @@ void Window1::FilePrint_Action() { printer(); }
 
 void Window1::FileSavePlot_Action() { saveplot(); }
 
-void Window1::FileCheck_Action() {}
+void Window1::FileCheck_Action() {
+    WindowDownload::open();
+}
 
 void Window1::FileAbout_Action() { about(); }
 
