@@ -29,14 +29,22 @@ void Window1::FileNew_Action() {
     refresh();
 }
 
-void Window1::FilePrint_Action() { printer(); }
+void Window1::FilePrint_Action() {
+    printer();
+}
 
-void Window1::FileSavePlot_Action() { saveplot(); }
+void Window1::FileSavePlot_Action() {
+    saveplot();
+}
 
 void Window1::FileCheck_Action() {
     WindowDownload::open();
 }
 
-void Window1::FileAbout_Action() { about(); }
+void Window1::FileAbout_Action() {
+    about();
+}
 
-void Window1::FileQuit_Action() { QCoreApplication::quit(); }
+void Window1::FileQuit_Action() {
+    QCoreApplication::quit();
+}

@@ -1,6 +1,8 @@
 #include "windows/windowdownload.h"
 
 #include "model/state.h"
+#include "windows/about.h"
+#include "windows/controls.h"
 #include "windows/window1.h"
 
 #include <QCloseEvent>
@@ -70,13 +72,6 @@ bool networkAvailable() {
     return information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-// Light text on a dark window background.
-bool darkMode() {
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() <
-           palette.color(QPalette::WindowText).lightness();
-}
-
 // Only secure connections reach the update folder.
 bool usableAddress(const QUrl& address) {
     if (!address.isValid() || address.host().isEmpty()) return false;
@@ -126,21 +121,13 @@ bool openArchive(const QString& file) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+// Server text is shown as it is, never read as markup.
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, QRect at) {
+    QLabel* label = makeLabel(parent, name, {}, at);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(at);
     label->setText(text);
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(at);
-    return button;
 }
 
 // The wait cursor for as long as the version request runs.
@@ -180,21 +167,22 @@ WindowDownload::WindowDownload()
     setFixedSize(370, 200);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QLabel* name = makeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Quarzel"),
-                             QRect(17, 13, 100, 20));
+    QLabel* name = plainLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Quarzel"),
+                              QRect(17, 13, 100, 20));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
 
-    QLabel* credit = makeLabel(this, QStringLiteral("Label1"),
-                               QString::fromUtf8("\u00a9 Authors") + CR + QStringLiteral("Geology"),
-                               QRect(280, 4, 88, 38));
+    QLabel* credit =
+        plainLabel(this, QStringLiteral("Label1"),
+                   QString::fromUtf8("\u00a9 Quarzel") + CR + QStringLiteral("project"),
+                   QRect(280, 4, 88, 38));
     QFont small = credit->font();
     small.setPointSize(12);
     credit->setFont(small);
 
-    StaticText1 = makeLabel(this, QStringLiteral("StaticText1"), tr("You are running version"),
-                            QRect(17, 43, 341, 75));
+    StaticText1 = plainLabel(this, QStringLiteral("StaticText1"), tr("You are running version"),
+                             QRect(17, 43, 341, 75));
     StaticText1->setWordWrap(true);
 
     PushButton1 =
@@ -204,10 +192,10 @@ WindowDownload::WindowDownload()
     PushButton2->setDefault(true);
     PushButton2->hide();
 
-    StaticText2 = makeLabel(this, QStringLiteral("StaticText2"),
-                            tr("Downloading to desktop...") + CR +
-                                tr("This window will close when finished."),
-                            QRect(18, 127, 248, 28));
+    StaticText2 = plainLabel(this, QStringLiteral("StaticText2"),
+                             tr("Downloading to desktop...") + CR +
+                                 tr("This window will close when finished."),
+                             QRect(18, 127, 248, 28));
     StaticText2->hide();
 
     ProgressBar1 = new QProgressBar(this);
@@ -271,7 +259,7 @@ QString WindowDownload::checkVersion() {
                QStringLiteral("which is newer than online ") + published + QStringLiteral(".");
     QString message = QStringLiteral("You are running version ") + version + QStringLiteral(".") +
                       CR + CR + QStringLiteral("This 64 bit version of Quarzel is up to date.");
-    if (darkMode()) message += CR + QStringLiteral("Currently running in dark mode.");
+    if (isDarkMode()) message += CR + QStringLiteral("Currently running in dark mode.");
     return message;
 }
 
