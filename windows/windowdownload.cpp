@@ -484,13 +484,7 @@ void WindowDownload::closeEvent(QCloseEvent* event) {
 // Enter answers with Download, the default button, while it is offered;
 // Escape is the close box.
 void WindowDownload::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (PushButton2->isVisible() && PushButton2->isEnabled()) PushButton2->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QAbstractButton* download =
+        PushButton2->isVisible() && PushButton2->isEnabled() ? PushButton2 : nullptr;
+    if (!answerKey(event, download, this)) QWidget::keyPressEvent(event);
 }
