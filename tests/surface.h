@@ -350,3 +350,20 @@ inline QSizeF measure(const QString& text, double fontSize,
 }
 
 } // namespace surface
+
+// Where the height label of a corner symbol starts, and its baseline, for a
+// label of the given measured size.
+inline QPointF cornerLabelOrigin(Module1::Integer style, const QSizeF& text) {
+    using Module1::xw;
+    using Module1::yh;
+    switch (style) {
+    case 0:
+        return {xw(1.07f) - text.width() / 2, yh(0.945f)};
+    case 1:
+        return {xw(1.1f) - text.width() / 2, yh(0.98f)};
+    case 2:
+        return {xw(1.04f) - text.width(), yh(1.075f) + text.height() / 5};
+    default:
+        return {xw(1.07f) - text.width(), yh(1.03f) + text.height() / 5};
+    }
+}

@@ -77,21 +77,8 @@ const QList<int> columnsAtZero{40, 200, 360}, columnsAtQuarter{120, 280};
 // sizes below the canvas font.
 QRectF cornerLabelBox(Integer style, const QString& label) {
     const QSizeF text = measure(label, canvasFont - 2);
-    double x = 0, baseline = 0;
-    switch (style) {
-    case 0:
-        x = xw(1.07f) - text.width() / 2, baseline = yh(0.945f);
-        break;
-    case 1:
-        x = xw(1.1f) - text.width() / 2, baseline = yh(0.98f);
-        break;
-    case 2:
-        x = xw(1.04f) - text.width(), baseline = yh(1.075f) + text.height() / 5;
-        break;
-    default:
-        x = xw(1.07f) - text.width(), baseline = yh(1.03f) + text.height() / 5;
-        break;
-    }
+    const QPointF origin = cornerLabelOrigin(style, text);
+    const double x = origin.x(), baseline = origin.y();
     return {x - 1, baseline - (canvasFont - 2), text.width() + 2, canvasFont - 2 + 2};
 }
 

@@ -406,21 +406,8 @@ void TestRenderPlanes::cornerHeightLabel() {
     QFETCH(QString, label);
     const double size = canvasFont - 2;
     const QSizeF text = measure(label, size);
-    double x = 0, baseline = 0;
-    switch (style) {
-    case 0:
-        x = xw(1.07f) - text.width() / 2, baseline = yh(0.945f);
-        break;
-    case 1:
-        x = xw(1.1f) - text.width() / 2, baseline = yh(0.98f);
-        break;
-    case 2:
-        x = xw(1.04f) - text.width(), baseline = yh(1.075f) + text.height() / 5;
-        break;
-    default:
-        x = xw(1.07f) - text.width(), baseline = yh(1.03f) + text.height() / 5;
-        break;
-    }
+    const QPointF origin = cornerLabelOrigin(style, text);
+    const double x = origin.x(), baseline = origin.y();
     const QImage labelled = paint([&](Graphics& g) { par(g, style, position); });
     const QImage expected = paint([&](Graphics& g) {
         par(g, style, 0);
