@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core
     xvfb xauth
     libbenchmark-dev
 )
