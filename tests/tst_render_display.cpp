@@ -160,17 +160,22 @@ class TestRenderDisplay : public QObject {
     void leavesTheStateAlone();
 };
 
-void TestRenderDisplay::init() {
-    standardState();
-}
-
-void TestRenderDisplay::emptyLog_data() {
+// Rows for every projection, with the positions hidden and shown.
+void eachProjectionWithAndWithoutPositions() {
     QTest::addColumn<Integer>("projection");
     QTest::addColumn<bool>("positions");
     for (Integer p = 1; p <= 3; ++p) {
         QTest::addRow("projection %lld", static_cast<long long>(p)) << p << false;
         QTest::addRow("projection %lld with positions", static_cast<long long>(p)) << p << true;
     }
+}
+
+void TestRenderDisplay::init() {
+    standardState();
+}
+
+void TestRenderDisplay::emptyLog_data() {
+    eachProjectionWithAndWithoutPositions();
 }
 
 // An empty log: the frame, the origin mark, the axis letters, the corner
@@ -451,12 +456,7 @@ void TestRenderDisplay::drawsNothing() {
 }
 
 void TestRenderDisplay::hiddenSymbols_data() {
-    QTest::addColumn<Integer>("projection");
-    QTest::addColumn<bool>("positions");
-    for (Integer p = 1; p <= 3; ++p) {
-        QTest::addRow("projection %lld", static_cast<long long>(p)) << p << false;
-        QTest::addRow("projection %lld with positions", static_cast<long long>(p)) << p << true;
-    }
+    eachProjectionWithAndWithoutPositions();
 }
 
 // With symbol display off a full log shows what the empty log shows: the
