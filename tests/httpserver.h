@@ -31,6 +31,8 @@ class HttpServer : public QObject {
             silent,   // reads the request and never answers
             held,     // sends the status line and the first heldBytes of the body,
                       // then waits for release()
+            raw,      // sends the body as it is, with no status line or headers
+                      // before it, then closes
         };
         int status = 200;
         QByteArray body;
@@ -127,6 +129,11 @@ class HttpServer : public QObject {
         missing.body = "not here";
         const Answer answer = answers.value(path, missing);
         if (answer.kind == Answer::Body::silent) return;
+        if (answer.kind == Answer::Body::raw) {
+            socket->write(answer.body);
+            finish(socket);
+            return;
+        }
 
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " " +
                           reason(answer.status) + "\r\nConnection: close\r\n" +
@@ -162,6 +169,7 @@ class HttpServer : public QObject {
             break;
         }
         case Answer::Body::silent:
+        case Answer::Body::raw:
             break;
         }
     }

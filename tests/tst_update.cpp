@@ -32,6 +32,9 @@ namespace {
 const QByteArray versionPath = "/classes/programs/quarzel_version.txt";
 const QByteArray archivePath = "/classes/programs/quarzel.zip";
 const QString running = QStringLiteral("3.30 December 31, 2021");
+// The largest archive in the failing downloads: far below the real limit, to
+// keep an endless body short, and above the archive that is served.
+constexpr qint64 downloadLimit = 1024 * 1024;
 
 // A self-signed certificate for 127.0.0.1, valid from 2000 to 2100, and its key.
 const QByteArray loopbackCertificate = R"(-----BEGIN CERTIFICATE-----
@@ -103,6 +106,14 @@ Answer whole(const QByteArray& body, int status = 200) {
 Answer redirect(const QByteArray& location) {
     Answer answer = whole("moved", 302);
     answer.location = location;
+    return answer;
+}
+
+// Bytes in place of an HTTP response.
+Answer raw(const QByteArray& bytes) {
+    Answer answer;
+    answer.body = bytes;
+    answer.kind = Body::raw;
     return answer;
 }
 
@@ -253,6 +264,7 @@ void TestUpdate::init() {
     };
     platform.networkAvailable = [] { return true; };
     platform.allowPlainHttp = true;
+    platform.archiveLimit = WindowDownload::archiveBytesLimit;
 }
 
 void TestUpdate::cleanup() {
@@ -301,6 +313,7 @@ void TestUpdate::expectDownloadFailed(QWidget* window, const QString& text) {
     QCOMPARE(closeButton(window)->text(), QStringLiteral("Later"));
     QCOMPARE(filesIn(desktop->path()), QStringList());
     QCOMPARE(opened, QStringList());
+    QVERIFY(Window1::instance().isVisible());
 }
 
 // The window as the student first sees it, with every control in its place.
@@ -448,6 +461,12 @@ void TestUpdate::failedRequests_data() {
     Answer unannounced = whole(QByteArray(64 * 1024, '3'));
     unannounced.announceLength = false;
     QTest::newRow("long body without a size") << unannounced << 5000 << 5000;
+    // Whatever comes back that is not HTTP.
+    QTest::newRow("garbage instead of a response") << raw(archiveBytes()) << 5000 << 5000;
+    QTest::newRow("unknown protocol version")
+        << raw("HTTP/9.9 banana\r\nHTTP/9.9 banana\r\n\r\n" + same) << 5000 << 5000;
+    QTest::newRow("garbage after the status line")
+        << raw("HTTP/1.1 200 OK\r\n" + archiveBytes()) << 5000 << 5000;
 }
 
 // A version request that fails says so, and the program goes on: the next
@@ -637,6 +656,22 @@ void TestUpdate::downloadFails_data() {
     cut.kind = Body::cutShort;
     QTest::newRow("closed mid-body") << cut << false << downloadUnsuccessful();
     QTest::newRow("stalled") << held(archiveBytes(), true) << false << downloadUnsuccessful();
+    QTest::newRow("garbage instead of a response")
+        << raw(archiveBytes()) << false << downloadUnsuccessful();
+    QTest::newRow("unknown protocol version")
+        << raw("HTTP/9.9 banana\r\nHTTP/9.9 banana\r\n\r\n" + archiveBytes()) << false
+        << downloadUnsuccessful();
+    QTest::newRow("garbage after the status line")
+        << raw("HTTP/1.1 200 OK\r\n" + archiveBytes()) << false << downloadUnsuccessful();
+    // More than downloadFails lets an archive be.
+    Answer endless;
+    endless.kind = Body::endless;
+    QTest::newRow("endless body") << endless << false << downloadUnsuccessful();
+    QTest::newRow("over the limit, size announced")
+        << whole(QByteArray(downloadLimit + 1, 'z')) << false << downloadUnsuccessful();
+    Answer unannounced = whole(QByteArray(downloadLimit + 1, 'z'));
+    unannounced.announceLength = false;
+    QTest::newRow("over the limit, no size") << unannounced << false << downloadUnsuccessful();
     QTest::newRow("no desktop folder") << whole(archiveBytes()) << true << savingUnsuccessful();
 }
 
@@ -647,17 +682,26 @@ void TestUpdate::downloadFails() {
     QFETCH(bool, noDesktop);
     QFETCH(QString, expected);
     WindowDownload::platform().downloadTimeoutMs = 500;
+    WindowDownload::platform().archiveLimit = downloadLimit;
     if (noDesktop) WindowDownload::platform().desktopFolder = desktop->filePath("missing");
     WindowDownload* window = offer(archive);
     QVERIFY(window);
+    // A download taken for a success closes the window.
+    QPointer<WindowDownload> watched = window;
     downloadButton(window)->click();
-    QTRY_VERIFY(!progressBar(window)->isVisible());
+    QTRY_VERIFY(!watched || !progressBar(watched)->isVisible());
+    QVERIFY(watched);
     expectDownloadFailed(window, expected);
-    QCOMPARE(server->requests(archivePath), noDesktop ? 0 : 1);
+    if (archive.kind == Body::raw) {
+        // No response at all: the connection asks again, but only a few times.
+        const int asked = server->requests(archivePath);
+        QVERIFY2(asked >= 1 && asked <= 4, qPrintable(QString::number(asked)));
+    } else {
+        QCOMPARE(server->requests(archivePath), noDesktop ? 0 : 1);
+    }
 
     WindowDownload::platform().desktopFolder = desktop->path();
     server->answer(archivePath, whole(archiveBytes()));
-    QPointer<WindowDownload> watched = window;
     downloadButton(window)->click();
     QTRY_VERIFY(!watched || !watched->isVisible());
     QCOMPARE(filesIn(desktop->path()), QStringList{"quarzel.zip"});

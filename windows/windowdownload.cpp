@@ -371,7 +371,7 @@ void WindowDownload::FileDownloader_Receiving() {
 bool WindowDownload::store(const QByteArray& bytes) {
     if (!part || writeFailed || tooLarge) return false;
     written += bytes.size();
-    if (written > archiveBytesLimit) {
+    if (written > platform().archiveLimit) {
         tooLarge = true;
         return false;
     }
@@ -386,7 +386,7 @@ bool WindowDownload::store(const QByteArray& bytes) {
 // only that the download goes on.
 void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 total) {
     if (!download) return;
-    if (total > archiveBytesLimit) {
+    if (total > platform().archiveLimit) {
         tooLarge = true;
         download->abort();
         return;

@@ -35,6 +35,8 @@ class WindowDownload : public QWidget {
         std::function<bool()> networkAvailable;
         // Plain http for the update folder, as well as https.
         bool allowPlainHttp = false;
+        // Largest archive saved; a longer one counts as a failed download.
+        qint64 archiveLimit = archiveBytesLimit;
     };
     static Platform& platform();
 
@@ -45,7 +47,7 @@ class WindowDownload : public QWidget {
     static constexpr qint64 versionBytesLimit = 4096;
     // Longest published version text taken as one.
     static constexpr int versionTextLimit = 32;
-    // Largest archive saved.
+    // Largest archive saved, unless the platform asks for less.
     static constexpr qint64 archiveBytesLimit = qint64(1) << 30;
     // "quarzel.zip", then "quarzel (2).zip" up to this number.
     static constexpr int archiveNameLimit = 99;
