@@ -5,6 +5,7 @@
 #include "output/plotdrawing.h"
 #include "render/graphics.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSaveFile>
@@ -42,29 +43,46 @@ QImage makePicture(const OutputSize& size, QString& problem) {
 
 } // namespace
 
+QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
+                   QString& problem) {
+    QImage picture = makePicture(size, problem);
+    if (picture.isNull()) return picture;
+    QPainter painter(&picture);
+    Graphics g(painter);
+    g.setFontSize(outputFontSize());
+    drawPlot(g, projection, stamp);
+    painter.end();
+    return picture;
+}
+
 PlotPictures drawPictures(const OutputSize& size, const QString& stamp) {
     const OutputGeometry screen;
     useOutputSize(size);
     PlotPictures result;
     for (Integer projection = 1; projection <= 3; ++projection) {
-        QImage picture = makePicture(size, result.problem);
-        if (picture.isNull()) continue;
-        QPainter painter(&picture);
-        Graphics g(painter);
-        g.setFontSize(outputFontSize());
-        drawPlot(g, projection, stamp);
-        painter.end();
-        result.images[std::size_t(projection - 1)] = std::move(picture);
+        QByteArray& png = result.png[std::size_t(projection - 1)];
+        png = encodePicture(drawPicture(size, projection, stamp, result.problem));
+        if (png.isEmpty() && result.problem.isEmpty())
+            result.problem = tr("The picture could not be encoded as PNG.");
     }
     return result;
 }
 
-QString savePicture(const QImage& picture, const QString& fileName) {
+QByteArray encodePicture(const QImage& picture) {
+    if (picture.isNull()) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return {};
+    return png;
+}
+
+QString savePicture(const QByteArray& png, const QString& fileName) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!picture.save(&file, "PNG")) {
+    if (file.write(png) != png.size()) {
         file.cancelWriting();
-        return tr("the picture could not be written as PNG");
+        return file.errorString();
     }
     if (!file.commit()) return file.errorString();
     return {};

@@ -3,25 +3,37 @@
 #include "model/table.h"
 #include "output/outputsize.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
 
 namespace Module1 {
 
-// The three projections drawn as pictures for saving: ab, bc and ca. A
-// picture that could not be made is null, with the reason in `problem`.
+// The three projections made ready for saving: ab, bc and ca, each as the
+// contents of a PNG file. A picture that could not be made is empty, with the
+// reason in `problem`.
 struct PlotPictures {
-    std::array<QImage, 3> images;
+    std::array<QByteArray, 3> png;
     QString problem;
 };
 
 // Draws the three pictures with the output geometry in force only while they
-// are drawn; the screen geometry and scale 1 are back afterwards.
+// are drawn; the screen geometry and scale 1 are back afterwards. Each picture
+// is encoded and its pixels let go before the next is drawn, so that only one
+// enlarged picture is held at a time.
 PlotPictures drawPictures(const OutputSize& size, const QString& stamp);
 
-// Writes a picture as PNG, all or nothing. Returns an empty text on success,
-// otherwise what failed.
-QString savePicture(const QImage& picture, const QString& fileName);
+// Draws one projection (1 to 3) as a picture with the output geometry in
+// force. On failure the picture is null and `problem` says why.
+QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
+                   QString& problem);
+
+// The picture as the contents of a PNG file, or empty if it cannot be encoded.
+QByteArray encodePicture(const QImage& picture);
+
+// Writes the contents of a PNG file, all or nothing. Returns an empty text on
+// success, otherwise what failed.
+QString savePicture(const QByteArray& png, const QString& fileName);
 
 } // namespace Module1

@@ -42,6 +42,15 @@ int darkIn(const QImage& image, const QRect& area) {
     return count;
 }
 
+// The saved pictures as they would be read back from their files.
+std::array<QImage, 3> decoded(const PlotPictures& plots) {
+    [&plots] { QVERIFY2(plots.problem.isEmpty(), qPrintable(plots.problem)); }();
+    std::array<QImage, 3> images;
+    for (std::size_t v = 0; v < 3; ++v)
+        images[v] = QImage::fromData(plots.png[v], "PNG");
+    return images;
+}
+
 void resizeContent(int width, int height) {
     Window1::instance().setContentSize(width, height);
     QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
@@ -174,24 +183,23 @@ void TestOutput::outputFont() {
 void TestOutput::picturesAreDrawnEnlarged() {
     enterElement("m10");
     const ScreenGeometry screen;
-    const PlotPictures plots = drawPictures(pictureSize(800, 600, 4), stampText(QDateTime()));
-    QVERIFY(plots.problem.isEmpty());
+    const auto images = decoded(drawPictures(pictureSize(800, 600, 4), stampText(QDateTime())));
     QVERIFY(ScreenGeometry() == screen);
-    for (const QImage& picture : plots.images) {
+    for (const QImage& picture : images) {
         QCOMPARE(picture.size(), QSize(3200, 2400));
         QVERIFY(!picture.hasAlphaChannel());
         QCOMPARE(picture.pixel(5, 5), qRgb(255, 255, 255));
     }
     // The frame's left edge lies at the margin of 320; pens are 8 wide.
-    const QImage& ab = plots.images[0];
+    const QImage& ab = images[0];
     QVERIFY(isBlue(ab.pixel(320, 600)));
     QVERIFY(!isBlue(ab.pixel(300, 600)));
     // ab: the mirror across the middle at row 1200, 8 pixels thick.
     QVERIFY(isDark(ab.pixel(1600, 1200)) && isDark(ab.pixel(1600, 1197)));
     QVERIFY(!isDark(ab.pixel(1600, 1210)));
     // ca: the same mirror upright at column 1600.
-    QVERIFY(isDark(plots.images[2].pixel(1600, 1000)));
-    QVERIFY(!isDark(plots.images[1].pixel(1600, 1000)));
+    QVERIFY(isDark(images[2].pixel(1600, 1000)));
+    QVERIFY(!isDark(images[1].pixel(1600, 1000)));
 }
 
 void TestOutput::stampUnderEachPicture_data() {
@@ -207,10 +215,10 @@ void TestOutput::stampUnderEachPicture() {
     istamp = stamped;
     const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(19, 45)));
     QVERIFY(stamp.contains("19") && stamp.contains("45"));
-    const PlotPictures plots = drawPictures(pictureSize(800, 600, 4), stamp);
+    const auto images = decoded(drawPictures(pictureSize(800, 600, 4), stamp));
     const QRect band(800, 2400 - 64, 1600, 64); // glyphs of size 64 above the bottom edge
-    const QImage strip = plots.images[0].copy(0, 2300, 3200, 100);
-    for (const QImage& picture : plots.images) {
+    const QImage strip = images[0].copy(0, 2300, 3200, 100);
+    for (const QImage& picture : images) {
         QCOMPARE(darkIn(picture, band) > 100, stamped);
         QCOMPARE(darkIn(picture, QRect(0, 2300, 700, 100)), 0);
         QCOMPARE(darkIn(picture, QRect(2500, 2300, 700, 100)), 0);
@@ -223,8 +231,8 @@ void TestOutput::pictureThatCannotBeMade() {
     const PlotPictures plots = drawPictures({40000, 600, 5}, QString());
     QVERIFY(plots.problem.contains("40000"));
     QVERIFY(plots.problem.contains("32767"));
-    for (const QImage& picture : plots.images)
-        QVERIFY(picture.isNull());
+    for (const QByteArray& png : plots.png)
+        QVERIFY(png.isEmpty());
     QVERIFY(ScreenGeometry() == screen);
 }
 
@@ -233,16 +241,16 @@ void TestOutput::savePictureIsAllOrNothing() {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::white);
     const QString good = folder.filePath("ab.png");
-    QCOMPARE(savePicture(picture, good), QString());
+    QCOMPARE(savePicture(encodePicture(picture), good), QString());
     QCOMPARE(QImage(good).size(), QSize(40, 30));
     // Replacing an existing file.
     picture = QImage(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    QCOMPARE(savePicture(picture, good), QString());
+    QCOMPARE(savePicture(encodePicture(picture), good), QString());
     QCOMPARE(QImage(good).size(), QSize(20, 10));
     // A folder that does not exist: an explanation, and nothing left behind.
     const QString bad = folder.filePath("missing/bc.png");
-    QVERIFY(!savePicture(picture, bad).isEmpty());
+    QVERIFY(!savePicture(encodePicture(picture), bad).isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ab.png"});
 }
 

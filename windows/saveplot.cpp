@@ -42,13 +42,13 @@ void saveplot() {
     const char* names[] = {"ab.png", "bc.png", "ac.png"};
     QString folder = startFolder();
     for (std::size_t v = 0; v < 3; ++v) {
-        if (plots.images[v].isNull()) continue;
+        if (plots.png[v].isEmpty()) continue;
         const QString fileName = QFileDialog::getSaveFileName(
             &window, tr("Save Plot"), QDir(folder).filePath(QLatin1String(names[v])),
             tr("PNG pictures (*.png)"));
         if (fileName.isEmpty()) continue;
         folder = QFileInfo(fileName).absolutePath();
-        const QString problem = savePicture(plots.images[v], fileName);
+        const QString problem = savePicture(plots.png[v], fileName);
         if (!problem.isEmpty())
             tell(
                 tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
