@@ -1,10 +1,45 @@
 #include "render/graphics.h"
 
+#include "render/ovalsprites.h"
+
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 #include <cmath>
 
 namespace Module1 {
+
+namespace {
+
+// The diagrams draw the same few labels ("+", "–", ",", "1/4", …) hundreds of
+// times a paint; laying them out once per font keeps repaints quick.
+struct LaidOutText {
+    QStaticText text;
+    double ascent = 0;
+    double width = 0;
+};
+
+const LaidOutText& laidOut(const QString& text, const QFont& font, QPaintDevice* device) {
+    static QHash<QString, LaidOutText> cache;
+    const QString key = font.family() + QChar(0x1f) + QString::number(font.pixelSize()) +
+                        QChar(0x1f) + QString::number(device->logicalDpiY()) + QChar(0x1f) + text;
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    if (cache.size() > 1024) cache.clear(); // many window sizes seen: start afresh
+    const QFontMetricsF metrics(font, device);
+    LaidOutText entry;
+    entry.text = QStaticText(text);
+    entry.text.setTextFormat(Qt::PlainText);
+    entry.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    entry.text.prepare(QTransform(), font);
+    entry.ascent = metrics.ascent();
+    entry.width = metrics.horizontalAdvance(text);
+    return *cache.insert(key, entry);
+}
+
+} // namespace
 
 Graphics::Graphics(QPainter& painter) : p(painter) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -58,27 +93,40 @@ void Graphics::fillRectangle(double x, double y, double width, double height) {
 }
 
 void Graphics::fillOval(double x, double y, double width, double height) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(QRectF(x, y, width, height));
-    p.restore();
+    paintOval(QRectF(x, y, width, height), true);
 }
 
 void Graphics::drawOval(double x, double y, double width, double height) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.drawEllipse(QRectF(x, y, width, height));
-    p.restore();
+    paintOval(QRectF(x, y, width, height), false);
 }
 
+// On pictures and the screen, small ovals are copied from pictures drawn once;
+// a printer, a scaled painter or a large oval gets the oval drawn directly.
+void Graphics::paintOval(const QRectF& oval, bool filled) {
+    const OvalStyle style{filled, pen, color};
+    const QTransform& t = p.transform();
+    const bool copied = p.paintEngine()->type() == QPaintEngine::Raster &&
+                        t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
+                        t.dy() == std::trunc(t.dy()) && oval.width() <= 256 && oval.height() <= 256;
+    if (!copied) return drawSmoothOval(p, oval, style);
+    QPoint at;
+    const QImage& sprite = ovalSprite(oval, style, at);
+    p.drawImage(at, sprite);
+}
+
+// Printers take the text as it is; pictures and the screen draw the laid-out
+// label.
 void Graphics::drawText(const QString& text, double x, double y) {
-    p.drawText(QPointF(x, y), text);
+    if (p.paintEngine()->type() != QPaintEngine::Raster) {
+        p.drawText(QPointF(x, y), text);
+        return;
+    }
+    const LaidOutText& label = laidOut(text, p.font(), p.device());
+    p.drawStaticText(QPointF(x, y - label.ascent), label.text);
 }
 
 double Graphics::textWidth(const QString& text) const {
-    return QFontMetricsF(p.font(), p.device()).horizontalAdvance(text);
+    return laidOut(text, p.font(), p.device()).width;
 }
 
 double Graphics::textHeight(const QString&, double) const {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -46,6 +47,7 @@ class Graphics {
 
   private:
     void applyPen();
+    void paintOval(const QRectF& oval, bool filled);
     void applyFont();
 
     QPainter& p;

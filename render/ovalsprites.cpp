@@ -1,0 +1,74 @@
+#include "render/ovalsprites.h"
+
+#include <QHash>
+#include <QPainter>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+struct SpriteKey {
+    double width, height, pen, offsetX, offsetY;
+    QRgb color;
+    bool filled;
+    bool operator==(const SpriteKey&) const = default;
+};
+
+size_t qHash(const SpriteKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.width, key.height, key.pen, key.offsetX, key.offsetY, key.color,
+                      key.filled);
+}
+
+double eighths(double value) {
+    return std::round(value * 8) / 8;
+}
+
+} // namespace
+
+void drawSmoothOval(QPainter& painter, const QRectF& oval, const OvalStyle& style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (style.filled) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(style.color);
+    } else {
+        QPen pen(style.color);
+        // A size below one pixel still draws a visible hairline.
+        pen.setWidthF(style.pen < 1 ? 0 : style.pen);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+    }
+    painter.drawEllipse(oval);
+    painter.restore();
+}
+
+const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at) {
+    static QHash<SpriteKey, QImage> sprites;
+    const double margin = std::ceil(style.pen / 2) + 1;
+    const double left = std::floor(oval.x() - margin), top = std::floor(oval.y() - margin);
+    at = QPoint(int(left), int(top));
+    const SpriteKey key{oval.width(),
+                        oval.height(),
+                        style.pen,
+                        eighths(oval.x() - left),
+                        eighths(oval.y() - top),
+                        style.color.rgba(),
+                        style.filled};
+    auto found = sprites.constFind(key);
+    if (found != sprites.constEnd()) return *found;
+    if (sprites.size() > 4096) sprites.clear(); // many sizes seen: start afresh
+
+    const QRectF place(key.offsetX, key.offsetY, key.width, key.height);
+    QImage sprite(int(std::ceil(place.right() + margin)) + 1,
+                  int(std::ceil(place.bottom() + margin)) + 1, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    drawSmoothOval(painter, place, style);
+    painter.end();
+    return *sprites.insert(key, sprite);
+}
+
+} // namespace Module1

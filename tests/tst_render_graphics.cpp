@@ -1,0 +1,178 @@
+// The drawing surface's quick paths must look like drawing directly: ovals
+// copied from pictures drawn once, and labels laid out once.
+
+#include "render/graphics.h"
+#include "render/ovalsprites.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace Module1;
+
+namespace {
+
+QImage whiteSurface() {
+    QImage surface(400, 300, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::white);
+    return surface;
+}
+
+// The largest difference of any colour channel between two pictures.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The sum of how far every pixel is from white.
+qint64 ink(const QImage& image) {
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += 255 - qGray(image.pixel(x, y));
+    return sum;
+}
+
+} // namespace
+
+class TestRenderGraphics : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ovalsLookDrawnDirectly_data();
+    void ovalsLookDrawnDirectly();
+    void ovalsFollowTheDrawingColour();
+    void labelsStandOnTheirBaseline_data();
+    void labelsStandOnTheirBaseline();
+};
+
+void TestRenderGraphics::ovalsLookDrawnDirectly_data() {
+    QTest::addColumn<QRectF>("oval");
+    QTest::addColumn<double>("pen");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QPoint>("shift"); // a whole-pixel translation of the painter
+
+    QTest::newRow("circle on whole pixels") << QRectF(100, 100, 20, 20) << 2.0 << false << QPoint();
+    QTest::newRow("circle between pixels")
+        << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint();
+    QTest::newRow("odd pen, fractional size")
+        << QRectF(50.81, 60.12, 13.6, 13.6) << 3.0 << false << QPoint();
+    QTest::newRow("picture-sized pen") << QRectF(150.5, 90.25, 80, 80) << 8.0 << false << QPoint();
+    QTest::newRow("hairline") << QRectF(30.4, 40.6, 16, 16) << 0.5 << false << QPoint();
+    QTest::newRow("filled dot") << QRectF(200.7, 150.2, 7.5, 7.5) << 2.0 << true << QPoint();
+    QTest::newRow("wider than high") << QRectF(10.2, 200.9, 40, 12) << 2.0 << false << QPoint();
+    QTest::newRow("half off the surface")
+        << QRectF(-9.4, -10.6, 20, 20) << 2.0 << false << QPoint();
+    QTest::newRow("translated painter")
+        << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12);
+    QTest::newRow("too large to keep") << QRectF(20.5, 10.5, 300, 280) << 2.0 << false << QPoint();
+}
+
+// A copied oval differs from one drawn directly by at most an eighth of a
+// pixel in where its edges fall.
+void TestRenderGraphics::ovalsLookDrawnDirectly() {
+    QFETCH(QRectF, oval);
+    QFETCH(double, pen);
+    QFETCH(bool, filled);
+    QFETCH(QPoint, shift);
+    QImage copied = whiteSurface(), direct = whiteSurface();
+    {
+        QPainter painter(&copied);
+        painter.translate(shift);
+        Graphics g(painter);
+        g.setPenSize(pen);
+        filled ? g.fillOval(oval.x(), oval.y(), oval.width(), oval.height())
+               : g.drawOval(oval.x(), oval.y(), oval.width(), oval.height());
+        // The second time comes from the kept picture.
+        filled ? g.fillOval(oval.x(), oval.y(), oval.width(), oval.height())
+               : g.drawOval(oval.x(), oval.y(), oval.width(), oval.height());
+    }
+    {
+        QPainter painter(&direct);
+        painter.translate(shift);
+        const OvalStyle style{filled, pen, inkColor};
+        drawSmoothOval(painter, oval, style);
+        drawSmoothOval(painter, oval, style);
+    }
+    QVERIFY(ink(direct) > 1000);
+    QVERIFY2(largestDifference(copied, direct) <= 48,
+             qPrintable(QString::number(largestDifference(copied, direct))));
+    QVERIFY(std::abs(ink(copied) - ink(direct)) <= ink(direct) / 50);
+}
+
+// Kept pictures are told apart by colour: a blue oval after a black one of
+// the same size stays blue.
+void TestRenderGraphics::ovalsFollowTheDrawingColour() {
+    QImage surface = whiteSurface();
+    QPainter painter(&surface);
+    Graphics g(painter);
+    g.setPenSize(4);
+    g.drawOval(10.25, 10.25, 30, 30);
+    g.setDrawingColor(frameColor);
+    g.drawOval(110.25, 10.25, 30, 30);
+    painter.end();
+    QVERIFY(qGray(surface.pixel(10, 25)) < 60);
+    const QRgb blue = surface.pixel(110, 25);
+    QVERIFY(qBlue(blue) > 200 && qRed(blue) < 80);
+}
+
+void TestRenderGraphics::labelsStandOnTheirBaseline_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("plus") << "+"
+                          << "Helvetica" << 14.0 << QPointF(50, 80) << 1.0;
+    QTest::newRow("height label") << ".5–"
+                                  << "Helvetica" << 14.0 << QPointF(50.6, 80.3) << 1.0;
+    QTest::newRow("fraction, serif") << "1/4"
+                                     << "Times New Roman" << 18.0 << QPointF(120, 200.5) << 1.0;
+    QTest::newRow("large, as in pictures") << "b"
+                                           << "Helvetica" << 120.0 << QPointF(150, 250) << 1.0;
+    QTest::newRow("scaled painter") << "c"
+                                    << "Helvetica" << 14.0 << QPointF(40, 50) << 2.5;
+}
+
+// A label drawn through the surface stands where the painter would put it.
+void TestRenderGraphics::labelsStandOnTheirBaseline() {
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    QFETCH(QPointF, at);
+    QFETCH(double, scale);
+    QImage laidOut = whiteSurface(), direct = whiteSurface();
+    for (int pass = 0; pass < 2; ++pass) { // the second pass uses the kept layout
+        QPainter painter(&laidOut);
+        painter.scale(scale, scale);
+        Graphics g(painter);
+        g.setFontName(family);
+        g.setFontSize(size);
+        g.drawText(text, at.x(), at.y());
+    }
+    {
+        QPainter painter(&direct);
+        painter.scale(scale, scale);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont font(family);
+        font.setPixelSize(int(std::lround(size)));
+        painter.setFont(font);
+        painter.setPen(inkColor);
+        painter.drawText(at, text);
+        painter.drawText(at, text);
+    }
+    QVERIFY(ink(direct) > 500);
+    QVERIFY2(largestDifference(laidOut, direct) <= 64,
+             qPrintable(QString::number(largestDifference(laidOut, direct))));
+    QVERIFY(std::abs(ink(laidOut) - ink(direct)) <= ink(direct) / 20);
+}
+
+QTEST_MAIN(TestRenderGraphics)
+#include "tst_render_graphics.moc"
