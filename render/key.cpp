@@ -166,6 +166,14 @@ QRectF keyRect(Integer width, Integer height) {
             double(h)};
 }
 
+QImage scaleKey(const QImage& key, const QSize& size) {
+    return key.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize openingKeySize() {
+    return keyRect(800, 600).size().toSize();
+}
+
 void drawKey(QPainter& painter) {
     const BorrowedState borrowed;
     canvaswidth = 400 * keyScale;

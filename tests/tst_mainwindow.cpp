@@ -91,6 +91,7 @@ class TestMainWindow : public QObject {
     void lastColumnAndRowStayWhite();
     void keyPlacement_data();
     void keyPlacement();
+    void openingKeyIsTheScaledKey();
     void toggles_data();
     void toggles();
     void choiceReportsButton_data();
@@ -379,6 +380,16 @@ void TestMainWindow::keyPlacement() {
             (inside.contains(x, y) ? darkInside : darkOutside) += isDark(key.pixel(x, y));
     QVERIFY(darkInside > 1000);
     QCOMPARE(darkOutside, 0);
+}
+
+// The key delivered ready for the opening window is the full key scaled the
+// way the window scales it, so opening the program shows the same key.
+void TestMainWindow::openingKeyIsTheScaledKey() {
+    const QImage opening(QStringLiteral(":/quarzel_key_opening.png"));
+    QCOMPARE(opening.size(), keyRect(800, 600).size().toSize());
+    const QImage scaled = scaleKey(QImage(QStringLiteral(":/quarzel_key.png")), opening.size());
+    QCOMPARE(opening.convertToFormat(QImage::Format_RGB32),
+             scaled.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestMainWindow::toggles_data() {

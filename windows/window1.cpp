@@ -62,9 +62,13 @@ Window1::Window1() {
     canvases[2] = new Canvas(contentArea, QStringLiteral("Canvas2"), {400, 0});
     canvases[3] = new Canvas(contentArea, QStringLiteral("Canvas3"), {400, 300});
     canvases[4] = new Canvas(contentArea, QStringLiteral("Canvas4"), {0, 300});
-    for (Integer projection = 1; projection <= 3; ++projection)
+    // A projection clears its whole canvas before drawing, so nothing needs to
+    // be painted beneath it first.
+    for (Integer projection = 1; projection <= 3; ++projection) {
+        canvases[projection]->setAttribute(Qt::WA_OpaquePaintEvent);
         canvases[projection]->setPaintHandler(
             [this, projection](QPainter& painter) { paintProjection(painter, projection); });
+    }
     canvases[4]->setPaintHandler([this](QPainter& painter) { paintKey(painter); });
     bindMenuHandlers();
     setContentSize(800, 600);
@@ -170,14 +174,21 @@ void Window1::paintProjection(QPainter& painter, Integer projection) {
 }
 
 // The key keeps its proportions and is centred in its canvas, which is not
-// cleared first. It is scaled again only when the window size changes.
+// cleared first. It is scaled again only when the window size changes; at the
+// size the program opens with it comes ready scaled, so the full picture is
+// read only once the window is resized.
 void Window1::paintKey(QPainter& painter) {
-    static const QImage key(QStringLiteral(":/quarzel_key.png"));
-    if (key.isNull()) return;
     const QRectF place = keyRect(contentArea->width(), contentArea->height());
-    if (scaledKey.size() != place.size().toSize())
-        scaledKey =
-            key.scaled(place.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize size = place.size().toSize();
+    if (scaledKey.size() != size) {
+        if (size == openingKeySize()) {
+            scaledKey = QImage(QStringLiteral(":/quarzel_key_opening.png"));
+        } else {
+            static const QImage key(QStringLiteral(":/quarzel_key.png"));
+            scaledKey = scaleKey(key, size);
+        }
+    }
+    if (scaledKey.isNull()) return;
     painter.drawImage(place.topLeft(), scaledKey);
 }
 
