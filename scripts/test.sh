@@ -11,5 +11,5 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 echo "== sanitizer build"
-scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUARZEL_SANITIZE=ON
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUARZEL_SANITIZE=ON -DQUARZEL_BENCH=OFF
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,101 @@
+// The drawing of one projection and the generation of the positions, with
+// the largest diagram the program can hold.
+
+#include "fulldiagram.h"
+#include "targets.h"
+
+#include "model/equiv.h"
+#include "model/state.h"
+#include "render/display.h"
+#include "render/frame.h"
+#include "render/graphics.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+using namespace Module1;
+
+namespace {
+
+void useCanvas(int width, int height) {
+    canvaswidth = width;
+    canvasheight = height;
+    xbord = Integer(0.1 * width);
+    ybord = Integer(0.1 * height);
+    pf = 1;
+}
+
+// A surface like a canvas's: cleared, then (unless only clearing) the projection.
+void drawProjection(benchmark::State& state, bool clearOnly) {
+    const int width = int(state.range(0)), height = int(state.range(1));
+    const Integer projection = state.range(2);
+    bench::fillLargestDiagram();
+    useCanvas(width, height);
+    QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        Graphics g(painter);
+        clearwin(g);
+        if (!clearOnly) display(g, projection);
+    }
+    state.counters["positions"] = double(np);
+    state.counters["entries"] = double(nc);
+}
+
+void BM_display(benchmark::State& state) {
+    drawProjection(state, false);
+}
+void BM_clearwin(benchmark::State& state) {
+    drawProjection(state, true);
+}
+
+BENCHMARK(BM_display)->ArgsProduct({{400}, {300}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_display)->ArgsProduct({{1920}, {1080}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_clearwin)->ArgsProduct({{400}, {300}, {1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_clearwin)->ArgsProduct({{1920}, {1080}, {1}})->Unit(benchmark::kMicrosecond);
+
+// Regenerating every position of the largest diagram from its start.
+void BM_make_equiv(benchmark::State& state) {
+    bench::fillLargestDiagram();
+    const auto start = pos;
+    for (auto _ : state) {
+        np = 1;
+        pos = start;
+        if (!make_equiv()) state.SkipWithError("the diagram no longer fits");
+    }
+    state.counters["positions"] = double(np);
+    state.counters["operations"] = double(nsym);
+}
+BENCHMARK(BM_make_equiv)->Unit(benchmark::kMicrosecond);
+
+// The same generation with the identity alone, the least it can do.
+void BM_make_equiv_identity(benchmark::State& state) {
+    bench::fillLargestDiagram();
+    nsym = 1;
+    const auto start = pos;
+    for (auto _ : state) {
+        np = 1;
+        pos = start;
+        (void)make_equiv();
+    }
+}
+BENCHMARK(BM_make_equiv_identity)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    bench::Targets targets;
+    targets.run(argc, argv);
+    for (const char* size : {"400/300", "1920/1080"})
+        for (int projection = 1; projection <= 3; ++projection) {
+            const std::string args = std::string(size) + "/" + std::to_string(projection);
+            targets.ratio("display of projection " + std::to_string(projection) + " at " + size +
+                              " against clearing it",
+                          "BM_display/" + args, "BM_clearwin/" + std::string(size) + "/1");
+        }
+    targets.ratio("make_equiv, largest diagram, against the identity alone", "BM_make_equiv",
+                  "BM_make_equiv_identity");
+    return targets.verdict();
+}

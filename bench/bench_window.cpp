@@ -1,0 +1,75 @@
+// A full repaint of the main window at 1920 × 1080 with the largest diagram:
+// three projections drawn anew from the log, and the key.
+
+#include "fulldiagram.h"
+#include "targets.h"
+
+#include "app/app.h"
+#include "model/state.h"
+#include "render/frame.h"
+#include "render/graphics.h"
+#include "windows/canvas.h"
+#include "windows/window1.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace Module1;
+
+namespace {
+
+Window1& fullWindow() {
+    Window1& window = Window1::instance();
+    window.setContentSize(1920, 1080);
+    QTest::qWait(50);
+    window.layoutView(Window1::View::all);
+    bench::fillLargestDiagram();
+    window.grab(); // the key is scaled once for this size
+    return window;
+}
+
+// Paints the whole window, menu bar and canvases, as a screen update does.
+void paintWindow(Window1& window, QImage& surface) {
+    QPainter painter(&surface);
+    window.render(&painter);
+}
+
+void BM_repaint(benchmark::State& state) {
+    Window1& window = fullWindow();
+    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        paintWindow(window, surface);
+    state.counters["positions"] = double(np);
+    state.counters["entries"] = double(nc);
+}
+BENCHMARK(BM_repaint)->Unit(benchmark::kMillisecond);
+
+// The same repaint with every canvas only cleared. Run last: it replaces the
+// canvases' drawing.
+void BM_repaint_clear_only(benchmark::State& state) {
+    Window1& window = fullWindow();
+    for (int i = 1; i <= 3; ++i)
+        window.canvas(i)->setPaintHandler([](QPainter& painter) {
+            Graphics g(painter);
+            clearwin(g);
+        });
+    window.canvas(4)->setPaintHandler(
+        [](QPainter& painter) { painter.fillRect(painter.window(), eraseColor); });
+    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        paintWindow(window, surface);
+}
+BENCHMARK(BM_repaint_clear_only)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    bench::Targets targets;
+    targets.run(argc, argv);
+    targets.time("full repaint of the main window at 1920 x 1080", "BM_repaint", 0.008);
+    targets.ratio("full repaint against clearing the four canvases", "BM_repaint",
+                  "BM_repaint_clear_only");
+    return targets.verdict();
+}

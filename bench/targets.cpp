@@ -1,0 +1,90 @@
+#include "targets.h"
+
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+// Records what the console shows, and the time per iteration in seconds.
+class Recorder : public benchmark::ConsoleReporter {
+  public:
+    explicit Recorder(std::map<std::string, double>& times) : times(times) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+                times[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+    }
+
+  private:
+    std::map<std::string, double>& times;
+};
+
+std::string verdictText(bool target, bool met) {
+    if (!target) return "reported";
+    return met ? "target met" : "TARGET MISSED";
+}
+
+} // namespace
+
+void Targets::run(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder(times);
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    std::printf("\n");
+}
+
+double Targets::seconds(const std::string& name) const {
+    const auto found = times.find(name);
+    return found == times.end() ? 0 : found->second;
+}
+
+void Targets::ratio(const std::string& what, const std::string& measured, const std::string& floor,
+                    double limit) {
+    const double a = seconds(measured), b = seconds(floor);
+    if (a <= 0 || b <= 0) return;
+    char line[512];
+    std::snprintf(line, sizeof line, "%-58s %8.3f ms / %8.3f ms = %6.2f", what.c_str(), a * 1e3,
+                  b * 1e3, a / b);
+    std::string text = line;
+    if (limit > 0) {
+        std::snprintf(line, sizeof line, " (at most %.2f)", limit);
+        text += line;
+    }
+    report(text, limit > 0, a / b <= limit);
+}
+
+void Targets::time(const std::string& what, const std::string& measured, double limitSeconds) {
+    const double a = seconds(measured);
+    if (a <= 0) return;
+    char line[512];
+    std::snprintf(line, sizeof line, "%-58s %8.3f ms", what.c_str(), a * 1e3);
+    std::string text = line;
+    if (limitSeconds > 0) {
+        std::snprintf(line, sizeof line, " (at most %.1f ms)", limitSeconds * 1e3);
+        text += line;
+    }
+    report(text, limitSeconds > 0, a <= limitSeconds);
+}
+
+void Targets::figure(const std::string& what, double value, double limit, const std::string& unit) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%-58s %8.1f %s (at most %.1f %s)", what.c_str(), value,
+                  unit.c_str(), limit, unit.c_str());
+    report(line, true, value <= limit);
+}
+
+void Targets::report(const std::string& line, bool target, bool met) {
+    if (target && !met) allMet = false;
+    std::printf("%s: %s\n", line.c_str(), verdictText(target, met).c_str());
+    std::fflush(stdout);
+}
+
+int Targets::verdict() const {
+    return allMet ? 0 : 1;
+}
+
+} // namespace bench
