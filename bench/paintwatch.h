@@ -1,13 +1,13 @@
 #pragma once
 
-// Writes "painted" once every watched widget has been painted, and then ends
-// the process at once: the start-up benchmark times its probes by it.
+// Writes "painted" as soon as every watched widget has finished its first
+// paint, and then ends the process at once: the start-up benchmark times its
+// probes by it.
 
 #include <QEvent>
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -23,14 +23,17 @@ class PaintWatch : public QObject {
     }
 
   protected:
+    // The paint is delivered here, so that the moment it is finished is known;
+    // the process ends at once after the last one.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && waiting.remove(watched) && waiting.isEmpty())
-            QTimer::singleShot(0, [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        return false;
+        if (event->type() != QEvent::Paint || !waiting.remove(watched)) return false;
+        watched->event(event);
+        if (waiting.isEmpty()) {
+            std::fputs("painted\n", stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return true;
     }
 
   private:

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     content->setPalette(QPalette(Qt::white));
     window.setCentralWidget(content);
     window.resize(800, 600 + window.menuBar()->sizeHint().height());
-    PaintWatch watch({&window});
+    PaintWatch watch({window.menuBar(), content});
     window.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "targets.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace bench {
@@ -9,17 +10,22 @@ namespace {
 // Records what the console shows, and the time per iteration in seconds.
 class Recorder : public benchmark::ConsoleReporter {
   public:
-    explicit Recorder(std::map<std::string, double>& times) : times(times) {}
+    Recorder(std::map<std::string, double>& times, std::map<std::string, double>& counters)
+        : times(times), counters(counters) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
                 times[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+                for (const auto& [name, value] : run.counters)
+                    counters[run.benchmark_name() + "\n" + name] = value.value;
+            }
     }
 
   private:
     std::map<std::string, double>& times;
+    std::map<std::string, double>& counters;
 };
 
 std::string verdictText(bool target, bool met) {
@@ -31,7 +37,7 @@ std::string verdictText(bool target, bool met) {
 
 void Targets::run(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder(times);
+    Recorder recorder(times, counters);
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     std::printf("\n");
@@ -40,6 +46,11 @@ void Targets::run(int& argc, char** argv) {
 double Targets::seconds(const std::string& name) const {
     const auto found = times.find(name);
     return found == times.end() ? 0 : found->second;
+}
+
+double Targets::counter(const std::string& name, const std::string& counter) const {
+    const auto found = counters.find(name + "\n" + counter);
+    return found == counters.end() ? std::nan("") : found->second;
 }
 
 void Targets::ratio(const std::string& what, const std::string& measured, const std::string& floor,
@@ -72,7 +83,7 @@ void Targets::time(const std::string& what, const std::string& measured, double 
 
 void Targets::figure(const std::string& what, double value, double limit, const std::string& unit) {
     char line[512];
-    std::snprintf(line, sizeof line, "%-58s %8.1f %s (at most %.1f %s)", what.c_str(), value,
+    std::snprintf(line, sizeof line, "%-58s %8.2f %s (at most %.2f %s)", what.c_str(), value,
                   unit.c_str(), limit, unit.c_str());
     report(line, true, value <= limit);
 }

@@ -19,6 +19,10 @@ class Targets {
     // Seconds per iteration of a benchmark, by its full name.
     double seconds(const std::string& name) const;
 
+    // A counter a benchmark set, by the benchmark's full name and its own; not
+    // a number (so that no target is met by it) when there is none.
+    double counter(const std::string& name, const std::string& counter) const;
+
     // Reports a ratio; with a limit above zero it is also a target.
     void ratio(const std::string& what, const std::string& measured, const std::string& floor,
                double limit = 0);
@@ -34,6 +38,7 @@ class Targets {
     void report(const std::string& line, bool target, bool met);
 
     std::map<std::string, double> times;
+    std::map<std::string, double> counters;
     bool allMet = true;
 };
 
