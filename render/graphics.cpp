@@ -104,7 +104,9 @@ void Graphics::drawOval(double x, double y, double width, double height) {
 // a printer, a scaled painter or a large oval gets the oval drawn directly.
 void Graphics::paintOval(const QRectF& oval, bool filled) {
     const OvalStyle style{filled, pen, color};
-    const QTransform& t = p.transform();
+    // The transformation to device pixels, which includes a high-density
+    // screen's scale.
+    const QTransform t = p.deviceTransform();
     const bool copied = p.paintEngine()->type() == QPaintEngine::Raster &&
                         t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
                         t.dy() == std::trunc(t.dy()) && oval.width() <= 256 && oval.height() <= 256;

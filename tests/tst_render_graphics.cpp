@@ -13,8 +13,10 @@ using namespace Module1;
 
 namespace {
 
-QImage whiteSurface() {
-    QImage surface(400, 300, QImage::Format_ARGB32_Premultiplied);
+QImage whiteSurface(double pixelRatio = 1) {
+    QImage surface(int(400 * pixelRatio), int(300 * pixelRatio),
+                   QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(pixelRatio);
     surface.fill(Qt::white);
     return surface;
 }
@@ -58,21 +60,28 @@ void TestRenderGraphics::ovalsLookDrawnDirectly_data() {
     QTest::addColumn<double>("pen");
     QTest::addColumn<bool>("filled");
     QTest::addColumn<QPoint>("shift"); // a whole-pixel translation of the painter
+    QTest::addColumn<double>("ratio"); // device pixels per surface pixel
 
-    QTest::newRow("circle on whole pixels") << QRectF(100, 100, 20, 20) << 2.0 << false << QPoint();
+    QTest::newRow("circle on whole pixels")
+        << QRectF(100, 100, 20, 20) << 2.0 << false << QPoint() << 1.0;
     QTest::newRow("circle between pixels")
-        << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint();
+        << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint() << 1.0;
     QTest::newRow("odd pen, fractional size")
-        << QRectF(50.81, 60.12, 13.6, 13.6) << 3.0 << false << QPoint();
-    QTest::newRow("picture-sized pen") << QRectF(150.5, 90.25, 80, 80) << 8.0 << false << QPoint();
-    QTest::newRow("hairline") << QRectF(30.4, 40.6, 16, 16) << 0.5 << false << QPoint();
-    QTest::newRow("filled dot") << QRectF(200.7, 150.2, 7.5, 7.5) << 2.0 << true << QPoint();
-    QTest::newRow("wider than high") << QRectF(10.2, 200.9, 40, 12) << 2.0 << false << QPoint();
+        << QRectF(50.81, 60.12, 13.6, 13.6) << 3.0 << false << QPoint() << 1.0;
+    QTest::newRow("picture-sized pen")
+        << QRectF(150.5, 90.25, 80, 80) << 8.0 << false << QPoint() << 1.0;
+    QTest::newRow("hairline") << QRectF(30.4, 40.6, 16, 16) << 0.5 << false << QPoint() << 1.0;
+    QTest::newRow("filled dot") << QRectF(200.7, 150.2, 7.5, 7.5) << 2.0 << true << QPoint() << 1.0;
+    QTest::newRow("wider than high")
+        << QRectF(10.2, 200.9, 40, 12) << 2.0 << false << QPoint() << 1.0;
     QTest::newRow("half off the surface")
-        << QRectF(-9.4, -10.6, 20, 20) << 2.0 << false << QPoint();
+        << QRectF(-9.4, -10.6, 20, 20) << 2.0 << false << QPoint() << 1.0;
     QTest::newRow("translated painter")
-        << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12);
-    QTest::newRow("too large to keep") << QRectF(20.5, 10.5, 300, 280) << 2.0 << false << QPoint();
+        << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12) << 1.0;
+    QTest::newRow("high-density surface")
+        << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint() << 2.0;
+    QTest::newRow("too large to keep")
+        << QRectF(20.5, 10.5, 300, 280) << 2.0 << false << QPoint() << 1.0;
 }
 
 // A copied oval differs from one drawn directly by at most an eighth of a
@@ -82,7 +91,8 @@ void TestRenderGraphics::ovalsLookDrawnDirectly() {
     QFETCH(double, pen);
     QFETCH(bool, filled);
     QFETCH(QPoint, shift);
-    QImage copied = whiteSurface(), direct = whiteSurface();
+    QFETCH(double, ratio);
+    QImage copied = whiteSurface(ratio), direct = whiteSurface(ratio);
     {
         QPainter painter(&copied);
         painter.translate(shift);
