@@ -75,4 +75,12 @@ bool undo() {
     return true;
 }
 
+void start_over() {
+    clear();
+    // The identity alone makes at most two positions.
+    const bool fits = make_equiv();
+    Q_ASSERT(fits);
+    Q_UNUSED(fits);
+}
+
 } // namespace Module1

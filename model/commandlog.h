@@ -29,4 +29,9 @@ void remove_earlier_centering();
 // positions from the starting position. Returns false when the log is empty.
 bool undo();
 
+// Empties the diagram as undoing every entry would: no entries, the identity
+// alone, and the positions it makes of the starting position (the start, and
+// its copy one cell nearer when the start lies outside the cell).
+void start_over();
+
 } // namespace Module1

@@ -190,6 +190,8 @@ class TestElements : public QObject {
     void startingPositionDefault();
     void startingPositionCloseBox();
     void startingPositionRefused();
+    void emptyDiagramOutsideTheCell_data();
+    void emptyDiagramOutsideTheCell();
 };
 
 void TestElements::init() {
@@ -784,6 +786,10 @@ void TestElements::startingPositionTexts_data() {
     // Far outside the cell the identity adds the copy one cell nearer.
     QTest::newRow("outside the cell, as typed")
         << QStringList{"1.5", "-0.3", "7"} << Point{1.5f, -0.3f, 7, 1} << 4;
+    // A coordinate a Single cannot hold would be infinite, and its images
+    // would equal nothing, so that no duplicate was ever found.
+    QTest::newRow("too large for a coordinate reads 0")
+        << QStringList{"1e39", "-1e300", "3e38"} << Point{0, 0, 3e38f, 1} << 2;
 }
 
 // With a mirror normal to a at 0 entered, OK regenerates the positions from
@@ -854,6 +860,37 @@ void TestElements::startingPositionRefused() {
     QCOMPARE(positions(), before);
     QVERIFY(window->isVisible()); // the student can correct the numbers
     window->close();
+}
+
+void TestElements::emptyDiagramOutsideTheCell_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("answer"); // empty: nothing is asked
+    QTest::newRow("undo") << "FileUndo"
+                          << "";
+    QTest::newRow("new") << "FileNew"
+                         << "Erase";
+    QTest::newRow("other crystal system") << "SymmetryMonoclinic"
+                                          << "Erase";
+}
+
+// From a start outside the cell the identity adds the copy one cell nearer;
+// every way back to the empty diagram keeps it, so that an element entered
+// after New is undone to the same diagram.
+void TestElements::emptyDiagramOutsideTheCell() {
+    QFETCH(QString, item);
+    QFETCH(QString, answer);
+    setStart(1.5f, -0.3f, 7);
+    const Points empty{{1.5f, -0.3f, 7, 1}, {0.5f, 0.7f, 6, 1}};
+    QCOMPARE(positions(), empty);
+    enterElement("m10");
+    {
+        const Answer erase(answer);
+        triggerItem(item);
+        QCOMPARE(erase.question().asked, !answer.isEmpty());
+    }
+    QCOMPARE(nc, 0);
+    QCOMPARE(nsym, 1);
+    QCOMPARE(positions(), empty);
 }
 
 int main(int argc, char** argv) {

@@ -25,7 +25,7 @@ void Window1::FileUndo_Action() {
 void Window1::FileNew_Action() {
     if (ElementDialog::raiseCurrent()) return;
     if (choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1) return;
-    clear();
+    start_over();
     refresh();
 }
 

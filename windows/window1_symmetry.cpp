@@ -129,7 +129,7 @@ void Window1::switchSystem(Single shear) {
                            {}, tr("Cancel")) == 1;
         if (erase) {
             aa = shear;
-            clear();
+            start_over();
         }
     }
     showSystemMarks();

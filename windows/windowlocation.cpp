@@ -13,15 +13,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 using namespace Module1;
 
 namespace {
 
 // Rounded to four decimals, as every generated position is, so that the
-// identity does not add a near-twin of the starting position.
+// identity does not add a near-twin of the starting position. A number too
+// large for a coordinate reads as 0, as one too large for Val does: an
+// infinite coordinate would make images that equal nothing, not even
+// themselves.
 Single startingCoordinate(const QString& text) {
-    return Single(std::round(Val(text) * 10000.0) / 10000.0);
+    const double value = std::round(Val(text) * 10000.0) / 10000.0;
+    return std::abs(value) <= double(std::numeric_limits<Single>::max()) ? Single(value) : 0;
 }
 
 } // namespace

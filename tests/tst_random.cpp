@@ -1,0 +1,893 @@
+// Long random but reproducible sessions: a student's commands, through the
+// real menu items and dialogs, in any order and answered any way. After every
+// step the diagram must still be consistent.
+
+#include "app/app.h"
+#include "elemententry.h"
+#include "model/elements.h"
+#include "model/state.h"
+#include "questions.h"
+#include "windows/window1.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QPixmap>
+#include <array>
+#include <cmath>
+#include <random>
+#include <set>
+#include <tuple>
+
+using namespace Module1;
+
+namespace {
+
+constexpr std::uint32_t defaultSeed = 20211231;
+constexpr int defaultSteps = 3000; // a few seconds, and well within the sanitizer build's time too
+constexpr int undoAllEvery = 250;  // steps between full undos
+constexpr int grabEvery = 40;      // steps between paints of the whole window
+
+using Values = QList<float>;
+using Start = std::array<float, 3>;
+const QString centeringLetters = QStringLiteral("PABCIF");
+
+// Everything an element can change, as plain lists.
+struct Diagram {
+    QList<Values> operations; // 9 matrix cells, translation, handedness
+    QList<Values> positions;  // x, y, z, handedness
+    QStringList log;
+    QString prev;
+    Integer cent = 0;
+};
+
+Diagram current() {
+    Diagram d;
+    for (Integer i = 1; i <= nsym; ++i) {
+        Values op;
+        for (Integer l = 1; l <= 3; ++l)
+            for (Integer k = 1; k <= 3; ++k)
+                op << fs(l, k, i);
+        for (Integer k = 1; k <= 4; ++k)
+            op << ts(k, i);
+        d.operations << op;
+    }
+    for (Integer j = 1; j <= np; ++j)
+        d.positions << Values{pos(1, j), pos(2, j), pos(3, j), pos(4, j)};
+    for (Integer e = 1; e <= nc; ++e)
+        d.log << comm(e);
+    d.prev = prev;
+    d.cent = cent;
+    return d;
+}
+
+// What the log rebuilds to from the start, worked out on a copy: the diagram
+// itself is put back as it was.
+struct Rebuilt {
+    Fit fit;
+    Diagram diagram;
+};
+
+Rebuilt rebuilt() {
+    const DiagramSnapshot saved;
+    const Fit fit = rebuild_operations();
+    const Rebuilt result{fit, current()};
+    saved.restore();
+    return result;
+}
+
+// The operations an entry stands for: none until all its fields are in.
+int operationsOf(const QString& entry) {
+    static const QMap<QChar, int> lengths{{'m', 3}, {'g', 4}, {'r', 5},
+                                          {'s', 5}, {'i', 5}, {'L', 2}};
+    if (entry.isEmpty() || entry.size() != lengths.value(entry.front(), -1)) return 0;
+    return entry == QLatin1String("L5") ? 2 : 1;
+}
+
+int operationsOf(const QStringList& log) {
+    int count = 1; // the identity
+    for (const QString& entry : log)
+        count += operationsOf(entry);
+    return count;
+}
+
+// Starting-position texts and what each one reads as: numbers near the cell
+// edges multiply the positions, far ones make nearly every image new.
+struct StartText {
+    const char* text;
+    double value;
+};
+const StartText startTexts[] = {
+    {"0.1", 0.1},
+    {".1", 0.1},
+    {"0.02", 0.02},
+    {"0.97", 0.97},
+    {"0.98", 0.98},
+    {"0.03", 0.03},
+    {"0.5", 0.5},
+    {"0", 0},
+    {"0.25", 0.25},
+    {"0.75", 0.75},
+    {"1", 1},
+    {"-0.05", -0.05},
+    {"0.12345", 0.12345},
+    {"abc", 0},
+    {"", 0},
+    {" ", 0},
+    {"1e999", 0},
+    {"-1e999", 0},
+    {"-0.3", -0.3},
+    {"  .25x", 0.25},
+    {"7", 7},
+    {"1e6", 1e6},
+    {"123456789", 123456789},
+    {"-2.5e4", -25000},
+    {"1e30", 1e30},
+    {"nan", 0},
+    {"inf", 0},
+    {"--1", 0},
+    {"+.5e-1", 0.05},
+    {"1,5", 1},
+    {"0x10", 0},
+    {"1e-9", 0},
+    {"3e38", 3e38},
+    {"1e39", 0},
+    {"-1e300", 0},
+};
+
+float rounded(double value) {
+    return float(std::round(value * 10000.0) / 10000.0);
+}
+
+// A position compared as make_equiv compares: to four decimals, with its handedness.
+using Site = std::tuple<double, double, double, float>;
+
+Site site(const Values& p) {
+    const auto r = [](float v) { return std::round(double(v) * 10000.0); };
+    return {r(p[0]), r(p[1]), r(p[2]), p[3]};
+}
+
+bool finite(const Values& p) {
+    return std::all_of(p.begin(), p.end(), [](float v) { return std::isfinite(v); });
+}
+
+// One element as a student would answer its dialogs; each dialog reads the
+// field it asks for, whichever element it belongs to.
+struct Element {
+    QChar kind;
+    int axis = 1;               // 1 to 3
+    int plane = 0;              // quarters: 0, 1, 2
+    int glide = 1;              // 1, 2, or 3 for n
+    std::array<int, 3> point{}; // quarters
+    int centering = 0;          // index in PABCIF
+};
+
+const char* const itemOfKind[] = {"SymmetryMirror",    "SymmetryGlide",
+                                  "SymmetryRotation",  "SymmetryScrew",
+                                  "SymmetryInversion", "SymmetryLatticecentering"};
+const QString kinds = QStringLiteral("mgrsiL");
+
+// Drives the session, keeps what the program should now hold, and counts
+// which cases it has reached.
+class Session {
+  public:
+    explicit Session(std::uint32_t seed) : rng(seed) { newPalette(); }
+
+    void step(int number);
+    void checkInvariants();
+    void undoEverything();
+    void checkCoverage() const;
+    void report() const;
+    QString summary() const;
+
+  private:
+    // Random choices
+    std::uint32_t below(std::uint32_t n) { return rng() % n; }
+    bool chance(double p) { return double(rng()) < p * 4294967296.0; }
+    Element randomElement();
+    Element pickElement();
+    void newPalette();
+
+    // Commands
+    void elementCommand();
+    void startElement(const Element& e);
+    void answerDialogs(const Element& e);
+    bool answerStage(const Element& e);
+    QString answerLine(QWidget* open, const Element& e, bool keep);
+    QString answerPlane(QWidget* open, const Element& e, bool keep);
+    QString answerGlide(QWidget* open, const Element& e, bool keep);
+    QString answerPoint(QWidget* open, const Element& e, bool keep);
+    QString answerCenter(QWidget* open, const Element& e, bool keep);
+    void chooseRadio(QWidget* dialog, int number, const char* prefix = "RadioButton");
+    void clickOk(QWidget* dialog);
+    void pressOk(QWidget* dialog, const QString& next);
+    void finishElement(QWidget* dialog);
+    void closeDialog(QWidget* dialog);
+    void undoCommand();
+    void newCommand();
+    void systemCommand();
+    void locationCommand();
+    void locationAction(QWidget* window);
+    void pressLocationOk(QWidget* window);
+    void displayCommand();
+    void grabWindow();
+
+    // Checks
+    void checkLog() const;
+    void checkOperations(const Rebuilt& r) const;
+    void checkPositions(const Diagram& now, const Rebuilt& r) const;
+    void checkDialogs() const;
+    void checkMarks() const;
+    void checkEmpty() const;
+    QString answerCaption(const QStringList& captions) { return captions[below(captions.size())]; }
+
+    void note(const QString& text) { steps.last() += QLatin1Char(' ') + text; }
+    void hit(const QString& key) { hits[key] += 1; }
+    bool monoclinic() const { return aa != 0; }
+
+    std::mt19937 rng;
+    QStringList steps; // what each recent step did, for the failure report
+
+    // What the program should hold
+    bool expectMonoclinic = false;
+    QStringList log;
+    QString pending; // the entry of the element being entered
+    QString dialog;  // and the dialog that asks for its next field
+    Start start{0.1f, 0.1f, 0.1f};
+    std::array<QString, 3> fieldTexts; // as the open position window shows them
+
+    QList<Element> palette; // the elements this diagram mostly repeats
+    QMap<QString, int> hits;
+};
+
+Element Session::randomElement() {
+    Element e;
+    e.kind = kinds.at(below(6));
+    e.axis = monoclinic() ? 2 : 1 + int(below(3));
+    e.plane = int(below(3));
+    e.glide = 1 + int(below(3));
+    for (int& q : e.point)
+        q = int(below(3));
+    e.centering = monoclinic() ? (chance(0.5) ? 0 : 3) : int(below(6));
+    return e;
+}
+
+// Repeating a few elements adds operations without multiplying the
+// positions, so the operations can run out before the positions do.
+void Session::newPalette() {
+    palette.clear();
+    const std::uint32_t size = 1 + below(3);
+    for (std::uint32_t i = 0; i < size; ++i)
+        palette << randomElement();
+}
+
+Element Session::pickElement() {
+    if (palette.isEmpty() || chance(0.3)) return randomElement();
+    return palette[below(palette.size())];
+}
+
+void Session::step(int number) {
+    steps << QStringLiteral("#%1").arg(number);
+    if (steps.size() > 40) steps.removeFirst();
+    // A full diagram mostly takes an undo next, as a student would.
+    const bool full = operationsOf(log) >= maxOperations && pending.isEmpty();
+    const std::uint32_t roll = full && chance(0.5) ? 65 : below(100);
+    if (roll < 62)
+        elementCommand();
+    else if (roll < 72)
+        undoCommand();
+    else if (roll < 75)
+        newCommand();
+    else if (roll < 80)
+        systemCommand();
+    else if (roll < 92)
+        locationCommand();
+    else if (roll < 97)
+        displayCommand();
+    else if (roll < 99)
+        grabWindow();
+    else
+        undoEverything();
+    if (number % grabEvery == 0 && !QTest::currentTestFailed()) grabWindow();
+    if (number % undoAllEvery == 0 && !QTest::currentTestFailed()) undoEverything();
+}
+
+// Runs an action that may ask a question, answered with one of the captions
+// (empty: the close box). Returns what was asked.
+template <typename Action> Question withAnswer(const QString& caption, Action action) {
+    const Answer answer(caption);
+    action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return answer.question();
+}
+
+void Session::elementCommand() {
+    const Element e = pickElement();
+    note(QStringLiteral("element %1").arg(e.kind));
+    if (pending.isEmpty()) {
+        startElement(e);
+    } else {
+        // Another element's dialog is open: the item only brings it forward.
+        const Question q = withAnswer({}, [&] { triggerItem(itemOfKind[kinds.indexOf(e.kind)]); });
+        QVERIFY2(!q.asked, qPrintable(q.text));
+        note(QStringLiteral("raises ") + dialog);
+        hit(QStringLiteral("item while a dialog is open"));
+    }
+    if (!QTest::currentTestFailed() && !pending.isEmpty()) answerDialogs(e);
+}
+
+void Session::startElement(const Element& e) {
+    const bool centering = e.kind == 'L';
+    const bool replaces = centering && std::any_of(log.begin(), log.end(), [](const QString& s) {
+                              return s.startsWith('L');
+                          });
+    const bool full = operationsOf(log) >= maxOperations && !replaces;
+    const Question q = withAnswer(answerCaption({"OK", ""}),
+                                  [&] { triggerItem(itemOfKind[kinds.indexOf(e.kind)]); });
+    QCOMPARE(q.asked, full);
+    if (full) {
+        QVERIFY2(q.text.contains(QStringLiteral("%1 symmetry operations").arg(maxOperations)),
+                 qPrintable(q.text));
+        note(QStringLiteral("refused: operations"));
+        hit(QStringLiteral("operations refused at the menu"));
+        return;
+    }
+    pending = e.kind == 'i' ? QStringLiteral("i0") : QString(e.kind);
+    if (e.kind == 'L')
+        dialog = QStringLiteral("WindowCenter");
+    else if (e.kind == 'i')
+        dialog = QStringLiteral("WindowPoint");
+    else if (!monoclinic())
+        dialog = QStringLiteral("WindowLine");
+    else {
+        // Monoclinic planes and axes are placed against the unique axis b.
+        pending += QLatin1Char('2');
+        dialog = e.kind == 'm' || e.kind == 'g' ? QStringLiteral("WindowPlane")
+                                                : QStringLiteral("WindowPoint");
+    }
+}
+
+// Answers the dialogs one after another; any of them may be closed, or left
+// open for later steps.
+void Session::answerDialogs(const Element& e) {
+    while (!pending.isEmpty() && !QTest::currentTestFailed()) {
+        checkDialogs();
+        if (QTest::currentTestFailed()) return;
+        QWidget* open = openDialog(dialog);
+        if (chance(0.04)) {
+            note(QStringLiteral("leaves ") + dialog + QStringLiteral(" open"));
+            hit(QStringLiteral("dialog left open"));
+            return;
+        }
+        if (chance(0.07)) {
+            closeDialog(open);
+            return;
+        }
+        if (!answerStage(e)) return;
+    }
+}
+
+void Session::chooseRadio(QWidget* open, int number, const char* prefix) {
+    const QString name = QLatin1String(prefix) + QString::number(number);
+    auto* radio = open->findChild<QRadioButton*>(name);
+    QVERIFY2(radio && radio->isVisibleTo(open), qPrintable(dialog + ' ' + name));
+    radio->click();
+    QVERIFY(radio->isChecked());
+}
+
+// Picks this dialog's answer, or keeps the one it offers, and presses OK.
+// Returns false when the element is over.
+bool Session::answerStage(const Element& e) {
+    QWidget* open = openDialog(dialog);
+    const bool keep = chance(0.15);
+    note(dialog + (keep ? QStringLiteral(" kept") : QString()));
+    const QString next = dialog == QLatin1String("WindowLine")    ? answerLine(open, e, keep)
+                         : dialog == QLatin1String("WindowPlane") ? answerPlane(open, e, keep)
+                         : dialog == QLatin1String("WindowGlide") ? answerGlide(open, e, keep)
+                         : dialog == QLatin1String("WindowPoint") ? answerPoint(open, e, keep)
+                                                                  : answerCenter(open, e, keep);
+    if (QTest::currentTestFailed()) return false;
+    if (next.isEmpty()) {
+        finishElement(open);
+        return false;
+    }
+    pressOk(open, next);
+    return true;
+}
+
+// Each dialog adds its field to the entry and says which dialog asks next,
+// none after the last field. A kept answer is the first choice.
+QString Session::answerLine(QWidget* open, const Element& e, bool keep) {
+    const int axis = keep ? 1 : e.axis;
+    if (!keep) chooseRadio(open, axis, "Radiobutton");
+    pending += QString::number(axis);
+    const bool plane = pending.startsWith('m') || pending.startsWith('g');
+    return plane ? QStringLiteral("WindowPlane") : QStringLiteral("WindowPoint");
+}
+
+QString Session::answerPlane(QWidget* open, const Element& e, bool keep) {
+    const int plane = keep ? 0 : e.plane;
+    if (!keep) chooseRadio(open, plane + 1);
+    pending += QString::number(plane);
+    return pending.startsWith('g') ? QStringLiteral("WindowGlide") : QString();
+}
+
+QString Session::answerGlide(QWidget* open, const Element& e, bool keep) {
+    const int glide = keep ? 1 : e.glide;
+    if (!keep) chooseRadio(open, glide);
+    pending += QString::number(glide);
+    return {};
+}
+
+// The group of the axis's own direction is hidden and counts as 0; a centre
+// hides none.
+QString Session::answerPoint(QWidget* open, const Element& e, bool keep) {
+    const int along = pending.at(1).digitValue();
+    for (int group = 0; group < 3; ++group) {
+        const bool hidden = group + 1 == along;
+        const int q = keep || hidden ? 0 : e.point[group];
+        if (!keep && !hidden) chooseRadio(open, 3 * group + q + 1);
+        pending += QString::number(q);
+    }
+    return {};
+}
+
+// The centering in force is the one offered.
+QString Session::answerCenter(QWidget* open, const Element& e, bool keep) {
+    const int offered = std::max(0, int(centeringLetters.indexOf(prev)));
+    const int c = keep ? offered : e.centering;
+    if (!keep) chooseRadio(open, c + 1);
+    pending += QString::number(c);
+    return {};
+}
+
+// OK by mouse, or Enter from the keyboard.
+void Session::clickOk(QWidget* open) {
+    if (chance(0.2))
+        QTest::keyClick(open, Qt::Key_Return);
+    else
+        open->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+}
+
+void Session::pressOk(QWidget* open, const QString& next) {
+    if (QTest::currentTestFailed()) return;
+    const Question q = withAnswer({}, [&] { clickOk(open); });
+    QVERIFY2(!q.asked, qPrintable(q.text));
+    dialog = next;
+}
+
+// The last OK: the element goes into the log, or is refused whole.
+void Session::finishElement(QWidget* open) {
+    QStringList after = log;
+    if (pending.startsWith('L'))
+        after.removeIf([](const QString& entry) { return entry.startsWith('L'); });
+    after << pending;
+    const bool tooMany = operationsOf(after) > maxOperations;
+    const Diagram before = current();
+    const Question q = withAnswer(answerCaption({"OK", ""}), [&] { clickOk(open); });
+    note(pending);
+    const QString entry = pending;
+    pending.clear();
+    dialog.clear();
+    if (tooMany) QVERIFY2(q.asked, "an element past the operations limit was taken");
+    if (!q.asked) {
+        log = after;
+        hit(QStringLiteral("%1 %2").arg(monoclinic() ? "monoclinic" : "orthorhombic",
+                                        entry.startsWith('L') ? entry : entry.left(1)));
+        if (operationsOf(log) == maxOperations) hit(QStringLiteral("operations full"));
+        return;
+    }
+    const bool operations = q.text.contains(QStringLiteral("%1 symmetry").arg(maxOperations));
+    const bool positions = q.text.contains(QStringLiteral("%1 equivalent").arg(maxPositions));
+    QVERIFY2(operations == tooMany && positions == !tooMany, qPrintable(q.text));
+    note(QStringLiteral("refused: ") + (tooMany ? "operations" : "positions"));
+    hit(tooMany ? QStringLiteral("operations refused at OK") : QStringLiteral("positions refused"));
+    // Nothing changed but the unfinished entry, which is gone.
+    const Diagram now = current();
+    QCOMPARE(now.log, before.log.first(before.log.size() - 1));
+    QCOMPARE(now.operations, before.operations);
+    QCOMPARE(now.positions, before.positions);
+    QCOMPARE(now.prev, before.prev);
+    QCOMPARE(now.cent, before.cent);
+}
+
+// The close box or Escape ends the element; its unfinished entry goes.
+void Session::closeDialog(QWidget* open) {
+    note(QStringLiteral("closes ") + dialog);
+    hit(QStringLiteral("closed ") + dialog);
+    const Question q = withAnswer({}, [&] {
+        if (chance(0.3))
+            QTest::keyClick(open, Qt::Key_Escape);
+        else
+            open->close();
+    });
+    QVERIFY2(!q.asked, qPrintable(q.text));
+    pending.clear();
+    dialog.clear();
+}
+
+void Session::undoCommand() {
+    note(QStringLiteral("undo"));
+    const Question q = withAnswer({}, [] { triggerItem("FileUndo"); });
+    QVERIFY2(!q.asked, qPrintable(q.text));
+    if (!pending.isEmpty() || log.isEmpty()) return;
+    log.removeLast();
+    hit(QStringLiteral("undo"));
+    // The positions come again from the start alone.
+    const Rebuilt r = rebuilt();
+    QCOMPARE(current().positions, r.diagram.positions);
+}
+
+void Session::newCommand() {
+    const QString caption = answerCaption({"Erase", "Cancel", ""});
+    note(QStringLiteral("new, ") + (caption.isEmpty() ? QStringLiteral("close box") : caption));
+    const Question q = withAnswer(caption, [] { triggerItem("FileNew"); });
+    QCOMPARE(q.asked, pending.isEmpty());
+    if (!q.asked) return note(QStringLiteral("not asked"));
+    QCOMPARE(q.text, QStringLiteral("Start a new diagram?"));
+    if (caption != QLatin1String("Erase")) {
+        hit(QStringLiteral("new cancelled"));
+        return;
+    }
+    hit(QStringLiteral("new"));
+    log.clear();
+    newPalette();
+    checkEmpty();
+}
+
+// Changing the crystal system starts over, asked once the diagram has an
+// operation; the system in force is kept as it is.
+void Session::systemCommand() {
+    const bool toMonoclinic = chance(0.5);
+    const QString caption = answerCaption({"Erase", "Cancel", ""});
+    note(QStringLiteral("%1, %2").arg(toMonoclinic ? "monoclinic" : "orthorhombic",
+                                      caption.isEmpty() ? QStringLiteral("close box") : caption));
+    const bool asks = pending.isEmpty() && toMonoclinic != expectMonoclinic && log.size() > 0;
+    const Question q = withAnswer(caption, [&] {
+        triggerItem(toMonoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
+    });
+    QCOMPARE(q.asked, asks);
+    if (!q.asked) note(QStringLiteral("not asked"));
+    if (!pending.isEmpty()) return;
+    if (asks && caption != QLatin1String("Erase")) {
+        hit(QStringLiteral("system change cancelled"));
+        return;
+    }
+    if (asks) hit(QStringLiteral("system change erased"));
+    if (toMonoclinic != expectMonoclinic || log.isEmpty()) {
+        expectMonoclinic = toMonoclinic;
+        log.clear();
+        newPalette();
+        checkEmpty();
+    }
+}
+
+void Session::locationCommand() {
+    note(QStringLiteral("position window"));
+    QWidget* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    if (!window) {
+        // A new window shows the start as it is.
+        for (int i = 0; i < 3; ++i)
+            fieldTexts[i] = QString::number(double(start[i]), 'g', 7);
+    }
+    triggerItem("Windowloc");
+    window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    QVERIFY(window && window->isVisible());
+    const std::uint32_t actions = 1 + below(3);
+    for (std::uint32_t i = 0; i < actions && !QTest::currentTestFailed(); ++i) {
+        if (!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
+        locationAction(window);
+    }
+}
+
+// Types texts, puts back the default, presses OK or closes the window.
+void Session::locationAction(QWidget* window) {
+    const std::uint32_t roll = below(10);
+    if (roll < 5) {
+        for (int i = 0; i < 3; ++i) {
+            if (chance(0.3)) continue;
+            // Edge values most of the time: they multiply the positions.
+            const StartText& t = chance(0.5)
+                                     ? startTexts[2 + below(4)]
+                                     : startTexts[below(std::uint32_t(std::size(startTexts)))];
+            fieldTexts[i] = QLatin1String(t.text);
+            window->findChild<QLineEdit*>(QStringLiteral("textfield%1").arg(i + 1))
+                ->setText(fieldTexts[i]);
+        }
+        note(QStringLiteral("types \"%1\" \"%2\" \"%3\"")
+                 .arg(fieldTexts[0], fieldTexts[1], fieldTexts[2]));
+    } else if (roll < 6) {
+        note(QStringLiteral("default"));
+        hit(QStringLiteral("position default"));
+        window->findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
+        fieldTexts.fill(QStringLiteral(".1"));
+    }
+    if (roll < 8) {
+        pressLocationOk(window);
+    } else if (roll == 8) {
+        note(QStringLiteral("closes the position window"));
+        hit(QStringLiteral("position window closed"));
+        if (chance(0.3))
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+double readsAs(const QString& text) {
+    for (const StartText& t : startTexts)
+        if (text == QLatin1String(t.text)) return t.value;
+    bool ok = false;
+    const double value = text.toDouble(&ok); // as the window wrote it
+    return ok ? value : std::nan("");
+}
+
+void Session::pressLocationOk(QWidget* window) {
+    Start typed;
+    for (int i = 0; i < 3; ++i)
+        typed[i] = rounded(readsAs(fieldTexts[i]));
+    const DiagramSnapshot saved;
+    for (int i = 0; i < 3; ++i)
+        pos(i + 1, 1) = typed[i];
+    const Rebuilt fits = rebuilt();
+    saved.restore();
+    const Diagram before = current();
+    const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
+        window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+    });
+    QCOMPARE(q.asked, fits.fit != Fit::ok);
+    if (q.asked) {
+        note(QStringLiteral("start refused"));
+        hit(QStringLiteral("start refused"));
+        QVERIFY2(q.text.contains(QStringLiteral("%1 equivalent").arg(maxPositions)),
+                 qPrintable(q.text));
+        QCOMPARE(current().positions, before.positions);
+        QVERIFY(window->isVisible());
+        return;
+    }
+    note(QStringLiteral("start (%1, %2, %3)").arg(typed[0]).arg(typed[1]).arg(typed[2]));
+    hit(QStringLiteral("start taken"));
+    start = typed;
+    QVERIFY(!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")));
+    QCOMPARE(current().positions, fits.diagram.positions);
+}
+
+void Session::displayCommand() {
+    static const char* const items[] = {"Windowab", "Windowbc",  "Windowca",
+                                        "window3",  "Windowsym", "Windowequ"};
+    const char* item = items[below(std::uint32_t(std::size(items)))];
+    note(QLatin1String(item));
+    triggerItem(item);
+}
+
+// The main window paints every projection from the diagram as it is.
+void Session::grabWindow() {
+    note(QStringLiteral("paints"));
+    hit(QStringLiteral("painted"));
+    const QPixmap picture = Window1::instance().grab();
+    QVERIFY(!picture.isNull());
+}
+
+// Undo, again and again, takes the diagram back to the start alone.
+void Session::undoEverything() {
+    note(QStringLiteral("undoes everything"));
+    if (!pending.isEmpty()) closeDialog(openDialog(dialog));
+    for (int i = 0; i <= maxCommands && !log.isEmpty() && !QTest::currentTestFailed(); ++i) {
+        undoCommand();
+        checkInvariants();
+    }
+    QVERIFY(log.isEmpty());
+    checkEmpty();
+    hit(QStringLiteral("undone to the start"));
+    newPalette();
+}
+
+// The empty diagram: the starting position alone, with the copy one cell
+// nearer that the identity adds when it lies outside the cell.
+void Session::checkEmpty() const {
+    QCOMPARE(nc, 0);
+    QCOMPARE(nsym, 1);
+    QCOMPARE(current().positions.first(), (Values{start[0], start[1], start[2], 1}));
+    QCOMPARE(current().positions, rebuilt().diagram.positions);
+    const bool inside = std::all_of(start.begin(), start.end(),
+                                    [](float v) { return double(v) > -0.09 && double(v) < 1.09; });
+    if (inside) QCOMPARE(np, 1);
+    QCOMPARE(prev, QStringLiteral("P"));
+    QCOMPARE(cent, 0);
+}
+
+// Stops at the first broken invariant, which is the one worth reading.
+void Session::checkInvariants() {
+    checkLog();
+    if (QTest::currentTestFailed()) return;
+    const Rebuilt r = rebuilt();
+    checkOperations(r);
+    if (QTest::currentTestFailed()) return;
+    checkPositions(current(), r);
+    if (QTest::currentTestFailed()) return;
+    checkDialogs();
+    if (QTest::currentTestFailed()) return;
+    checkMarks();
+}
+
+void Session::checkLog() const {
+    QVERIFY(nc <= maxCommands);
+    QStringList entries = log;
+    if (!pending.isEmpty()) entries << pending;
+    QCOMPARE(current().log, entries);
+    const qsizetype centerings =
+        std::count_if(log.begin(), log.end(), [](const QString& e) { return e.startsWith('L'); });
+    QVERIFY(centerings <= 1);
+    // The centering in force is the one in the log, P without one.
+    const auto entry =
+        std::find_if(log.begin(), log.end(), [](const QString& e) { return e.startsWith('L'); });
+    const int c = entry == log.end() ? 0 : entry->at(1).digitValue();
+    QCOMPARE(prev, centeringLetters.mid(c, 1));
+    QCOMPARE(cent, Integer(c));
+}
+
+void Session::checkOperations(const Rebuilt& r) const {
+    QCOMPARE(nsym, Integer(operationsOf(log)));
+    QVERIFY(nsym >= 1 && nsym <= maxOperations);
+    QCOMPARE(current().operations.first(), (Values{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
+    QVERIFY2(r.fit == Fit::ok, "the log no longer fits the diagram");
+    QCOMPARE(current().operations, r.diagram.operations);
+}
+
+// The positions are distinct, start with the starting position and hold at
+// least every position the log makes from the start.
+void Session::checkPositions(const Diagram& now, const Rebuilt& r) const {
+    QVERIFY(np >= 1 && np <= maxPositions);
+    QCOMPARE(now.positions.first(), (Values{start[0], start[1], start[2], 1}));
+    std::set<Site> sites;
+    for (const Values& p : now.positions) {
+        QVERIFY2(finite(p),
+                 qPrintable(QStringLiteral("position (%1, %2, %3)").arg(p[0]).arg(p[1]).arg(p[2])));
+        QVERIFY2(sites.insert(site(p)).second,
+                 qPrintable(QStringLiteral("(%1, %2, %3) twice").arg(p[0]).arg(p[1]).arg(p[2])));
+    }
+    for (const Values& p : r.diagram.positions)
+        QVERIFY2(sites.count(site(p)), "a position of the log is missing");
+}
+
+// Only the dialog that asks for the element's next field is open, and closed
+// dialogs are gone.
+void Session::checkDialogs() const {
+    QVERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto dialogs = Window1::instance().findChildren<ElementDialog*>();
+    QCOMPARE(dialogs.size(), pending.isEmpty() ? 0 : 1);
+    if (pending.isEmpty()) {
+        QVERIFY(!ElementDialog::current());
+        return;
+    }
+    QVERIFY2(openDialog(dialog), qPrintable(dialog + QStringLiteral(" is not open")));
+    QCOMPARE(dialogs.first(), ElementDialog::current());
+}
+
+void Session::checkMarks() const {
+    QCOMPARE(monoclinic(), expectMonoclinic);
+    QCOMPARE(Menu::instance().item("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
+    QCOMPARE(Menu::instance().item("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
+}
+
+// The session has reached every kind of element in both systems, every way of
+// leaving a dialog and both limits.
+void Session::checkCoverage() const {
+    QStringList wanted;
+    for (QChar kind : QStringLiteral("mgrsi"))
+        wanted << QStringLiteral("orthorhombic ") + kind << QStringLiteral("monoclinic ") + kind;
+    for (int c = 0; c < 6; ++c)
+        wanted << QStringLiteral("orthorhombic L%1").arg(c);
+    wanted << "monoclinic L0"
+           << "monoclinic L3";
+    for (const char* name :
+         {"WindowLine", "WindowPlane", "WindowGlide", "WindowPoint", "WindowCenter"})
+        wanted << QStringLiteral("closed ") + QLatin1String(name);
+    wanted << "dialog left open"
+           << "item while a dialog is open"
+           << "operations full"
+           << "operations refused at the menu"
+           << "positions refused"
+           << "start refused"
+           << "start taken"
+           << "position default"
+           << "position window closed"
+           << "new"
+           << "new cancelled"
+           << "system change erased"
+           << "system change cancelled"
+           << "undo"
+           << "undone to the start"
+           << "painted";
+    for (const QString& key : wanted)
+        QVERIFY2(hits.value(key) > 0, qPrintable(QStringLiteral("never reached: ") + key));
+}
+
+QString Session::summary() const {
+    QStringList parts;
+    for (auto it = hits.begin(); it != hits.end(); ++it)
+        parts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+    return parts.join(QStringLiteral(", "));
+}
+
+void Session::report() const {
+    qWarning().noquote() << "The last steps:\n" + steps.join('\n');
+}
+
+// The offscreen platform cannot raise windows or pass size hints on, and says
+// so each time a dialog comes forward: thousands of lines that hide the
+// report of a failure.
+QtMessageHandler passOn = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (passOn) passOn(type, context, text);
+}
+
+std::uint32_t seedFromEnvironment() {
+    bool ok = false;
+    const std::uint32_t seed = qEnvironmentVariable("QUARZEL_RANDOM_SEED").toUInt(&ok);
+    return ok ? seed : defaultSeed;
+}
+
+int stepsFromEnvironment() {
+    bool ok = false;
+    const int steps = qEnvironmentVariableIntValue("QUARZEL_RANDOM_STEPS", &ok);
+    return ok && steps > 0 ? steps : defaultSteps;
+}
+
+} // namespace
+
+class TestRandom : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commandSequences();
+};
+
+void TestRandom::initTestCase() {
+    passOn = qInstallMessageHandler(quietPlatform);
+}
+
+void TestRandom::init() {
+    static_cast<App*>(qApp)->opening();
+}
+
+void TestRandom::cleanup() {
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+    if (auto* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")))
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestRandom::commandSequences() {
+    const std::uint32_t seed = seedFromEnvironment();
+    const int count = stepsFromEnvironment();
+    qInfo("seed %u, %d steps (QUARZEL_RANDOM_SEED and QUARZEL_RANDOM_STEPS change them)", seed,
+          count);
+    Session session(seed);
+    for (int number = 1; number <= count; ++number) {
+        session.step(number);
+        if (!QTest::currentTestFailed()) session.checkInvariants();
+        if (QTest::currentTestFailed()) return session.report();
+    }
+    session.undoEverything();
+    if (QTest::currentTestFailed()) return session.report();
+    qInfo().noquote() << session.summary();
+    // Short runs asked for by hand need not reach everything.
+    if (count >= defaultSteps) session.checkCoverage();
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestRandom test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_random.moc"
