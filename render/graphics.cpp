@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStaticText>
 #include <cmath>
 
@@ -19,14 +20,19 @@ struct LaidOutText {
     QStaticText text;
     double ascent = 0;
     double width = 0;
+    QPainterPath outline; // made when first drawn at a size Qt fills as outlines
 };
 
-const LaidOutText& laidOut(const QString& text, const QFont& font, QPaintDevice* device) {
+// The size from which the painter fills letters as outlines rather than
+// copying them from its glyph cache: the large labels of saved pictures.
+constexpr double largestCachedGlyph = 64;
+
+LaidOutText& laidOut(const QString& text, const QFont& font, QPaintDevice* device) {
     static QHash<QString, LaidOutText> cache;
     const QString key = font.family() + QChar(0x1f) + QString::number(font.pixelSize()) +
                         QChar(0x1f) + QString::number(device->logicalDpiY()) + QChar(0x1f) + text;
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd()) return *found;
+    auto found = cache.find(key);
+    if (found != cache.end()) return *found;
     if (cache.size() > 1024) cache.clear(); // many window sizes seen: start afresh
     const QFontMetricsF metrics(font, device);
     LaidOutText entry;
@@ -123,8 +129,20 @@ void Graphics::drawText(const QString& text, double x, double y) {
         p.drawText(QPointF(x, y), text);
         return;
     }
-    const LaidOutText& label = laidOut(text, p.font(), p.device());
-    p.drawStaticText(QPointF(x, y - label.ascent), label.text);
+    LaidOutText& label = laidOut(text, p.font(), p.device());
+    const double devicePixels =
+        p.font().pixelSize() * std::sqrt(std::abs(p.deviceTransform().determinant()));
+    if (devicePixels <= largestCachedGlyph) {
+        p.drawStaticText(QPointF(x, y - label.ascent), label.text);
+        return;
+    }
+    // Large letters are filled as outlines, as the painter would, but their
+    // outlines are read from the font only once.
+    if (label.outline.isEmpty()) label.outline.addText(QPointF(0, 0), p.font(), text);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(label.outline.translated(x, y), p.pen().color());
+    p.restore();
 }
 
 double Graphics::textWidth(const QString& text) const {
