@@ -41,29 +41,36 @@ QImage makePicture(const OutputSize& size, QString& problem) {
     return picture;
 }
 
+void paintPicture(QImage& picture, Integer projection, const QString& stamp) {
+    QPainter painter(&picture);
+    Graphics g(painter);
+    g.setFontSize(outputFontSize());
+    drawPlot(g, projection, stamp);
+}
+
 } // namespace
 
 QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
                    QString& problem) {
     QImage picture = makePicture(size, problem);
-    if (picture.isNull()) return picture;
-    QPainter painter(&picture);
-    Graphics g(painter);
-    g.setFontSize(outputFontSize());
-    drawPlot(g, projection, stamp);
-    painter.end();
+    if (!picture.isNull()) paintPicture(picture, projection, stamp);
     return picture;
 }
 
+// One picture is drawn, encoded and then cleared for the next, so that a
+// save holds the pixels of one picture only and pays for them once.
 PlotPictures drawPictures(const OutputSize& size, const QString& stamp) {
     const OutputGeometry screen;
     useOutputSize(size);
     PlotPictures result;
+    QImage picture = makePicture(size, result.problem);
+    if (picture.isNull()) return result;
     for (Integer projection = 1; projection <= 3; ++projection) {
+        if (projection > 1) picture.fill(Qt::white);
+        paintPicture(picture, projection, stamp);
         QByteArray& png = result.png[std::size_t(projection - 1)];
-        png = encodePicture(drawPicture(size, projection, stamp, result.problem));
-        if (png.isEmpty() && result.problem.isEmpty())
-            result.problem = tr("The picture could not be encoded as PNG.");
+        png = encodePicture(picture);
+        if (png.isEmpty()) result.problem = tr("The picture could not be encoded as PNG.");
     }
     return result;
 }

@@ -20,8 +20,8 @@ struct PlotPictures {
 
 // Draws the three pictures with the output geometry in force only while they
 // are drawn; the screen geometry and scale 1 are back afterwards. Each picture
-// is encoded and its pixels let go before the next is drawn, so that only one
-// enlarged picture is held at a time.
+// is encoded before the next is drawn in its place, so that only one enlarged
+// picture is held at a time.
 PlotPictures drawPictures(const OutputSize& size, const QString& stamp);
 
 // Draws one projection (1 to 3) as a picture with the output geometry in

@@ -200,6 +200,8 @@ void TestOutput::picturesAreDrawnEnlarged() {
     // ca: the same mirror upright at column 1600.
     QVERIFY(isDark(images[2].pixel(1600, 1000)));
     QVERIFY(!isDark(images[1].pixel(1600, 1000)));
+    // Each picture starts white: nothing of ab is left in bc or ca.
+    QVERIFY(!isDark(images[1].pixel(1600, 1200)) && !isDark(images[2].pixel(2200, 1200)));
 }
 
 void TestOutput::stampUnderEachPicture_data() {
