@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -56,11 +55,6 @@ double secondsOf(const std::function<void()>& work) {
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // A whole save's pictures (drawing and encoding the three) in turn with
 // encoding three finished pictures of the same size alone, the least a save
 // can do; taking them in turn lets both meet the same load on a busy machine.
@@ -81,9 +75,7 @@ void BM_save(benchmark::State& state) {
         }));
         state.SetIterationTime(saving.back());
     }
-    state.counters["save_ms"] = median(saving) * 1e3;
-    state.counters["encode_ms"] = median(encoding) * 1e3;
-    state.counters["ratio"] = median(saving) / median(encoding);
+    bench::setPairedMedians(state, saving, encoding);
 }
 BENCHMARK(BM_save)
     ->Args({800, 600, 4})
@@ -141,11 +133,7 @@ int main(int argc, char** argv) {
     bench::Targets targets;
     targets.run(argc, argv);
     const std::string name = "BM_save/800/600/4/iterations:9/manual_time";
-    char what[200];
-    std::snprintf(what, sizeof what,
-                  "default save (800 x 600, x4): median %.0f ms against encoding alone %.0f ms",
-                  targets.counter(name, "save_ms"), targets.counter(name, "encode_ms"));
-    targets.figure(what, targets.counter(name, "ratio"), 1.15, "x");
+    targets.pairedRatio("default save (800 x 600, x4) against encoding alone", name, 1.15);
     targets.ratio("default save: drawing the three pictures alone against the whole save",
                   "BM_save_draw_only/800/600/4", name);
     largestSave(targets);

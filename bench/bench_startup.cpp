@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,11 +29,6 @@ double startUntilPainted(const QString& probe) {
     return said.contains("painted") ? seconds : -1;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_startup(benchmark::State& state) {
     std::vector<double> program, bare;
     for (auto _ : state) {
@@ -44,9 +38,7 @@ void BM_startup(benchmark::State& state) {
             return state.SkipWithError("a window was never painted");
         state.SetIterationTime(program.back());
     }
-    state.counters["program_ms"] = median(program) * 1e3;
-    state.counters["bare_ms"] = median(bare) * 1e3;
-    state.counters["ratio"] = median(program) / median(bare);
+    bench::setPairedMedians(state, program, bare);
 }
 BENCHMARK(BM_startup)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
@@ -56,12 +48,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::Targets targets;
     targets.run(argc, argv);
-    const std::string name = "BM_startup/iterations:31/manual_time";
-    char what[160];
-    std::snprintf(what, sizeof what,
-                  "start-up to the first painted main window, median %.1f ms against a bare "
-                  "one's %.1f ms",
-                  targets.counter(name, "program_ms"), targets.counter(name, "bare_ms"));
-    targets.figure(what, targets.counter(name, "ratio"), 1.5, "x");
+    targets.pairedRatio("start-up to the first painted main window against a bare one",
+                        "BM_startup/iterations:31/manual_time", 1.5);
     return targets.verdict();
 }

@@ -1,5 +1,6 @@
 #include "targets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,12 +29,31 @@ class Recorder : public benchmark::ConsoleReporter {
     std::map<std::string, double>& counters;
 };
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? std::nan("") : values[values.size() / 2];
+}
+
 std::string verdictText(bool target, bool met) {
     if (!target) return "reported";
     return met ? "target met" : "TARGET MISSED";
 }
 
 } // namespace
+
+void setPairedMedians(benchmark::State& state, std::vector<double> measured,
+                      std::vector<double> floor) {
+    state.counters["measured_ms"] = median(measured) * 1e3;
+    state.counters["floor_ms"] = median(floor) * 1e3;
+    state.counters["ratio"] = median(measured) / median(floor);
+}
+
+void Targets::pairedRatio(const std::string& what, const std::string& name, double limit) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%s: median %.1f ms against %.1f ms", what.c_str(),
+                  counter(name, "measured_ms"), counter(name, "floor_ms"));
+    figure(line, counter(name, "ratio"), limit, "x");
+}
 
 void Targets::run(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -8,8 +8,15 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// For two measurements taken in turn, in seconds: sets the benchmark's
+// counters "measured_ms" and "floor_ms" to their medians, and "ratio" to the
+// one over the other.
+void setPairedMedians(benchmark::State& state, std::vector<double> measured,
+                      std::vector<double> floor);
 
 class Targets {
   public:
@@ -26,6 +33,9 @@ class Targets {
     // Reports a ratio; with a limit above zero it is also a target.
     void ratio(const std::string& what, const std::string& measured, const std::string& floor,
                double limit = 0);
+    // Reports and checks the ratio of medians a benchmark set with
+    // setPairedMedians.
+    void pairedRatio(const std::string& what, const std::string& name, double limit);
     // Reports a time; with a limit above zero it is also a target.
     void time(const std::string& what, const std::string& measured, double limitSeconds);
     // Reports a figure measured outside the benchmarks against its limit.
