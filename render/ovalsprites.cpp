@@ -20,6 +20,8 @@ size_t qHash(const SpriteKey& key, size_t seed = 0) {
                       key.filled);
 }
 
+constexpr qsizetype keptBytesLimit = 16 * 1024 * 1024;
+
 double eighths(double value) {
     return std::round(value * 8) / 8;
 }
@@ -47,6 +49,7 @@ void drawSmoothOval(QPainter& painter, const QRectF& oval, const OvalStyle& styl
 
 const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at) {
     static QHash<SpriteKey, QImage> sprites;
+    static qsizetype keptBytes = 0;
     const double margin = std::ceil(style.pen / 2) + 1;
     const double left = std::floor(oval.x() - margin), top = std::floor(oval.y() - margin);
     at = QPoint(int(left), int(top));
@@ -59,7 +62,6 @@ const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at)
                         style.filled};
     auto found = sprites.constFind(key);
     if (found != sprites.constEnd()) return *found;
-    if (sprites.size() > 4096) sprites.clear(); // many sizes seen: start afresh
 
     const QRectF place(key.offsetX, key.offsetY, key.width, key.height);
     QImage sprite(int(std::ceil(place.right() + margin)) + 1,
@@ -68,6 +70,13 @@ const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at)
     QPainter painter(&sprite);
     drawSmoothOval(painter, place, style);
     painter.end();
+    // Many window sizes and picture factors seen: start afresh rather than
+    // keep every size ever drawn.
+    if (keptBytes + sprite.sizeInBytes() > keptBytesLimit) {
+        sprites.clear();
+        keptBytes = 0;
+    }
+    keptBytes += sprite.sizeInBytes();
     return *sprites.insert(key, sprite);
 }
 
