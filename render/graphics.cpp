@@ -74,13 +74,17 @@ void Graphics::setFontName(const QString& name) {
     applyFont();
 }
 
-void Graphics::applyPen() {
-    QPen qpen(color);
+QPen diagramPen(const QColor& color, double size) {
+    QPen pen(color);
     // A size below one pixel still draws a visible hairline.
-    qpen.setWidthF(pen < 1 ? 0 : pen);
-    qpen.setCapStyle(Qt::FlatCap);
-    qpen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(qpen);
+    pen.setWidthF(size < 1 ? 0 : size);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void Graphics::applyPen() {
+    p.setPen(diagramPen(color, pen));
     p.setBrush(Qt::NoBrush);
 }
 
@@ -141,7 +145,7 @@ void Graphics::drawText(const QString& text, double x, double y) {
     if (label.outline.isEmpty()) label.outline.addText(QPointF(0, 0), p.font(), text);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillPath(label.outline.translated(x, y), p.pen().color());
+    p.fillPath(label.outline.translated(x, y), color);
     p.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -13,6 +14,10 @@ namespace Module1 {
 inline const QColor eraseColor{255, 255, 255};
 inline const QColor inkColor{1, 1, 1};
 inline const QColor frameColor{0, 0, 255};
+
+// The pen of every diagram line and outline: flat caps, mitred corners, and a
+// hairline for sizes below one pixel.
+QPen diagramPen(const QColor& color, double size);
 
 // A drawing surface as the drawing routines see it: a current drawing colour,
 // pen size and font, and lines, ovals and text placed in surface pixels. It

@@ -1,5 +1,7 @@
 #include "render/ovalsprites.h"
 
+#include "render/graphics.h"
+
 #include <QHash>
 #include <QPainter>
 #include <cmath>
@@ -35,12 +37,7 @@ void drawSmoothOval(QPainter& painter, const QRectF& oval, const OvalStyle& styl
         painter.setPen(Qt::NoPen);
         painter.setBrush(style.color);
     } else {
-        QPen pen(style.color);
-        // A size below one pixel still draws a visible hairline.
-        pen.setWidthF(style.pen < 1 ? 0 : style.pen);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
+        painter.setPen(diagramPen(style.color, style.pen));
         painter.setBrush(Qt::NoBrush);
     }
     painter.drawEllipse(oval);
