@@ -1,0 +1,259 @@
+#include "model/spacegrouptype.h"
+
+extern "C" {
+#include <spglib.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace Module1 {
+
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+using Vector = std::array<double, 3>;
+
+constexpr double symmetryTolerance = 1e-5;
+
+// Points in general position: their images under the group form a crystal
+// whose symmetry is exactly the group. Three kinds of atom, so that no pair of
+// orbits can add an inversion or a translation of its own.
+constexpr double seeds[3][3] = {
+    {0.0731, 0.1613, 0.2377}, {0.3119, 0.0557, 0.4441}, {0.1931, 0.3887, 0.0823}};
+
+Matrix inverse(const Matrix& m) {
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Matrix r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+            r[i][j] = (m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1]) / det;
+        }
+    return r;
+}
+
+Matrix product(const Matrix& a, const Matrix& b) {
+    Matrix c{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                c[i][j] += a[i][k] * b[k][j];
+    return c;
+}
+
+std::optional<int> whole(double value) {
+    const double rounded = std::round(value);
+    if (std::abs(value - rounded) > 1e-6) return std::nullopt;
+    return int(rounded);
+}
+
+// The group in a new frame x' = A x, together with the diagram's lattice
+// translations, which a larger standard cell sees as centering translations.
+std::optional<std::vector<GroupOperation>> inFrame(const std::vector<GroupOperation>& group,
+                                                   const Matrix& A) {
+    const Matrix back = inverse(A);
+    std::vector<GroupOperation> generators;
+    for (const GroupOperation& op : group) {
+        Matrix W{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                W[i][j] = op.W[i][j];
+        const Matrix turned = product(product(A, W), back);
+        GroupOperation image;
+        for (int i = 0; i < 3; ++i) {
+            double shift = 0;
+            for (int j = 0; j < 3; ++j) {
+                const auto entry = whole(turned[i][j]);
+                if (!entry) return std::nullopt;
+                image.W[i][j] = *entry;
+                shift += A[i][j] * op.w[j];
+            }
+            const auto units = whole(shift);
+            if (!units) return std::nullopt;
+            image.w[i] = *units;
+        }
+        generators.push_back(reduced(image));
+    }
+    for (int j = 0; j < 3; ++j) {
+        std::array<int, 3> t{};
+        for (int i = 0; i < 3; ++i) {
+            const auto units = whole(A[i][j] * translationUnit);
+            if (!units) return std::nullopt;
+            t[i] = *units;
+        }
+        generators.push_back(translation(t[0], t[1], t[2]));
+    }
+    return closure(generators);
+}
+
+// The group seen from the origin a (new coordinates, translation units).
+std::vector<GroupOperation> movedTo(const std::vector<GroupOperation>& group,
+                                    const std::array<int, 3>& a) {
+    std::vector<GroupOperation> moved;
+    for (GroupOperation op : group) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                op.w[i] += ((i == j) - op.W[i][j]) * a[j];
+        moved.push_back(reduced(op));
+    }
+    std::sort(moved.begin(), moved.end());
+    return moved;
+}
+
+std::vector<GroupOperation> standardOperations(int hallNumber) {
+    int rotations[192][3][3];
+    double translations[192][3];
+    const int count = spg_get_symmetry_from_database(rotations, translations, hallNumber);
+    std::vector<GroupOperation> operations;
+    for (int n = 0; n < count; ++n) {
+        GroupOperation op;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                op.W[i][j] = rotations[n][i][j];
+            op.w[i] = int(std::lround(translations[n][i] * translationUnit));
+        }
+        operations.push_back(reduced(op));
+    }
+    std::sort(operations.begin(), operations.end());
+    operations.erase(std::unique(operations.begin(), operations.end()), operations.end());
+    return operations;
+}
+
+// The simpler of two origins: fewer shifted coordinates, then smaller shifts.
+bool simpler(const std::array<int, 3>& p, const std::array<int, 3>& q) {
+    const auto count = [](const std::array<int, 3>& v) {
+        return std::count_if(v.begin(), v.end(), [](int t) { return t != 0; });
+    };
+    const auto sum = [](const std::array<int, 3>& v) { return v[0] + v[1] + v[2]; };
+    if (count(p) != count(q)) return count(p) < count(q);
+    if (sum(p) != sum(q)) return sum(p) < sum(q);
+    return p < q;
+}
+
+// The standard origin, in the diagram's coordinates, that turns the group in
+// the frame A into the standard operations; the simplest of them if several do.
+std::optional<std::array<int, 3>> originFor(const std::vector<GroupOperation>& group,
+                                            const Matrix& A,
+                                            const std::vector<GroupOperation>& standard) {
+    const auto turned = inFrame(group, A);
+    if (!turned || turned->size() != standard.size()) return std::nullopt;
+    const Matrix back = inverse(A);
+    std::optional<std::array<int, 3>> best;
+    const int step = translationUnit / 8;
+    for (int a1 = 0; a1 < translationUnit; a1 += step)
+        for (int a2 = 0; a2 < translationUnit; a2 += step)
+            for (int a3 = 0; a3 < translationUnit; a3 += step) {
+                const std::array<int, 3> a{a1, a2, a3};
+                if (movedTo(*turned, a) != standard) continue;
+                // x' = A (x - p) = A x + a, so p = -A^-1 a.
+                std::array<int, 3> p{};
+                bool exact = true;
+                for (int i = 0; i < 3; ++i) {
+                    double value = 0;
+                    for (int j = 0; j < 3; ++j)
+                        value -= back[i][j] * a[j];
+                    const auto units = whole(value);
+                    exact = exact && units.has_value();
+                    if (units)
+                        p[i] = ((*units % translationUnit) + translationUnit) % translationUnit;
+                }
+                if (exact && (!best || simpler(p, *best))) best = p;
+            }
+    return best;
+}
+
+Matrix cellOf(bool monoclinic) {
+    // Lengths unlike each other, so that the metric adds no symmetry of its
+    // own; columns are a, b and c.
+    const double beta = monoclinic ? 100.0 * std::acos(-1.0) / 180.0 : std::acos(-1.0) / 2;
+    return {{{5.0, 0.0, 7.0 * std::cos(beta)}, {0.0, 6.0, 0.0}, {0.0, 0.0, 7.0 * std::sin(beta)}}};
+}
+
+struct DatasetDeleter {
+    void operator()(SpglibDataset* dataset) const { spg_free_dataset(dataset); }
+};
+
+// The Tables' symbol of the setting, written without subscripts: the
+// library gives monoclinic ones as "P 2_1/c = P 1 2_1/c 1".
+std::string settingSymbol(std::string text) {
+    const auto equals = text.find(" = ");
+    if (equals != std::string::npos) text.erase(0, equals + 3);
+    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
+    return text;
+}
+
+} // namespace
+
+bool SpaceGroupType::standardCell() const {
+    return basis == SpaceGroupType{}.basis;
+}
+
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {
+    SpaceGroupType type;
+    std::vector<std::array<double, 3>> positions;
+    std::vector<int> kinds;
+    for (int s = 0; s < 3; ++s)
+        for (const GroupOperation& op : group) {
+            std::array<double, 3> image{};
+            for (int i = 0; i < 3; ++i) {
+                double x = double(op.w[i]) / translationUnit;
+                for (int j = 0; j < 3; ++j)
+                    x += op.W[i][j] * seeds[s][j];
+                image[i] = x - std::floor(x);
+            }
+            positions.push_back(image);
+            kinds.push_back(s + 1);
+        }
+    const Matrix cell = cellOf(monoclinic);
+    double lattice[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            lattice[i][j] = cell[i][j];
+    std::unique_ptr<SpglibDataset, DatasetDeleter> dataset(
+        spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()), kinds.data(),
+                        int(positions.size()), symmetryTolerance));
+    if (!dataset || dataset->spacegroup_number == 0) return type;
+
+    const SpglibSpacegroupType named = spg_get_spacegroup_type(dataset->hall_number);
+    type.number = named.number;
+    type.symbol = settingSymbol(named.international);
+    if (std::string(named.choice) == "1" || std::string(named.choice) == "2")
+        type.originChoice = named.choice;
+
+    // Prefer the diagram's own cell when the standard operations fit it.
+    const auto standard = standardOperations(dataset->hall_number);
+    Matrix A{};
+    for (int i = 0; i < 3; ++i)
+        A[i][i] = 1;
+    auto origin = originFor(group, A, standard);
+    if (!origin) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                A[i][j] = dataset->transformation_matrix[i][j];
+        origin = originFor(group, A, standard);
+    }
+    const Matrix basis = inverse(A);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            type.basis[i][j] = int(std::lround(basis[i][j] * translationUnit));
+    if (origin) {
+        type.origin = *origin;
+    } else {
+        // Not on the grid: take the library's own origin as it stands.
+        for (int i = 0; i < 3; ++i) {
+            double value = 0;
+            for (int j = 0; j < 3; ++j)
+                value -= basis[i][j] * dataset->origin_shift[j];
+            const int units = int(std::lround(value * translationUnit));
+            type.origin[i] = ((units % translationUnit) + translationUnit) % translationUnit;
+        }
+    }
+    return type;
+}
+
+} // namespace Module1

@@ -1,0 +1,35 @@
+#pragma once
+
+// Names the type of a space group and finds how its setting relates to the
+// standard one. The naming library stays behind this header: nothing else in
+// the program includes it.
+
+#include "model/groupoperation.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Module1 {
+
+struct SpaceGroupType {
+    int number = 0;           // 1 .. 230; 0 when the group could not be named
+    std::string symbol;       // the standard setting's symbol, "P 1 21/c 1"
+    std::string originChoice; // "1" or "2" where the Tables give two origins
+    // The standard cell: column j is the j-th standard basis vector in the
+    // diagram's basis, (a', b', c') = (a, b, c) basis, in translation units.
+    std::array<std::array<int, 3>, 3> basis{
+        {{translationUnit, 0, 0}, {0, translationUnit, 0}, {0, 0, translationUnit}}};
+    // Where the standard origin lies in the diagram's coordinates, in
+    // translation units.
+    std::array<int, 3> origin{0, 0, 0};
+
+    bool standardCell() const;
+    bool standardOrigin() const { return origin == std::array<int, 3>{0, 0, 0}; }
+};
+
+// The type of the group (closed modulo the lattice) in a cell with the
+// diagram's metric: b unique and inclined a and c for a monoclinic diagram.
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic);
+
+} // namespace Module1
