@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "elemententry.h"
+#include "generalposition.h"
 #include "model/elements.h"
 #include "model/equiv.h"
 #include "model/state.h"
@@ -17,9 +18,7 @@ using namespace Module1;
 
 namespace {
 
-using Op = QList<float>;    // matrix diagonal, translation, handedness factor
-using Point = QList<float>; // x, y, z, handedness
-using Points = QList<Point>;
+using Op = QList<float>; // matrix diagonal, translation, handedness factor
 
 QStringList logEntries() {
     QStringList entries;
@@ -83,69 +82,6 @@ QStringList visibleChoices(QWidget* dialog) {
         if (radio->isVisibleTo(dialog))
             captions << (radio->isChecked() ? "[" + radio->text() + "]" : radio->text());
     return captions;
-}
-
-// Evaluates one coordinate of a triplet such as "-x+1/2" at (x, y, z).
-double evaluate(const QString& expression, double x, double y, double z) {
-    double value = 0;
-    QString term;
-    const auto flush = [&] {
-        if (term.isEmpty() || term == "+" || term == "-") return;
-        const double sign = term.startsWith('-') ? -1 : 1;
-        const QString body = term.mid(term.front() == '+' || term.front() == '-' ? 1 : 0);
-        if (body == "x")
-            value += sign * x;
-        else if (body == "y")
-            value += sign * y;
-        else if (body == "z")
-            value += sign * z;
-        else
-            value += sign * body.section('/', 0, 0).toDouble() / body.section('/', 1, 1).toDouble();
-    };
-    for (QChar c : expression) {
-        if ((c == '+' || c == '-') && !term.isEmpty()) {
-            flush();
-            term.clear();
-        }
-        term += c;
-    }
-    flush();
-    return value;
-}
-
-// A position reduced into the cell, to 0.0001, with its handedness.
-using Site = std::tuple<long, long, long, int>;
-
-long reduced(double v) {
-    long q = std::lround(v * 10000) % 10000;
-    return q < 0 ? q + 10000 : q;
-}
-
-std::multiset<Site> sites(const Points& points) {
-    std::multiset<Site> result;
-    for (const Point& p : points)
-        result.insert({reduced(p[0]), reduced(p[1]), reduced(p[2]), p[3] > 0 ? 1 : -1});
-    return result;
-}
-
-// The general position of (0.1, 0.1, 0.1) from the triplets of a space group,
-// with its centering translations; improper triplets give the comma.
-std::multiset<Site> generalPosition(const QStringList& triplets, const QList<Point>& centering) {
-    Points points;
-    const double x = 0.1, y = 0.1, z = 0.1;
-    for (const QString& triplet : triplets) {
-        const QStringList parts = triplet.split(',');
-        const double nx = evaluate(parts[0], x, y, z), ny = evaluate(parts[1], x, y, z),
-                     nz = evaluate(parts[2], x, y, z);
-        // The determinant's sign of a signed permutation-free triplet.
-        int minus = 0;
-        for (const QString& part : parts)
-            minus += QRegularExpression("-[xyz]").match(part).hasMatch();
-        for (const Point& t : centering)
-            points.append(
-                {float(nx + t[0]), float(ny + t[1]), float(nz + t[2]), minus % 2 ? -1.0f : 1.0f});
-    }
-    return sites(points);
 }
 
 } // namespace

@@ -187,6 +187,7 @@ void TestMainWindow::menus_data() {
     row("WindowMenu", "Windowsym", "symmetry elements", "Ctrl+D", true);
     row("WindowMenu", "Windowequ", "equivalent positions", "Ctrl+E", true);
     row("WindowMenu", "Windowloc", "position coordinates", "");
+    row("WindowMenu", "Windowgroup", "space group", "");
     row("WindowMenu", "Windowpref", "Preferences", "Ctrl+Y");
 }
 
@@ -225,9 +226,10 @@ void TestMainWindow::menuSeparators() {
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "-UntitledMenu1",
                           "SymmetryMonoclinic", "SymmetryOrthorhombic"}));
-    QCOMPARE(layout("WindowMenu"), (QStringList{"Windowab", "Windowbc", "Windowca", "window3",
-                                                "-UntitledItem", "Windowsym", "Windowequ",
-                                                "Windowloc", "-UntitledSeparator", "Windowpref"}));
+    QCOMPARE(
+        layout("WindowMenu"),
+        (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem", "Windowsym",
+                     "Windowequ", "Windowloc", "Windowgroup", "-UntitledSeparator", "Windowpref"}));
 }
 
 void TestMainWindow::fourPaneStart() {

@@ -55,6 +55,7 @@ Menu::Menu() {
     addItem(display, QStringLiteral("Windowequ"), tr("equivalent positions"),
             QStringLiteral("Ctrl+E"), true);
     addItem(display, QStringLiteral("Windowloc"), tr("position coordinates"));
+    addItem(display, QStringLiteral("Windowgroup"), tr("space group"));
     addSeparator(display, QStringLiteral("UntitledSeparator"));
     addItem(display, QStringLiteral("Windowpref"), tr("Preferences"), QStringLiteral("Ctrl+Y"));
 }

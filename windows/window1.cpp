@@ -88,6 +88,7 @@ void Window1::refresh() {
     contentArea->update();
     for (int i = 1; i <= 4; ++i)
         if (canvases[i]->isVisible()) canvases[i]->update();
+    emit refreshed();
 }
 
 bool Window1::checked(const char* item) const {
@@ -228,6 +229,7 @@ void Window1::bindMenuHandlers() {
         {"Windowsym", &Window1::Windowsym_Action},
         {"Windowequ", &Window1::Windowequ_Action},
         {"Windowloc", &Window1::Windowloc_Action},
+        {"Windowgroup", &Window1::Windowgroup_Action},
         {"Windowpref", &Window1::Windowpref_Action},
     };
     for (const auto& [name, handler] : handlers) {

@@ -39,6 +39,8 @@ class Window1 : public QMainWindow {
 
   signals:
     void beeped();
+    // After every refresh: the diagram may have changed.
+    void refreshed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +86,7 @@ class Window1 : public QMainWindow {
     void Windowsym_Action();
     void Windowequ_Action();
     void Windowloc_Action();
+    void Windowgroup_Action();
     void Windowpref_Action();
     void showView(View view);
 

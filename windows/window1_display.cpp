@@ -2,6 +2,7 @@
 #include "windows/window1.h"
 
 #include "model/state.h"
+#include "windows/windowgroup.h"
 #include "windows/windowlocation.h"
 #include "windows/windowpreferences.h"
 
@@ -42,6 +43,10 @@ void Window1::Windowequ_Action() {
 
 void Window1::Windowloc_Action() {
     WindowLocation::open();
+}
+
+void Window1::Windowgroup_Action() {
+    WindowGroup::open();
 }
 
 void Window1::Windowpref_Action() {

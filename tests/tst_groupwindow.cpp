@@ -1,0 +1,406 @@
+#include "app/app.h"
+#include "elemententry.h"
+#include "generalposition.h"
+#include "model/state.h"
+#include "questions.h"
+#include "windows/grouptext.h"
+#include "windows/window1.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+
+using namespace Module1;
+
+namespace {
+
+using Lines = QStringList; // "triplet|element"
+
+QWidget* groupWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "WindowGroup" && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+QPlainTextEdit* groupTextArea() {
+    QWidget* window = groupWindow();
+    return window ? window->findChild<QPlainTextEdit*>("GroupText") : nullptr;
+}
+
+// What the open window shows; opened through the Display menu when it is not.
+QString shown() {
+    if (!groupWindow()) triggerItem("Windowgroup");
+    QPlainTextEdit* text = groupTextArea();
+    return text ? text->toPlainText() : QStringLiteral("<no space-group window>");
+}
+
+QStringList shownLines() {
+    return shown().split('\n');
+}
+
+// The operation lines as "triplet|element".
+Lines operationLines(const QString& text) {
+    static const QRegularExpression line(R"(^\(\d+\) +(\S.*?\S) {3,}(\S.*)$)");
+    Lines lines;
+    for (const QString& l : text.split('\n')) {
+        const auto match = line.match(l);
+        if (match.hasMatch()) lines << match.captured(1) + "|" + match.captured(2);
+    }
+    return lines;
+}
+
+void useSystem(bool monoclinic) {
+    if ((aa > 0) == monoclinic) return;
+    Answer erase("Erase");
+    triggerItem(monoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
+    QCOMPARE(aa > 0, monoclinic);
+}
+
+void enterAll(bool monoclinic, const QStringList& entries) {
+    useSystem(monoclinic);
+    for (const QString& entry : entries)
+        enterElement(entry);
+    QCOMPARE(nc, Integer(entries.size()));
+}
+
+Points diagramPositions(const Point& shift = {0, 0, 0}) {
+    Points points;
+    for (Integer j = 1; j <= np; ++j)
+        points.append(
+            {pos(1, j) - shift[0], pos(2, j) - shift[1], pos(3, j) - shift[2], pos(4, j)});
+    return points;
+}
+
+void typeStart(const QString& x, const QString& y, const QString& z) {
+    triggerItem("Windowloc");
+    QWidget* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "WindowLocation" && widget->isVisible()) dialog = widget;
+    QVERIFY(dialog);
+    const QString texts[] = {x, y, z};
+    for (int i = 0; i < 3; ++i)
+        dialog->findChild<QLineEdit*>(QStringLiteral("textfield%1").arg(i + 1))->setText(texts[i]);
+    dialog->findChild<QPushButton*>("PushButton1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const QList<Point> P{{0, 0, 0}};
+const QList<Point> C{{0, 0, 0}, {0.5f, 0.5f, 0}};
+const QList<Point> I{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+const QList<Point> F{{0, 0, 0}, {0, 0.5f, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0.5f, 0}};
+
+} // namespace
+
+class TestGroupWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void standardSettings_data();
+    void standardSettings();
+    void shiftedOrigins_data();
+    void shiftedOrigins();
+    void singleMirror_data();
+    void singleMirror();
+    void identityAlone_data();
+    void identityAlone();
+    void positionsAsTheDiagramHoldsThem();
+    void followsTheDiagram();
+    void textCanBeCopied();
+};
+
+void TestGroupWindow::init() {
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<App*>(qApp)->opening();
+    typeStart(".1", ".1", ".1");
+}
+
+void TestGroupWindow::cleanup() {
+    QVERIFY(!QApplication::activeModalWidget());
+    if (QWidget* window = groupWindow()) window->close();
+}
+
+void TestGroupWindow::standardSettings_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("centering"); // the heading; none for P
+    QTest::addColumn<int>("translations");
+    QTest::addColumn<Lines>("expected"); // as the International Tables list them
+
+    QTest::newRow("P 1 21/c 1") << true << QStringList{"s2001", "i0000"} << "P 1 21/c 1 (No. 14)"
+                                << "" << 1
+                                << Lines{"x, y, z|1", "-x, y+1/2, -z+1/2|2(0,1/2,0) 0,y,1/4",
+                                         "-x, -y, -z|-1 0,0,0", "x, -y+1/2, z+1/2|c x,1/4,z"};
+    QTest::newRow("C 1 2/c 1") << true << QStringList{"r2001", "i0000", "L3"}
+                               << "C 1 2/c 1 (No. 15)"
+                               << "(0,0,0)+ (1/2,1/2,0)+" << 2
+                               << Lines{"x, y, z|1",
+                                        "-x, y, -z+1/2|2 0,y,1/4",
+                                        "-x, -y, -z|-1 0,0,0",
+                                        "x, -y, z+1/2|c x,0,z",
+                                        "x+1/2, y+1/2, z|t(1/2,1/2,0)",
+                                        "-x+1/2, y+1/2, -z+1/2|2(0,1/2,0) 1/4,y,1/4",
+                                        "-x+1/2, -y+1/2, -z|-1 1/4,1/4,0",
+                                        "x+1/2, -y+1/2, z+1/2|n(1/2,0,1/2) x,1/4,z"};
+    QTest::newRow("P n m a") << false << QStringList{"g113", "m21", "g311", "i0000"}
+                             << "P n m a (No. 62)"
+                             << "" << 1
+                             << Lines{"x, y, z|1",
+                                      "-x+1/2, -y, z+1/2|2(0,0,1/2) 1/4,0,z",
+                                      "-x, y+1/2, -z|2(0,1/2,0) 0,y,0",
+                                      "x+1/2, -y+1/2, -z+1/2|2(1/2,0,0) x,1/4,1/4",
+                                      "-x, -y, -z|-1 0,0,0",
+                                      "x+1/2, y, -z+1/2|a x,y,1/4",
+                                      "x, -y+1/2, z|m x,1/4,z",
+                                      "-x+1/2, y+1/2, z+1/2|n(0,1/2,1/2) 1/4,y,z"};
+    QTest::newRow("C m c m") << false << QStringList{"m10", "g202", "m31", "L3"}
+                             << "C m c m (No. 63)"
+                             << "(0,0,0)+ (1/2,1/2,0)+" << 2
+                             << Lines{"x, y, z|1",
+                                      "-x, -y, z+1/2|2(0,0,1/2) 0,0,z",
+                                      "-x, y, -z+1/2|2 0,y,1/4",
+                                      "x, -y, -z|2 x,0,0",
+                                      "-x, -y, -z|-1 0,0,0",
+                                      "x, y, -z+1/2|m x,y,1/4",
+                                      "x, -y, z+1/2|c x,0,z",
+                                      "-x, y, z|m 0,y,z",
+                                      "x+1/2, y+1/2, -z+1/2|n(1/2,1/2,0) x,y,1/4",
+                                      "-x+1/2, y+1/2, z|b 1/4,y,z"};
+    QTest::newRow("I b a m") << false << QStringList{"g102", "g202", "m30", "L4"}
+                             << "I b a m (No. 72)"
+                             << "(0,0,0)+ (1/2,1/2,1/2)+" << 2
+                             << Lines{"x, y, z|1",
+                                      "-x, -y, z|2 0,0,z",
+                                      "-x+1/2, y+1/2, -z|2(0,1/2,0) 1/4,y,0",
+                                      "x+1/2, -y+1/2, -z|2(1/2,0,0) x,1/4,0",
+                                      "-x, -y, -z|-1 0,0,0",
+                                      "x, y, -z|m x,y,0",
+                                      "x+1/2, -y+1/2, z|a x,1/4,z",
+                                      "-x+1/2, y+1/2, z|b 1/4,y,z",
+                                      "x+1/2, y+1/2, z+1/2|t(1/2,1/2,1/2)"};
+    QTest::newRow("F m m m") << false << QStringList{"m10", "m20", "m30", "L5"}
+                             << "F m m m (No. 69)"
+                             << "(0,0,0)+ (0,1/2,1/2)+ (1/2,0,1/2)+ (1/2,1/2,0)+" << 4
+                             << Lines{"x, y, z|1",
+                                      "-x, -y, z|2 0,0,z",
+                                      "-x, y, -z|2 0,y,0",
+                                      "x, -y, -z|2 x,0,0",
+                                      "-x, -y, -z|-1 0,0,0",
+                                      "x, y, -z|m x,y,0",
+                                      "x, -y, z|m x,0,z",
+                                      "-x, y, z|m 0,y,z",
+                                      "x, y+1/2, -z+1/2|b x,y,1/4",
+                                      "x+1/2, -y, z+1/2|n(1/2,0,1/2) x,0,z",
+                                      "-x+1/2, -y+1/2, -z|-1 1/4,1/4,0"};
+}
+
+// The operations shown are those of the Tables: each listed line is there, and
+// the number of operations is the group's order, so the sets are equal.
+void TestGroupWindow::standardSettings() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(QString, centering);
+    QFETCH(int, translations);
+    QFETCH(Lines, expected);
+    enterAll(monoclinic, entries);
+    const QString text = shown();
+    QCOMPARE(text.section('\n', 0, 0), name);
+    QVERIFY2(!text.contains("standard setting"), qPrintable(text));
+    const Lines lines = operationLines(text);
+    for (const QString& line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(line + "\n" + text));
+    const int pointOperations = centering.isEmpty() ? expected.size() : 8 / (monoclinic ? 2 : 1);
+    QCOMPARE(lines.size(), pointOperations * translations);
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
+    if (centering.isEmpty())
+        QVERIFY(!text.contains(")+"));
+    else
+        QVERIFY2(text.split('\n').contains(centering), qPrintable(text));
+}
+
+void TestGroupWindow::shiftedOrigins_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QStringList>("entries"); // every element a quarter along each axis
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("standard"); // the Tables' triplets of the standard setting
+    QTest::addColumn<QList<Point>>("centering");
+    const QStringList mmm{"x,y,z",    "-x,-y,z", "-x,y,-z", "x,-y,-z",
+                          "-x,-y,-z", "x,y,-z",  "x,-y,z",  "-x,y,z"};
+    QTest::newRow("P 1 21/c 1, centre at 1/4,1/4,1/4")
+        << true << QStringList{"s2102", "i0111"} << "P 1 21/c 1 (No. 14)"
+        << QStringList{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"} << P;
+    QTest::newRow("C 1 2/c 1") << true << QStringList{"r2102", "i0111", "L3"}
+                               << "C 1 2/c 1 (No. 15)"
+                               << QStringList{"x,y,z", "-x,y,-z+1/2", "-x,-y,-z", "x,-y,z+1/2"}
+                               << C;
+    QTest::newRow("P n m a") << false << QStringList{"g123", "m22", "g321", "i0111"}
+                             << "P n m a (No. 62)"
+                             << QStringList{"x,y,z",       "-x+1/2,-y,z+1/2",
+                                            "-x,y+1/2,-z", "x+1/2,-y+1/2,-z+1/2",
+                                            "-x,-y,-z",    "x+1/2,y,-z+1/2",
+                                            "x,-y+1/2,z",  "-x+1/2,y+1/2,z+1/2"}
+                             << P;
+    QTest::newRow("C m c m") << false << QStringList{"m11", "g212", "m32", "L3"}
+                             << "C m c m (No. 63)"
+                             << QStringList{"x,y,z",    "-x,-y,z+1/2", "-x,y,-z+1/2", "x,-y,-z",
+                                            "-x,-y,-z", "x,y,-z+1/2",  "x,-y,z+1/2",  "-x,y,z"}
+                             << C;
+    QTest::newRow("I b a m") << false << QStringList{"g112", "g212", "m31", "L4"}
+                             << "I b a m (No. 72)"
+                             << QStringList{"x,y,z",    "-x,-y,z", "-x,y,-z+1/2", "x,-y,-z+1/2",
+                                            "-x,-y,-z", "x,y,-z",  "x,-y,z+1/2",  "-x,y,z+1/2"}
+                             << I;
+    QTest::newRow("F m m m") << false << QStringList{"m11", "m21", "m31", "L5"}
+                             << "F m m m (No. 69)" << mmm << F;
+}
+
+// The type is named, the cell is kept, and the origin shift is right: the
+// diagram's positions, seen from the shifted origin, are the Tables' general
+// position of the starting point seen from there.
+void TestGroupWindow::shiftedOrigins() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(QStringList, standard);
+    QFETCH(QList<Point>, centering);
+    enterAll(monoclinic, entries);
+    const QStringList lines = shownLines();
+    QCOMPARE(lines.value(0), name);
+    QCOMPARE(lines.value(1), QStringLiteral("Origin shift to the standard setting: 1/4, 1/4, 1/4"));
+    QVERIFY(!shown().contains("Transformation"));
+    const Point p{0.25f, 0.25f, 0.25f};
+    const Point start{0.1f - p[0], 0.1f - p[1], 0.1f - p[2]};
+    QVERIFY(sites(diagramPositions(p)) == generalPosition(standard, centering, start));
+}
+
+void TestGroupWindow::singleMirror_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("transformation"); // none when b is already the normal
+    QTest::newRow("normal to a") << "m10"
+                                 << "b' = -?a";
+    QTest::newRow("normal to b") << "m20"
+                                 << "";
+    QTest::newRow("normal to c") << "m31"
+                                 << "b' = -?c";
+}
+
+// One mirror in the orthorhombic system is Pm with b unique: the
+// transformation takes the mirror's normal for b.
+void TestGroupWindow::singleMirror() {
+    QFETCH(QString, entry);
+    QFETCH(QString, transformation);
+    enterAll(false, {entry});
+    const QStringList lines = shownLines();
+    QCOMPARE(lines.value(0), QStringLiteral("P 1 m 1 (No. 6)"));
+    if (transformation.isEmpty()) {
+        QVERIFY(!lines.value(1).startsWith("Transformation"));
+        return;
+    }
+    QVERIFY2(lines.value(1).startsWith("Transformation to the standard setting: a' = "),
+             qPrintable(lines.value(1)));
+    QVERIFY2(QRegularExpression(transformation + ",").match(lines.value(1)).hasMatch(),
+             qPrintable(lines.value(1)));
+    // The mirror at a quarter keeps its place: the standard origin is on it.
+    const QString origin = lines.value(2);
+    QCOMPARE(origin.startsWith("Origin shift"), entry.endsWith('1'));
+}
+
+void TestGroupWindow::identityAlone_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::newRow("orthorhombic") << false;
+    QTest::newRow("monoclinic") << true;
+}
+
+void TestGroupWindow::identityAlone() {
+    QFETCH(bool, monoclinic);
+    useSystem(monoclinic);
+    const QString text = shown();
+    QCOMPARE(text.section('\n', 0, 0), QStringLiteral("P 1 (No. 1)"));
+    QVERIFY(!text.contains("standard setting"));
+    QCOMPARE(operationLines(text), Lines{"x, y, z|1"});
+}
+
+// Every position of the diagram in its order, to four decimals, with the
+// comma exactly on those of opposite handedness.
+void TestGroupWindow::positionsAsTheDiagramHoldsThem() {
+    enterAll(true, {"s2001", "i0000"});
+    typeStart("0.2", "-0.05", "0.3");
+    static const QRegularExpression line(R"(^ *(\d+) (.) +(\S+) +(\S+) +(\S+)$)");
+    QStringList positions;
+    for (const QString& l : shownLines())
+        if (line.match(l).hasMatch()) positions << l;
+    QCOMPARE(positions.size(), int(np));
+    QCOMPARE(np, 4);
+    QVERIFY(positions[0].contains(" -0.0500 "));
+    for (Integer j = 1; j <= np; ++j) {
+        const auto match = line.match(positions[j - 1]);
+        QCOMPARE(match.captured(1).toInt(), int(j));
+        QCOMPARE(match.captured(2), pos(4, j) < 0 ? QStringLiteral(",") : QStringLiteral(" "));
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(match.captured(k + 2), QString::number(double(pos(k, j)), 'f', 4));
+    }
+}
+
+// The window, opened once, keeps up with elements, undo, New, the crystal
+// system and the starting position.
+void TestGroupWindow::followsTheDiagram() {
+    shown();
+    const QPointer<QWidget> window = groupWindow();
+    QVERIFY(window);
+    const auto first = [] {
+        QPlainTextEdit* text = groupTextArea();
+        return text ? text->toPlainText().section('\n', 0, 0) : QString();
+    };
+    useSystem(true);
+    QCOMPARE(first(), QStringLiteral("P 1 (No. 1)"));
+    enterElement("s2001");
+    QCOMPARE(first(), QStringLiteral("P 1 21 1 (No. 4)"));
+    enterElement("i0000");
+    QCOMPARE(first(), QStringLiteral("P 1 21/c 1 (No. 14)"));
+    triggerItem("FileUndo");
+    QCOMPARE(first(), QStringLiteral("P 1 21 1 (No. 4)"));
+    {
+        Answer erase("Erase");
+        triggerItem("FileNew");
+    }
+    QCOMPARE(first(), QStringLiteral("P 1 (No. 1)"));
+    enterElement("m21");
+    QCOMPARE(first(), QStringLiteral("P 1 m 1 (No. 6)"));
+    QVERIFY(
+        groupTextArea()->toPlainText().contains("Origin shift to the standard setting: 0, 1/4, 0"));
+    useSystem(false);
+    QCOMPARE(first(), QStringLiteral("P 1 (No. 1)"));
+    typeStart("0.3", "0.2", "0.1");
+    QVERIFY(groupTextArea()->toPlainText().endsWith("  1    0.3000  0.2000  0.1000"));
+    QCOMPARE(groupWindow(), window.data());
+}
+
+// A student can copy the whole text with the keyboard.
+void TestGroupWindow::textCanBeCopied() {
+    enterAll(false, {"m10", "g202", "m31", "L3"});
+    shown();
+    QPlainTextEdit* text = groupTextArea();
+    QVERIFY(text);
+    QApplication::clipboard()->clear();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), groupText());
+    QVERIFY(groupText().startsWith("C m c m (No. 63)"));
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestGroupWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_groupwindow.moc"

@@ -1,0 +1,115 @@
+#include "windows/grouptext.h"
+
+#include "model/diagramgroup.h"
+#include "model/groupoperation.h"
+#include "model/operationtext.h"
+#include "model/spacegrouptype.h"
+#include "model/state.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+
+using namespace Module1;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("WindowGroup", text);
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// "a' = a, b' = -c, c' = b": each standard basis vector in the diagram's.
+QString cellLine(const SpaceGroupType& type) {
+    QStringList vectors;
+    const char* names[] = {"a", "b", "c"};
+    for (int j = 0; j < 3; ++j) {
+        QString sum;
+        for (int i = 0; i < 3; ++i) {
+            const int units = type.basis[i][j];
+            if (units == 0) continue;
+            QString term =
+                std::abs(units) == translationUnit ? QString() : text(fraction(std::abs(units)));
+            sum += (units < 0       ? QStringLiteral("-")
+                    : sum.isEmpty() ? QString()
+                                    : QStringLiteral("+")) +
+                   term + QLatin1String(names[i]);
+        }
+        vectors << QStringLiteral("%1' = %2").arg(QLatin1String(names[j]), sum);
+    }
+    return tr("Transformation to the standard setting: ") + vectors.join(QStringLiteral(", "));
+}
+
+QString originLine(const SpaceGroupType& type) {
+    return tr("Origin shift to the standard setting: %1, %2, %3")
+        .arg(text(fraction(type.origin[0])), text(fraction(type.origin[1])),
+             text(fraction(type.origin[2])));
+}
+
+QStringList typeLines(const SpaceGroupType& type) {
+    if (type.number == 0) return {tr("The space group could not be named.")};
+    QString name = text(type.symbol);
+    if (!type.originChoice.empty()) name += tr(", origin choice %1").arg(text(type.originChoice));
+    QStringList lines{QStringLiteral("%1 (No. %2)").arg(name).arg(type.number)};
+    if (!type.standardCell()) lines << cellLine(type);
+    if (!type.standardOrigin()) lines << originLine(type);
+    return lines;
+}
+
+QString centeringLine(const GroupListing& listing) {
+    QStringList translations;
+    for (const auto& t : listing.centering)
+        translations << text(vector(t)) + QLatin1Char('+');
+    return translations.join(QLatin1Char(' '));
+}
+
+QStringList operationLines(const GroupListing& listing) {
+    std::size_t width = 0;
+    for (const auto& set : listing.sets)
+        for (const OperationLine& line : set)
+            width = std::max(width, line.triplet.size());
+    const bool centred = listing.centering.size() > 1;
+    QStringList lines{tr("Symmetry operations")};
+    if (centred) lines << centeringLine(listing);
+    for (std::size_t c = 0; c < listing.sets.size(); ++c) {
+        if (centred) lines << tr("For %1+ set").arg(text(vector(listing.centering[c])));
+        for (std::size_t n = 0; n < listing.sets[c].size(); ++n) {
+            const OperationLine& line = listing.sets[c][n];
+            lines << QStringLiteral("(%1) ").arg(n + 1).leftJustified(6) +
+                         text(line.triplet).leftJustified(int(width) + 3) + text(line.element);
+        }
+    }
+    return lines;
+}
+
+QString coordinate(Single value) {
+    return QString::number(double(value), 'f', 4).rightJustified(8);
+}
+
+QStringList positionLines() {
+    QStringList lines{tr("Equivalent positions of the starting point, as the diagram holds them"),
+                      tr("(a comma marks the positions of opposite handedness)")};
+    for (Integer j = 1; j <= np; ++j)
+        lines << QString::number(j).rightJustified(3) +
+                     (pos(4, j) < 0 ? QStringLiteral(" ,") : QStringLiteral("  ")) +
+                     coordinate(pos(1, j)) + coordinate(pos(2, j)) + coordinate(pos(3, j));
+    return lines;
+}
+
+} // namespace
+
+QString groupText() {
+    const auto group = closure(diagramOperations());
+    QStringList lines;
+    if (group) {
+        lines << typeLines(spaceGroupType(*group, aa > 0)) << QString()
+              << operationLines(listing(*group));
+    } else {
+        lines << tr("The operations do not form a space group.");
+    }
+    lines << QString() << positionLines();
+    return lines.join(QLatin1Char('\n'));
+}

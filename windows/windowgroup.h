@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// A floating window naming the space group of the diagram, with its
+// operations and the equivalent positions; it follows every change of the
+// diagram while it is open, and its text can be selected and copied.
+class WindowGroup : public QWidget {
+    Q_OBJECT
+
+  public:
+    static void open();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    WindowGroup();
+    void follow();
+
+    QPlainTextEdit* text;
+    QByteArray shownInputs; // what the text was made from
+};
