@@ -7,11 +7,14 @@
 #include "model/elements.h"
 #include "model/state.h"
 #include "questions.h"
+#include "windows/grouptext.h"
 #include "windows/window1.h"
 
 #include <QLineEdit>
 #include <QMap>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <random>
@@ -23,9 +26,10 @@ using namespace Module1;
 namespace {
 
 constexpr std::uint32_t defaultSeed = 20211231;
-constexpr int defaultSteps = 3000; // a few seconds, and well within the sanitizer build's time too
-constexpr int undoAllEvery = 250;  // steps between full undos
-constexpr int grabEvery = 40;      // steps between paints of the whole window
+constexpr int defaultSteps = 3000;  // a few seconds, and well within the sanitizer build's time too
+constexpr int undoAllEvery = 250;   // steps between full undos
+constexpr int groupCheckEvery = 10; // steps with the space-group window open between checks
+constexpr int grabEvery = 40;       // steps between paints of the whole window
 
 using Values = QList<float>;
 using Start = std::array<float, 3>;
@@ -217,6 +221,7 @@ class Session {
     void checkPositions(const Diagram& now, const Rebuilt& r) const;
     void checkDialogs() const;
     void checkMarks() const;
+    void checkGroupWindow();
     void checkEmpty() const;
     QString answerCaption(const QStringList& captions) { return captions[below(captions.size())]; }
 
@@ -237,6 +242,7 @@ class Session {
 
     QList<Element> palette; // the elements this diagram mostly repeats
     QMap<QString, int> hits;
+    int groupChecks = 0;
 };
 
 Element Session::randomElement() {
@@ -653,8 +659,8 @@ void Session::pressLocationOk(QWidget* window) {
 }
 
 void Session::displayCommand() {
-    static const char* const items[] = {"Windowab", "Windowbc",  "Windowca",
-                                        "window3",  "Windowsym", "Windowequ"};
+    static const char* const items[] = {"Windowab",  "Windowbc",  "Windowca",   "window3",
+                                        "Windowsym", "Windowequ", "Windowgroup"};
     const char* item = items[below(std::uint32_t(std::size(items)))];
     note(QLatin1String(item));
     triggerItem(item);
@@ -708,6 +714,20 @@ void Session::checkInvariants() {
     checkDialogs();
     if (QTest::currentTestFailed()) return;
     checkMarks();
+    if (QTest::currentTestFailed()) return;
+    checkGroupWindow();
+}
+
+// Once opened, the space-group window names the group of the diagram as it
+// now stands, whatever came before.
+void Session::checkGroupWindow() {
+    const auto* text = Window1::instance().findChild<QPlainTextEdit*>(QStringLiteral("GroupText"));
+    if (!text || !text->isVisible() || ++groupChecks % groupCheckEvery != 0) return;
+    hit(QStringLiteral("space group shown"));
+    const QString shown = text->toPlainText();
+    QCOMPARE(shown, groupText());
+    static const QRegularExpression named(QStringLiteral(R"(^[PABCIF] .* \(No\. \d+\)$)"));
+    QVERIFY2(named.match(shown.section(QLatin1Char('\n'), 0, 0)).hasMatch(), qPrintable(shown));
 }
 
 void Session::checkLog() const {
@@ -799,7 +819,8 @@ void Session::checkCoverage() const {
            << "system change cancelled"
            << "undo"
            << "undone to the start"
-           << "painted";
+           << "painted"
+           << "space group shown";
     for (const QString& key : wanted)
         QVERIFY2(hits.value(key) > 0, qPrintable(QStringLiteral("never reached: ") + key));
 }
