@@ -91,18 +91,18 @@ std::optional<std::vector<GroupOperation>> inFrame(const std::vector<GroupOperat
     return closure(generators);
 }
 
-// The group seen from the origin a (new coordinates, translation units).
-std::vector<GroupOperation> movedTo(const std::vector<GroupOperation>& group,
-                                    const std::array<int, 3>& a) {
-    std::vector<GroupOperation> moved;
+// Whether the group, seen from the origin a (new coordinates, translation
+// units), is the standard one. Both have as many operations, and moving the
+// origin keeps them apart, so it is enough that each lands on a standard one.
+bool standardFrom(const std::vector<GroupOperation>& group, const std::array<int, 3>& a,
+                  const std::vector<GroupOperation>& standard) {
     for (GroupOperation op : group) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 op.w[i] += ((i == j) - op.W[i][j]) * a[j];
-        moved.push_back(reduced(op));
+        if (!std::binary_search(standard.begin(), standard.end(), reduced(op))) return false;
     }
-    std::sort(moved.begin(), moved.end());
-    return moved;
+    return true;
 }
 
 std::vector<GroupOperation> standardOperations(int hallNumber) {
@@ -149,7 +149,7 @@ std::optional<std::array<int, 3>> originFor(const std::vector<GroupOperation>& g
         for (int a2 = 0; a2 < translationUnit; a2 += step)
             for (int a3 = 0; a3 < translationUnit; a3 += step) {
                 const std::array<int, 3> a{a1, a2, a3};
-                if (movedTo(*turned, a) != standard) continue;
+                if (!standardFrom(*turned, a, standard)) continue;
                 // x' = A (x - p) = A x + a, so p = -A^-1 a.
                 std::array<int, 3> p{};
                 bool exact = true;
