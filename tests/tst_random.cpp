@@ -663,6 +663,14 @@ void Session::displayCommand() {
                                         "Windowsym", "Windowequ", "Windowgroup"};
     const char* item = items[below(std::uint32_t(std::size(items)))];
     note(QLatin1String(item));
+    // An open space-group window is as likely to be closed by its close box.
+    auto* group = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowGroup"));
+    if (QLatin1String(item) == QLatin1String("Windowgroup") && group && group->isVisible() &&
+        chance(0.5)) {
+        note(QStringLiteral("closed"));
+        group->close();
+        return;
+    }
     triggerItem(item);
 }
 
