@@ -159,6 +159,17 @@ void TestGroupWindow::standardSettings_data() {
                                       "x+1/2, y, -z+1/2|a x,y,1/4",
                                       "x, -y+1/2, z|m x,1/4,z",
                                       "-x+1/2, y+1/2, z+1/2|n(0,1/2,1/2) 1/4,y,z"};
+    QTest::newRow("P m m n, two origins in the Tables")
+        << false << QStringList{"m10", "m20", "g303"} << "P m m n (No. 59), origin choice 1"
+        << "" << 1
+        << Lines{"x, y, z|1",
+                 "-x, -y, z|2 0,0,z",
+                 "-x+1/2, y+1/2, -z|2(0,1/2,0) 1/4,y,0",
+                 "x+1/2, -y+1/2, -z|2(1/2,0,0) x,1/4,0",
+                 "-x+1/2, -y+1/2, -z|-1 1/4,1/4,0",
+                 "x+1/2, y+1/2, -z|n(1/2,1/2,0) x,y,0",
+                 "x, -y, z|m x,0,z",
+                 "-x, y, z|m 0,y,z"};
     QTest::newRow("C m c m") << false << QStringList{"m10", "g202", "m31", "L3"}
                              << "C m c m (No. 63)"
                              << "(0,0,0)+ (1/2,1/2,0)+" << 2

@@ -51,9 +51,9 @@ QString originLine(const SpaceGroupType& type) {
 
 QStringList typeLines(const SpaceGroupType& type) {
     if (type.number == 0) return {tr("The space group could not be named.")};
-    QString name = text(type.symbol);
+    QString name = QStringLiteral("%1 (No. %2)").arg(text(type.symbol)).arg(type.number);
     if (!type.originChoice.empty()) name += tr(", origin choice %1").arg(text(type.originChoice));
-    QStringList lines{QStringLiteral("%1 (No. %2)").arg(name).arg(type.number)};
+    QStringList lines{name};
     if (!type.standardCell()) lines << cellLine(type);
     if (!type.standardOrigin()) lines << originLine(type);
     return lines;
