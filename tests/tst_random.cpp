@@ -734,7 +734,8 @@ void Session::checkGroupWindow() {
     hit(QStringLiteral("space group shown"));
     const QString shown = text->toPlainText();
     QCOMPARE(shown, groupText());
-    static const QRegularExpression named(QStringLiteral(R"(^[PABCIF] .* \(No\. \d+\)$)"));
+    static const QRegularExpression named(
+        QStringLiteral(R"(^[PABCIF] .* \(No\. \d+\)(, origin choice [12])?$)"));
     QVERIFY2(named.match(shown.section(QLatin1Char('\n'), 0, 0)).hasMatch(), qPrintable(shown));
 }
 
