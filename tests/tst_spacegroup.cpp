@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTest>
 #include <cmath>
+#include <random>
 #include <set>
 
 using namespace Module1;
@@ -127,6 +128,63 @@ std::set<Key> expectedSet(const QStringList& triplets, const QStringList& center
     return result;
 }
 
+// An element as a student enters it: planes and axes along the cell edges,
+// placed on quarters; inversion centres on quarters; a centering.
+GroupOperation randomElement(std::mt19937& rng) {
+    const auto below = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const int quarter = translationUnit / 4, half = translationUnit / 2;
+    static const std::array<std::array<int, 3>, 4> centerings{
+        {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}}}; // A, B, C, I; two make F
+    GroupOperation op;
+    const int axis = below(3);
+    switch (below(4)) {
+    case 0: // mirror or glide plane normal to the axis
+        op.W[axis][axis] = -1;
+        op.w[axis] = 2 * quarter * below(3);
+        for (int k = 0; k < 3; ++k)
+            if (k != axis && below(2)) op.w[k] = half;
+        break;
+    case 1: // rotation or screw axis along it
+        for (int k = 0; k < 3; ++k) {
+            if (k != axis) op.W[k][k] = -1;
+            op.w[k] = k == axis ? half * below(2) : 2 * quarter * below(3);
+        }
+        break;
+    case 2: // inversion centre
+        for (int k = 0; k < 3; ++k) {
+            op.W[k][k] = -1;
+            op.w[k] = 2 * quarter * below(3);
+        }
+        break;
+    default: {
+        const auto& t = centerings[below(4)];
+        for (int k = 0; k < 3; ++k)
+            op.w[k] = half * t[k];
+    }
+    }
+    return reduced(op);
+}
+
+// The group in the frame x' = Q x + s, with Q a cyclic turn of the axes.
+std::vector<GroupOperation> reframed(const std::vector<GroupOperation>& ops, int turn,
+                                     const std::array<int, 3>& s) {
+    std::vector<GroupOperation> result;
+    for (const GroupOperation& op : ops) {
+        GroupOperation moved;
+        moved.W = {};
+        for (int i = 0; i < 3; ++i) {
+            moved.w[(i + turn) % 3] = op.w[i];
+            for (int j = 0; j < 3; ++j)
+                moved.W[(i + turn) % 3][(j + turn) % 3] = op.W[i][j];
+        }
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                moved.w[i] += ((i == j) - moved.W[i][j]) * s[j];
+        result.push_back(reduced(moved));
+    }
+    return result;
+}
+
 } // namespace
 
 class TestSpaceGroup : public QObject {
@@ -142,6 +200,7 @@ class TestSpaceGroup : public QObject {
     void centeredListing();
     void settings_data();
     void settings();
+    void sameGroupInAnotherFrame();
 };
 
 void TestSpaceGroup::closureOrder_data() {
@@ -340,6 +399,37 @@ void TestSpaceGroup::settings() {
     QCOMPARE(QString::fromStdString(type.symbol), symbol);
     QCOMPARE(type.standardCell(), standardCell);
     QVERIFY(inStandardSetting(ops, type) == expectedSet(standard, centering));
+}
+
+// Seeded random diagrams: each group is named, and the same group with its
+// axes turned and its origin moved gets the same type and, carried to the
+// standard setting through what is reported for each, the same operations.
+void TestSpaceGroup::sameGroupInAnotherFrame() {
+    std::mt19937 rng(20261213);
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<GroupOperation> generators;
+        const int count = 1 + int(rng() % 5);
+        for (int i = 0; i < count; ++i)
+            generators.push_back(randomElement(rng));
+        const auto ops = closure(generators);
+        QVERIFY(ops);
+        const int turn = int(rng() % 3);
+        std::array<int, 3> shift{};
+        for (int& t : shift)
+            t = int(rng() % 8) * translationUnit / 8;
+        const auto moved = reframed(*ops, turn, shift);
+        const SpaceGroupType first = spaceGroupType(*ops, false);
+        const SpaceGroupType second = spaceGroupType(moved, false);
+        const QByteArray what =
+            QStringLiteral("trial %1: %2 against %3")
+                .arg(trial)
+                .arg(QString::fromStdString(first.symbol), QString::fromStdString(second.symbol))
+                .toUtf8();
+        QVERIFY2(first.number > 0, what.constData());
+        QVERIFY2(first.number == second.number, what.constData());
+        QVERIFY2(inStandardSetting(*ops, first) == inStandardSetting(moved, second),
+                 what.constData());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSpaceGroup)
