@@ -193,8 +193,12 @@ bool SpaceGroupType::standardCell() const {
     return basis == SpaceGroupType{}.basis;
 }
 
-SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {
-    SpaceGroupType type;
+namespace {
+
+using Dataset = std::unique_ptr<SpglibDataset, DatasetDeleter>;
+
+// The library's analysis of the crystal the group makes of the seed points.
+Dataset datasetOf(const std::vector<GroupOperation>& group, bool monoclinic) {
     std::vector<std::array<double, 3>> positions;
     std::vector<int> kinds;
     for (int s = 0; s < 3; ++s)
@@ -214,19 +218,15 @@ SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool mon
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             lattice[i][j] = cell[i][j];
-    std::unique_ptr<SpglibDataset, DatasetDeleter> dataset(
-        spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()), kinds.data(),
-                        int(positions.size()), symmetryTolerance));
-    if (!dataset || dataset->spacegroup_number == 0) return type;
+    return Dataset(spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()),
+                                   kinds.data(), int(positions.size()), symmetryTolerance));
+}
 
-    const SpglibSpacegroupType named = spg_get_spacegroup_type(dataset->hall_number);
-    type.number = named.number;
-    type.symbol = settingSymbol(named.international);
-    if (std::string(named.choice) == "1" || std::string(named.choice) == "2")
-        type.originChoice = named.choice;
-
-    // Prefer the diagram's own cell when the standard operations fit it.
-    const auto standard = standardOperations(dataset->hall_number);
+// The standard cell and origin: the diagram's own cell when the standard
+// operations fit it, the library's otherwise.
+void findSetting(SpaceGroupType& type, const std::vector<GroupOperation>& group,
+                 const SpglibDataset& dataset) {
+    const auto standard = standardOperations(dataset.hall_number);
     Matrix A{};
     for (int i = 0; i < 3; ++i)
         A[i][i] = 1;
@@ -234,7 +234,7 @@ SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool mon
     if (!origin) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                A[i][j] = dataset->transformation_matrix[i][j];
+                A[i][j] = dataset.transformation_matrix[i][j];
         origin = originFor(group, A, standard);
     }
     const Matrix basis = inverse(A);
@@ -243,16 +243,30 @@ SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool mon
             type.basis[i][j] = int(std::lround(basis[i][j] * translationUnit));
     if (origin) {
         type.origin = *origin;
-    } else {
-        // Not on the grid: take the library's own origin as it stands.
-        for (int i = 0; i < 3; ++i) {
-            double value = 0;
-            for (int j = 0; j < 3; ++j)
-                value -= basis[i][j] * dataset->origin_shift[j];
-            const int units = int(std::lround(value * translationUnit));
-            type.origin[i] = ((units % translationUnit) + translationUnit) % translationUnit;
-        }
+        return;
     }
+    // Not on the grid: take the library's own origin as it stands.
+    for (int i = 0; i < 3; ++i) {
+        double value = 0;
+        for (int j = 0; j < 3; ++j)
+            value -= basis[i][j] * dataset.origin_shift[j];
+        const int units = int(std::lround(value * translationUnit));
+        type.origin[i] = ((units % translationUnit) + translationUnit) % translationUnit;
+    }
+}
+
+} // namespace
+
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {
+    SpaceGroupType type;
+    const Dataset dataset = datasetOf(group, monoclinic);
+    if (!dataset || dataset->spacegroup_number == 0) return type;
+    const SpglibSpacegroupType named = spg_get_spacegroup_type(dataset->hall_number);
+    type.number = named.number;
+    type.symbol = settingSymbol(named.international);
+    if (std::string(named.choice) == "1" || std::string(named.choice) == "2")
+        type.originChoice = named.choice;
+    findSetting(type, group, *dataset);
     return type;
 }
 
