@@ -8,11 +8,6 @@ namespace Module1 {
 
 namespace {
 
-int modulo(int value, int unit) {
-    const int r = value % unit;
-    return r < 0 ? r + unit : r;
-}
-
 // Rank of a point operation in the International Tables' order; operations
 // that are not diagonal come after the diagonal ones.
 int pointOrder(const GroupOperation& op) {
@@ -50,9 +45,14 @@ GroupOperation translation(int t1, int t2, int t3) {
     return reduced(op);
 }
 
+int intoCell(int units) {
+    const int r = units % translationUnit;
+    return r < 0 ? r + translationUnit : r;
+}
+
 GroupOperation reduced(GroupOperation op) {
     for (int& t : op.w)
-        t = modulo(t, translationUnit);
+        t = intoCell(t);
     return op;
 }
 
@@ -70,13 +70,6 @@ GroupOperation compose(const GroupOperation& a, const GroupOperation& b) {
         c.w[k] = shift;
     }
     return reduced(c);
-}
-
-int determinant(const GroupOperation& op) {
-    const auto& m = op.W;
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
 bool isTranslation(const GroupOperation& op) {

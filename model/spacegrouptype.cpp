@@ -159,8 +159,7 @@ std::optional<std::array<int, 3>> originFor(const std::vector<GroupOperation>& g
                         value -= back[i][j] * a[j];
                     const auto units = whole(value);
                     exact = exact && units.has_value();
-                    if (units)
-                        p[i] = ((*units % translationUnit) + translationUnit) % translationUnit;
+                    if (units) p[i] = intoCell(*units);
                 }
                 if (exact && (!best || simpler(p, *best))) best = p;
             }
@@ -250,8 +249,7 @@ void findSetting(SpaceGroupType& type, const std::vector<GroupOperation>& group,
         double value = 0;
         for (int j = 0; j < 3; ++j)
             value -= basis[i][j] * dataset.origin_shift[j];
-        const int units = int(std::lround(value * translationUnit));
-        type.origin[i] = ((units % translationUnit) + translationUnit) % translationUnit;
+        type.origin[i] = intoCell(int(std::lround(value * translationUnit)));
     }
 }
 

@@ -19,9 +19,8 @@ namespace {
 using Lines = QStringList; // "triplet|element"
 
 QWidget* groupWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "WindowGroup" && widget->isVisible()) return widget;
-    return nullptr;
+    auto* window = Window1::instance().findChild<QWidget*>("WindowGroup");
+    return window && window->isVisible() ? window : nullptr;
 }
 
 QPlainTextEdit* groupTextArea() {
@@ -75,10 +74,8 @@ Points diagramPositions(const Point& shift = {0, 0, 0}) {
 
 void typeStart(const QString& x, const QString& y, const QString& z) {
     triggerItem("Windowloc");
-    QWidget* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "WindowLocation" && widget->isVisible()) dialog = widget;
-    QVERIFY(dialog);
+    auto* dialog = Window1::instance().findChild<QWidget*>("WindowLocation");
+    QVERIFY(dialog && dialog->isVisible());
     const QString texts[] = {x, y, z};
     for (int i = 0; i < 3; ++i)
         dialog->findChild<QLineEdit*>(QStringLiteral("textfield%1").arg(i + 1))->setText(texts[i]);
