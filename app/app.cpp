@@ -26,6 +26,8 @@ void App::opening() {
     menu.item(QStringLiteral("Windowsym"))->setChecked(true);
     eqpos = 0;
     menu.item(QStringLiteral("Windowequ"))->setChecked(false);
+    allsym = 0;
+    menu.item(QStringLiteral("Windowall"))->setChecked(false);
     pos(1, 1) = 0.1f;
     pos(2, 1) = 0.1f;
     pos(3, 1) = 0.1f;

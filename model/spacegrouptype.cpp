@@ -268,4 +268,11 @@ SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool mon
     return type;
 }
 
+std::vector<GroupOperation> tablesOperations(int number) {
+    // The library lists the settings of each type with the standard one first.
+    for (int hall = 1; hall <= 530; ++hall)
+        if (spg_get_spacegroup_type(hall).number == number) return standardOperations(hall);
+    return {};
+}
+
 } // namespace Module1

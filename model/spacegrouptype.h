@@ -32,4 +32,9 @@ struct SpaceGroupType {
 // diagram's metric: b unique and inclined a and c for a monoclinic diagram.
 SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic);
 
+// The operations of the type's standard setting as the library's database
+// gives them (origin choice 1 where the Tables give two), modulo the lattice,
+// centering translations included; empty for a number outside 1 .. 230.
+std::vector<GroupOperation> tablesOperations(int number);
+
 } // namespace Module1

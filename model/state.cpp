@@ -31,6 +31,7 @@ Table<Single, 4, maxPositions> startingPosition() {
 Single aa = 0;
 Integer sym = 1;
 Integer eqpos = 0;
+Integer allsym = 0;
 
 Table<Single, 3, 3, maxOperations> fs = identityOperations();
 Table<Single, 4, maxOperations> ts = identityTranslations();

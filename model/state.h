@@ -17,6 +17,9 @@ inline constexpr Integer maxCommands = 25;
 extern Single aa;     // 0 = orthorhombic, 0.05 = monoclinic (b unique); also the ca shear
 extern Integer sym;   // 1 = symmetry elements shown
 extern Integer eqpos; // 1 = equivalent positions shown
+// 1 = every element of the group the operations generate is drawn, those not
+// entered in a lighter ink
+extern Integer allsym;
 
 // Symmetry operations: fs(l, k, i) is the coefficient of old coordinate l in new
 // coordinate k; ts(1..3, i) the translation, ts(4, i) the handedness factor.

@@ -42,14 +42,14 @@ void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw) {
         // Bottom arrow, its tip pointing away from the frame.
         g.setDrawingColor(eraseColor);
         g.drawLine(t, B + 5 * o, t, B + 0.5 * o);
-        g.setDrawingColor(inkColor);
+        g.setDrawingColor(g.ink());
         g.drawLine(t, B + 4 * o, t, B + o);
         g.drawLine(t, B + 4 * o, t + o, B + 3 * o);
         if (!screw) g.drawLine(t, B + 4 * o, t - o, B + 3 * o);
         // Top arrow.
         g.setDrawingColor(eraseColor);
         g.drawLine(t, T - 5 * o, t, T - 0.5 * o);
-        g.setDrawingColor(inkColor);
+        g.setDrawingColor(g.ink());
         g.drawLine(t, T - 4 * o, t, T - o);
         g.drawLine(t, T - 4 * o, t + o, T - 3 * o);
         if (!screw) g.drawLine(t, T - 4 * o, t - o, T - 3 * o);
@@ -71,14 +71,14 @@ void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw) {
         // Right arrow.
         g.setDrawingColor(eraseColor);
         g.drawLine(R + 5 * o, w, R + 0.5 * o, w);
-        g.setDrawingColor(inkColor);
+        g.setDrawingColor(g.ink());
         g.drawLine(R + 4 * o, w, R + o, w);
         g.drawLine(R + 4 * o, w, R + 3 * o, w - o);
         if (!screw) g.drawLine(R + 4 * o, w, R + 3 * o, w + o);
         // Left arrow.
         g.setDrawingColor(eraseColor);
         g.drawLine(L - 5 * o, w, L - 0.5 * o, w);
-        g.setDrawingColor(inkColor);
+        g.setDrawingColor(g.ink());
         g.drawLine(L - 4 * o, w, L - o, w);
         g.drawLine(L - 4 * o, w, L - 3 * o, w + o);
         if (!screw) g.drawLine(L - 4 * o, w, L - 3 * o, w - o);
@@ -99,7 +99,7 @@ void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw) {
             if (!(w < 1.1f)) continue;
             const Single c = copyFraction(horizontal, n) - w * aa;
             const double X = xw(c), Y = yh(w);
-            g.setDrawingColor(inkColor);
+            g.setDrawingColor(g.ink());
             g.fillOval(X - u, Y - 2 * u, 2 * u, 4 * u);
             if (screw) {
                 g.setPenSize(u / 2);

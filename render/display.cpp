@@ -1,6 +1,5 @@
 #include "render/display.h"
 
-#include "model/commandlog.h"
 #include "model/state.h"
 #include "render/axissymbols.h"
 #include "render/frame.h"
@@ -8,37 +7,13 @@
 #include "render/inversion.h"
 #include "render/markers.h"
 #include "render/planes.h"
+#include "render/symbolset.h"
 
 #include <algorithm>
 
 namespace Module1 {
 
 namespace {
-
-// One log entry, read into working values; missing characters count as 0.
-struct Element {
-    QChar letter;
-    Integer axis, position, glide, x, y, z;
-    bool screw;
-};
-
-Integer digitAt(const QString& text, qsizetype index) {
-    if (index >= text.size()) return 0;
-    const int value = text.at(index).digitValue();
-    return value < 0 ? 0 : value;
-}
-
-Element parse(const QString& entry) {
-    const QString padded = entry + QLatin1Char('0');
-    return {entry.isEmpty() ? QChar() : entry.front(),
-            digitAt(entry, 1),
-            digitAt(entry, 2),
-            digitAt(padded, 3),
-            digitAt(entry, 2),
-            digitAt(entry, 3),
-            digitAt(entry, 4),
-            !entry.isEmpty() && entry.front() == QLatin1Char('s')};
-}
 
 enum class PlaneRoutine { horiz, vert, par };
 
@@ -49,15 +24,16 @@ constexpr PlaneRoutine planeRoutine[3][3] = {
     {PlaneRoutine::vert, PlaneRoutine::horiz, PlaneRoutine::par},
     {PlaneRoutine::par, PlaneRoutine::vert, PlaneRoutine::horiz},
 };
-// ...and with which style, for glide codes 0 (mirror) to 3 (n).
-constexpr Integer planeStyle[3][4][3] = {
-    {{0, 0, 0}, {2, 1, 1}, {1, 2, 2}, {3, 3, 3}},
-    {{0, 0, 0}, {2, 1, 2}, {1, 2, 1}, {3, 3, 3}},
-    {{0, 0, 0}, {1, 1, 2}, {2, 2, 1}, {3, 3, 3}},
+// ...and with which style, for glide codes 0 (mirror) to 3 (n) and 4, the
+// double glide e.
+constexpr Integer planeStyle[3][5][3] = {
+    {{0, 0, 0}, {2, 1, 1}, {1, 2, 2}, {3, 3, 3}, {4, 4, 4}},
+    {{0, 0, 0}, {2, 1, 2}, {1, 2, 1}, {3, 3, 3}, {4, 4, 4}},
+    {{0, 0, 0}, {1, 1, 2}, {2, 2, 1}, {3, 3, 3}, {4, 4, 4}},
 };
 
-void drawPlane(Graphics& g, Integer projection, const Element& e) {
-    if (e.axis < 1 || e.axis > 3 || e.glide < 0 || e.glide > 3) return;
+void drawPlane(Graphics& g, Integer projection, const Symbol& e) {
+    if (e.axis < 1 || e.axis > 3 || e.glide < 0 || e.glide > 4) return;
     const Integer style = planeStyle[e.axis - 1][e.glide][projection - 1];
     switch (planeRoutine[e.axis - 1][projection - 1]) {
     case PlaneRoutine::horiz:
@@ -73,7 +49,7 @@ void drawPlane(Graphics& g, Integer projection, const Element& e) {
 }
 
 // Axes and inversion centres, with the coordinates permuted for the projection.
-void drawPointElement(Graphics& g, Integer projection, const Element& e) {
+void drawPointElement(Graphics& g, Integer projection, const Symbol& e) {
     const Integer x = e.x, y = e.y, z = e.z;
     const bool s = e.screw;
     switch (e.axis * 3 + (projection - 1)) {
@@ -124,20 +100,26 @@ const char* const verticalLabels[] = {"a", "b", "c"};
 } // namespace
 
 void display(Graphics& g, Integer projection) {
+    g.keepLabelsApart(QSizeF(double(canvaswidth), double(canvasheight)));
+    // The stamp is drawn over the symbols, so no label may lie beneath it.
+    g.reserve(stampText(), stampArea(g));
     g.setPenSize(std::max(lineUnit() / 2, 1.0));
     axes(g, projection, QLatin1String(horizontalLabels[projection - 1]),
          QLatin1String(verticalLabels[projection - 1]));
     g.setPenSize(lineUnit());
-    for (Integer i = 1; i <= nc; ++i) {
-        // An element whose dialogs are still open has added no operation yet:
-        // drawing it would show a symbol without its positions.
-        if (!entry_complete(comm(i))) continue;
-        const Element e = parse(comm(i));
-        if (e.letter == QLatin1Char('m') || e.letter == QLatin1Char('g'))
-            drawPlane(g, projection, e);
-        else if (e.letter != QLatin1Char('L'))
-            drawPointElement(g, projection, e);
+    // Planes first, with the white that erases the frame beneath them, so
+    // that no plane runs through an axis or a centre.
+    const SymbolLayers symbols = diagramSymbols();
+    for (const Symbol& s : symbols.planes) {
+        g.setInk(s.implied ? impliedColor : inkColor);
+        drawPlane(g, projection, s);
     }
+    for (const Symbol& s : symbols.points) {
+        g.setInk(s.implied ? impliedColor : inkColor);
+        drawPointElement(g, projection, s);
+    }
+    g.setInk(inkColor);
+    g.setDrawingColor(inkColor);
     page(g);
     if (eqpos == 1) plot_equiv(g, projection);
 }

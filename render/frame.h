@@ -2,6 +2,7 @@
 
 #include "model/table.h"
 
+#include <QRectF>
 #include <QString>
 
 namespace Module1 {
@@ -12,6 +13,10 @@ class Graphics;
 void clearwin(Graphics& g);
 // The corner stamp: the number of operations and the centering letter.
 void page(Graphics& g);
+// The stamp's text ("4  P"), empty when the stamp shows no step count, and the
+// corner it takes: its white rectangle and its letters.
+QString stampText();
+QRectF stampArea(const Graphics& g);
 // The cell frame of a projection, the origin mark and the two axis letters.
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel);

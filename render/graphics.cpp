@@ -1,5 +1,6 @@
 #include "render/graphics.h"
 
+#include "render/labelplacer.h"
 #include "render/ovalsprites.h"
 
 #include <QFontMetricsF>
@@ -20,6 +21,7 @@ struct LaidOutText {
     QStaticText text;
     double ascent = 0;
     double width = 0;
+    QRectF ink; // the letters' bounds, from the origin of the baseline
     QPainterPath outline; // made when first drawn at a size Qt fills as outlines
 };
 
@@ -42,6 +44,7 @@ LaidOutText& laidOut(const QString& text, const QFont& font, QPaintDevice* devic
     entry.text.prepare(QTransform(), font);
     entry.ascent = metrics.ascent();
     entry.width = metrics.horizontalAdvance(text);
+    entry.ink = metrics.tightBoundingRect(text);
     return *cache.insert(key, entry);
 }
 
@@ -126,9 +129,43 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
     p.drawImage(at, sprite);
 }
 
+void Graphics::drawText(const QString& text, double x, double y) {
+    if (apart) {
+        const QRectF ink = inkRect(text, x, y);
+        if (!ink.isEmpty() && ink.intersects(surface)) {
+            const QPointF shift = freeSpot(ink, taken);
+            x += shift.x();
+            y += shift.y();
+            placed.push_back({text, ink.translated(shift)});
+            taken.push_back(placed.back().rect);
+        }
+    }
+    paintText(text, x, y);
+}
+
+void Graphics::drawMark(const QString& text, double x, double y) {
+    paintText(text, x, y);
+}
+
+void Graphics::keepLabelsApart(const QSizeF& size) {
+    apart = true;
+    surface = QRectF(QPointF(0, 0), size);
+    placed.clear();
+    taken.clear();
+}
+
+void Graphics::reserve(const QString& name, const QRectF& area) {
+    placed.push_back({name, area});
+    taken.push_back(area);
+}
+
+QRectF Graphics::inkRect(const QString& text, double x, double y) const {
+    return laidOut(text, p.font(), p.device()).ink.translated(x, y);
+}
+
 // Printers take the text as it is; pictures and the screen draw the laid-out
 // label.
-void Graphics::drawText(const QString& text, double x, double y) {
+void Graphics::paintText(const QString& text, double x, double y) {
     if (p.paintEngine()->type() != QPaintEngine::Raster) {
         p.drawText(QPointF(x, y), text);
         return;

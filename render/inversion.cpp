@@ -28,7 +28,7 @@ void inversion(Graphics& g, Single shear, Integer horizontal, Integer vertical, 
             g.setPenSize(lineUnit() / 2);
             g.setDrawingColor(eraseColor);
             g.fillOval(X - rho, Y - rho, 2 * rho, 2 * rho);
-            g.setDrawingColor(inkColor);
+            g.setDrawingColor(g.ink());
             g.drawOval(X - rho, Y - rho, 2 * rho, 2 * rho);
             if (height == 1) g.drawText(QStringLiteral("1/4"), X + 5 + double(pf) * rho / 2, Y + 5);
             g.setPenSize(lineUnit());

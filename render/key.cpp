@@ -22,12 +22,14 @@ namespace {
 // with the geometry of a diagram four times the size of a 400 x 300 canvas:
 // once scaled, they look as they do in the projections.
 constexpr Integer keyScale = 4;
-constexpr double captionSize = 30;
-constexpr double headingSize = 34;
+// Texts large enough to read where the key is shown smallest, a quarter of
+// the window the program opens with.
+constexpr double captionSize = 38;
+constexpr double headingSize = 42;
 constexpr double headingHeight = 46;
-constexpr double symbolHeight = 140;
+constexpr double symbolHeight = 130;
 constexpr double rowHeight = 1070.0 / 4;
-constexpr double inset = 24;
+constexpr double inset = 16;
 
 // The state the key borrows while it draws, put back afterwards.
 struct BorrowedState {
@@ -56,13 +58,19 @@ struct Item {
     std::function<void(Graphics&)> draw;
     QString caption;
     double width = 1; // in shares of the row
+    QColor ink = inkColor;
+    double scale = 1; // the corner symbols with their labels are too tall for a row
 };
 
 void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
     painter.save();
     painter.setClipRect(box);
-    painter.translate(box.center().x() - item.cx, box.center().y() - item.cy);
+    painter.translate(box.center().x(), box.center().y());
+    painter.scale(item.scale, item.scale);
+    painter.translate(-item.cx, -item.cy);
     Graphics g(painter);
+    g.setInk(item.ink);
+    g.setDrawingColor(item.ink);
     g.setPenSize(lineUnit());
     g.setFontSize(std::round(0.4 * double(std::min(xbord, ybord))) + double(pf * ifont));
     item.draw(g);
@@ -103,54 +111,73 @@ void row(QPainter& painter, int index, const QString& title, const std::vector<I
 void planesNormal(QPainter& painter) {
     const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
     row(painter, 0, QStringLiteral("Planes normal to the drawing"),
-        {{xw(0.5f), yh(0.25f), line(0), QStringLiteral("mirror plane")},
-         {xw(0.5f), yh(0.25f), line(1), QStringLiteral("glide plane, glide out of the drawing")},
-         {xw(0.5f), yh(0.25f), line(2), QStringLiteral("glide plane, glide along the line")},
-         {xw(0.5f), yh(0.25f), line(3), QStringLiteral("diagonal n-glide plane")}});
+        {{xw(0.5f), yh(0.25f), line(0), QStringLiteral("mirror")},
+         {xw(0.5f), yh(0.25f), line(1), QStringLiteral("glide out of the drawing")},
+         {xw(0.5f), yh(0.25f), line(2), QStringLiteral("glide along the line")},
+         {xw(0.5f), yh(0.25f), line(3), QStringLiteral("n-glide")},
+         {xw(0.5f), yh(0.25f), line(4), QStringLiteral("double glide e")}});
 }
 
 void planesParallel(QPainter& painter) {
-    const auto corner = [](Integer style) { return [style](Graphics& g) { par(g, style, 1); }; };
+    const auto corner = [](Integer style, double cx, double cy, const QString& caption) {
+        return Item{xw(Single(cx)), yh(Single(cy)), [style](Graphics& g) { par(g, style, 1); },
+                    caption, 1, inkColor, 0.85};
+    };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
-        {{xw(1.045f), yh(0.97f), corner(0), QStringLiteral("mirror plane")},
-         {xw(1.085f), yh(1.005f), corner(1), QStringLiteral("glide plane, glide up the drawing")},
-         {xw(1.06f), yh(1.03f), corner(2), QStringLiteral("glide plane, glide across the drawing")},
-         {xw(1.07f), yh(1.03f), corner(3), QStringLiteral("diagonal n-glide plane")}});
+        {corner(0, 1.045, 0.967, QStringLiteral("mirror")),
+         corner(1, 1.085, 1.002, QStringLiteral("glide up the drawing")),
+         corner(2, 1.06, 1.035, QStringLiteral("glide across the drawing")),
+         corner(3, 1.07, 1.03, QStringLiteral("n-glide")),
+         corner(4, 1.07, 1.03, QStringLiteral("double glide e"))});
 }
 
 void twofoldAxes(QPainter& painter) {
     const double o = 0.2 * double(std::min(xbord, ybord));
     const double arrowY = yh(0) - 2.5 * o;
-    row(painter, 2, QStringLiteral("Two-fold axes"),
+    row(painter, 2, QStringLiteral("Two-fold axes, in the drawing and normal to it"),
         {{xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
-          QStringLiteral("rotation axis in the drawing")},
+          QStringLiteral("rotation axis")},
          {xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
-          QStringLiteral("2\u2081 screw axis in the drawing")},
+          QStringLiteral("2\u2081 screw axis")},
          {xw(0.5f), yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, false); },
-          QStringLiteral("rotation axis normal to the drawing")},
+          QStringLiteral("rotation axis")},
          {xw(0.5f), yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, true); },
-          QStringLiteral("2\u2081 screw axis normal to the drawing")}});
+          QStringLiteral("2\u2081 screw axis")},
+         {xw(0.5f), yh(0.5f),
+          [](Graphics& g) {
+              paraxis(g, 2, 2, false);
+              inversion(g, 0, 2, 2, 0);
+          },
+          QStringLiteral("with inversion centre")}});
 }
 
-// The inversion centre, and four positions in a row of the ab projection, the
-// starting one at height 0.1.
+// The inversion centre, four positions in a row of the ab projection, the
+// starting one at height 0.1, and the lighter ink of implied elements.
 void centresAndPositions(QPainter& painter) {
-    const Single sample[4][4] = {{0.5f, 0.2f, 0.1f, 1},
-                                 {0.5f, 0.4f, 0.9f, -1},
-                                 {0.5f, 0.6f, 0.6f, 1},
-                                 {0.5f, 0.8f, 0.4f, -1}};
+    const Single sample[4][4] = {{0.5f, 0.32f, 0.1f, 1},
+                                 {0.5f, 0.44f, 0.9f, -1},
+                                 {0.5f, 0.56f, 0.6f, 1},
+                                 {0.5f, 0.68f, 0.4f, -1}};
     np = 4;
     for (Integer j = 1; j <= 4; ++j)
         for (Integer f = 1; f <= 4; ++f)
             pos(f, j) = sample[j - 1][f - 1];
     const double o = 0.2 * double(std::min(xbord, ybord));
-    row(painter, 3, QStringLiteral("Inversion centres and equivalent positions"),
+    Item implied{xw(0.5f), yh(0.25f),
+                 [](Graphics& g) {
+                     horiz(g, 0, 1);
+                     paraxis(g, 2, 1, false);
+                 },
+                 QStringLiteral("implied by the group, not entered"), 1.6};
+    implied.ink = impliedColor;
+    row(painter, 3, QStringLiteral("Inversion centres, positions and implied elements"),
         {{xw(0.5f) + 2 * o, yh(0.5f), [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
-          QStringLiteral("inversion centre at height 1/4")},
+          QStringLiteral("centre at height 1/4")},
          {xw(0.5f), yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
-          QString::fromUtf8("height z, \u2212z, \u00bd+z, \u00bd\u2212z; the comma marks the "
+          QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks the "
                             "opposite handedness"),
-          3}});
+          2.4},
+         implied});
 }
 
 } // namespace
@@ -166,12 +193,15 @@ QRectF keyRect(Integer width, Integer height) {
             double(h)};
 }
 
-QImage scaleKey(const QImage& key, const QSize& size) {
-    return key.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QSize openingKeySize() {
-    return keyRect(800, 600).size().toSize();
+QImage keyPicture(const QSize& size, double devicePixelRatio) {
+    QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(double(size.width()) / keySize.width(), double(size.height()) / keySize.height());
+    drawKey(painter);
+    return picture;
 }
 
 void drawKey(QPainter& painter) {

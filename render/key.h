@@ -17,13 +17,9 @@ inline constexpr QSize keySize{1490, 1070};
 // quarter-window canvas unless that makes it too tall, centred, in proportion.
 QRectF keyRect(Integer width, Integer height);
 
-// The key picture scaled to the size it is shown at, smoothly.
-QImage scaleKey(const QImage& key, const QSize& size);
-
-// The size the key is shown at in a window of the size the program opens
-// with. The key is delivered scaled to it as well, so that opening the program
-// needs no scaling of the full picture.
-QSize openingKeySize();
+// The key drawn for the size it is shown at, in pixels of a screen with this
+// device pixel ratio, so that its texts and lines stay crisp at every size.
+QImage keyPicture(const QSize& size, double devicePixelRatio);
 
 // Draws the key: every symbol the diagrams use, drawn by the diagram's own
 // routines, each with a short caption. It uses the drawing geometry of its own

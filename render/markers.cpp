@@ -67,7 +67,7 @@ void plot_equiv(Graphics& g, Integer projection) {
         g.drawText(mark->label, X + mark->labelX * r, Y + mark->labelY * r);
         if (p.sign < 0) {
             g.setFontSize(g.fontSize() * 2);
-            g.drawText(QStringLiteral(","), X + mark->commaX * r, Y + mark->commaY * r);
+            g.drawMark(QStringLiteral(","), X + mark->commaX * r, Y + mark->commaY * r);
             g.setFontSize(g.fontSize() / 2);
         }
     }

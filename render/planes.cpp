@@ -61,13 +61,23 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
             const double dash = 6 * unit, gap = 4 * unit;
             segment(dash);
             advance(dash + gap);
-        } else {
+        } else if (style == 3) {
             const double dash = 6 * unit, gap = std::trunc(1.5 * unit);
             const double period = 2 * (dash + gap);
             segment(dash);
             advance(0.6 * period);
             segment(dash / 4);
             advance(0.3 * period);
+        } else {
+            // The double glide e: a dash and two dots, set apart from the
+            // single dot of the n glide.
+            const double dash = 6 * unit, dot = 1.5 * unit, gap = 2.5 * unit;
+            segment(dash);
+            advance(dash + gap);
+            segment(dot);
+            advance(dot + gap);
+            segment(dot);
+            advance(dot + gap);
         }
     }
     g.setPenSize(k);
@@ -92,7 +102,7 @@ void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
     g.setDrawingColor(eraseColor);
     for (Single f : planeFractions(position))
         line(f, [&g](double x1, double y1, double x2, double y2) { g.drawLine(x1, y1, x2, y2); });
-    g.setDrawingColor(inkColor);
+    g.setDrawingColor(g.ink());
     for (Single f : planeFractions(position))
         line(f, [&g, style](double x1, double y1, double x2, double y2) {
             graphLine(g, x1, y1, x2, y2, style);
@@ -111,6 +121,7 @@ void vert(Graphics& g, Integer style, Integer position) {
 
 void par(Graphics& g, Integer style, Integer position) {
     if (sym == 0) return;
+    g.setDrawingColor(g.ink());
     g.setFontSize(g.fontSize() - 2);
     const double s = double(aa) / 10;
     const auto line = [&g](double a1, double b1, double a2, double b2) {
@@ -133,12 +144,21 @@ void par(Graphics& g, Integer style, Integer position) {
         line(1.045, 1.075, 1.065, 1.065);
         line(1.045, 1.075, 1.065, 1.085);
         break;
-    default:
+    case 3:
         line(1.045, 1.075, 1.105, 1.075);
         line(1.105, 1.075, 1.105 + s, 0.99);
         line(1.105, 1.075, 1.075, 1.03);
         line(1.075, 1.03, 1.075, 1.05);
         line(1.075, 1.03, 1.09, 1.03);
+        break;
+    default:
+        // The double glide e: the arrowheads of both glides on one corner.
+        line(1.045, 1.075, 1.105, 1.075);
+        line(1.105, 1.075, 1.105 + s, 0.99);
+        line(1.105 + s, 0.99, 1.095 + s, 1.01);
+        line(1.105 + s, 0.99, 1.115 + s, 1.01);
+        line(1.045, 1.075, 1.065, 1.065);
+        line(1.045, 1.075, 1.065, 1.085);
         break;
     }
     const QString label = heightLabel(position);
@@ -153,6 +173,7 @@ void par(Graphics& g, Integer style, Integer position) {
             g.drawText(label, xw(1.1f) - tw / 2, yh(0.98f));
             break;
         case 2:
+        case 4:
             g.drawText(label, xw(1.04f) - tw, yh(1.075f) + th / 5);
             break;
         default:

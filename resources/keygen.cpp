@@ -1,6 +1,5 @@
 // Writes the pictures delivered with the program: the key shown beside the
-// projections (in full, and at the size the program opens with) and the
-// program's own picture, drawn by the program's routines
+// projections, for whoever loads it, and the program's own picture, drawn by the program's routines
 // so that they always match the diagrams.
 #include "render/icon.h"
 #include "render/key.h"
@@ -20,8 +19,8 @@ bool save(const QImage& picture, const char* fileName) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: quarzel_keygen KEY.png OPENING_KEY.png PICTURE.png\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quarzel_keygen KEY.png PICTURE.png\n");
         return 2;
     }
     QImage key(Module1::keySize, QImage::Format_RGB32);
@@ -35,7 +34,5 @@ int main(int argc, char** argv) {
         QPainter painter(&picture);
         Module1::drawIcon(painter, 64);
     }
-    // Scaled from the key exactly as the main window would scale it.
-    const QImage opening = Module1::scaleKey(key, Module1::openingKeySize());
-    return save(key, argv[1]) && save(opening, argv[2]) && save(picture, argv[3]) ? 0 : 1;
+    return save(key, argv[1]) && save(picture, argv[2]) ? 0 : 1;
 }

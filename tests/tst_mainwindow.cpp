@@ -91,7 +91,7 @@ class TestMainWindow : public QObject {
     void lastColumnAndRowStayWhite();
     void keyPlacement_data();
     void keyPlacement();
-    void openingKeyIsTheScaledKey();
+    void keyIsReadableInTheOpeningWindow();
     void toggles_data();
     void toggles();
     void choiceReportsButton_data();
@@ -150,7 +150,7 @@ void TestMainWindow::startUpState() {
 
     const QStringList checkedItems{"window3", "SymmetryOrthorhombic", "Windowsym"};
     for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3", "SymmetryMonoclinic",
-                             "SymmetryOrthorhombic", "Windowsym", "Windowequ"})
+                             "SymmetryOrthorhombic", "Windowsym", "Windowequ", "Windowall"})
         QCOMPARE(item(name)->isChecked(), checkedItems.contains(QLatin1String(name)));
 }
 
@@ -186,8 +186,9 @@ void TestMainWindow::menus_data() {
     row("WindowMenu", "window3", "all three with key", "Ctrl+4", true);
     row("WindowMenu", "Windowsym", "symmetry elements", "Ctrl+D", true);
     row("WindowMenu", "Windowequ", "equivalent positions", "Ctrl+E", true);
+    row("WindowMenu", "Windowall", "all elements of the group", "Ctrl+F", true);
     row("WindowMenu", "Windowloc", "position coordinates", "");
-    row("WindowMenu", "Windowgroup", "space group", "");
+    row("WindowMenu", "Windowgroup", "space group", "Ctrl+K");
     row("WindowMenu", "Windowpref", "Preferences", "Ctrl+Y");
 }
 
@@ -229,7 +230,8 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(
         layout("WindowMenu"),
         (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem", "Windowsym",
-                     "Windowequ", "Windowloc", "Windowgroup", "-UntitledSeparator", "Windowpref"}));
+                     "Windowequ", "Windowall", "Windowloc", "Windowgroup", "-UntitledSeparator",
+                     "Windowpref"}));
 }
 
 void TestMainWindow::fourPaneStart() {
@@ -384,27 +386,41 @@ void TestMainWindow::keyPlacement() {
     QCOMPARE(darkOutside, 0);
 }
 
-// The key delivered ready for the opening window is the full key scaled the
-// way the window scales it, so opening the program shows the same key.
-void TestMainWindow::openingKeyIsTheScaledKey() {
-    const QImage opening(QStringLiteral(":/quarzel_key_opening.png"));
-    QCOMPARE(opening.size(), keyRect(800, 600).size().toSize());
-    const QImage scaled = scaleKey(QImage(QStringLiteral(":/quarzel_key.png")), opening.size());
-    QCOMPARE(opening.convertToFormat(QImage::Format_RGB32),
-             scaled.convertToFormat(QImage::Format_RGB32));
+// The key is drawn for the size it is shown at, so in the opening window its
+// texts are still large enough to read: the first heading ("Planes normal to
+// the drawing") and the caption "double glide e" each reach from their
+// ascenders to their descenders over at least 9 pixels.
+void TestMainWindow::keyIsReadableInTheOpeningWindow() {
+    resizeContent(800, 600);
+    const QImage key = window().canvas(4)->grab().toImage();
+    const QRectF place = keyRect(800, 600);
+    const double scale = place.width() / 1490;
+    const auto inkHeight = [&](double left, double top, double right, double bottom) {
+        int first = -1, last = -1;
+        for (int y = int(place.top() + top * scale); y < int(place.top() + bottom * scale); ++y)
+            for (int x = int(left * scale); x < int(right * scale); ++x)
+                if (isDark(key.pixel(x, y))) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    QVERIFY(inkHeight(0, 0, 1490, 46) >= 9);
+    QVERIFY(inkHeight(4 * 298 + 16, 176, 5 * 298 - 16, 1070.0 / 4) >= 9);
 }
 
 void TestMainWindow::toggles_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("positions");
-    QTest::newRow("Ctrl+D, symmetry elements") << "Windowsym" << false;
-    QTest::newRow("Ctrl+E, equivalent positions") << "Windowequ" << true;
+    QTest::addColumn<Integer*>("switched");
+    QTest::newRow("Ctrl+D, symmetry elements") << "Windowsym" << &sym;
+    QTest::newRow("Ctrl+E, equivalent positions") << "Windowequ" << &eqpos;
+    QTest::newRow("Ctrl+F, all elements of the group") << "Windowall" << &allsym;
 }
 
 void TestMainWindow::toggles() {
     QFETCH(QString, item);
-    QFETCH(bool, positions);
-    Integer& value = positions ? eqpos : sym;
+    QFETCH(Integer*, switched);
+    Integer& value = *switched;
     QAction* action = Menu::instance().item(item);
     const Integer start = value;
     QCOMPARE(action->isChecked(), start == 1);

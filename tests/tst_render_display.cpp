@@ -156,7 +156,7 @@ class TestRenderDisplay : public QObject {
     void drawsNothing();
     void hiddenSymbols_data();
     void hiddenSymbols();
-    void laterPlaneReplacesEarlier();
+    void mirrorStaysOnTopOfGlide();
     void leavesTheStateAlone();
 };
 
@@ -476,15 +476,15 @@ void TestRenderDisplay::hiddenSymbols() {
     QCOMPARE(differences(canvasOf({}, projection), empty), QRect());
 }
 
-// Planes are drawn in log order; a plane at the place of an earlier one
-// replaces it.
-void TestRenderDisplay::laterPlaneReplacesEarlier() {
+// Where a mirror and a glide share a place, the mirror is seen, in whichever
+// order they were entered.
+void TestRenderDisplay::mirrorStaysOnTopOfGlide() {
     const QImage mirror = canvasOf({QStringLiteral("m10")}, 1);
     QCOMPARE(differences(canvasOf({QStringLiteral("g101"), QStringLiteral("m10")}, 1), mirror),
              QRect());
-    const QImage glide = canvasOf({QStringLiteral("g101")}, 1);
-    QCOMPARE(differences(canvasOf({QStringLiteral("m10"), QStringLiteral("g101")}, 1), glide),
+    QCOMPARE(differences(canvasOf({QStringLiteral("m10"), QStringLiteral("g101")}, 1), mirror),
              QRect());
+    QVERIFY(differences(canvasOf({QStringLiteral("g101")}, 1), mirror) != QRect());
 }
 
 // Drawing reads the diagram and changes nothing in it, even while an element

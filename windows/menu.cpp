@@ -54,8 +54,10 @@ Menu::Menu() {
             true);
     addItem(display, QStringLiteral("Windowequ"), tr("equivalent positions"),
             QStringLiteral("Ctrl+E"), true);
+    addItem(display, QStringLiteral("Windowall"), tr("all elements of the group"),
+            QStringLiteral("Ctrl+F"), true);
     addItem(display, QStringLiteral("Windowloc"), tr("position coordinates"));
-    addItem(display, QStringLiteral("Windowgroup"), tr("space group"));
+    addItem(display, QStringLiteral("Windowgroup"), tr("space group"), QStringLiteral("Ctrl+K"));
     addSeparator(display, QStringLiteral("UntitledSeparator"));
     addItem(display, QStringLiteral("Windowpref"), tr("Preferences"), QStringLiteral("Ctrl+Y"));
 }

@@ -175,22 +175,16 @@ void Window1::paintProjection(QPainter& painter, Integer projection) {
 }
 
 // The key keeps its proportions and is centred in its canvas, which is not
-// cleared first. It is scaled again only when the window size changes; at the
-// size the program opens with it comes ready scaled, so the full picture is
-// read only once the window is resized.
+// cleared first. It is drawn again only when its size or the screen's pixel
+// ratio changes.
 void Window1::paintKey(QPainter& painter) {
     const QRectF place = keyRect(contentArea->width(), contentArea->height());
     const QSize size = place.size().toSize();
-    if (scaledKey.size() != size) {
-        if (size == openingKeySize()) {
-            scaledKey = QImage(QStringLiteral(":/quarzel_key_opening.png"));
-        } else {
-            static const QImage key(QStringLiteral(":/quarzel_key.png"));
-            scaledKey = scaleKey(key, size);
-        }
-    }
-    if (scaledKey.isNull()) return;
-    painter.drawImage(place.topLeft(), scaledKey);
+    if (size.isEmpty()) return;
+    const double ratio = painter.device()->devicePixelRatioF();
+    if (shownKey.deviceIndependentSize().toSize() != size || shownKey.devicePixelRatio() != ratio)
+        shownKey = keyPicture(size, ratio);
+    painter.drawImage(place.topLeft(), shownKey);
 }
 
 void Window1::beep() {
@@ -228,6 +222,7 @@ void Window1::bindMenuHandlers() {
         {"window3", &Window1::window3_Action},
         {"Windowsym", &Window1::Windowsym_Action},
         {"Windowequ", &Window1::Windowequ_Action},
+        {"Windowall", &Window1::Windowall_Action},
         {"Windowloc", &Window1::Windowloc_Action},
         {"Windowgroup", &Window1::Windowgroup_Action},
         {"Windowpref", &Window1::Windowpref_Action},

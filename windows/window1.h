@@ -85,6 +85,7 @@ class Window1 : public QMainWindow {
     void window3_Action();
     void Windowsym_Action();
     void Windowequ_Action();
+    void Windowall_Action();
     void Windowloc_Action();
     void Windowgroup_Action();
     void Windowpref_Action();
@@ -92,5 +93,5 @@ class Window1 : public QMainWindow {
 
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
-    QImage scaledKey;                  // the key at the size it was last drawn
+    QImage shownKey;                   // the key as it was last drawn
 };

@@ -41,6 +41,12 @@ void Window1::Windowequ_Action() {
     refresh();
 }
 
+void Window1::Windowall_Action() {
+    allsym = 1 - allsym;
+    setChecked("Windowall", allsym == 1);
+    refresh();
+}
+
 void Window1::Windowloc_Action() {
     WindowLocation::open();
 }

@@ -1,0 +1,263 @@
+#include "model/groupelements.h"
+
+#include <map>
+#include <set>
+
+namespace Module1 {
+
+namespace {
+
+constexpr int half = translationUnit / 2;
+
+// The in-plane axes of a plane normal to axis k (0-based), in a, b, c order:
+// the ones glide codes 1 and 2 name.
+int firstInPlane(int k) {
+    return k == 0 ? 1 : 0;
+}
+int secondInPlane(int k) {
+    return k == 2 ? 1 : 2;
+}
+
+bool diagonal(const GroupOperation& op) {
+    for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l)
+            if (k != l && op.W[k][l] != 0) return false;
+    return true;
+}
+
+// An element's location along a coordinate it reverses is half the
+// translation, so translations of 0 and half an edge put it at 0 and 1/4, and
+// the lattice repeats it every half cell. Anything else lies off the quarters.
+std::optional<int> quarterDigit(int units) {
+    if (units == 0) return 0;
+    if (units == half) return 1;
+    return std::nullopt;
+}
+
+std::optional<DrawnElement> planeOf(const GroupOperation& op, int k) {
+    DrawnElement e;
+    e.kind = DrawnElement::Kind::plane;
+    e.axis = k + 1;
+    const auto at = quarterDigit(op.w[k]);
+    const auto first = quarterDigit(op.w[firstInPlane(k)]);
+    const auto second = quarterDigit(op.w[secondInPlane(k)]);
+    if (!at || !first || !second) return std::nullopt;
+    e.at[k] = *at;
+    e.glide = *first + 2 * *second;
+    return e;
+}
+
+std::optional<DrawnElement> axisOf(const GroupOperation& op, int k) {
+    DrawnElement e;
+    e.kind = DrawnElement::Kind::axis;
+    e.axis = k + 1;
+    const auto along = quarterDigit(op.w[k]);
+    if (!along) return std::nullopt;
+    e.screw = *along == 1;
+    for (int j = 0; j < 3; ++j) {
+        if (j == k) continue;
+        const auto at = quarterDigit(op.w[j]);
+        if (!at) return std::nullopt;
+        e.at[j] = *at;
+    }
+    return e;
+}
+
+std::optional<DrawnElement> centreOf(const GroupOperation& op) {
+    DrawnElement e;
+    for (int j = 0; j < 3; ++j) {
+        const auto at = quarterDigit(op.w[j]);
+        if (!at) return std::nullopt;
+        e.at[j] = *at;
+    }
+    return e;
+}
+
+// Where an element lies, without its glide or screw part.
+DrawnElement place(DrawnElement e) {
+    e.glide = 0;
+    e.screw = false;
+    return e;
+}
+
+// The symbol of a plane that carries several glides: a mirror wins, as the
+// Tables draw it; two axial glides make the double glide plane e.
+int planeSymbol(const std::set<int>& glides) {
+    if (glides.count(0)) return 0;
+    if (glides.size() == 1) return *glides.begin();
+    if (glides.count(1) && glides.count(2)) return doubleGlide;
+    return *glides.begin();
+}
+
+int digit(const std::string& text, std::size_t index) {
+    if (index >= text.size() || text[index] < '0' || text[index] > '9') return 0;
+    return text[index] - '0';
+}
+
+std::string quarterText(int digit) {
+    return digit == 1 ? "\u00bc" : "0";
+}
+
+const char* const axisNames[] = {"a", "b", "c"};
+const char* const coordinateNames[] = {"x", "y", "z"};
+
+std::string glideName(const DrawnElement& e) {
+    switch (e.glide) {
+    case 0:
+        return "mirror";
+    case 1:
+        return std::string(axisNames[firstInPlane(e.axis - 1)]) + "-glide";
+    case 2:
+        return std::string(axisNames[secondInPlane(e.axis - 1)]) + "-glide";
+    case 3:
+        return "n-glide";
+    default:
+        return "e-glide (double glide)";
+    }
+}
+
+} // namespace
+
+std::optional<DrawnElement> operationElement(const GroupOperation& op) {
+    if (!diagonal(op)) return std::nullopt;
+    int reversed = 0, kept = 0, reversedAxis = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (op.W[k][k] == -1) {
+            ++reversed;
+            reversedAxis = k;
+        } else {
+            kept = k;
+        }
+    }
+    switch (reversed) {
+    case 1:
+        return planeOf(op, reversedAxis);
+    case 2:
+        return axisOf(op, kept);
+    case 3:
+        return centreOf(op);
+    default:
+        return std::nullopt;
+    }
+}
+
+GroupElements groupElements(const std::vector<GroupOperation>& group) {
+    GroupElements result;
+    std::map<DrawnElement, std::set<int>> planes; // by place: the glides there
+    std::set<DrawnElement> others;
+    for (const GroupOperation& op : group) {
+        if (isTranslation(op)) continue;
+        const auto e = operationElement(op);
+        if (!e) {
+            result.undrawable.push_back(op);
+        } else if (e->kind == DrawnElement::Kind::plane) {
+            planes[place(*e)].insert(e->glide);
+        } else {
+            others.insert(*e);
+        }
+    }
+    for (const auto& [where, glides] : planes) {
+        DrawnElement e = where;
+        e.glide = planeSymbol(glides);
+        result.drawable.push_back(e);
+    }
+    result.drawable.insert(result.drawable.end(), others.begin(), others.end());
+    return result;
+}
+
+std::optional<DrawnElement> entryElement(const std::string& entry) {
+    if (entry.empty() || entry[0] == 'L') return std::nullopt;
+    DrawnElement e;
+    const int a = digit(entry, 1);
+    if (entry[0] == 'm' || entry[0] == 'g') {
+        if (a < 1 || a > 3) return std::nullopt;
+        e.kind = DrawnElement::Kind::plane;
+        e.axis = a;
+        e.at[a - 1] = digit(entry, 2) % 2;
+        e.glide = digit(entry, 3);
+        if (e.glide > 3) return std::nullopt;
+        return e;
+    }
+    if (a > 3) return std::nullopt;
+    e.axis = a;
+    e.kind = a == 0 ? DrawnElement::Kind::centre : DrawnElement::Kind::axis;
+    e.screw = a != 0 && entry[0] == 's';
+    for (int j = 0; j < 3; ++j)
+        if (j != a - 1) e.at[j] = digit(entry, 2 + j) % 2;
+    return e;
+}
+
+std::string elementEntry(const DrawnElement& e) {
+    const auto digits = [&e] {
+        return std::to_string(e.at[0]) + std::to_string(e.at[1]) + std::to_string(e.at[2]);
+    };
+    switch (e.kind) {
+    case DrawnElement::Kind::plane: {
+        const std::string where = std::to_string(e.axis) + std::to_string(e.at[e.axis - 1]);
+        if (e.glide == 0) return "m" + where;
+        return "g" + where + std::to_string(e.glide == doubleGlide ? 1 : e.glide);
+    }
+    case DrawnElement::Kind::axis:
+        return (e.screw ? "s" : "r") + std::to_string(e.axis) + digits();
+    default:
+        return "i0" + digits();
+    }
+}
+
+std::vector<GroupOperation> elementOperations(const DrawnElement& e) {
+    GroupOperation op;
+    switch (e.kind) {
+    case DrawnElement::Kind::plane: {
+        const int k = e.axis - 1;
+        op.W[k][k] = -1;
+        op.w[k] = half * e.at[k];
+        std::vector<GroupOperation> ops;
+        const std::vector<int> codes =
+            e.glide == doubleGlide ? std::vector<int>{1, 2} : std::vector<int>{e.glide};
+        for (int code : codes) {
+            GroupOperation glided = op;
+            glided.w[firstInPlane(k)] = code & 1 ? half : 0;
+            glided.w[secondInPlane(k)] = code & 2 ? half : 0;
+            ops.push_back(glided);
+        }
+        return ops;
+    }
+    case DrawnElement::Kind::axis:
+        for (int j = 0; j < 3; ++j) {
+            op.W[j][j] = j == e.axis - 1 ? 1 : -1;
+            op.w[j] = j == e.axis - 1 ? (e.screw ? half : 0) : half * e.at[j];
+        }
+        return {op};
+    default:
+        for (int j = 0; j < 3; ++j) {
+            op.W[j][j] = -1;
+            op.w[j] = half * e.at[j];
+        }
+        return {op};
+    }
+}
+
+std::string elementDescription(const DrawnElement& e) {
+    const auto point = [&e](int along) {
+        std::string text;
+        for (int j = 0; j < 3; ++j) {
+            if (j > 0) text += ", ";
+            text += j == along ? coordinateNames[j] : quarterText(e.at[j]);
+        }
+        return text;
+    };
+    switch (e.kind) {
+    case DrawnElement::Kind::plane: {
+        const int k = e.axis - 1;
+        return glideName(e) + " \u27c2 " + axisNames[k] + " at " + coordinateNames[k] + " = " +
+               quarterText(e.at[k]);
+    }
+    case DrawnElement::Kind::axis:
+        return std::string(e.screw ? "2\u2081 screw axis" : "2-fold rotation axis") + " \u2225 " +
+               axisNames[e.axis - 1] + " at " + point(e.axis - 1);
+    default:
+        return "inversion centre 1\u0304 at " + point(-1);
+    }
+}
+
+} // namespace Module1

@@ -1,0 +1,123 @@
+#include "render/symbolset.h"
+
+#include "model/commandlog.h"
+#include "model/diagramgroup.h"
+#include "model/groupelements.h"
+#include "model/state.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace Module1 {
+
+namespace {
+
+Integer digitAt(const QString& text, qsizetype index) {
+    if (index >= text.size()) return 0;
+    const int value = text.at(index).digitValue();
+    return value < 0 ? 0 : value;
+}
+
+bool isPlane(const Symbol& s) {
+    return s.letter == QLatin1Char('m') || s.letter == QLatin1Char('g');
+}
+
+// The elements of the group the diagram's operations generate. Most paints
+// see the same operations as the one before, so the answer is kept.
+const std::vector<DrawnElement>& groupSymbols() {
+    static std::vector<GroupOperation> seen;
+    static std::vector<DrawnElement> elements;
+    std::vector<GroupOperation> operations = diagramOperations();
+    if (operations == seen && !elements.empty()) return elements;
+    const auto group = closure(operations);
+    elements = group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
+    seen = std::move(operations);
+    return elements;
+}
+
+DrawnElement placeOf(DrawnElement e) {
+    e.glide = 0;
+    e.screw = false;
+    return e;
+}
+
+Symbol impliedSymbol(const DrawnElement& e) {
+    Symbol s = parseEntry(QString::fromStdString(elementEntry(e)));
+    s.glide = e.glide;
+    s.implied = true;
+    return s;
+}
+
+// A mirror is drawn after the glides at its place, so it is the one seen.
+int planePrecedence(const Symbol& s) {
+    if (s.glide == 0) return 2;
+    return s.glide == doubleGlide ? 1 : 0;
+}
+
+// Inversion centres come after the axes, so that a centre on an axis normal
+// to the drawing shows as the open circle on its lens.
+bool drawnBefore(const Symbol& a, const Symbol& b) {
+    const auto key = [](const Symbol& s) {
+        return std::make_tuple(!isPlane(s) && s.axis == 0, !s.implied, planePrecedence(s),
+                               s.letter.unicode(), s.axis, s.position, s.glide, s.x, s.y, s.z,
+                               s.screw);
+    };
+    return key(a) < key(b);
+}
+
+} // namespace
+
+Symbol parseEntry(const QString& entry) {
+    Symbol s;
+    s.letter = entry.isEmpty() ? QChar() : entry.front();
+    s.axis = digitAt(entry, 1);
+    s.position = digitAt(entry, 2);
+    s.glide = digitAt(entry + QLatin1Char('0'), 3);
+    s.x = digitAt(entry, 2);
+    s.y = digitAt(entry, 3);
+    s.z = digitAt(entry, 4);
+    s.screw = s.letter == QLatin1Char('s');
+    return s;
+}
+
+SymbolLayers diagramSymbols() {
+    std::vector<Symbol> symbols;
+    std::map<DrawnElement, int> enteredPlaces; // and the glide the group has there
+    for (Integer i = 1; i <= nc; ++i) {
+        // An element whose dialogs are still open has added no operation yet:
+        // drawing it would show a symbol without its positions.
+        if (!entry_complete(comm(i)) || comm(i).startsWith(QLatin1Char('L'))) continue;
+        symbols.push_back(parseEntry(comm(i)));
+        if (const auto e = entryElement(comm(i).toStdString())) enteredPlaces[placeOf(*e)] = -1;
+    }
+    if (allsym == 1) {
+        for (const DrawnElement& e : groupSymbols()) {
+            const auto entered = enteredPlaces.find(placeOf(e));
+            if (entered == enteredPlaces.end())
+                symbols.push_back(impliedSymbol(e));
+            else
+                entered->second = e.glide;
+        }
+        for (Symbol& s : symbols) {
+            if (s.implied || !isPlane(s)) continue;
+            const auto e = entryElement(QStringLiteral("g%1%2%3")
+                                            .arg(s.axis)
+                                            .arg(s.position)
+                                            .arg(s.glide)
+                                            .toStdString());
+            if (!e) continue;
+            const auto found = enteredPlaces.find(placeOf(*e));
+            if (found != enteredPlaces.end() && found->second >= 0) s.glide = found->second;
+        }
+    }
+    SymbolLayers layers;
+    for (const Symbol& s : symbols)
+        (isPlane(s) ? layers.planes : layers.points).push_back(s);
+    std::sort(layers.planes.begin(), layers.planes.end(), drawnBefore);
+    std::sort(layers.points.begin(), layers.points.end(), drawnBefore);
+    return layers;
+}
+
+} // namespace Module1
