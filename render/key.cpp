@@ -24,10 +24,10 @@ namespace {
 constexpr Integer keyScale = 4;
 // Texts large enough to read where the key is shown smallest, a quarter of
 // the window the program opens with.
-constexpr double captionSize = 38;
-constexpr double headingSize = 42;
-constexpr double headingHeight = 46;
-constexpr double symbolHeight = 130;
+constexpr double captionSize = 45;
+constexpr double headingSize = 48;
+constexpr double headingHeight = 56;
+constexpr double symbolHeight = 100;
 constexpr double rowHeight = 1070.0 / 4;
 constexpr double inset = 16;
 
@@ -115,20 +115,20 @@ void planesNormal(QPainter& painter) {
          {xw(0.5f), yh(0.25f), line(1), QStringLiteral("glide out of the drawing")},
          {xw(0.5f), yh(0.25f), line(2), QStringLiteral("glide along the line")},
          {xw(0.5f), yh(0.25f), line(3), QStringLiteral("n-glide")},
-         {xw(0.5f), yh(0.25f), line(4), QStringLiteral("double glide e")}});
+         {xw(0.5f), yh(0.25f), line(4), QStringLiteral("e-glide")}});
 }
 
 void planesParallel(QPainter& painter) {
     const auto corner = [](Integer style, double cx, double cy, const QString& caption) {
         return Item{xw(Single(cx)), yh(Single(cy)), [style](Graphics& g) { par(g, style, 1); },
-                    caption, 1, inkColor, 0.85};
+                    caption, 1, inkColor, 0.7};
     };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
         {corner(0, 1.045, 0.967, QStringLiteral("mirror")),
          corner(1, 1.085, 1.002, QStringLiteral("glide up the drawing")),
          corner(2, 1.06, 1.035, QStringLiteral("glide across the drawing")),
          corner(3, 1.07, 1.03, QStringLiteral("n-glide")),
-         corner(4, 1.07, 1.03, QStringLiteral("double glide e"))});
+         corner(4, 1.07, 1.03, QStringLiteral("e-glide"))});
 }
 
 void twofoldAxes(QPainter& painter) {
@@ -148,7 +148,7 @@ void twofoldAxes(QPainter& painter) {
               paraxis(g, 2, 2, false);
               inversion(g, 0, 2, 2, 0);
           },
-          QStringLiteral("with inversion centre")}});
+          QStringLiteral("with centre")}});
 }
 
 // The inversion centre, four positions in a row of the ab projection, the
@@ -168,16 +168,19 @@ void centresAndPositions(QPainter& painter) {
                      horiz(g, 0, 1);
                      paraxis(g, 2, 1, false);
                  },
-                 QStringLiteral("implied by the group, not entered"), 1.6};
+                 QStringLiteral("implied by the group, not entered"), 1.4};
     implied.ink = impliedColor;
+    implied.scale = 0.8;
+    Item centre{xw(0.5f) + 2 * o, yh(0.5f), [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
+                QStringLiteral("centre at height 1/4")};
+    centre.scale = 0.8;
+    Item positions{xw(0.5f), yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
+                   QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
+                                     "the opposite handedness"),
+                   2.6};
+    positions.scale = 0.8;
     row(painter, 3, QStringLiteral("Inversion centres, positions and implied elements"),
-        {{xw(0.5f) + 2 * o, yh(0.5f), [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
-          QStringLiteral("centre at height 1/4")},
-         {xw(0.5f), yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
-          QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks the "
-                            "opposite handedness"),
-          2.4},
-         implied});
+        {centre, positions, implied});
 }
 
 } // namespace

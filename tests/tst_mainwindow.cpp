@@ -388,7 +388,7 @@ void TestMainWindow::keyPlacement() {
 
 // The key is drawn for the size it is shown at, so in the opening window its
 // texts are still large enough to read: the first heading ("Planes normal to
-// the drawing") and the caption "double glide e" each reach from their
+// the drawing") and the caption "glide along the line" each reach from their
 // ascenders to their descenders over at least 9 pixels.
 void TestMainWindow::keyIsReadableInTheOpeningWindow() {
     resizeContent(800, 600);
@@ -405,8 +405,9 @@ void TestMainWindow::keyIsReadableInTheOpeningWindow() {
                 }
         return first < 0 ? 0 : last - first + 1;
     };
-    QVERIFY(inkHeight(0, 0, 1490, 46) >= 9);
-    QVERIFY(inkHeight(4 * 298 + 16, 176, 5 * 298 - 16, 1070.0 / 4) >= 9);
+    QVERIFY(inkHeight(0, 0, 1490, 56) >= 9);
+    // The first line of the caption: its second line starts 45 pixels lower.
+    QVERIFY(inkHeight(2 * 298 + 16, 156, 3 * 298 - 16, 156 + 50) >= 9);
 }
 
 void TestMainWindow::toggles_data() {
