@@ -102,7 +102,7 @@ const char* const verticalLabels[] = {"a", "b", "c"};
 void display(Graphics& g, Integer projection) {
     g.keepLabelsApart(QSizeF(double(canvaswidth), double(canvasheight)));
     // The stamp is drawn over the symbols, so no label may lie beneath it.
-    g.reserve(stampText(), stampArea(g));
+    g.reserve(cornerStampText(), cornerStampArea(g));
     g.setPenSize(std::max(lineUnit() / 2, 1.0));
     axes(g, projection, QLatin1String(horizontalLabels[projection - 1]),
          QLatin1String(verticalLabels[projection - 1]));

@@ -21,21 +21,21 @@ void clearwin(Graphics& g) {
     page(g);
 }
 
-QString stampText() {
+QString cornerStampText() {
     return istep ? QString::number(nsym) + QStringLiteral("  ") + prev : QString();
 }
 
-QRectF stampArea(const Graphics& g) {
+QRectF cornerStampArea(const Graphics& g) {
     const QRectF white(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
     if (!istep) return white;
-    return white.united(g.inkRect(stampText(), 1, g.textHeight(prev, g.fontSize())));
+    return white.united(g.inkRect(cornerStampText(), 1, g.textHeight(prev, g.fontSize())));
 }
 
 void page(Graphics& g) {
     g.setDrawingColor(eraseColor);
     g.fillRectangle(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
     g.setDrawingColor(inkColor);
-    if (istep) g.drawMark(stampText(), 1, g.textHeight(prev, g.fontSize()));
+    if (istep) g.drawMark(cornerStampText(), 1, g.textHeight(prev, g.fontSize()));
 }
 
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,

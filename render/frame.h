@@ -15,8 +15,8 @@ void clearwin(Graphics& g);
 void page(Graphics& g);
 // The stamp's text ("4  P"), empty when the stamp shows no step count, and the
 // corner it takes: its white rectangle and its letters.
-QString stampText();
-QRectF stampArea(const Graphics& g);
+QString cornerStampText();
+QRectF cornerStampArea(const Graphics& g);
 // The cell frame of a projection, the origin mark and the two axis letters.
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel);
