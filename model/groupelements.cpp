@@ -1,5 +1,7 @@
 #include "model/groupelements.h"
 
+#include "model/operationtext.h"
+
 #include <map>
 #include <set>
 
@@ -258,6 +260,23 @@ std::string elementDescription(const DrawnElement& e) {
     default:
         return "inversion centre 1\u0304 at " + point(-1);
     }
+}
+
+std::vector<std::string> elementListing(const std::vector<GroupOperation>& group,
+                                        const std::vector<std::string>& entries) {
+    std::set<DrawnElement> entered;
+    for (const std::string& entry : entries)
+        if (const auto e = entryElement(entry)) entered.insert(place(*e));
+    const GroupElements elements = groupElements(group);
+    std::vector<std::string> lines;
+    for (const DrawnElement& e : elements.drawable)
+        lines.push_back((entered.count(place(e)) ? "entered  " : "implied  ") +
+                        elementDescription(e));
+    for (const GroupOperation& op : elements.undrawable)
+        lines.push_back("not drawn  " + element(op) +
+                        ": it lies off the quarters of the cell, or glides by other than "
+                        "half an edge, and the diagram cannot show it");
+    return lines;
 }
 
 } // namespace Module1

@@ -66,4 +66,10 @@ std::vector<GroupOperation> elementOperations(const DrawnElement& element);
 // "inversion centre 1̄ at ¼, ¼, 0". UTF-8.
 std::string elementDescription(const DrawnElement& element);
 
+// The group's elements as the space-group window lists them, one a line, each
+// marked as entered (one of the log's entries lies on it) or implied, then
+// the elements the diagram cannot draw. UTF-8.
+std::vector<std::string> elementListing(const std::vector<GroupOperation>& group,
+                                        const std::vector<std::string>& entries);
+
 } // namespace Module1

@@ -244,6 +244,11 @@ void TestGroupElements::elementsOffTheQuarters() {
     QVERIFY(!elements.undrawable.empty());
     for (const GroupOperation& op : elements.undrawable)
         QVERIFY(!operationElement(op));
+    // The space-group window names them as not drawn.
+    const auto listed = elementListing(*group, {});
+    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const std::string& line) {
+        return line.rfind("not drawn  d(", 0) == 0;
+    }));
 }
 
 void TestGroupElements::tablesDiagrams_data() {

@@ -107,6 +107,7 @@ class TestGroupWindow : public QObject {
     void identityAlone();
     void positionsAsTheDiagramHoldsThem();
     void followsTheDiagram();
+    void listsTheElements();
     void textCanBeCopied();
 };
 
@@ -130,20 +131,20 @@ void TestGroupWindow::standardSettings_data() {
     QTest::addColumn<int>("translations");
     QTest::addColumn<Lines>("expected"); // as the International Tables list them
 
-    QTest::newRow("P 1 21/c 1") << true << QStringList{"s2001", "i0000"} << "P 1 21/c 1 (No. 14)"
+    QTest::newRow("P 1 21/c 1") << true << QStringList{"s2001", "i0000"} << "P 1 2\u2081/c 1 (No. 14)"
                                 << "" << 1
                                 << Lines{"x, y, z|1", "-x, y+1/2, -z+1/2|2(0,1/2,0) 0,y,1/4",
-                                         "-x, -y, -z|-1 0,0,0", "x, -y+1/2, z+1/2|c x,1/4,z"};
+                                         "-x, -y, -z|1\u0304 0,0,0", "x, -y+1/2, z+1/2|c x,1/4,z"};
     QTest::newRow("C 1 2/c 1") << true << QStringList{"r2001", "i0000", "L3"}
                                << "C 1 2/c 1 (No. 15)"
                                << "(0,0,0)+ (1/2,1/2,0)+" << 2
                                << Lines{"x, y, z|1",
                                         "-x, y, -z+1/2|2 0,y,1/4",
-                                        "-x, -y, -z|-1 0,0,0",
+                                        "-x, -y, -z|1\u0304 0,0,0",
                                         "x, -y, z+1/2|c x,0,z",
                                         "x+1/2, y+1/2, z|t(1/2,1/2,0)",
                                         "-x+1/2, y+1/2, -z+1/2|2(0,1/2,0) 1/4,y,1/4",
-                                        "-x+1/2, -y+1/2, -z|-1 1/4,1/4,0",
+                                        "-x+1/2, -y+1/2, -z|1\u0304 1/4,1/4,0",
                                         "x+1/2, -y+1/2, z+1/2|n(1/2,0,1/2) x,1/4,z"};
     QTest::newRow("P n m a") << false << QStringList{"g113", "m21", "g311", "i0000"}
                              << "P n m a (No. 62)"
@@ -152,7 +153,7 @@ void TestGroupWindow::standardSettings_data() {
                                       "-x+1/2, -y, z+1/2|2(0,0,1/2) 1/4,0,z",
                                       "-x, y+1/2, -z|2(0,1/2,0) 0,y,0",
                                       "x+1/2, -y+1/2, -z+1/2|2(1/2,0,0) x,1/4,1/4",
-                                      "-x, -y, -z|-1 0,0,0",
+                                      "-x, -y, -z|1\u0304 0,0,0",
                                       "x+1/2, y, -z+1/2|a x,y,1/4",
                                       "x, -y+1/2, z|m x,1/4,z",
                                       "-x+1/2, y+1/2, z+1/2|n(0,1/2,1/2) 1/4,y,z"};
@@ -163,7 +164,7 @@ void TestGroupWindow::standardSettings_data() {
                  "-x, -y, z|2 0,0,z",
                  "-x+1/2, y+1/2, -z|2(0,1/2,0) 1/4,y,0",
                  "x+1/2, -y+1/2, -z|2(1/2,0,0) x,1/4,0",
-                 "-x+1/2, -y+1/2, -z|-1 1/4,1/4,0",
+                 "-x+1/2, -y+1/2, -z|1\u0304 1/4,1/4,0",
                  "x+1/2, y+1/2, -z|n(1/2,1/2,0) x,y,0",
                  "x, -y, z|m x,0,z",
                  "-x, y, z|m 0,y,z"};
@@ -174,7 +175,7 @@ void TestGroupWindow::standardSettings_data() {
                                       "-x, -y, z+1/2|2(0,0,1/2) 0,0,z",
                                       "-x, y, -z+1/2|2 0,y,1/4",
                                       "x, -y, -z|2 x,0,0",
-                                      "-x, -y, -z|-1 0,0,0",
+                                      "-x, -y, -z|1\u0304 0,0,0",
                                       "x, y, -z+1/2|m x,y,1/4",
                                       "x, -y, z+1/2|c x,0,z",
                                       "-x, y, z|m 0,y,z",
@@ -187,7 +188,7 @@ void TestGroupWindow::standardSettings_data() {
                                       "-x, -y, z|2 0,0,z",
                                       "-x+1/2, y+1/2, -z|2(0,1/2,0) 1/4,y,0",
                                       "x+1/2, -y+1/2, -z|2(1/2,0,0) x,1/4,0",
-                                      "-x, -y, -z|-1 0,0,0",
+                                      "-x, -y, -z|1\u0304 0,0,0",
                                       "x, y, -z|m x,y,0",
                                       "x+1/2, -y+1/2, z|a x,1/4,z",
                                       "-x+1/2, y+1/2, z|b 1/4,y,z",
@@ -199,13 +200,13 @@ void TestGroupWindow::standardSettings_data() {
                                       "-x, -y, z|2 0,0,z",
                                       "-x, y, -z|2 0,y,0",
                                       "x, -y, -z|2 x,0,0",
-                                      "-x, -y, -z|-1 0,0,0",
+                                      "-x, -y, -z|1\u0304 0,0,0",
                                       "x, y, -z|m x,y,0",
                                       "x, -y, z|m x,0,z",
                                       "-x, y, z|m 0,y,z",
                                       "x, y+1/2, -z+1/2|b x,y,1/4",
                                       "x+1/2, -y, z+1/2|n(1/2,0,1/2) x,0,z",
-                                      "-x+1/2, -y+1/2, -z|-1 1/4,1/4,0"};
+                                      "-x+1/2, -y+1/2, -z|1\u0304 1/4,1/4,0"};
 }
 
 // The operations shown are those of the Tables: each listed line is there, and
@@ -242,7 +243,7 @@ void TestGroupWindow::shiftedOrigins_data() {
     const QStringList mmm{"x,y,z",    "-x,-y,z", "-x,y,-z", "x,-y,-z",
                           "-x,-y,-z", "x,y,-z",  "x,-y,z",  "-x,y,z"};
     QTest::newRow("P 1 21/c 1, centre at 1/4,1/4,1/4")
-        << true << QStringList{"s2102", "i0111"} << "P 1 21/c 1 (No. 14)"
+        << true << QStringList{"s2102", "i0111"} << "P 1 2\u2081/c 1 (No. 14)"
         << QStringList{"x,y,z", "-x,y+1/2,-z+1/2", "-x,-y,-z", "x,-y+1/2,z+1/2"} << P;
     QTest::newRow("C 1 2/c 1") << true << QStringList{"r2102", "i0111", "L3"}
                                << "C 1 2/c 1 (No. 15)"
@@ -369,11 +370,11 @@ void TestGroupWindow::followsTheDiagram() {
     useSystem(true);
     QCOMPARE(first(), QStringLiteral("P 1 (No. 1)"));
     enterElement("s2001");
-    QCOMPARE(first(), QStringLiteral("P 1 21 1 (No. 4)"));
+    QCOMPARE(first(), QStringLiteral("P 1 2\u2081 1 (No. 4)"));
     enterElement("i0000");
-    QCOMPARE(first(), QStringLiteral("P 1 21/c 1 (No. 14)"));
+    QCOMPARE(first(), QStringLiteral("P 1 2\u2081/c 1 (No. 14)"));
     triggerItem("FileUndo");
-    QCOMPARE(first(), QStringLiteral("P 1 21 1 (No. 4)"));
+    QCOMPARE(first(), QStringLiteral("P 1 2\u2081 1 (No. 4)"));
     {
         Answer erase("Erase");
         triggerItem("FileNew");
@@ -402,6 +403,25 @@ void TestGroupWindow::textCanBeCopied() {
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), groupText());
     QVERIFY(groupText().startsWith("C m c m (No. 63)"));
+}
+
+// The elements of C2/c built from its 2-fold axis, its centre and C
+// centering: the two entered, and those the centering brings.
+void TestGroupWindow::listsTheElements() {
+    enterAll(true, {"r2001", "i0000", "L3"});
+    const QStringList lines = shownLines();
+    const qsizetype heading = lines.indexOf(QStringLiteral("Symmetry elements"));
+    QVERIFY2(heading > 0, qPrintable(shown()));
+    const QStringList elements = lines.mid(heading + 1, 6);
+    const QStringList expected{
+        "implied  c-glide \u27c2 b at y = 0",
+        "implied  n-glide \u27c2 b at y = \u00bc",
+        "entered  2-fold rotation axis \u2225 b at 0, y, \u00bc",
+        "implied  2\u2081 screw axis \u2225 b at \u00bc, y, \u00bc",
+        "entered  inversion centre 1\u0304 at 0, 0, 0",
+        "implied  inversion centre 1\u0304 at \u00bc, \u00bc, 0"};
+    QCOMPARE(elements, expected);
+    QCOMPARE(lines.value(heading + 7), QString());
 }
 
 int main(int argc, char** argv) {

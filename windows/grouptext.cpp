@@ -1,6 +1,7 @@
 #include "windows/grouptext.h"
 
 #include "model/diagramgroup.h"
+#include "model/groupelements.h"
 #include "model/groupoperation.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
@@ -20,6 +21,19 @@ QString tr(const char* text) {
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// The Tables' typography where plain text allows: 2₁ for a screw axis in a
+// symbol, 1̄ for the inversion.
+QString symbolText(const std::string& symbol) {
+    return text(symbol).replace(QStringLiteral("21"), QStringLiteral("2\u2081"));
+}
+
+QString elementText(const std::string& element) {
+    QString words = text(element);
+    if (words.startsWith(QStringLiteral("-1"))) words.replace(0, 2, QStringLiteral("1\u0304"));
+    words.replace(QStringLiteral(" -1 "), QStringLiteral(" 1\u0304 "));
+    return words;
 }
 
 // "a' = a, b' = -c, c' = b": each standard basis vector in the diagram's.
@@ -51,7 +65,7 @@ QString originLine(const SpaceGroupType& type) {
 
 QStringList typeLines(const SpaceGroupType& type) {
     if (type.number == 0) return {tr("The space group could not be named.")};
-    QString name = QStringLiteral("%1 (No. %2)").arg(text(type.symbol)).arg(type.number);
+    QString name = QStringLiteral("%1 (No. %2)").arg(symbolText(type.symbol)).arg(type.number);
     if (!type.originChoice.empty()) name += tr(", origin choice %1").arg(text(type.originChoice));
     QStringList lines{name};
     if (!type.standardCell()) lines << cellLine(type);
@@ -79,9 +93,20 @@ QStringList operationLines(const GroupListing& listing) {
         for (std::size_t n = 0; n < listing.sets[c].size(); ++n) {
             const OperationLine& line = listing.sets[c][n];
             lines << QStringLiteral("(%1) ").arg(n + 1).leftJustified(6) +
-                         text(line.triplet).leftJustified(int(width) + 3) + text(line.element);
+                         text(line.triplet).leftJustified(int(width) + 3) +
+                         elementText(line.element);
         }
     }
+    return lines;
+}
+
+QStringList elementLines(const std::vector<GroupOperation>& group) {
+    std::vector<std::string> entries;
+    for (Integer i = 1; i <= nc; ++i)
+        entries.push_back(comm(i).toStdString());
+    QStringList lines{tr("Symmetry elements")};
+    for (const std::string& line : elementListing(group, entries))
+        lines << elementText(line);
     return lines;
 }
 
@@ -106,7 +131,7 @@ QString groupText() {
     QStringList lines;
     if (group) {
         lines << typeLines(spaceGroupType(*group, aa > 0)) << QString()
-              << operationLines(listing(*group));
+              << operationLines(listing(*group)) << QString() << elementLines(*group);
     } else {
         lines << tr("The operations do not form a space group.");
     }
