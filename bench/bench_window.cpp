@@ -44,6 +44,18 @@ void BM_repaint(benchmark::State& state) {
 }
 BENCHMARK(BM_repaint)->Unit(benchmark::kMillisecond);
 
+// The same with every element of the group drawn, the implied ones as well.
+void BM_repaint_all_elements(benchmark::State& state) {
+    Window1& window = fullWindow();
+    allsym = 1;
+    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        paintWindow(window, surface);
+    allsym = 0;
+    state.counters["positions"] = double(np);
+}
+BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond);
+
 // The same repaint with every canvas only cleared. Run last: it replaces the
 // canvases' drawing.
 void BM_repaint_clear_only(benchmark::State& state) {
@@ -69,6 +81,7 @@ int main(int argc, char** argv) {
     bench::Targets targets;
     targets.run(argc, argv);
     targets.time("full repaint of the main window at 1920 x 1080", "BM_repaint", 0.008);
+    targets.time("the same with every element of the group", "BM_repaint_all_elements", 0.008);
     targets.ratio("full repaint against clearing the four canvases", "BM_repaint",
                   "BM_repaint_clear_only");
     return targets.verdict();
