@@ -10,10 +10,9 @@
 #include <QPainterPath>
 #include <QStaticText>
 #include <cmath>
+#include <map>
 
 namespace Module1 {
-
-namespace {
 
 // The diagrams draw the same few labels ("+", "–", ",", "1/4", …) hundreds of
 // times a paint; laying them out once per font keeps repaints quick.
@@ -25,27 +24,42 @@ struct LaidOutText {
     QPainterPath outline; // made when first drawn at a size Qt fills as outlines
 };
 
+// The layouts of one font on one kind of surface, and its line height.
+struct FontLayouts {
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, LaidOutText> texts;
+};
+
+namespace {
+
 // The size from which the painter fills letters as outlines rather than
 // copying them from its glyph cache: the large labels of saved pictures.
 constexpr double largestCachedGlyph = 64;
 
-LaidOutText& laidOut(const QString& text, const QFont& font, QPaintDevice* device) {
-    static QHash<QString, LaidOutText> cache;
+FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
+    static std::map<QString, FontLayouts> fonts;
     const QString key = font.family() + QChar(0x1f) + QString::number(font.pixelSize()) +
-                        QChar(0x1f) + QString::number(device->logicalDpiY()) + QChar(0x1f) + text;
-    auto found = cache.find(key);
-    if (found != cache.end()) return *found;
-    if (cache.size() > 1024) cache.clear(); // many window sizes seen: start afresh
-    const QFontMetricsF metrics(font, device);
+                        QChar(0x1f) + QString::number(device->logicalDpiY());
+    auto found = fonts.find(key);
+    if (found != fonts.end()) return found->second;
+    if (fonts.size() > 256) fonts.clear(); // many window sizes seen: start afresh
+    return fonts.emplace(key, FontLayouts{font, QFontMetricsF(font, device), {}}).first->second;
+}
+
+LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
+    auto found = layouts.texts.find(text);
+    if (found != layouts.texts.end()) return *found;
+    if (layouts.texts.size() > 1024) layouts.texts.clear();
     LaidOutText entry;
     entry.text = QStaticText(text);
     entry.text.setTextFormat(Qt::PlainText);
     entry.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    entry.text.prepare(QTransform(), font);
-    entry.ascent = metrics.ascent();
-    entry.width = metrics.horizontalAdvance(text);
-    entry.ink = metrics.tightBoundingRect(text);
-    return *cache.insert(key, entry);
+    entry.text.prepare(QTransform(), layouts.font);
+    entry.ascent = layouts.metrics.ascent();
+    entry.width = layouts.metrics.horizontalAdvance(text);
+    entry.ink = layouts.metrics.tightBoundingRect(text);
+    return *layouts.texts.insert(text, entry);
 }
 
 } // namespace
@@ -95,6 +109,7 @@ void Graphics::applyFont() {
     QFont f(family);
     f.setPixelSize(std::max(1, int(std::lround(font))));
     p.setFont(f);
+    layouts = &fontLayouts(f, p.device());
 }
 
 void Graphics::drawLine(double x1, double y1, double x2, double y2) {
@@ -130,8 +145,9 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
 }
 
 void Graphics::drawText(const QString& text, double x, double y) {
+    LaidOutText& label = laidOut(*layouts, text);
     if (apart) {
-        const QRectF ink = inkRect(text, x, y);
+        const QRectF ink = label.ink.translated(x, y);
         if (!ink.isEmpty() && ink.intersects(surface)) {
             const QPointF shift = freeSpot(ink, taken);
             x += shift.x();
@@ -140,11 +156,11 @@ void Graphics::drawText(const QString& text, double x, double y) {
             taken.push_back(placed.back().rect);
         }
     }
-    paintText(text, x, y);
+    paintText(label, text, x, y);
 }
 
 void Graphics::drawMark(const QString& text, double x, double y) {
-    paintText(text, x, y);
+    paintText(laidOut(*layouts, text), text, x, y);
 }
 
 void Graphics::keepLabelsApart(const QSizeF& size) {
@@ -160,17 +176,16 @@ void Graphics::reserve(const QString& name, const QRectF& area) {
 }
 
 QRectF Graphics::inkRect(const QString& text, double x, double y) const {
-    return laidOut(text, p.font(), p.device()).ink.translated(x, y);
+    return laidOut(*layouts, text).ink.translated(x, y);
 }
 
 // Printers take the text as it is; pictures and the screen draw the laid-out
 // label.
-void Graphics::paintText(const QString& text, double x, double y) {
+void Graphics::paintText(LaidOutText& label, const QString& text, double x, double y) {
     if (p.paintEngine()->type() != QPaintEngine::Raster) {
         p.drawText(QPointF(x, y), text);
         return;
     }
-    LaidOutText& label = laidOut(text, p.font(), p.device());
     const double devicePixels =
         p.font().pixelSize() * std::sqrt(std::abs(p.deviceTransform().determinant()));
     if (devicePixels <= largestCachedGlyph) {
@@ -187,11 +202,11 @@ void Graphics::paintText(const QString& text, double x, double y) {
 }
 
 double Graphics::textWidth(const QString& text) const {
-    return laidOut(text, p.font(), p.device()).width;
+    return laidOut(*layouts, text).width;
 }
 
 double Graphics::textHeight(const QString&, double) const {
-    return QFontMetricsF(p.font(), p.device()).height();
+    return layouts->metrics.height();
 }
 
 } // namespace Module1

@@ -20,6 +20,9 @@ inline const QColor frameColor{0, 0, 255};
 // not enter.
 inline const QColor impliedColor{128, 128, 128};
 
+struct FontLayouts;
+struct LaidOutText;
+
 // A label as drawn: its text and the rectangle its letters cover.
 struct PlacedLabel {
     QString text;
@@ -80,7 +83,7 @@ class Graphics {
     double textHeight(const QString& text, double wrapWidth) const;
 
   private:
-    void paintText(const QString& text, double x, double y);
+    void paintText(LaidOutText& label, const QString& text, double x, double y);
     void applyPen();
     void paintOval(const QRectF& oval, bool filled);
     void applyFont();
@@ -95,6 +98,7 @@ class Graphics {
     QRectF surface;
     std::vector<PlacedLabel> placed;
     std::vector<QRectF> taken; // the rectangles of `placed`
+    FontLayouts* layouts = nullptr; // of the font in force
 };
 
 } // namespace Module1

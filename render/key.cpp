@@ -84,7 +84,7 @@ void text(QPainter& painter, const QRectF& box, const QString& words, double siz
     font.setBold(bold);
     painter.setFont(font);
     painter.setPen(inkColor);
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, words);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, words);
     painter.restore();
 }
 
@@ -124,11 +124,11 @@ void planesParallel(QPainter& painter) {
                     caption, 1, inkColor, 0.7};
     };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
-        {corner(0, 1.045, 0.967, QStringLiteral("mirror")),
-         corner(1, 1.085, 1.002, QStringLiteral("glide up the drawing")),
-         corner(2, 1.06, 1.035, QStringLiteral("glide across the drawing")),
-         corner(3, 1.07, 1.03, QStringLiteral("n-glide")),
-         corner(4, 1.07, 1.03, QStringLiteral("e-glide"))});
+        {corner(0, 1.045, 0.96, QStringLiteral("mirror")),
+         corner(1, 1.085, 0.995, QStringLiteral("glide up the drawing")),
+         corner(2, 1.06, 1.03, QStringLiteral("glide across the drawing")),
+         corner(3, 1.07, 1.025, QStringLiteral("n-glide")),
+         corner(4, 1.07, 1.025, QStringLiteral("e-glide"))});
 }
 
 void twofoldAxes(QPainter& painter) {

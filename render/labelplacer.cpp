@@ -1,5 +1,6 @@
 #include "render/labelplacer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <queue>
 #include <set>
@@ -11,13 +12,19 @@ namespace {
 
 constexpr double gap = 1;
 // Crowded corners are searched this far before a label gives up and stays.
-constexpr int searchLimit = 400;
+constexpr int searchLimit = 60;
 
 struct Candidate {
     double cost;
     QPointF shift;
     bool operator>(const Candidate& other) const { return cost > other.cost; }
 };
+
+// Whether two rectangles share some area; edges that only touch do not.
+bool overlap(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() &&
+           b.top() < a.bottom();
+}
 
 std::pair<long long, long long> seenKey(const QPointF& shift) {
     return {std::llround(shift.x() * 16), std::llround(shift.y() * 16)};
@@ -28,6 +35,18 @@ std::pair<long long, long long> seenKey(const QPointF& shift) {
 // Moves are tried shortest first; each rectangle still in the way offers the
 // four moves that just clear it, on top of the move that ran into it.
 QPointF freeSpot(const QRectF& label, const std::vector<QRectF>& taken) {
+    // Most labels meet nothing: no search for them.
+    if (std::none_of(taken.begin(), taken.end(),
+                     [&label](const QRectF& t) { return overlap(t, label); }))
+        return {0, 0};
+    // Moves shorter than the reach only meet rectangles near the label; the
+    // rare longer ones look at them all.
+    const double reach = 4 * (label.width() + label.height());
+    const QRectF neighbourhood = label.adjusted(-reach, -reach, reach, reach);
+    std::vector<QRectF> near;
+    for (const QRectF& t : taken)
+        if (overlap(t, neighbourhood)) near.push_back(t);
+
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> queue;
     std::set<std::pair<long long, long long>> seen;
     queue.push({0, QPointF(0, 0)});
@@ -36,9 +55,10 @@ QPointF freeSpot(const QRectF& label, const std::vector<QRectF>& taken) {
         const Candidate c = queue.top();
         queue.pop();
         const QRectF moved = label.translated(c.shift);
+        const std::vector<QRectF>& around = c.cost < reach ? near : taken;
         bool clear = true;
-        for (const QRectF& t : taken) {
-            if (!t.intersects(moved)) continue;
+        for (const QRectF& t : around) {
+            if (!overlap(t, moved)) continue;
             clear = false;
             const QPointF moves[] = {{t.right() + gap - moved.left(), 0},
                                      {t.left() - gap - moved.right(), 0},

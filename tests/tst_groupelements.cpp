@@ -49,7 +49,8 @@ QStringList generatorEntries(int number) {
         for (const GroupOperation& op : group)
             if (isTranslation(op)) generators.push_back(op);
     }
-    for (const GroupOperation& op : *closure(group)) {
+    const auto whole = closure(group);
+    for (const GroupOperation& op : *whole) {
         if (isTranslation(op)) continue;
         const auto generated = closure(generators);
         if (std::find(generated->begin(), generated->end(), op) != generated->end()) continue;

@@ -405,9 +405,10 @@ void TestMainWindow::keyIsReadableInTheOpeningWindow() {
                 }
         return first < 0 ? 0 : last - first + 1;
     };
-    QVERIFY(inkHeight(0, 0, 1490, 56) >= 9);
-    // The first line of the caption: its second line starts 45 pixels lower.
-    QVERIFY(inkHeight(2 * 298 + 16, 156, 3 * 298 - 16, 156 + 50) >= 9);
+    // In the key's own units: the heading above the symbols at 106, the
+    // caption's first line from 156 to its second line's ascenders at 218.
+    QVERIFY(inkHeight(0, 0, 1490, 75) >= 9);
+    QVERIFY(inkHeight(2 * 298 + 16, 156, 3 * 298 - 16, 212) >= 9);
 }
 
 void TestMainWindow::toggles_data() {

@@ -78,6 +78,7 @@ class TestOutput : public QObject {
 
     void saveSkipsCancelledDialog();
     void saveAtHalfWindowSize();
+    void impliedElementsAreSaved();
     void saveFailureIsReported();
     void saveRefusedSizeOffersNothing();
 
@@ -284,6 +285,29 @@ void TestOutput::saveAtHalfWindowSize() {
     QCOMPARE(ab.size(), QSize(400, 300));
     QVERIFY(isBlue(ab.pixel(40, 150))); // drawn at scale 1, like the screen
     QCOMPARE(pf, 1);
+}
+
+// With every element of the group shown, the saved pictures show the implied
+// ones too, in their lighter ink: a 2-fold axis along c at the origin and C
+// centering bring the axis at 1/4, 1/4.
+void TestOutput::impliedElementsAreSaved() {
+    ipf = 0;
+    enterElement("r3000");
+    enterElement("L3");
+    const auto savedAb = [] {
+        QTemporaryDir folder;
+        const ModalScript script({ModalScript::saveAs(folder.filePath("ab.png")),
+                                  ModalScript::cancel(), ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+        return QImage(folder.filePath("ab.png"));
+    };
+    QCOMPARE(savedAb().pixel(120, 90), qRgb(255, 255, 255));
+    triggerItem("Windowall");
+    const QImage ab = savedAb();
+    QCOMPARE(ab.pixel(120, 90), impliedColor.rgb());
+    QCOMPARE(ab.pixel(200, 150), inkColor.rgb()); // the entered axis's copy at 1/2, 1/2
+    triggerItem("Windowall");
+    QCOMPARE(allsym, Integer(0));
 }
 
 // A file that cannot be written is named in a message; the remaining

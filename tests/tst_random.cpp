@@ -659,8 +659,8 @@ void Session::pressLocationOk(QWidget* window) {
 }
 
 void Session::displayCommand() {
-    static const char* const items[] = {"Windowab",  "Windowbc",  "Windowca",   "window3",
-                                        "Windowsym", "Windowequ", "Windowgroup"};
+    static const char* const items[] = {"Windowab",  "Windowbc",  "Windowca",  "window3",
+                                        "Windowsym", "Windowequ", "Windowall", "Windowgroup"};
     const char* item = items[below(std::uint32_t(std::size(items)))];
     note(QLatin1String(item));
     // An open space-group window is as likely to be closed by its close box.

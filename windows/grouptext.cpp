@@ -1,5 +1,6 @@
 #include "windows/grouptext.h"
 
+#include "model/commandlog.h"
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
@@ -102,8 +103,9 @@ QStringList operationLines(const GroupListing& listing) {
 
 QStringList elementLines(const std::vector<GroupOperation>& group) {
     std::vector<std::string> entries;
+    // An entry whose dialogs are still open has added nothing yet.
     for (Integer i = 1; i <= nc; ++i)
-        entries.push_back(comm(i).toStdString());
+        if (entry_complete(comm(i))) entries.push_back(comm(i).toStdString());
     QStringList lines{tr("Symmetry elements")};
     for (const std::string& line : elementListing(group, entries))
         lines << elementText(line);

@@ -1,5 +1,6 @@
 #include "windows/windowgroup.h"
 
+#include "model/commandlog.h"
 #include "model/state.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
@@ -14,8 +15,8 @@
 namespace {
 
 // Everything the window's text is made from: the crystal system, the
-// operations and the positions. Most refreshes of the main window change none
-// of them.
+// operations, the positions and the entries, which tell the entered elements
+// from the implied. Most refreshes of the main window change none of them.
 QByteArray diagramInputs() {
     using namespace Module1;
     QByteArray bytes;
@@ -34,6 +35,8 @@ QByteArray diagramInputs() {
     for (Integer j = 1; j <= np; ++j)
         for (Integer k = 1; k <= 4; ++k)
             add(pos(k, j));
+    for (Integer i = 1; i <= nc; ++i)
+        if (entry_complete(comm(i))) bytes.append(comm(i).toUtf8()).append('\0');
     return bytes;
 }
 
