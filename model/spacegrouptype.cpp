@@ -1,5 +1,7 @@
 #include "model/spacegrouptype.h"
 
+#include "model/groupelements.h"
+
 extern "C" {
 #include <spglib.h>
 }
@@ -273,6 +275,98 @@ std::vector<GroupOperation> tablesOperations(int number) {
     for (int hall = 1; hall <= 530; ++hall)
         if (spg_get_spacegroup_type(hall).number == number) return standardOperations(hall);
     return {};
+}
+
+namespace {
+
+std::string withSubscripts(std::string symbol) {
+    for (std::size_t at = symbol.find("_1"); at != std::string::npos; at = symbol.find("_1"))
+        symbol.replace(at, 2, "\u2081");
+    return symbol;
+}
+
+int firstHall(int number) {
+    for (int hall = 1; hall <= 530; ++hall)
+        if (spg_get_spacegroup_type(hall).number == number) return hall;
+    return 0;
+}
+
+// The symbol before the Tables named the double glide plane e: the e stood
+// for the glide along the plane's first axis.
+std::string olderSymbol(const std::string& symbol, const std::vector<GroupOperation>& group) {
+    const auto e = symbol.find('e');
+    if (e == std::string::npos) return {};
+    for (const DrawnElement& element : groupElements(group).drawable) {
+        if (element.glide != doubleGlide) continue;
+        std::string older = symbol;
+        older[e] = element.axis == 1 ? 'b' : 'a';
+        return older;
+    }
+    return {};
+}
+
+bool onTheQuarters(const std::vector<GroupOperation>& group) {
+    return groupElements(group).undrawable.empty();
+}
+
+std::string centeringEntry(const std::vector<GroupOperation>& group) {
+    std::vector<std::array<int, 3>> t;
+    for (const GroupOperation& op : group)
+        if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0}) t.push_back(op.w);
+    if (t.empty()) return {};
+    if (t.size() == 3) return "L5";
+    const int h = translationUnit / 2;
+    const std::array<std::array<int, 3>, 4> kinds{{{0, h, h}, {h, 0, h}, {h, h, 0}, {h, h, h}}};
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (t[0] == kinds[k]) return std::string("L") + char('1' + k);
+    return {};
+}
+
+} // namespace
+
+std::vector<TablesType> tablesTypes() {
+    std::vector<TablesType> types;
+    for (int number = 3; number <= 74; ++number) {
+        const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
+        TablesType type;
+        type.number = number;
+        type.symbol = withSubscripts(named.international_short);
+        type.fullSymbol = withSubscripts(named.international_full);
+        const auto group = closure(tablesOperations(number));
+        const std::string plain = settingSymbol(named.international);
+        if (plain != named.international_full) type.otherSymbols.push_back(plain);
+        if (group) {
+            const std::string older = olderSymbol(named.international_short, *group);
+            if (!older.empty()) type.otherSymbols.push_back(older);
+        }
+        if (!group || !onTheQuarters(*group))
+            type.unbuildable = "Its d-glide planes lie at eighths of the cell, and the diagram's "
+                               "elements stand at quarters only.";
+        types.push_back(type);
+    }
+    return types;
+}
+
+std::vector<std::string> tablesEntries(int number) {
+    const auto group = closure(tablesOperations(number));
+    if (!group || !onTheQuarters(*group)) return {};
+    std::vector<std::string> entries;
+    std::vector<GroupOperation> generators;
+    if (const std::string centering = centeringEntry(*group); !centering.empty()) {
+        entries.push_back(centering);
+        for (const GroupOperation& op : *group)
+            if (isTranslation(op)) generators.push_back(op);
+    }
+    for (const GroupOperation& op : *group) {
+        if (isTranslation(op)) continue;
+        const auto generated = closure(generators);
+        if (std::find(generated->begin(), generated->end(), op) != generated->end()) continue;
+        const auto element = operationElement(op);
+        if (!element) return {};
+        entries.push_back(elementEntry(*element));
+        generators.push_back(op);
+    }
+    return entries;
 }
 
 } // namespace Module1

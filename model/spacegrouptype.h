@@ -37,4 +37,26 @@ SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool mon
 // centering translations included; empty for a number outside 1 .. 230.
 std::vector<GroupOperation> tablesOperations(int number);
 
+// A monoclinic or orthorhombic space-group type as the Tables list it.
+struct TablesType {
+    int number = 0;
+    std::string symbol;     // short, with subscripts: "P2₁/c" (UTF-8)
+    std::string fullSymbol; // "P 1 2₁/c 1"
+    // Symbols it is also known by: the library's and, for the groups with a
+    // double glide plane e, the older symbol that named one of its glides
+    // ("Cmca" for Cmce).
+    std::vector<std::string> otherSymbols;
+    // Why the elements of a diagram cannot build it; empty when they can.
+    std::string unbuildable;
+};
+
+// Every monoclinic and orthorhombic type, numbers 3 to 74, in order.
+std::vector<TablesType> tablesTypes();
+
+// The log entries that build the type's standard setting as the Tables give
+// it: its centering, then each operation, in the Tables' order, that the
+// entries before it do not yet generate. Empty for a type that cannot be
+// built.
+std::vector<std::string> tablesEntries(int number);
+
 } // namespace Module1

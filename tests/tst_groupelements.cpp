@@ -22,43 +22,11 @@ using namespace Module1;
 
 namespace {
 
-// The centering a group's translations make, as a log entry.
-QString centeringEntry(const std::vector<GroupOperation>& group) {
-    std::set<std::array<int, 3>> t;
-    for (const GroupOperation& op : group)
-        if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0}) t.insert(op.w);
-    const int h = translationUnit / 2;
-    if (t.size() == 3) return QStringLiteral("L5");
-    if (t.empty()) return {};
-    const auto only = *t.begin();
-    if (only == std::array<int, 3>{0, h, h}) return QStringLiteral("L1");
-    if (only == std::array<int, 3>{h, 0, h}) return QStringLiteral("L2");
-    if (only == std::array<int, 3>{h, h, 0}) return QStringLiteral("L3");
-    return QStringLiteral("L4");
-}
-
-// The Tables' group entered as a student would: its centering, then each
-// operation, in the Tables' order, that the ones before it do not yet
-// generate.
+// The Tables' group entered as a student would.
 QStringList generatorEntries(int number) {
-    const auto group = tablesOperations(number);
     QStringList entries;
-    std::vector<GroupOperation> generators;
-    if (const QString centering = centeringEntry(group); !centering.isEmpty()) {
-        entries << centering;
-        for (const GroupOperation& op : group)
-            if (isTranslation(op)) generators.push_back(op);
-    }
-    const auto whole = closure(group);
-    for (const GroupOperation& op : *whole) {
-        if (isTranslation(op)) continue;
-        const auto generated = closure(generators);
-        if (std::find(generated->begin(), generated->end(), op) != generated->end()) continue;
-        const auto element = operationElement(op);
-        if (!element) continue;
-        entries << QString::fromStdString(elementEntry(*element));
-        generators.push_back(op);
-    }
+    for (const std::string& entry : tablesEntries(number))
+        entries << QString::fromStdString(entry);
     return entries;
 }
 

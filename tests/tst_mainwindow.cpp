@@ -178,6 +178,7 @@ void TestMainWindow::menus_data() {
     row("SymmetryMenu", "SymmetryScrew", "Screw", "Ctrl+T");
     row("SymmetryMenu", "SymmetryInversion", "Inversion", "Ctrl+I");
     row("SymmetryMenu", "SymmetryLatticecentering", "Lattice centering", "Ctrl+L");
+    row("SymmetryMenu", "SymmetryTables", "Space group from the Tables\u2026", "Ctrl+O");
     row("SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", "", true);
     row("SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", "", true);
     row("WindowMenu", "Windowab", "ab plane", "Ctrl+1", true);
@@ -225,7 +226,8 @@ void TestMainWindow::menuSeparators() {
                           "FileCheck", "FileAbout", "FileQuit"}));
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
-                          "SymmetryInversion", "SymmetryLatticecentering", "-UntitledMenu1",
+                          "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",
+                          "-UntitledMenu1",
                           "SymmetryMonoclinic", "SymmetryOrthorhombic"}));
     QCOMPARE(
         layout("WindowMenu"),

@@ -39,6 +39,8 @@ Menu::Menu() {
             QStringLiteral("Ctrl+I"));
     addItem(symmetry, QStringLiteral("SymmetryLatticecentering"), tr("Lattice centering"),
             QStringLiteral("Ctrl+L"));
+    addItem(symmetry, QStringLiteral("SymmetryTables"), tr("Space group from the Tables\u2026"),
+            QStringLiteral("Ctrl+O"));
     addSeparator(symmetry, QStringLiteral("UntitledMenu1"));
     addItem(symmetry, QStringLiteral("SymmetryMonoclinic"), tr("Monoclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryOrthorhombic"), tr("Orthorhombic"), {}, true);

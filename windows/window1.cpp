@@ -214,6 +214,7 @@ void Window1::bindMenuHandlers() {
         {"SymmetryScrew", &Window1::SymmetryScrew_Action},
         {"SymmetryInversion", &Window1::SymmetryInversion_Action},
         {"SymmetryLatticecentering", &Window1::SymmetryLatticecentering_Action},
+        {"SymmetryTables", &Window1::SymmetryTables_Action},
         {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic_Action},
         {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic_Action},
         {"Windowab", &Window1::Windowab_Action},

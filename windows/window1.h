@@ -70,6 +70,7 @@ class Window1 : public QMainWindow {
     void SymmetryScrew_Action();
     void SymmetryInversion_Action();
     void SymmetryLatticecentering_Action();
+    void SymmetryTables_Action();
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
     void switchSystem(Module1::Single shear);

@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "windows/choice.h"
 #include "windows/elementdialog.h"
+#include "windows/windowtables.h"
 #include "windows/refusal.h"
 #include "windows/windowcenter.h"
 #include "windows/windowline.h"
@@ -108,6 +109,11 @@ void Window1::SymmetryLatticecentering_Action() {
     axis = 0;
     screw = 0;
     WindowCenter::open();
+}
+
+void Window1::SymmetryTables_Action() {
+    if (ElementDialog::raiseCurrent()) return;
+    WindowTables::open();
 }
 
 void Window1::SymmetryMonoclinic_Action() {

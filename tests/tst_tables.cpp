@@ -1,0 +1,278 @@
+// Space groups from the Tables: the list and its search, and choosing a type,
+// which enters its generators as ordinary entries.
+#include "app/app.h"
+#include "elemententry.h"
+#include "generalposition.h"
+#include "questions.h"
+
+#include "model/diagramgroup.h"
+#include "model/spacegrouptype.h"
+#include "model/state.h"
+#include "windows/elementdialog.h"
+#include "windows/menu.h"
+#include "windows/window1.h"
+#include "windows/windowtables.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Module1;
+
+namespace {
+
+QWidget* tablesWindow() {
+    return Window1::instance().findChild<QWidget*>(QStringLiteral("WindowTables"));
+}
+
+QLineEdit* searchField() {
+    QWidget* window = tablesWindow();
+    return window ? window->findChild<QLineEdit*>(QStringLiteral("TablesSearch")) : nullptr;
+}
+
+QTreeWidget* typeList() {
+    QWidget* window = tablesWindow();
+    return window ? window->findChild<QTreeWidget*>(QStringLiteral("TablesList")) : nullptr;
+}
+
+// Opens the window from the menu and types into its search field.
+void typeSearch(const QString& typed) {
+    triggerItem("SymmetryTables");
+    QLineEdit* search = searchField();
+    QVERIFY(search);
+    search->clear();
+    // The test library types Latin-1 only; a subscript is pasted.
+    const bool latin = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; });
+    if (latin)
+        QTest::keyClicks(search, typed);
+    else
+        search->insert(typed);
+}
+
+QList<int> shownNumbers() {
+    QList<int> numbers;
+    QTreeWidget* list = typeList();
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+        if (!list->topLevelItem(i)->isHidden()) numbers << list->topLevelItem(i)->text(0).toInt();
+    return numbers;
+}
+
+QStringList logEntries() {
+    QStringList entries;
+    for (Integer i = 1; i <= nc; ++i)
+        entries << comm(i);
+    return entries;
+}
+
+// The Tables' general position of the starting point (0.1, 0.1, 0.1).
+std::multiset<Site> tablesPositions(int number) {
+    Points points;
+    for (const GroupOperation& op : tablesOperations(number)) {
+        Point p{0, 0, 0, 1};
+        int determinant = 1;
+        for (int k = 0; k < 3; ++k) {
+            double v = double(op.w[k]) / translationUnit;
+            for (int l = 0; l < 3; ++l)
+                v += op.W[k][l] * 0.1;
+            p[k] = float(v);
+            determinant *= op.W[k][k];
+        }
+        p[3] = float(determinant);
+        points << p;
+    }
+    return sites(points);
+}
+
+std::multiset<Site> diagramSites() {
+    Points points;
+    for (Integer j = 1; j <= np; ++j)
+        points << Point{pos(1, j), pos(2, j), pos(3, j), pos(4, j)};
+    return sites(points);
+}
+
+} // namespace
+
+class TestTables : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void everyBuildableType_data();
+    void everyBuildableType();
+    void tablesGenerators_data();
+    void tablesGenerators();
+    void search_data();
+    void search();
+    void unbuildableTypes_data();
+    void unbuildableTypes();
+    void asksBeforeErasing();
+    void escapeCloses();
+};
+
+void TestTables::init() {
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<App*>(qApp)->opening();
+}
+
+void TestTables::cleanup() {
+    QVERIFY(!QApplication::activeModalWidget());
+    if (QWidget* window = tablesWindow()) window->close();
+}
+
+void TestTables::everyBuildableType_data() {
+    QTest::addColumn<int>("number");
+    for (int n = 3; n <= 74; ++n)
+        if (n != 43 && n != 70) QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(n))) << n;
+}
+
+// Chosen from the window by its number and Enter: the log holds the Tables'
+// generators, the group is the chosen type in its standard setting, the
+// positions are the Tables' general position, and undo takes the entries
+// away one at a time.
+void TestTables::everyBuildableType() {
+    QFETCH(int, number);
+    typeSearch(QString::number(number));
+    QCOMPARE(shownNumbers().value(0), number);
+    QTest::keyClick(searchField(), Qt::Key_Return);
+    QVERIFY(!tablesWindow()->isVisible());
+
+    QStringList expected;
+    for (const std::string& entry : tablesEntries(number))
+        expected << QString::fromStdString(entry);
+    QCOMPARE(logEntries(), expected);
+    QCOMPARE(aa != 0, number <= 15);
+    QCOMPARE(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
+             number <= 15);
+    const auto group = closure(diagramOperations());
+    QVERIFY(group);
+    const SpaceGroupType type = spaceGroupType(*group, aa != 0);
+    QCOMPARE(type.number, number);
+    QVERIFY(type.standardCell());
+    QVERIFY(type.standardOrigin());
+    QVERIFY(diagramSites() == tablesPositions(number));
+
+    for (Integer left = nc; left > 0; --left) {
+        triggerItem("FileUndo");
+        QCOMPARE(nc, left - 1);
+    }
+    QCOMPARE(nsym, Integer(1));
+    QCOMPARE(np, Integer(1));
+}
+
+void TestTables::tablesGenerators_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("entries");
+    // The Tables' generators of each, written out as a student would enter
+    // them through the dialogs.
+    QTest::newRow("P2\u2081/c") << 14 << QStringList{"s2001", "i0000"};
+    QTest::newRow("C2/c") << 15 << QStringList{"L3", "r2001", "i0000"};
+    QTest::newRow("Pmn2\u2081") << 31 << QStringList{"s3100", "g203"};
+    QTest::newRow("Pnma") << 62 << QStringList{"s3100", "s2000", "i0000"};
+    QTest::newRow("Cmcm") << 63 << QStringList{"L3", "s3000", "r2001", "i0000"};
+    QTest::newRow("Fmmm") << 69 << QStringList{"L5", "r3000", "r2000", "i0000"};
+}
+
+void TestTables::tablesGenerators() {
+    QFETCH(int, number);
+    QFETCH(QStringList, entries);
+    QStringList derived;
+    for (const std::string& entry : tablesEntries(number))
+        derived << QString::fromStdString(entry);
+    QCOMPARE(derived, entries);
+}
+
+void TestTables::search_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("number") << "14" << QList<int>{14};
+    QTest::newRow("number begun") << "7" << QList<int>{7, 70, 71, 72, 73, 74};
+    // The full symbols of Pcca and Pccn begin as P2₁/c does; P2₁/c comes first,
+    // and Enter takes it.
+    QTest::newRow("symbol without subscript") << "P21/c" << QList<int>{14, 54, 56};
+    QTest::newRow("symbol with subscript") << "P2\u2081/c" << QList<int>{14, 54, 56};
+    QTest::newRow("full symbol, spaces, small letters") << "p 1 21/c 1" << QList<int>{14};
+    QTest::newRow("full symbol of an orthorhombic type") << "P 21/n 21/m 21/a" << QList<int>{62};
+    QTest::newRow("older symbol") << "Cmca" << QList<int>{64};
+    QTest::newRow("older symbol of Aem2") << "abm2" << QList<int>{39};
+    QTest::newRow("beginning of a symbol") << "Fdd" << QList<int>{43, 70};
+    QTest::newRow("not the middle of one") << "mma" << QList<int>{};
+    QTest::newRow("nothing matches") << "xyz" << QList<int>{};
+    QTest::newRow("everything") << "" << [] {
+        QList<int> all;
+        for (int n = 3; n <= 74; ++n)
+            all << n;
+        return all;
+    }();
+}
+
+void TestTables::search() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, shown);
+    typeSearch(typed);
+    QCOMPARE(shownNumbers(), shown);
+    QCOMPARE(tablesWindow()->focusWidget(), searchField());
+}
+
+void TestTables::unbuildableTypes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Fdd2") << "Fdd2";
+    QTest::newRow("Fddd") << "Fddd";
+}
+
+// Fdd2 and Fddd stay in the list, greyed, with the reason shown when chosen;
+// nothing is entered.
+void TestTables::unbuildableTypes() {
+    QFETCH(QString, typed);
+    enterElement("m10");
+    typeSearch(typed);
+    QCOMPARE(shownNumbers().size(), 1);
+    const QTreeWidgetItem* row = typeList()->currentItem();
+    QVERIFY(row);
+    QCOMPARE(row->foreground(1).color(),
+             typeList()->palette().brush(QPalette::Disabled, QPalette::Text).color());
+    const auto* reason = tablesWindow()->findChild<QLabel*>(QStringLiteral("TablesReason"));
+    QVERIFY(reason->text().contains(QStringLiteral("eighths")));
+    QTest::keyClick(searchField(), Qt::Key_Return);
+    QVERIFY(tablesWindow()->isVisible());
+    QCOMPARE(logEntries(), QStringList{"m10"});
+}
+
+// A diagram that holds elements is not erased without asking.
+void TestTables::asksBeforeErasing() {
+    enterElement("m10");
+    {
+        Answer cancel("Cancel");
+        typeSearch("62");
+        QTest::keyClick(searchField(), Qt::Key_Return);
+        QVERIFY(cancel.question().asked);
+        QCOMPARE(cancel.question().text, QStringLiteral("Start a new diagram?"));
+    }
+    QCOMPARE(logEntries(), QStringList{"m10"});
+    {
+        Answer erase("Erase");
+        QTest::keyClick(searchField(), Qt::Key_Return);
+        QVERIFY(erase.question().asked);
+    }
+    QCOMPARE(logEntries(), (QStringList{"s3100", "s2000", "i0000"}));
+}
+
+void TestTables::escapeCloses() {
+    typeSearch("14");
+    QVERIFY(tablesWindow()->isVisible());
+    QTest::keyClick(searchField(), Qt::Key_Escape);
+    QVERIFY(!tablesWindow()->isVisible());
+    QCOMPARE(nc, Integer(0));
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestTables test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tables.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The list of every monoclinic and orthorhombic space-group type, with a
+// search field that filters as one types; choosing a type opens its diagram.
+class WindowTables : public QWidget {
+    Q_OBJECT
+
+  public:
+    static void open();
+
+    // Whether a row of the list matches what was typed: the beginning of its
+    // number or of any of its symbols, whatever the spaces, subscripts and
+    // letter case.
+    static bool matches(const QString& typed, int number, const QStringList& symbols);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    WindowTables();
+    void filter(const QString& typed);
+    void showReason();
+    void choose();
+
+    QLineEdit* search;
+    QTreeWidget* list;
+    QLabel* reason;
+};
