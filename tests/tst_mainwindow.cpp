@@ -179,6 +179,7 @@ void TestMainWindow::menus_data() {
     row("SymmetryMenu", "SymmetryInversion", "Inversion", "Ctrl+I");
     row("SymmetryMenu", "SymmetryLatticecentering", "Lattice centering", "Ctrl+L");
     row("SymmetryMenu", "SymmetryTables", "Space group from the Tables\u2026", "Ctrl+O");
+    row("SymmetryMenu", "SymmetryExercise", "Exercise\u2026", "Ctrl+J");
     row("SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", "", true);
     row("SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", "", true);
     row("WindowMenu", "Windowab", "ab plane", "Ctrl+1", true);
@@ -227,7 +228,7 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",
-                          "-UntitledMenu1",
+                          "SymmetryExercise", "-UntitledMenu1",
                           "SymmetryMonoclinic", "SymmetryOrthorhombic"}));
     QCOMPARE(
         layout("WindowMenu"),

@@ -41,6 +41,8 @@ Menu::Menu() {
             QStringLiteral("Ctrl+L"));
     addItem(symmetry, QStringLiteral("SymmetryTables"), tr("Space group from the Tables\u2026"),
             QStringLiteral("Ctrl+O"));
+    addItem(symmetry, QStringLiteral("SymmetryExercise"), tr("Exercise\u2026"),
+            QStringLiteral("Ctrl+J"));
     addSeparator(symmetry, QStringLiteral("UntitledMenu1"));
     addItem(symmetry, QStringLiteral("SymmetryMonoclinic"), tr("Monoclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryOrthorhombic"), tr("Orthorhombic"), {}, true);

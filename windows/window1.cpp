@@ -215,6 +215,7 @@ void Window1::bindMenuHandlers() {
         {"SymmetryInversion", &Window1::SymmetryInversion_Action},
         {"SymmetryLatticecentering", &Window1::SymmetryLatticecentering_Action},
         {"SymmetryTables", &Window1::SymmetryTables_Action},
+        {"SymmetryExercise", &Window1::SymmetryExercise_Action},
         {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic_Action},
         {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic_Action},
         {"Windowab", &Window1::Windowab_Action},

@@ -71,6 +71,7 @@ class Window1 : public QMainWindow {
     void SymmetryInversion_Action();
     void SymmetryLatticecentering_Action();
     void SymmetryTables_Action();
+    void SymmetryExercise_Action();
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
     void switchSystem(Module1::Single shear);

@@ -6,6 +6,7 @@
 #include "windows/about.h"
 #include "windows/choice.h"
 #include "windows/elementdialog.h"
+#include "windows/exercise.h"
 #include "windows/printer.h"
 #include "windows/saveplot.h"
 #include "windows/windowdownload.h"
@@ -26,6 +27,7 @@ void Window1::FileNew_Action() {
     if (ElementDialog::raiseCurrent()) return;
     if (choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1) return;
     start_over();
+    Exercise::end();
     refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "windows/choice.h"
 #include "windows/elementdialog.h"
+#include "windows/windowexercise.h"
 #include "windows/windowtables.h"
 #include "windows/refusal.h"
 #include "windows/windowcenter.h"
@@ -114,6 +115,11 @@ void Window1::SymmetryLatticecentering_Action() {
 void Window1::SymmetryTables_Action() {
     if (ElementDialog::raiseCurrent()) return;
     WindowTables::open();
+}
+
+void Window1::SymmetryExercise_Action() {
+    if (ElementDialog::raiseCurrent()) return;
+    WindowExercise::open();
 }
 
 void Window1::SymmetryMonoclinic_Action() {

@@ -2,11 +2,14 @@
 
 #include "model/commandlog.h"
 #include "model/state.h"
+#include "windows/exercise.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -73,8 +76,29 @@ WindowGroup::WindowGroup()
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The exercise in progress, above the group's text.
+    exercisePanel = new QWidget(this);
+    exercisePanel->setObjectName(QStringLiteral("ExercisePanel"));
+    exerciseText = new QLabel(exercisePanel);
+    exerciseText->setObjectName(QStringLiteral("ExerciseText"));
+    exerciseText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    exerciseText->setWordWrap(true);
+    hintButton = new QPushButton(tr("Hint"), exercisePanel);
+    hintButton->setObjectName(QStringLiteral("ExerciseHint"));
+    hintText = new QLabel(exercisePanel);
+    hintText->setObjectName(QStringLiteral("ExerciseHintText"));
+    hintText->setWordWrap(true);
+    auto* panelLayout = new QVBoxLayout(exercisePanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(exerciseText);
+    panelLayout->addWidget(hintButton, 0, Qt::AlignLeft);
+    panelLayout->addWidget(hintText);
+    connect(hintButton, &QPushButton::clicked, this,
+            [this] { hintText->setText(Exercise::hintText()); });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(exercisePanel);
     layout->addWidget(text);
 
     connect(&Window1::instance(), &Window1::refreshed, this, [this] {
@@ -87,7 +111,18 @@ void WindowGroup::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void WindowGroup::followExercise() {
+    exercisePanel->setVisible(Exercise::target() != 0);
+    const QString shown = Exercise::panelText();
+    if (shown != exerciseText->text()) {
+        exerciseText->setText(shown);
+        hintText->clear(); // a hint answers the diagram it was asked for
+    }
+    hintButton->setEnabled(!Exercise::over());
+}
+
 void WindowGroup::follow() {
+    followExercise();
     QByteArray inputs = diagramInputs();
     if (inputs == shownInputs) return;
     shownInputs = std::move(inputs);

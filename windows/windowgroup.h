@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
+class QWidget;
 
 // A floating window naming the space group of the diagram, with its
 // operations and the equivalent positions; it follows every change of the
@@ -20,6 +23,12 @@ class WindowGroup : public QWidget {
     WindowGroup();
     void follow();
 
+    void followExercise();
+
     QPlainTextEdit* text;
+    QWidget* exercisePanel;
+    QLabel* exerciseText;
+    QLabel* hintText;
+    QPushButton* hintButton;
     QByteArray shownInputs; // what the text was made from
 };

@@ -1,0 +1,86 @@
+#include "windows/exercise.h"
+
+#include "model/commandlog.h"
+#include "model/diagramgroup.h"
+#include "model/exercise.h"
+#include "model/state.h"
+#include "windows/choice.h"
+#include "windows/elementdialog.h"
+#include "windows/window1.h"
+#include "windows/windowgroup.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+using namespace Module1;
+
+namespace {
+
+int current = 0;
+bool ended = false;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Exercise", text);
+}
+
+std::vector<std::string> completeEntries() {
+    std::vector<std::string> entries;
+    for (Integer i = 1; i <= nc; ++i)
+        if (entry_complete(comm(i))) entries.push_back(comm(i).toStdString());
+    return entries;
+}
+
+std::vector<GroupOperation> diagramGroup() {
+    return closure(diagramOperations()).value_or(std::vector<GroupOperation>{});
+}
+
+} // namespace
+
+bool Exercise::start(int number) {
+    if (ElementDialog::raiseCurrent()) return false;
+    if (nc > 0 && choice(QCoreApplication::translate("Window1", "Start a new diagram?"), {},
+                         QCoreApplication::translate("Window1", "Erase"), {},
+                         QCoreApplication::translate("Window1", "Cancel")) != 1)
+        return false;
+    aa = number <= 15 ? 0.05f : 0;
+    start_over();
+    current = number;
+    ended = false;
+    Window1::instance().showSystemMarks();
+    WindowGroup::open();
+    Window1::instance().refresh();
+    return true;
+}
+
+void Exercise::end() {
+    if (current != 0) ended = true;
+}
+
+int Exercise::target() {
+    return current;
+}
+
+bool Exercise::over() {
+    return ended;
+}
+
+QString Exercise::panelText() {
+    if (current == 0) return {};
+    if (ended) return tr("The exercise is over. Choose another from the Symmetry menu.");
+    const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup());
+    QStringList lines{QString::fromStdString(p.target)};
+    for (const ExerciseMark& mark : p.marks) {
+        QString line = (mark.right ? tr("right  ") : tr("wrong  ")) +
+                       QString::fromStdString(mark.element);
+        if (!mark.right) line += QStringLiteral(": ") + QString::fromStdString(mark.reason);
+        lines << line;
+    }
+    lines << QString::fromStdString(p.progress);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Exercise::hintText() {
+    if (current == 0 || ended) return {};
+    const ExerciseHint hint = exerciseHint(current, diagramGroup());
+    return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The exercise in progress: the type the student is asked to build.
+namespace Exercise {
+
+// Starts a new diagram in the target's crystal system, asking first as New
+// does when the diagram holds elements, and shows the exercise in the
+// space-group window. Returns whether it started.
+bool start(int number);
+// Ends the exercise: a new diagram, or another exercise, was started.
+void end();
+
+int target();      // 0 when no exercise was started
+bool over();       // an exercise was started and has ended
+
+// The exercise panel's text for the diagram as it stands, and the hint.
+QString panelText();
+QString hintText();
+
+} // namespace Exercise

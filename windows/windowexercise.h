@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+
+// Picks the target of an exercise: a type from the Tables' list, or a random
+// one from a level.
+class WindowExercise : public QWidget {
+    Q_OBJECT
+
+  public:
+    static void open();
+
+  private:
+    WindowExercise();
+    void PushButton1_Pressed();
+
+    QComboBox* targets;
+};
