@@ -6,6 +6,7 @@
 #include "windows/window1.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -62,4 +63,17 @@ void WindowExercise::PushButton1_Pressed() {
         number = choices[QRandomGenerator::global()->bounded(int(choices.size()))];
     }
     if (Exercise::start(number)) close();
+}
+
+// Enter takes the target shown, Escape closes, as in a dialog.
+void WindowExercise::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        PushButton1_Pressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

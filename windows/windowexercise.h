@@ -12,6 +12,9 @@ class WindowExercise : public QWidget {
   public:
     static void open();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     WindowExercise();
     void PushButton1_Pressed();
