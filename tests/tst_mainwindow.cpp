@@ -434,10 +434,19 @@ void TestMainWindow::choiceReportsButton_data() {
     QTest::newRow("cancel") << ""
                             << "Cancel"
                             << "Cancel" << Integer(3) << QStringList{"Erase", "Cancel"};
-    QTest::newRow("close box counts as cancel")
+    // Closed without a button: no answer, whatever the buttons are.
+    QTest::newRow("close box") << ""
+                               << "Cancel"
+                               << "" << Integer(0) << QStringList{"Erase", "Cancel"};
+    QTest::newRow("one button, close box") << ""
+                                           << ""
+                                           << "" << Integer(0) << QStringList{"Erase"};
+    QTest::newRow("Escape") << "Keep"
+                            << "Cancel" << Answer::escapeKey << Integer(0)
+                            << QStringList{"Erase", "Keep", "Cancel"};
+    QTest::newRow("one button, Escape")
         << ""
-        << "Cancel"
-        << "" << Integer(3) << QStringList{"Erase", "Cancel"};
+        << "" << Answer::escapeKey << Integer(0) << QStringList{"Erase"};
 }
 
 void TestMainWindow::choiceReportsButton() {
@@ -496,6 +505,7 @@ void TestMainWindow::newDiagram_data() {
     QTest::addColumn<bool>("erased");
     QTest::newRow("Erase") << "Erase" << true;
     QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("close box") << "" << false;
 }
 
 void TestMainWindow::newDiagram() {
@@ -534,6 +544,8 @@ void TestMainWindow::switchSystem_data() {
     QTest::newRow("monoclinic, Erase") << "SymmetryMonoclinic" << true << "Erase" << 0.05f << true;
     QTest::newRow("monoclinic, Cancel")
         << "SymmetryMonoclinic" << true << "Cancel" << 0.0f << false;
+    QTest::newRow("monoclinic, Escape")
+        << "SymmetryMonoclinic" << true << Answer::escapeKey << 0.0f << false;
     QTest::newRow("orthorhombic while orthorhombic")
         << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
 }
