@@ -436,7 +436,10 @@ void TestUpdate::downloadFails() {
         QCOMPARE(server->requests(archivePath), noDesktop ? 0 : 1);
     }
 
+    // The second try is an ordinary download, with an ordinary timeout: the
+    // connection may still be busy with what the first one left behind.
     Update::settings().desktopFolder = desktop->path();
+    Update::settings().downloadTimeoutMs = 5000;
     server->answer(archivePath, whole(archiveBytes()));
     start(watched);
     QTRY_COMPARE(watched.saved.size(), 1);
