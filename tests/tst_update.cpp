@@ -6,7 +6,6 @@
 #include "update/updatemessages.h"
 #include "update/updatesettings.h"
 #include "update/versioncheck.h"
-#include "update/versiontext.h"
 #include "updatereplies.h"
 
 #include <QElapsedTimer>
@@ -150,6 +149,21 @@ void TestUpdate::versionReplies_data() {
         << QByteArray("3.30 December") << false << older("3.30 December") << false;
     QTest::newRow("letter case") << QByteArray("3.30 DECEMBER 31, 2021") << false << upToDate()
                                  << false;
+    // Letters right after the number belong to the version.
+    QTest::newRow("number glued to text")
+        << QByteArray("3.31beta") << false << newer("3.31beta") << true;
+    QTest::newRow("older number glued to text")
+        << QByteArray("3.29rc1") << false << older("3.29rc1") << false;
+    QTest::newRow("same number glued to text, later by text")
+        << QByteArray("3.30beta") << false << newer("3.30beta") << true;
+    // However long, a version is compared whole.
+    QTest::newRow("long") << "3.31 " + QByteArray(28, 'x') << false
+                          << newer("3.31 " + QString(28, 'x')) << true;
+    QTest::newRow("long and older") << "3.29 " + QByteArray(1000, 'y') << false
+                                    << older("3.29 " + QString(1000, 'y')) << false;
+    QTest::newRow("long, same number, later text")
+        << same + QByteArray(" and a long remark about the build") << false
+        << newer(running + " and a long remark about the build") << true;
     // White space around the version is not part of it.
     QTest::newRow("trailing line end") << same + "\r\n" << false << upToDate() << false;
     QTest::newRow("trailing newline, newer")
@@ -180,13 +194,8 @@ void TestUpdate::versionReplies_data() {
     QTest::newRow("only white space") << QByteArray(" \r\n") << false << linkProblem() << false;
     QTest::newRow("two lines") << QByteArray("3.31 January 5, 2022\r\n3.32 soon") << false
                                << linkProblem() << false;
-    QTest::newRow("number glued to text")
-        << QByteArray("3.31beta") << false << linkProblem() << false;
     QTest::newRow("control character")
         << QByteArray("3.31 January\t5, 2022") << false << linkProblem() << false;
-    QTest::newRow("too long for a version")
-        << "3.31 " + QByteArray(Update::versionTextLimit - 4, 'x') << false << linkProblem()
-        << false;
 }
 
 // The published version against the running one, and what the update

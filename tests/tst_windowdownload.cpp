@@ -5,7 +5,6 @@
 #include "httpserver.h"
 #include "model/state.h"
 #include "update/updatesettings.h"
-#include "update/versiontext.h"
 #include "updatereplies.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -240,8 +239,8 @@ void TestWindowDownload::checkShown_data() {
     QTest::newRow("equal in dark mode") << same << true << true << upToDateDark() << false;
     QTest::newRow("newer") << QByteArray("3.31 January 5, 2022") << true << false
                            << newer("3.31 January 5, 2022") << true;
-    QTest::newRow("newer in dark mode") << QByteArray("3.31 January 5, 2022") << true << true
-                                        << newer("3.31 January 5, 2022") << true;
+    QTest::newRow("newer in dark mode") << QByteArray("3.31beta") << true << true
+                                        << newer("3.31beta") << true;
     QTest::newRow("older") << QByteArray("3.29 June 1, 2021") << true << false
                            << older("3.29 June 1, 2021") << false;
     QTest::newRow("link problem") << QByteArray("<html>") << true << false << linkProblem()
@@ -430,10 +429,13 @@ void TestWindowDownload::textsFit_data() {
     QTest::addColumn<QString>("state");
 
     const QByteArray longest = "3.31 September 30, 2022, build 7";
-    QVERIFY(longest.size() == Update::versionTextLimit);
     QTest::newRow("up to date, dark") << running.toUtf8() << "dark";
     QTest::newRow("newer, longest version") << longest << "";
     QTest::newRow("older, longest version") << QByteArray("3.29 September 30, 2021, build 7") << "";
+    // Longer than a line: shown cut.
+    QTest::newRow("newer, one long word") << "3.31" + QByteArray(3000, 'W') << "";
+    QTest::newRow("older, long words") << "3.29 " + QByteArray(40, 'W') + " " + QByteArray(40, 'i') << "";
+    QTest::newRow("newer, many words") << "3.31" + QByteArray(" Wi").repeated(200) << "";
     QTest::newRow("connection failed") << QByteArray() << "offline";
     QTest::newRow("link problem") << QByteArray("<html>") << "";
     QTest::newRow("downloading") << longest << "downloading";
@@ -461,6 +463,12 @@ void TestWindowDownload::textsFit() {
             QTRY_COMPARE(progressBar(window)->value(), 50);
         else
             QTRY_VERIFY(!progressBar(window)->isVisible());
+    }
+
+    // A version too long for a line is shown from its beginning, cut.
+    if (reply.size() > 80) {
+        QVERIFY(message(window).contains(QString::fromUtf8(reply.left(20))));
+        QVERIFY(message(window).contains(QChar(0x2026)));
     }
 
     const QString pictures = qEnvironmentVariable("QUARZEL_UPDATE_PICTURES");

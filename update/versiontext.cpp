@@ -9,15 +9,15 @@ namespace Update {
 QString publishedVersion(const QByteArray& reply) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = QString(utf8.decode(reply)).trimmed();
-    if (utf8.hasError() || text.isEmpty() || text.size() > versionTextLimit) return {};
+    if (utf8.hasError() || text.isEmpty()) return {};
     const bool controls = std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator;
     });
     if (controls) return {};
-    qsizetype rest = 0;
-    if (QVersionNumber::fromString(text, &rest).isNull()) return {};
-    if (rest < text.size() && !text.at(rest).isSpace()) return {};
+    // Whatever follows the number ("3.31beta", "3.31 January 5, 2022") is
+    // part of the version.
+    if (QVersionNumber::fromString(text).isNull()) return {};
     return text;
 }
 

@@ -5,13 +5,9 @@
 
 namespace Update {
 
-// Longest published version text taken as one.
-inline constexpr int versionTextLimit = 32;
-
 // The published version in a reply to the version request, or empty when the
-// reply is not a version text: not UTF-8, empty, more than one line, longer
-// than a version is, or not starting with a version number. White space around
-// it does not count.
+// reply is not a version text: not UTF-8, empty, more than one line, or not
+// starting with a version number. White space around it does not count.
 QString publishedVersion(const QByteArray& reply);
 
 // Below, at or above zero as version a is older than, the same as or newer

@@ -147,7 +147,13 @@ void WindowDownload::opening() {
 }
 
 void WindowDownload::showCheck(const Update::VersionCheck& check) {
-    StaticText1->setText(Update::checkMessage(check, version, isDarkMode()));
+    // A published version is cut to the width of a line, so that the message
+    // keeps to the lines it has room for.
+    Update::VersionCheck shown = check;
+    const QFontMetrics metrics = StaticText1->fontMetrics();
+    shown.published = metrics.elidedText(check.published, Qt::ElideRight,
+                                         StaticText1->width() - metrics.horizontalAdvance(u'.'));
+    StaticText1->setText(Update::checkMessage(shown, version, isDarkMode()));
     if (check.verdict != Update::VersionCheck::Verdict::newer) return;
     PushButton1->setText(tr("Later"));
     PushButton2->show();
