@@ -5,6 +5,7 @@
 #include "update/versioncheck.h"
 #include "windows/about.h"
 #include "windows/controls.h"
+#include "windows/placement.h"
 #include "windows/window1.h"
 
 #include <QCloseEvent>
@@ -141,7 +142,7 @@ void WindowDownload::opening() {
     EditField1->setText(websource);
     EditField1->setCursorPosition(0);
     const QRect main = Window1::instance().frameGeometry();
-    move(main.left() + 10, main.center().y() - rect().center().y());
+    placeOnScreen(this, QPoint(main.left() + 10, main.center().y() - rect().center().y()));
     const Busy busy;
     showCheck(Update::checkVersion(websource, version));
 }

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "model/val.h"
 #include "windows/controls.h"
+#include "windows/placement.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
@@ -39,7 +40,7 @@ void WindowLocation::open() {
     if (!window) {
         window = new WindowLocation;
         const QRect main = Window1::instance().frameGeometry();
-        window->move(main.center() - window->rect().center());
+        placeOnScreen(window, main.center() - window->rect().center());
     }
     window->show();
     window->raise();
