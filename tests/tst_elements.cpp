@@ -63,10 +63,11 @@ template <typename T> T* child(QWidget* dialog, const char* name) {
     return dialog ? dialog->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
+// The text a control shows: a label's, a group box's title, any button's caption.
 QString textOf(QWidget* dialog, const char* name) {
     if (auto* l = child<QLabel>(dialog, name)) return l->text();
     if (auto* g = child<QGroupBox>(dialog, name)) return g->title();
-    if (auto* r = child<QRadioButton>(dialog, name)) return r->text();
+    if (auto* b = child<QAbstractButton>(dialog, name)) return b->text();
     return QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
@@ -257,8 +258,7 @@ void TestElements::lineDialog() {
     QCOMPARE(textOf(dialog, "Label1"), question);
     QCOMPARE(textOf(dialog, "GroupBox1"), caption);
     QCOMPARE(visibleChoices(dialog), (QStringList{"[a]", "b", "c"}));
-    QCOMPARE(textOf(dialog, "PushButton1").isEmpty(), false);
-    QCOMPARE(child<QPushButton>(dialog, "PushButton1")->text(), QStringLiteral("OK"));
+    QCOMPARE(textOf(dialog, "PushButton1"), QStringLiteral("OK"));
     QVERIFY(child<QPushButton>(dialog, "PushButton1")->isDefault());
 }
 
