@@ -122,8 +122,14 @@ void TestMainWindow::startUpState() {
     QCOMPARE(window().content()->size(), QSize(800, 600));
     QCOMPARE(window().content()->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(nsym, 1);
+    for (Integer l = 1; l <= 3; ++l)
+        for (Integer k = 1; k <= 3; ++k)
+            QCOMPARE(fs(l, k, 1), l == k ? 1.0f : 0.0f);
+    for (Integer k = 1; k <= 4; ++k)
+        QCOMPARE(ts(k, 1), k == 4 ? 1.0f : 0.0f);
     QCOMPARE(np, 1);
     QCOMPARE(nc, 0);
+    QVERIFY(req.isEmpty());
     QCOMPARE(pos(1, 1), 0.1f);
     QCOMPARE(pos(2, 1), 0.1f);
     QCOMPARE(pos(3, 1), 0.1f);
@@ -142,6 +148,7 @@ void TestMainWindow::startUpState() {
     QCOMPARE(ifont, 2);
     QVERIFY(istamp);
     QVERIFY(istep);
+    QVERIFY(psettings.isEmpty()); // no page set up yet
     QCOMPARE(appname, QStringLiteral("quarzel"));
     QCOMPARE(CR, QStringLiteral("\r\n"));
     QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
