@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -71,6 +72,57 @@ void enterFaceCentering() {
     QVERIFY(make_equiv());
 }
 
+// A picture made smaller by averaging: each pixel of the result is the mean
+// of the pixels of the original that it covers.
+QImage averagedDown(const QImage& picture, const QSize& size) {
+    QImage result(size, QImage::Format_RGB32);
+    const double sx = double(picture.width()) / size.width();
+    const double sy = double(picture.height()) / size.height();
+    for (int y = 0; y < size.height(); ++y) {
+        const int y0 = int(y * sy), y1 = std::max(y0 + 1, int((y + 1) * sy));
+        for (int x = 0; x < size.width(); ++x) {
+            const int x0 = int(x * sx), x1 = std::max(x0 + 1, int((x + 1) * sx));
+            double r = 0, g = 0, b = 0;
+            for (int v = y0; v < y1; ++v)
+                for (int u = x0; u < x1; ++u) {
+                    const QRgb p = picture.pixel(u, v);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                }
+            const double n = double((x1 - x0) * (y1 - y0));
+            result.setPixel(x, y, qRgb(qRound(r / n), qRound(g / n), qRound(b / n)));
+        }
+    }
+    return result;
+}
+
+// How far apart two pictures of the same size are, channel by channel: the
+// mean, the largest, and the share of pixels more than 64 apart.
+struct Difference {
+    double mean = 0;
+    int largest = 0;
+    double many = 0;
+};
+
+Difference difference(const QImage& a, const QImage& b) {
+    Difference d;
+    qint64 sum = 0, far = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int apart = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+            sum += apart;
+            far += apart > 64;
+            d.largest = std::max(d.largest, apart);
+        }
+    const double pixels = double(a.width()) * a.height();
+    d.mean = double(sum) / pixels;
+    d.many = double(far) / pixels;
+    return d;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -91,7 +143,7 @@ class TestMainWindow : public QObject {
     void lastColumnAndRowStayWhite();
     void keyPlacement_data();
     void keyPlacement();
-    void openingKeyIsTheScaledKey();
+    void openingKeyIsTheKey();
     void toggles_data();
     void toggles();
     void choiceReportsButton_data();
@@ -391,14 +443,27 @@ void TestMainWindow::keyPlacement() {
     QCOMPARE(darkOutside, 0);
 }
 
-// The key delivered ready for the opening window is the full key scaled the
-// way the window scales it, so opening the program shows the same key.
-void TestMainWindow::openingKeyIsTheScaledKey() {
-    const QImage opening(QStringLiteral(":/quarzel_key_opening.png"));
-    QCOMPARE(opening.size(), keyRect(800, 600).size().toSize());
-    const QImage scaled = scaleKey(QImage(QStringLiteral(":/quarzel_key.png")), opening.size());
-    QCOMPARE(opening.convertToFormat(QImage::Format_RGB32),
-             scaled.convertToFormat(QImage::Format_RGB32));
+// At the size the program opens with, the key canvas shows the key as it is
+// drawn now, each shown pixel the average of the pixels of the full key it
+// covers, in its place in the canvas.
+void TestMainWindow::openingKeyIsTheKey() {
+    QImage full(keySize, QImage::Format_RGB32);
+    {
+        QPainter painter(&full);
+        drawKey(painter);
+    }
+    const QRectF place = keyRect(800, 600);
+    const QImage expected = averagedDown(full, place.size().toSize());
+    const QImage shown =
+        window().canvas(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Drawn from the nearest whole pixel row; smooth scaling differs from a
+    // plain average only here and there, by a little.
+    const QPoint corner(int(place.left()), qRound(place.top()));
+    const Difference off = difference(shown.copy(QRect(corner, expected.size())), expected);
+    QVERIFY2(off.mean < 4 && off.many < 0.01,
+             qPrintable(QStringLiteral("mean %1, %2 of the pixels far off")
+                            .arg(off.mean)
+                            .arg(off.many)));
 }
 
 void TestMainWindow::toggles_data() {
