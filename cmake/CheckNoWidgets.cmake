@@ -1,7 +1,7 @@
 cmake_policy(SET CMP0057 NEW)
-# Fails the build when a source includes a Qt Widgets header: the part it
+# Fails the build when a source includes a Qt Widgets header: the unit it
 # belongs to must stay usable without a widget toolkit. Called with SOURCES (a
-# |-separated list), UNIT (that part, e.g. "the model"), WIDGETS_DIR (the
+# |-separated list), UNIT (that unit, e.g. "the model"), WIDGETS_DIR (the
 # QtWidgets include folder) and STAMP (file touched on success).
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
 file(GLOB widget_headers RELATIVE "${WIDGETS_DIR}" "${WIDGETS_DIR}/*")

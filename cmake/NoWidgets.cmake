@@ -1,6 +1,6 @@
 # quarzel_forbid_widgets(<what> <target>...): the targets' sources may include
 # no Qt Widgets header; one that does stops the build, naming <what> ("the
-# model") as the part that must do without a widget toolkit.
+# model") as the unit that must do without a widget toolkit.
 function(quarzel_forbid_widgets what)
     set(sources)
     foreach(target IN LISTS ARGN)

@@ -19,8 +19,9 @@ struct Question {
 
 // Answers the next question dialog as a user would, for as long as it lives:
 // presses the button with the given caption, closes the dialog with its close
-// box when the caption is empty, or presses Escape for `escapeKey`. An answer that no question needed is withdrawn when it
-// goes out of scope, so it can never answer a later question by mistake.
+// box when the caption is empty, or presses Escape for `escapeKey`. An answer
+// that no question needed is withdrawn when it goes out of scope, so it can
+// never answer a later question by mistake.
 class Answer {
   public:
     static inline const QString escapeKey = QStringLiteral("<Escape>");

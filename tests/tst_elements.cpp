@@ -725,8 +725,8 @@ void TestElements::startingPositionTexts_data() {
     QTest::newRow("outside the cell, as typed")
         << QStringList{"1.5", "-0.3", "7"} << Point{1.5f, -0.3f, 7, 1} << 4;
     // As far from the origin as a start may lie.
-    QTest::newRow("at the bound")
-        << QStringList{"1000", "-1000", "1000.00004"} << Point{1000, -1000, 1000, 1} << 4;
+    QTest::newRow("at the bound") << QStringList{"1000", "-1000", "1000.00004"}
+                                  << Point{1000, -1000, 1000, 1} << 4;
     // A number too large for Val reads 0, as any unreadable text does.
     QTest::newRow("too large to read reads 0")
         << QStringList{"1e999", "0.2", "-1e999"} << Point{0, 0.2f, 0, 1} << 2;
@@ -837,9 +837,9 @@ void TestElements::startingPositionOutOfReach() {
     QCOMPARE(logEntries(), QStringList{"m10"});
     QVERIFY(window->isVisible());
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))
-                     ->text(),
-                 texts[i]);
+        QCOMPARE(
+            child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))->text(),
+            texts[i]);
     window->close();
 }
 

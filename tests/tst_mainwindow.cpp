@@ -111,8 +111,9 @@ Difference difference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int apart = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q))});
+            const int apart =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
             sum += apart;
             far += apart > 64;
             d.largest = std::max(d.largest, apart);
@@ -454,16 +455,14 @@ void TestMainWindow::openingKeyIsTheKey() {
     }
     const QRectF place = keyRect(800, 600);
     const QImage expected = averagedDown(full, place.size().toSize());
-    const QImage shown =
-        window().canvas(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window().canvas(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Drawn from the nearest whole pixel row; smooth scaling differs from a
     // plain average only here and there, by a little.
     const QPoint corner(int(place.left()), qRound(place.top()));
     const Difference off = difference(shown.copy(QRect(corner, expected.size())), expected);
     QVERIFY2(off.mean < 4 && off.many < 0.01,
-             qPrintable(QStringLiteral("mean %1, %2 of the pixels far off")
-                            .arg(off.mean)
-                            .arg(off.many)));
+             qPrintable(
+                 QStringLiteral("mean %1, %2 of the pixels far off").arg(off.mean).arg(off.many)));
 }
 
 void TestMainWindow::toggles_data() {

@@ -13,9 +13,9 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>

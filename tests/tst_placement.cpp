@@ -101,8 +101,7 @@ void TestPlacement::windowsStayOnScreen_data() {
                  {"small main window at the right edge", {1300, 300}, {160, 120}}};
     for (const auto& w : windows)
         for (const auto& m : mains)
-            QTest::addRow("%s, %s", w.window, m.where)
-                << w.item << w.window << m.at << m.content;
+            QTest::addRow("%s, %s", w.window, m.where) << w.item << w.window << m.at << m.content;
 }
 
 void TestPlacement::windowsStayOnScreen() {

@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "elemententry.h"
-#include "screen.h"
 #include "model/state.h"
+#include "screen.h"
 #include "windows/canvas.h"
 #include "windows/window1.h"
 #include "windows/windowpreferences.h"
@@ -296,8 +296,8 @@ void TestPreferences::placement_data() {
     QTest::addColumn<int>("across"); // Across
     QTest::addColumn<int>("down");   // Down
 
-    QTest::newRow("room on the right") << QPoint(0, 0) << QSize(200, 300) << int(beside)
-                                       << int(bottomAligned);
+    QTest::newRow("room on the right")
+        << QPoint(0, 0) << QSize(200, 300) << int(beside) << int(bottomAligned);
     QTest::newRow("near the right edge")
         << QPoint(300, 0) << QSize(800, 600) << int(atRightEdge) << int(bottomAligned);
     QTest::newRow("main window larger than the screen")

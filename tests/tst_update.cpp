@@ -159,8 +159,8 @@ void TestUpdate::versionReplies_data() {
     // However long, a version is compared whole.
     QTest::newRow("long") << "3.31 " + QByteArray(28, 'x') << false
                           << newer("3.31 " + QString(28, 'x')) << true;
-    QTest::newRow("long and older") << "3.29 " + QByteArray(1000, 'y') << false
-                                    << older("3.29 " + QString(1000, 'y')) << false;
+    QTest::newRow("long and older")
+        << "3.29 " + QByteArray(1000, 'y') << false << older("3.29 " + QString(1000, 'y')) << false;
     QTest::newRow("long, same number, later text")
         << same + QByteArray(" and a long remark about the build") << false
         << newer(running + " and a long remark about the build") << true;

@@ -239,8 +239,8 @@ void TestWindowDownload::checkShown_data() {
     QTest::newRow("equal in dark mode") << same << true << true << upToDateDark() << false;
     QTest::newRow("newer") << QByteArray("3.31 January 5, 2022") << true << false
                            << newer("3.31 January 5, 2022") << true;
-    QTest::newRow("newer in dark mode") << QByteArray("3.31beta") << true << true
-                                        << newer("3.31beta") << true;
+    QTest::newRow("newer in dark mode")
+        << QByteArray("3.31beta") << true << true << newer("3.31beta") << true;
     QTest::newRow("older") << QByteArray("3.29 June 1, 2021") << true << false
                            << older("3.29 June 1, 2021") << false;
     QTest::newRow("link problem") << QByteArray("<html>") << true << false << linkProblem()
@@ -434,7 +434,8 @@ void TestWindowDownload::textsFit_data() {
     QTest::newRow("older, longest version") << QByteArray("3.29 September 30, 2021, build 7") << "";
     // Longer than a line: shown cut.
     QTest::newRow("newer, one long word") << "3.31" + QByteArray(3000, 'W') << "";
-    QTest::newRow("older, long words") << "3.29 " + QByteArray(40, 'W') + " " + QByteArray(40, 'i') << "";
+    QTest::newRow("older, long words")
+        << "3.29 " + QByteArray(40, 'W') + " " + QByteArray(40, 'i') << "";
     QTest::newRow("newer, many words") << "3.31" + QByteArray(" Wi").repeated(200) << "";
     QTest::newRow("connection failed") << QByteArray() << "offline";
     QTest::newRow("link problem") << QByteArray("<html>") << "";

@@ -113,8 +113,8 @@ QString ArchiveDownload::placeArchive() {
     if (!part->flush()) return {};
     const QDir desktop(folder);
     for (int n = 1; n <= archiveNameLimit; ++n) {
-        const QString file = n == 1 ? name + QStringLiteral(".zip")
-                                    : QStringLiteral("%1 (%2).zip").arg(name).arg(n);
+        const QString file =
+            n == 1 ? name + QStringLiteral(".zip") : QStringLiteral("%1 (%2).zip").arg(name).arg(n);
         const QString target = desktop.filePath(file);
         const QFileInfo there(target);
         if (there.exists() || there.isSymLink()) continue;

@@ -11,7 +11,7 @@
 namespace {
 
 // The size of the window with its frame. Before the window is first shown its
-// frame is not known yet; the main window's is taken instead.
+// frame is not known yet, and the main window's frame margins stand in.
 QSize frameSize(const QWidget* window) {
     if (window->windowHandle() && window->isVisible()) return window->frameGeometry().size();
     const QWidget& main = Window1::instance();
@@ -21,7 +21,8 @@ QSize frameSize(const QWidget* window) {
 } // namespace
 
 QPoint insideArea(QRect frame, QRect area) {
-    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
     const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
     return {left, top};
 }

@@ -165,8 +165,7 @@ void WindowDownload::PushButton1_Pressed() {
 }
 
 void WindowDownload::PushButton2_Pressed() {
-    if (FileDownloader->running() || !PushButton2->isVisible() || !PushButton2->isEnabled())
-        return;
+    if (FileDownloader->running() || !PushButton2->isVisible() || !PushButton2->isEnabled()) return;
     const ArchiveDownload::Failure failure = FileDownloader->start(websource, appname);
     if (failure != ArchiveDownload::Failure::none) return downloadFailed(failure);
     ProgressBar1->setRange(0, 100);

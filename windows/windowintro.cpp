@@ -55,8 +55,9 @@ void WindowIntro::present() {
     const bool placed = placedOnce;
     show();
     if (!placed) {
-        // Centred over the main window, never left of the screen's edge nor
-        // past any other; placed once shown, when the frame's size is known.
+        // Centred over the main window, never left of the screen's edge and
+        // always inside the screen; placed once shown, when the frame's size
+        // is known.
         const QRect main = Window1::instance().frameGeometry();
         const double left = main.left() + main.width() / 2.0 - frameGeometry().width() / 2.0;
         placeOnScreen(this, QPoint(std::max(int(left), 0), main.top() + 40));
