@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
