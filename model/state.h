@@ -30,6 +30,12 @@ extern Integer nsym;
 // Equivalent positions: pos(1..3, j) fractional x, y, z; pos(4, j) handedness.
 extern Table<Single, 4, maxPositions> pos;
 extern Integer np;
+// The farthest a starting coordinate may lie from the origin, in cells. Up to
+// it a Single still tells apart the 0.0001 steps that positions are rounded
+// to (its spacing reaches 0.0001 only past 1024), and every coordinate
+// drawn, even on the largest picture, stays well inside the integer range
+// that pixel positions are given in.
+inline constexpr double farthestStart = 1000;
 
 // Command log
 extern Table<QString, maxCommands> comm;

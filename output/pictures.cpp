@@ -48,6 +48,17 @@ void paintPicture(QImage& picture, Integer projection, const QString& stamp) {
     drawPlot(g, projection, stamp);
 }
 
+// A full disk takes what fits and says nothing; only asked for the rest does
+// it give its reason.
+bool writeAll(QIODevice& file, const QByteArray& bytes) {
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return false;
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
@@ -84,15 +95,24 @@ QByteArray encodePicture(const QImage& picture) {
     return png;
 }
 
-QString savePicture(const QByteArray& png, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(png) != png.size()) {
+QString savePicture(const QByteArray& png, QSaveFile& file) {
+    // Unbuffered, so that every byte meets the disk in writeAll, where a
+    // failure is seen: one left in a buffer would fail only as the file is
+    // committed, and QSaveFile would not say so.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (!writeAll(file, png)) {
+        // Cancelling puts its own words in place of the reason.
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return file.errorString();
+        return reason;
     }
     if (!file.commit()) return file.errorString();
     return {};
+}
+
+QString savePicture(const QByteArray& png, const QString& fileName) {
+    QSaveFile file(fileName);
+    return savePicture(png, file);
 }
 
 } // namespace Module1

@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+class QSaveFile;
+
 namespace Module1 {
 
 // The three projections made ready for saving: ab, bc and ca, each as the
@@ -33,7 +35,10 @@ QImage drawPicture(const OutputSize& size, Integer projection, const QString& st
 QByteArray encodePicture(const QImage& picture);
 
 // Writes the contents of a PNG file, all or nothing. Returns an empty text on
-// success, otherwise what failed.
+// success, otherwise what failed, in the system's words ("No space left on
+// device").
 QString savePicture(const QByteArray& png, const QString& fileName);
+// The same through a save file that is not yet open.
+QString savePicture(const QByteArray& png, QSaveFile& file);
 
 } // namespace Module1

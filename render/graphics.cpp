@@ -135,6 +135,7 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
     // The transformation to device pixels, which includes a high-density
     // screen's scale.
     const QTransform t = p.deviceTransform();
+    if (!ovalWithinReach(oval) || !ovalWithinReach(t.mapRect(oval))) return;
     const bool copied = p.paintEngine()->type() == QPaintEngine::Raster &&
                         t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
                         t.dy() == std::trunc(t.dy()) && oval.width() <= 256 && oval.height() <= 256;

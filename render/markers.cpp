@@ -47,6 +47,22 @@ std::array<HeightMark, 4> heightMarks(Single d0) {
     }};
 }
 
+// The first mark at the height itself; failing that, the first one a whole
+// number of cells away, since ½ + z and ½ − z leave the cell from z = ½ on.
+// Heights are tried in the cell first, so that for z = ½ the height 0 stays
+// ½ − z rather than ½ + z − 1.
+std::array<HeightMark, 4>::const_iterator heightMark(const std::array<HeightMark, 4>& marks,
+                                                     Single d) {
+    const auto at = [d](bool modulo) {
+        return [d, modulo](const HeightMark& m) {
+            const double apart = double(d) - double(m.target);
+            return std::abs(modulo ? apart - std::round(apart) : apart) < 0.0001;
+        };
+    };
+    const auto exact = std::find_if(marks.begin(), marks.end(), at(false));
+    return exact != marks.end() ? exact : std::find_if(marks.begin(), marks.end(), at(true));
+}
+
 } // namespace
 
 void plot_equiv(Graphics& g, Integer projection) {
@@ -60,9 +76,7 @@ void plot_equiv(Graphics& g, Integer projection) {
         g.setPenSize(lineUnit() / 2);
         g.drawOval(X - r, Y - r, 2 * r, 2 * r);
         g.setPenSize(lineUnit());
-        const auto mark = std::find_if(marks.begin(), marks.end(), [&](const HeightMark& m) {
-            return std::abs(double(p.d) - double(m.target)) < 0.0001;
-        });
+        const auto mark = heightMark(marks, p.d);
         if (mark == marks.end()) continue;
         g.drawText(mark->label, X + mark->labelX * r, Y + mark->labelY * r);
         if (p.sign < 0) {

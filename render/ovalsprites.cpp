@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace Module1 {
@@ -44,7 +45,16 @@ void drawSmoothOval(QPainter& painter, const QRectF& oval, const OvalStyle& styl
     painter.restore();
 }
 
+bool ovalWithinReach(const QRectF& oval) {
+    const double numbers[] = {oval.left(), oval.top(), oval.right(), oval.bottom()};
+    return std::all_of(std::begin(numbers), std::end(numbers),
+                       [](double v) { return std::abs(v) <= farthestOval; });
+}
+
 const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at) {
+    static const QImage none;
+    at = {};
+    if (!ovalWithinReach(oval)) return none;
     static QHash<SpriteKey, QImage> sprites;
     static qsizetype keptBytes = 0;
     const double margin = std::ceil(style.pen / 2) + 1;

@@ -16,10 +16,17 @@ struct OvalStyle {
     QColor color;
 };
 
+// Whether an oval lies where pixel positions can be counted: its numbers
+// finite and within farthestOval of the origin. Beyond that it lies past
+// any picture or page, and nothing is drawn.
+inline constexpr double farthestOval = 1 << 24;
+bool ovalWithinReach(const QRectF& oval);
+
 // The oval drawn once, smoothed, on a transparent picture that is placed with
-// its top left corner at `at`. The pictures are kept per size, style and
-// eighth-pixel offset, so the hundreds of position circles of a diagram cost
-// one copy each instead of a smoothed outline each.
+// its top left corner at `at`; an empty picture for an oval out of reach. The
+// pictures are kept per size, style and eighth-pixel offset, so the hundreds
+// of position circles of a diagram cost one copy each instead of a smoothed
+// outline each.
 const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at);
 
 // Draws the oval smoothed, directly on the painter.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,11 +18,14 @@ struct Question {
 };
 
 // Answers the next question dialog as a user would, for as long as it lives:
-// presses the button with the given caption, or closes the dialog when the
-// caption is empty. An answer that no question needed is withdrawn when it
-// goes out of scope, so it can never answer a later question by mistake.
+// presses the button with the given caption, closes the dialog with its close
+// box when the caption is empty, or presses Escape for `escapeKey`. An answer
+// that no question needed is withdrawn when it goes out of scope, so it can
+// never answer a later question by mistake.
 class Answer {
   public:
+    static inline const QString escapeKey = QStringLiteral("<Escape>");
+
     explicit Answer(const QString& caption) : seen(std::make_shared<Question>()) {
         poll = new QTimer(qApp);
         const auto record = seen;
@@ -37,6 +41,11 @@ class Answer {
             if (box->defaultButton()) record->defaultButton = box->defaultButton()->text();
             if (caption.isEmpty()) {
                 box->close();
+                return;
+            }
+            if (caption == escapeKey) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
                 return;
             }
             for (QAbstractButton* button : box->buttons())

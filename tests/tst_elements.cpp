@@ -63,10 +63,11 @@ template <typename T> T* child(QWidget* dialog, const char* name) {
     return dialog ? dialog->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
+// The text a control shows: a label's, a group box's title, any button's caption.
 QString textOf(QWidget* dialog, const char* name) {
     if (auto* l = child<QLabel>(dialog, name)) return l->text();
     if (auto* g = child<QGroupBox>(dialog, name)) return g->title();
-    if (auto* r = child<QRadioButton>(dialog, name)) return r->text();
+    if (auto* b = child<QAbstractButton>(dialog, name)) return b->text();
     return QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
@@ -126,6 +127,8 @@ class TestElements : public QObject {
     void startingPositionDefault();
     void startingPositionCloseBox();
     void startingPositionRefused();
+    void startingPositionOutOfReach_data();
+    void startingPositionOutOfReach();
     void emptyDiagramOutsideTheCell_data();
     void emptyDiagramOutsideTheCell();
 };
@@ -255,8 +258,7 @@ void TestElements::lineDialog() {
     QCOMPARE(textOf(dialog, "Label1"), question);
     QCOMPARE(textOf(dialog, "GroupBox1"), caption);
     QCOMPARE(visibleChoices(dialog), (QStringList{"[a]", "b", "c"}));
-    QCOMPARE(textOf(dialog, "PushButton1").isEmpty(), false);
-    QCOMPARE(child<QPushButton>(dialog, "PushButton1")->text(), QStringLiteral("OK"));
+    QCOMPARE(textOf(dialog, "PushButton1"), QStringLiteral("OK"));
     QVERIFY(child<QPushButton>(dialog, "PushButton1")->isDefault());
 }
 
@@ -722,10 +724,12 @@ void TestElements::startingPositionTexts_data() {
     // Far outside the cell the identity adds the copy one cell nearer.
     QTest::newRow("outside the cell, as typed")
         << QStringList{"1.5", "-0.3", "7"} << Point{1.5f, -0.3f, 7, 1} << 4;
-    // A coordinate a Single cannot hold would be infinite, and its images
-    // would equal nothing, so that no duplicate was ever found.
-    QTest::newRow("too large for a coordinate reads 0")
-        << QStringList{"1e39", "-1e300", "3e38"} << Point{0, 0, 3e38f, 1} << 2;
+    // As far from the origin as a start may lie.
+    QTest::newRow("at the bound") << QStringList{"1000", "-1000", "1000.00004"}
+                                  << Point{1000, -1000, 1000, 1} << 4;
+    // A number too large for Val reads 0, as any unreadable text does.
+    QTest::newRow("too large to read reads 0")
+        << QStringList{"1e999", "0.2", "-1e999"} << Point{0, 0.2f, 0, 1} << 2;
 }
 
 // With a mirror normal to a at 0 entered, OK regenerates the positions from
@@ -795,6 +799,47 @@ void TestElements::startingPositionRefused() {
     }
     QCOMPARE(positions(), before);
     QVERIFY(window->isVisible()); // the student can correct the numbers
+    window->close();
+}
+
+void TestElements::startingPositionOutOfReach_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("just past the bound") << QStringList{"0.1", "1000.0001", "0.1"};
+    QTest::newRow("below the bound") << QStringList{"-1000.0001", "0.1", "0.1"};
+    QTest::newRow("ten million cells") << QStringList{"1e7", "0.1", "0.1"};
+    QTest::newRow("more than a Single holds") << QStringList{"1e39", "-1e300", "3e38"};
+    QTest::newRow("largest double") << QStringList{"0.1", "0.1", "1.7976931348623157e308"};
+}
+
+// A start the diagram cannot place is refused with a message: the window
+// stays open with the texts as typed, and the diagram is as it was.
+void TestElements::startingPositionOutOfReach() {
+    QFETCH(QStringList, texts);
+    enterElement("m10");
+    const Points before = positions();
+    triggerItem("Windowloc");
+    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    QVERIFY(window);
+    for (int i = 0; i < 3; ++i)
+        child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))
+            ->setText(texts[i]);
+    {
+        const Answer ok(QStringLiteral("OK"));
+        child<QPushButton>(window, "PushButton1")->click();
+        QVERIFY(ok.question().asked);
+        QCOMPARE(ok.question().text,
+                 QStringLiteral("The diagram can place a starting position only within 1000 "
+                                "cells of the origin: each coordinate must lie between -1000 "
+                                "and 1000."));
+        QCOMPARE(ok.question().explanation, QStringLiteral("The starting position is unchanged."));
+    }
+    QCOMPARE(positions(), before);
+    QCOMPARE(logEntries(), QStringList{"m10"});
+    QVERIFY(window->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(
+            child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))->text(),
+            texts[i]);
     window->close();
 }
 

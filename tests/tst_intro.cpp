@@ -1,14 +1,17 @@
 #include "app/app.h"
 #include "model/state.h"
 #include "windows/about.h"
+#include "windows/menu.h"
 #include "windows/window1.h"
 #include "windows/windowintro.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Module1;
 
@@ -26,21 +29,49 @@ QString label(const char* name) {
 const QString introduction = QString::fromUtf8(
     "You may display the symmetry elements, the equivalent positions, or both. Symmetry "
     "elements are represented using the International Tables symbols. Equivalent positions are "
-    "shown by a circle (comma indicates inversion).\r\n\r\nFor all views, the origin is at the "
-    "top left corner.\r\nFor monoclinic, b is the unique axis (\u00df \u2260 90\u00b0).\r\nSaving "
-    "or printing produces ab, bc, and ac views.\r\n\r\nThere are multiple levels of File/Undo "
-    "or CTRL-U.");
+    "shown by a circle (a comma marks the opposite handedness).\r\n\r\nFor all views, the origin "
+    "is at the top left corner.\r\nFor monoclinic, b is the unique axis (\u03b2 \u2260 "
+    "90\u00b0).\r\nSaving or printing produces ab, bc, and ac views.\r\n\r\nThere are multiple "
+    "levels of File/Undo or CTRL-Z.");
+
+// What the student sees once start-up has run, taken before any test opens
+// or closes a window.
+struct StartUp {
+    bool introShown = false;
+    bool introInFront = false; // a tool window of the main window, over it
+    bool mainShown = false;
+    QString introduction;
+    QString credit;
+};
+
+StartUp seenAtStart() {
+    StartUp seen;
+    QWidget* window = intro();
+    seen.mainShown = Window1::instance().isVisible();
+    if (!window) return seen;
+    seen.introShown = window->windowHandle() && window->windowHandle()->isExposed();
+    seen.introInFront = window->parentWidget() == &Window1::instance() &&
+                        window->windowType() == Qt::Tool &&
+                        window->frameGeometry().intersects(Window1::instance().frameGeometry());
+    seen.introduction = label("Label2");
+    seen.credit = label("Label3");
+    return seen;
+}
 
 } // namespace
 
 class TestIntro : public QObject {
     Q_OBJECT
 
+  public:
+    explicit TestIntro(const StartUp& start) : start(start) {}
+
   private slots:
     void init();
     void opensAtStart();
     void texts_data();
     void texts();
+    void undoKeyNamed();
     void window();
     void okShowsMainWindow_data();
     void okShowsMainWindow();
@@ -48,6 +79,9 @@ class TestIntro : public QObject {
     void placementNeverLeftOfScreen();
     void hintOnlyWhileActive();
     void quitEndsProgram();
+
+  private:
+    const StartUp start;
 };
 
 void TestIntro::init() {
@@ -56,8 +90,13 @@ void TestIntro::init() {
     QVERIFY(intro());
 }
 
+// Start-up itself shows the introduction over the main window, filled.
 void TestIntro::opensAtStart() {
-    QVERIFY(WindowIntro::isOpen());
+    QVERIFY(start.mainShown);
+    QVERIFY(start.introShown);
+    QVERIFY(start.introInFront);
+    QCOMPARE(start.introduction, QString(introduction).replace("\r\n", "\n"));
+    QVERIFY(start.credit.contains("Version 3.30 December 31, 2021  (64 bit) HiDPI."));
     QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
     QVERIFY(websource.startsWith("https://") && websource.endsWith("/classes/programs/"));
 }
@@ -90,6 +129,20 @@ void TestIntro::texts() {
     QCOMPARE(label("Label2"), QString(introduction).replace("\r\n", "\n"));
     QCOMPARE(label("Label3"), QString(credit).replace("\r\n", "\n"));
     QCOMPARE(label("Label1"), QStringLiteral("Monoclinic and Orthorhombic \nQuarzel Diagrams"));
+
+    // The whole introduction fits its label.
+    const QLabel* text = intro()->findChild<QLabel*>("Label2");
+    const QRect needed = text->fontMetrics().boundingRect(
+        QRect(0, 0, text->width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        text->text());
+    QVERIFY2(needed.height() <= text->height(), qPrintable(QString::number(needed.height())));
+}
+
+// The key the introduction names for undo is the one that undoes.
+void TestIntro::undoKeyNamed() {
+    const QString named = introductionText().section(QStringLiteral("CTRL-"), 1).left(1);
+    QCOMPARE(QKeySequence(QStringLiteral("Ctrl+") + named),
+             Menu::instance().item(QStringLiteral("FileUndo"))->shortcut());
 }
 
 void TestIntro::window() {
@@ -181,7 +234,8 @@ void TestIntro::quitEndsProgram() {
 int main(int argc, char** argv) {
     App app(argc, argv);
     app.opening();
-    TestIntro test;
+    QCoreApplication::processEvents(); // as the event loop does before the student sees it
+    TestIntro test(seenAtStart());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,8 +123,14 @@ void TestMainWindow::startUpState() {
     QCOMPARE(window().content()->size(), QSize(800, 600));
     QCOMPARE(window().content()->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(nsym, 1);
+    for (Integer l = 1; l <= 3; ++l)
+        for (Integer k = 1; k <= 3; ++k)
+            QCOMPARE(fs(l, k, 1), l == k ? 1.0f : 0.0f);
+    for (Integer k = 1; k <= 4; ++k)
+        QCOMPARE(ts(k, 1), k == 4 ? 1.0f : 0.0f);
     QCOMPARE(np, 1);
     QCOMPARE(nc, 0);
+    QVERIFY(req.isEmpty());
     QCOMPARE(pos(1, 1), 0.1f);
     QCOMPARE(pos(2, 1), 0.1f);
     QCOMPARE(pos(3, 1), 0.1f);
@@ -142,6 +149,7 @@ void TestMainWindow::startUpState() {
     QCOMPARE(ifont, 2);
     QVERIFY(istamp);
     QVERIFY(istep);
+    QVERIFY(psettings.isEmpty()); // no page set up yet
     QCOMPARE(appname, QStringLiteral("quarzel"));
     QCOMPARE(CR, QStringLiteral("\r\n"));
     QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
@@ -455,10 +463,19 @@ void TestMainWindow::choiceReportsButton_data() {
     QTest::newRow("cancel") << ""
                             << "Cancel"
                             << "Cancel" << Integer(3) << QStringList{"Erase", "Cancel"};
-    QTest::newRow("close box counts as cancel")
+    // Closed without a button: no answer, whatever the buttons are.
+    QTest::newRow("close box") << ""
+                               << "Cancel"
+                               << "" << Integer(0) << QStringList{"Erase", "Cancel"};
+    QTest::newRow("one button, close box") << ""
+                                           << ""
+                                           << "" << Integer(0) << QStringList{"Erase"};
+    QTest::newRow("Escape") << "Keep"
+                            << "Cancel" << Answer::escapeKey << Integer(0)
+                            << QStringList{"Erase", "Keep", "Cancel"};
+    QTest::newRow("one button, Escape")
         << ""
-        << "Cancel"
-        << "" << Integer(3) << QStringList{"Erase", "Cancel"};
+        << "" << Answer::escapeKey << Integer(0) << QStringList{"Erase"};
 }
 
 void TestMainWindow::choiceReportsButton() {
@@ -517,6 +534,7 @@ void TestMainWindow::newDiagram_data() {
     QTest::addColumn<bool>("erased");
     QTest::newRow("Erase") << "Erase" << true;
     QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("close box") << "" << false;
 }
 
 void TestMainWindow::newDiagram() {
@@ -555,6 +573,8 @@ void TestMainWindow::switchSystem_data() {
     QTest::newRow("monoclinic, Erase") << "SymmetryMonoclinic" << true << "Erase" << 0.05f << true;
     QTest::newRow("monoclinic, Cancel")
         << "SymmetryMonoclinic" << true << "Cancel" << 0.0f << false;
+    QTest::newRow("monoclinic, Escape")
+        << "SymmetryMonoclinic" << true << Answer::escapeKey << 0.0f << false;
     QTest::newRow("orthorhombic while orthorhombic")
         << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
 }

@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Module1;
 
@@ -56,6 +59,49 @@ void resizeContent(int width, int height) {
     QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
 }
 
+// A save file on a disk with room for so many more bytes: it takes what fits,
+// saying nothing, and refuses the rest, as a full disk does.
+class FullDisk : public QSaveFile {
+  public:
+    FullDisk(const QString& name, qint64 room) : QSaveFile(name), room(room) {}
+
+  protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        if (room == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 taken = QSaveFile::writeData(data, std::min(length, room));
+        room -= std::max<qint64>(taken, 0);
+        return taken;
+    }
+
+  private:
+    qint64 room;
+};
+
+// While it lives, the system lets no file of this process grow past so many
+// bytes: a write beyond them fails with "File too large".
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before{};
+    void (*handler)(int);
+};
+
 } // namespace
 
 class TestOutput : public QObject {
@@ -75,6 +121,8 @@ class TestOutput : public QObject {
     void stampUnderEachPicture();
     void pictureThatCannotBeMade();
     void savePictureIsAllOrNothing();
+    void savePictureNamesTheCause_data();
+    void savePictureNamesTheCause();
 
     void saveSkipsCancelledDialog();
     void saveAtHalfWindowSize();
@@ -255,6 +303,51 @@ void TestOutput::savePictureIsAllOrNothing() {
     const QString bad = folder.filePath("missing/bc.png");
     QVERIFY(!savePicture(encodePicture(picture), bad).isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ab.png"});
+}
+
+void TestOutput::savePictureNamesTheCause_data() {
+    QTest::addColumn<int>("size");       // of the picture's file
+    QTest::addColumn<int>("room");       // bytes the disk still takes
+    QTest::addColumn<bool>("sizeLimit"); // a limit on file size rather than a full disk
+    QTest::addColumn<QString>("reason");
+
+    const QString full = QStringLiteral("No space left on device");
+    const QString tooLarge = QStringLiteral("File too large");
+    QTest::newRow("disk full") << 40000 << 0 << false << full;
+    QTest::newRow("disk full halfway") << 40000 << 20000 << false << full;
+    QTest::newRow("small picture, disk full halfway") << 8000 << 4000 << false << full;
+    QTest::newRow("file size limit") << 40000 << 20000 << true << tooLarge;
+    // Smaller than a file's write buffer: it would fail only as it is committed.
+    QTest::newRow("small picture, file size limit") << 8000 << 4000 << true << tooLarge;
+}
+
+// A picture that does not fit says why, in the system's words, and the file
+// it was to replace keeps its contents.
+void TestOutput::savePictureNamesTheCause() {
+    QFETCH(int, size);
+    QFETCH(int, room);
+    QFETCH(bool, sizeLimit);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString name = folder.filePath("ab.png");
+    QFile old(name);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the earlier picture");
+    old.close();
+
+    const QByteArray png(size, 'p');
+    QString told;
+    if (sizeLimit) {
+        const FileSizeLimit limit{rlim_t(room)};
+        told = savePicture(png, name);
+    } else {
+        FullDisk file(name, room);
+        told = savePicture(png, file);
+    }
+    QCOMPARE(told, reason);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ab.png"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the earlier picture"));
 }
 
 void TestOutput::saveSkipsCancelledDialog() {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "elemententry.h"
 #include "model/state.h"
+#include "screen.h"
 #include "windows/canvas.h"
 #include "windows/window1.h"
 #include "windows/windowpreferences.h"
@@ -57,6 +58,14 @@ class PaintCounter : public QObject {
     }
 };
 
+// The screen of a small laptop.
+const QRect testScreen(0, 0, 1366, 768);
+
+// Where the window stands across and down, against the main window or the
+// screen.
+enum Across { beside, atRightEdge, atLeftEdge };
+enum Down { bottomAligned, atBottomEdge, atTopEdge };
+
 } // namespace
 
 class TestPreferences : public QObject {
@@ -80,6 +89,7 @@ class TestPreferences : public QObject {
     void windowSizeChoice();
     void placement_data();
     void placement();
+    void reachableAfterLargeWindowSize();
 };
 
 void TestPreferences::init() {
@@ -281,34 +291,81 @@ void TestPreferences::windowSizeChoice() {
 }
 
 void TestPreferences::placement_data() {
-    QTest::addColumn<int>("mainLeft");
+    QTest::addColumn<QPoint>("mainAt");
     QTest::addColumn<QSize>("content");
-    QTest::newRow("room on the right") << 0 << QSize(200, 300);
-    QTest::newRow("near the right edge") << 300 << QSize(800, 600);
+    QTest::addColumn<int>("across"); // Across
+    QTest::addColumn<int>("down");   // Down
+
+    QTest::newRow("room on the right")
+        << QPoint(0, 0) << QSize(200, 300) << int(beside) << int(bottomAligned);
+    QTest::newRow("near the right edge")
+        << QPoint(300, 0) << QSize(800, 600) << int(atRightEdge) << int(bottomAligned);
+    QTest::newRow("main window larger than the screen")
+        << QPoint(0, 0) << QSize(1920, 1080) << int(atRightEdge) << int(atBottomEdge);
+    QTest::newRow("main window above and left of the screen")
+        << QPoint(-500, -400) << QSize(200, 300) << int(atLeftEdge) << int(atTopEdge);
 }
 
-// Beside the main window and bottom-aligned with it, but never beyond the
-// right edge of the screen.
+// Beside the main window and bottom-aligned with it, but never beyond an edge
+// of the screen.
 void TestPreferences::placement() {
-    QFETCH(int, mainLeft);
+    QFETCH(QPoint, mainAt);
     QFETCH(QSize, content);
+    QFETCH(int, across);
+    QFETCH(int, down);
     preferences()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Window1& main = Window1::instance();
     resizeContent(content.width(), content.height());
-    main.move(mainLeft, 0);
-    QTRY_COMPARE(main.frameGeometry().left(), mainLeft);
+    main.move(mainAt);
+    QTRY_COMPARE(main.frameGeometry().topLeft(), mainAt);
     triggerItem("Windowpref");
     const QRect frame = main.frameGeometry();
-    const int screen = QGuiApplication::primaryScreen()->geometry().width();
-    const int own = preferences()->frameGeometry().width();
-    const int expected = std::min(frame.left() + frame.width() + 15, screen - own);
-    QTRY_COMPARE(preferences()->frameGeometry().left(), expected);
-    QCOMPARE(preferences()->frameGeometry().bottom(), frame.bottom());
-    if (mainLeft > 0) QCOMPARE(preferences()->frameGeometry().right(), screen - 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(screen, testScreen);
+    const QRect own = preferences()->frameGeometry();
+    QVERIFY(screen.contains(own));
+    switch (Across(across)) {
+    case beside:
+        QCOMPARE(own.left(), frame.right() + 1 + 15);
+        break;
+    case atRightEdge:
+        QCOMPARE(own.right(), screen.right());
+        break;
+    case atLeftEdge:
+        QCOMPARE(own.left(), screen.left());
+        break;
+    }
+    switch (Down(down)) {
+    case bottomAligned:
+        QCOMPARE(own.bottom(), frame.bottom());
+        break;
+    case atBottomEdge:
+        QCOMPARE(own.bottom(), screen.bottom());
+        break;
+    case atTopEdge:
+        QCOMPARE(own.top(), screen.top());
+        break;
+    }
+}
+
+// After a window size larger than the screen, Preferences opens again where
+// the student can reach it.
+void TestPreferences::reachableAfterLargeWindowSize() {
+    Window1::instance().move(testScreen.topLeft());
+    QTRY_COMPARE(Window1::instance().frameGeometry().topLeft(), testScreen.topLeft());
+    auto* sizes = control<QComboBox>("PopupMenu1");
+    sizes->setCurrentIndex(6); // 1920 x 1080
+    QTRY_COMPARE(Window1::instance().content()->size(), QSize(1920, 1080));
+    preferences()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    triggerItem("Windowpref"); // Ctrl+Y
+    QVERIFY(preferences());
+    QVERIFY(testScreen.contains(preferences()->frameGeometry()));
 }
 
 int main(int argc, char** argv) {
+    useScreen(testScreen);
     App app(argc, argv);
     app.opening();
     TestPreferences test;

@@ -134,8 +134,8 @@ const StartText startTexts[] = {
     {"0x10", 0},
     {"1e-9", 0},
     {"3e38", 3e38},
-    {"1e39", 0},
-    {"-1e300", 0},
+    {"1e39", 1e39},
+    {"-1e300", -1e300},
 };
 
 float rounded(double value) {
@@ -212,6 +212,7 @@ class Session {
     void locationCommand();
     void locationAction(QWidget* window);
     void pressLocationOk(QWidget* window);
+    void pressLocationOkOutOfReach(QWidget* window);
     void displayCommand();
     void grabWindow();
 
@@ -630,8 +631,13 @@ double readsAs(const QString& text) {
 
 void Session::pressLocationOk(QWidget* window) {
     Start typed;
-    for (int i = 0; i < 3; ++i)
-        typed[i] = rounded(readsAs(fieldTexts[i]));
+    bool reachable = true;
+    for (int i = 0; i < 3; ++i) {
+        const double value = readsAs(fieldTexts[i]);
+        reachable = reachable && std::abs(std::round(value * 10000.0) / 10000.0) <= farthestStart;
+        typed[i] = reachable ? rounded(value) : 0;
+    }
+    if (!reachable) return pressLocationOkOutOfReach(window);
     const DiagramSnapshot saved;
     for (int i = 0; i < 3; ++i)
         pos(i + 1, 1) = typed[i];
@@ -656,6 +662,21 @@ void Session::pressLocationOk(QWidget* window) {
     start = typed;
     QVERIFY(!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")));
     QCOMPARE(current().positions, fits.diagram.positions);
+}
+
+// A start the diagram cannot place is refused before anything is generated.
+void Session::pressLocationOkOutOfReach(QWidget* window) {
+    const Diagram before = current();
+    const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
+        window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+    });
+    QVERIFY(q.asked);
+    QVERIFY2(q.text.contains(QStringLiteral("within %1 cells").arg(farthestStart)),
+             qPrintable(q.text));
+    note(QStringLiteral("start out of reach"));
+    hit(QStringLiteral("start out of reach"));
+    QCOMPARE(current().positions, before.positions);
+    QVERIFY(window->isVisible());
 }
 
 void Session::displayCommand() {
@@ -819,6 +840,7 @@ void Session::checkCoverage() const {
            << "operations refused at the menu"
            << "positions refused"
            << "start refused"
+           << "start out of reach"
            << "start taken"
            << "position default"
            << "position window closed"

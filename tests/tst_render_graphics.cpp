@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <limits>
 
 using namespace Module1;
 
@@ -51,6 +52,8 @@ class TestRenderGraphics : public QObject {
     void ovalsLookDrawnDirectly_data();
     void ovalsLookDrawnDirectly();
     void ovalsFollowTheDrawingColour();
+    void ovalsOutOfReach_data();
+    void ovalsOutOfReach();
     void labelsStandOnTheirBaseline_data();
     void labelsStandOnTheirBaseline();
 };
@@ -131,6 +134,39 @@ void TestRenderGraphics::ovalsFollowTheDrawingColour() {
     QVERIFY(qGray(surface.pixel(10, 25)) < 60);
     const QRgb blue = surface.pixel(110, 25);
     QVERIFY(qBlue(blue) > 200 && qRed(blue) < 80);
+}
+
+void TestRenderGraphics::ovalsOutOfReach_data() {
+    QTest::addColumn<QRectF>("oval");
+    QTest::addColumn<bool>("filled");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A start ten million cells out, on a 400 x 300 canvas.
+    QTest::newRow("past the int range") << QRectF(2.4e9, 100, 24, 24) << false;
+    QTest::newRow("far above") << QRectF(100, -3e9, 24, 24) << true;
+    QTest::newRow("near the largest Single") << QRectF(1e37, 1e37, 24, 24) << false;
+    QTest::newRow("infinite") << QRectF(inf, 100, 24, 24) << true;
+    QTest::newRow("not a number") << QRectF(nan, nan, 24, 24) << false;
+    QTest::newRow("infinitely large") << QRectF(100, 100, inf, 24) << false;
+}
+
+// An oval beyond any surface draws nothing and keeps no picture, and none of
+// its numbers is turned into a pixel position.
+void TestRenderGraphics::ovalsOutOfReach() {
+    QFETCH(QRectF, oval);
+    QFETCH(bool, filled);
+    QImage surface = whiteSurface();
+    {
+        QPainter painter(&surface);
+        Graphics g(painter);
+        g.setPenSize(2);
+        filled ? g.fillOval(oval.x(), oval.y(), oval.width(), oval.height())
+               : g.drawOval(oval.x(), oval.y(), oval.width(), oval.height());
+    }
+    QCOMPARE(ink(surface), 0);
+    QPoint at(1, 1);
+    QVERIFY(ovalSprite(oval, OvalStyle{filled, 2, inkColor}, at).isNull());
+    QCOMPARE(at, QPoint());
 }
 
 void TestRenderGraphics::labelsStandOnTheirBaseline_data() {

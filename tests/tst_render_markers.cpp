@@ -263,11 +263,18 @@ void TestRenderMarkers::heightLabels_data() {
     // z = 1/4: 1/4 is both z and 1/2 - z, 3/4 both 1 - z and 1/2 + z.
     QTest::newRow("start 0.25: 0.25 is +, not .5-") << 0.25f << 0.25f << 1.0f << int(plus);
     QTest::newRow("start 0.25: 0.75 is -, not .5+") << 0.25f << 0.75f << -1.0f << int(minus);
-    // From z = 0.6 on, 1/2 + z and 1/2 - z name 1.1 and -0.1, outside the cell:
-    // the positions at 0.1 and 0.9 go unlabelled.
-    QTest::newRow("start 0.6: 0.1 unlabelled") << 0.6f << 0.1f << -1.0f << int(none);
-    QTest::newRow("start 0.6: 0.9 unlabelled") << 0.6f << 0.9f << 1.0f << int(none);
+    // From z = 0.6 on, 1/2 + z and 1/2 - z are 1.1 and -0.1, the heights 0.1 and
+    // 0.9 in the cell.
+    QTest::newRow("start 0.6: 0.1 is .5+") << 0.6f << 0.1f << -1.0f << int(halfPlus);
+    QTest::newRow("start 0.6: 0.9 is .5-") << 0.6f << 0.9f << 1.0f << int(halfMinus);
     QTest::newRow("start 0.6: 0.4 is -") << 0.6f << 0.4f << -1.0f << int(minus);
+    QTest::newRow("start 0.9: 0.4 is .5+") << 0.9f << 0.4f << 1.0f << int(halfPlus);
+    QTest::newRow("start 0.9: 0.6 is .5-") << 0.9f << 0.6f << -1.0f << int(halfMinus);
+    // A start typed outside the cell, with its images brought into it.
+    QTest::newRow("start 1.1: 0.9 is -") << 1.1f << 0.9f << -1.0f << int(minus);
+    QTest::newRow("start 1.1: 0.6 is .5+") << 1.1f << 0.6f << 1.0f << int(halfPlus);
+    QTest::newRow("start -0.2: 0.2 is -") << -0.2f << 0.2f << -1.0f << int(minus);
+    QTest::newRow("start 0.6: 0.35 unlabelled") << 0.6f << 0.35f << -1.0f << int(none);
 }
 
 // The label of a position names its height relative to the starting one; a

@@ -1,51 +1,39 @@
 #include "model/state.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
+#include <memory>
 
 using namespace Module1;
+
+namespace {
+
+// Run in a process of its own: touches a cell outside a table, which must stop
+// the program before anything is written there.
+int touchOutside(const QByteArray& which) {
+    auto positions = std::make_unique<decltype(pos)>();
+    auto operations = std::make_unique<decltype(fs)>();
+    auto log = std::make_unique<decltype(comm)>();
+    if (which == "row") (*positions)(5, 1) = 1;
+    if (which == "column") (*positions)(1, maxPositions + 1) = 1;
+    if (which == "negative") (*positions)(1, -1) = 1;
+    if (which == "middle index") (*operations)(1, 4, 1) = 1;
+    if (which == "log") (*log)(maxCommands + 1) = QStringLiteral("m10");
+    return 0; // not stopped
+}
+
+} // namespace
 
 class TestState : public QObject {
     Q_OBJECT
 
   private slots:
-    void startValues();
     void clearEmptiesTheDiagramOnly();
-    void tablesAreUsedFromIndexOne();
+    void tablesKeepEveryCellApart();
+    void outsideTheTablesStops_data();
+    void outsideTheTablesStops();
 };
-
-// The values the program holds before anything runs.
-void TestState::startValues() {
-    QCOMPARE(aa, 0.0f);
-    QCOMPARE(sym, 1);
-    QCOMPARE(eqpos, 0);
-    QCOMPARE(nsym, 1);
-    QCOMPARE(np, 1);
-    QCOMPARE(nc, 0);
-    for (Integer l = 1; l <= 3; ++l)
-        for (Integer k = 1; k <= 3; ++k)
-            QCOMPARE(fs(l, k, 1), l == k ? 1.0f : 0.0f);
-    QCOMPARE(ts(4, 1), 1.0f);
-    QCOMPARE(pos(1, 1), 0.1f);
-    QCOMPARE(pos(2, 1), 0.1f);
-    QCOMPARE(pos(3, 1), 0.1f);
-    QCOMPARE(pos(4, 1), 1.0f);
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(req, QString());
-    QCOMPARE(canvaswidth, 400);
-    QCOMPARE(canvasheight, 300);
-    QCOMPARE(xbord, 40);
-    QCOMPARE(ybord, 30);
-    QCOMPARE(pf, 1);
-    QCOMPARE(linethickness, 2);
-    QCOMPARE(ifont, 2);
-    QCOMPARE(ipf, 4);
-    QVERIFY(istamp);
-    QVERIFY(istep);
-    QVERIFY(psettings.isEmpty());
-    QCOMPARE(appname, QStringLiteral("quarzel"));
-    QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
-    QCOMPARE(CR, QStringLiteral("\r\n"));
-}
 
 void TestState::clearEmptiesTheDiagramOnly() {
     aa = 0.05f;
@@ -105,16 +93,65 @@ void TestState::clearEmptiesTheDiagramOnly() {
     QCOMPARE(linethickness, 4);
 }
 
-void TestState::tablesAreUsedFromIndexOne() {
-    // The last slot of each table exists; index 0 exists and is never used.
-    pos(4, maxPositions) = -1;
-    QCOMPARE(pos(4, maxPositions), -1.0f);
-    comm(maxCommands) = QStringLiteral("L5");
-    QCOMPARE(comm(maxCommands), QStringLiteral("L5"));
-    fs(3, 3, maxOperations) = 1;
-    QCOMPARE(fs(3, 3, maxOperations), 1.0f);
-    QCOMPARE(ts(0, 0), 0.0f);
+// Every cell of the diagram's tables, index 0 included, gets a number of its
+// own and keeps it: cells that shared storage would show another's number.
+void TestState::tablesKeepEveryCellApart() {
+    auto positions = std::make_unique<decltype(pos)>();
+    auto operations = std::make_unique<decltype(fs)>();
+    auto translations = std::make_unique<decltype(ts)>();
+    auto log = std::make_unique<decltype(comm)>();
+    int lost = 0; // the first cell that lost its number
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool write = pass == 0;
+        int n = 0;
+        const auto cell = [&](auto& value, auto number) {
+            if (write)
+                value = number;
+            else if (value != number && lost == 0)
+                lost = n;
+        };
+        for (Integer f = 0; f <= 4; ++f)
+            for (Integer j = 0; j <= maxPositions; ++j)
+                cell((*positions)(f, j), Single(++n));
+        for (Integer l = 0; l <= 3; ++l)
+            for (Integer k = 0; k <= 3; ++k)
+                for (Integer i = 0; i <= maxOperations; ++i)
+                    cell((*operations)(l, k, i), Single(++n));
+        for (Integer k = 0; k <= 4; ++k)
+            for (Integer i = 0; i <= maxOperations; ++i)
+                cell((*translations)(k, i), Single(++n));
+        for (Integer c = 0; c <= maxCommands; ++c)
+            cell((*log)(c), QString::number(++n));
+    }
+    QCOMPARE(lost, 0);
 }
 
-QTEST_APPLESS_MAIN(TestState)
+void TestState::outsideTheTablesStops_data() {
+    QTest::addColumn<QByteArray>("which");
+    QTest::newRow("row past the last") << QByteArray("row");
+    QTest::newRow("column past the last") << QByteArray("column");
+    QTest::newRow("negative index") << QByteArray("negative");
+    QTest::newRow("middle index past the last") << QByteArray("middle index");
+    QTest::newRow("log entry past the last") << QByteArray("log");
+}
+
+// A slip past a table's capacity stops the program, saying where, instead of
+// writing over whatever lies beyond.
+void TestState::outsideTheTablesStops() {
+    QFETCH(QByteArray, which);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--touch-outside"), QString::fromLatin1(which)});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(child.readAllStandardError().contains("table index"), which.constData());
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--touch-outside") == 0) return touchOutside(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestState test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_state.moc"

@@ -14,11 +14,11 @@ QString introductionText() {
            QStringLiteral("Symmetry elements are represented ") +
            QStringLiteral("using the International Tables symbols. ") +
            QStringLiteral("Equivalent positions are shown by a circle ") +
-           QStringLiteral("(comma indicates inversion).") + CR + CR +
+           QStringLiteral("(a comma marks the opposite handedness).") + CR + CR +
            QStringLiteral("For all views, the origin is at the top left corner.") + CR +
-           QString::fromUtf8("For monoclinic, b is the unique axis (\u00df \u2260 90\u00b0).") +
+           QString::fromUtf8("For monoclinic, b is the unique axis (\u03b2 \u2260 90\u00b0).") +
            CR + QStringLiteral("Saving or printing produces ab, bc, and ac views.") + CR + CR +
-           QStringLiteral("There are multiple levels of File/Undo or ") + QStringLiteral("CTRL-U.");
+           QStringLiteral("There are multiple levels of File/Undo or ") + QStringLiteral("CTRL-Z.");
 }
 
 QString creditText(bool darkMode) {

@@ -2,14 +2,37 @@
 
 #include "windows/window1.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace Module1 {
 
+namespace {
+
+// A question that Escape and the close box close without answering: a
+// message box would take either for its cancel button, or for the only
+// button there is, and a question closed unread must not read as agreement.
+class Question : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
+} // namespace
+
 Integer choice(const QString& message, const QString& explanation, const QString& action,
                const QString& alternate, const QString& cancel) {
-    QMessageBox box(&Window1::instance());
+    Question box(&Window1::instance());
     box.setObjectName(QStringLiteral("choice"));
     box.setWindowTitle(QStringLiteral("Quarzel"));
     box.setIcon(QMessageBox::Question);
@@ -21,8 +44,10 @@ Integer choice(const QString& message, const QString& explanation, const QString
         alternate.isEmpty() ? nullptr : box.addButton(alternate, QMessageBox::DestructiveRole);
     QPushButton* cancelButton =
         cancel.isEmpty() ? nullptr : box.addButton(cancel, QMessageBox::RejectRole);
+    const QAbstractButton* pressed = nullptr;
+    QObject::connect(&box, &QMessageBox::buttonClicked,
+                     [&pressed](QAbstractButton* button) { pressed = button; });
     box.exec();
-    const auto* pressed = box.clickedButton();
     if (pressed == nullptr) return 0;
     if (pressed == actionButton) return 1;
     if (pressed == alternateButton) return 2;

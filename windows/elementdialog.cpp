@@ -4,6 +4,7 @@
 #include "model/elements.h"
 #include "model/state.h"
 #include "windows/controls.h"
+#include "windows/placement.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
@@ -40,7 +41,7 @@ ElementDialog::ElementDialog(const QString& name, const QString& title, QSize si
 
 void ElementDialog::present() {
     const QRect main = Window1::instance().frameGeometry();
-    move(main.center() - rect().center());
+    placeOnScreen(this, main.center() - rect().center());
     open = this;
     show();
     raise();

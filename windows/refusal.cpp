@@ -42,3 +42,10 @@ void explainStartingPositionRefused() {
              .arg(maxPositions),
          tr("The starting position is unchanged."));
 }
+
+void explainStartingPositionOutOfReach() {
+    tell(tr("The diagram can place a starting position only within %1 cells of the origin: "
+            "each coordinate must lie between -%1 and %1.")
+             .arg(farthestStart),
+         tr("The starting position is unchanged."));
+}

@@ -9,3 +9,4 @@ enum class Fit;
 void explainRefusal(Module1::Fit fit);
 void explainFullLog();
 void explainStartingPositionRefused();
+void explainStartingPositionOutOfReach();

@@ -1,6 +1,7 @@
 #include "windows/windowintro.h"
 
 #include "windows/controls.h"
+#include "windows/placement.h"
 #include "windows/window1.h"
 
 #include <QCoreApplication>
@@ -54,11 +55,12 @@ void WindowIntro::present() {
     const bool placed = placedOnce;
     show();
     if (!placed) {
-        // Centred over the main window, never left of the screen's edge; placed
-        // once shown, when the frame's size is known.
+        // Centred over the main window, never left of the screen's edge and
+        // always inside the screen; placed once shown, when the frame's size
+        // is known.
         const QRect main = Window1::instance().frameGeometry();
         const double left = main.left() + main.width() / 2.0 - frameGeometry().width() / 2.0;
-        move(std::max(int(left), 0), main.top() + 40);
+        placeOnScreen(this, QPoint(std::max(int(left), 0), main.top() + 40));
         placedOnce = true;
     }
     raise();

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "model/val.h"
 #include "windows/controls.h"
+#include "windows/placement.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
@@ -12,21 +13,24 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
 
 using namespace Module1;
 
 namespace {
 
 // Rounded to four decimals, as every generated position is, so that the
-// identity does not add a near-twin of the starting position. A number too
-// large for a coordinate reads as 0, as one too large for Val does: an
-// infinite coordinate would make images that equal nothing, not even
-// themselves.
-Single startingCoordinate(const QString& text) {
-    const double value = std::round(Val(text) * 10000.0) / 10000.0;
-    return std::abs(value) <= double(std::numeric_limits<Single>::max()) ? Single(value) : 0;
+// identity does not add a near-twin of the starting position.
+double startingCoordinate(const QString& text) {
+    return std::round(Val(text) * 10000.0) / 10000.0;
+}
+
+// Whether the diagram can place a starting coordinate; an infinite one would
+// make images that equal nothing, not even themselves.
+bool withinReach(double coordinate) {
+    return std::abs(coordinate) <= farthestStart;
 }
 
 } // namespace
@@ -36,7 +40,7 @@ void WindowLocation::open() {
     if (!window) {
         window = new WindowLocation;
         const QRect main = Window1::instance().frameGeometry();
-        window->move(main.center() - window->rect().center());
+        placeOnScreen(window, main.center() - window->rect().center());
     }
     window->show();
     window->raise();
@@ -82,10 +86,17 @@ void WindowLocation::PushButton2_Pressed() {
 }
 
 void WindowLocation::PushButton1_Pressed() {
+    std::array<double, 3> typed;
+    for (int i = 0; i < 3; ++i)
+        typed[std::size_t(i)] = startingCoordinate(fields[i]->text());
+    if (!std::all_of(typed.begin(), typed.end(), withinReach)) {
+        explainStartingPositionOutOfReach();
+        return;
+    }
     const auto previous = Module1::pos;
     const Integer previousCount = np;
     for (int i = 0; i < 3; ++i)
-        Module1::pos(i + 1, 1) = startingCoordinate(fields[i]->text());
+        Module1::pos(i + 1, 1) = Single(typed[std::size_t(i)]);
     Module1::pos(4, 1) = 1;
     np = 1;
     if (!make_equiv()) {

@@ -2,18 +2,17 @@
 
 #include "model/state.h"
 #include "windows/controls.h"
+#include "windows/placement.h"
 #include "windows/window1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Module1;
 
@@ -166,14 +165,13 @@ WindowPreferences::WindowPreferences()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// Beside the main window, bottom-aligned with it, never past the screen's
-// right edge; placed once shown, when the frame's size is known.
+// Beside the main window, bottom-aligned with it, but never past the edges of
+// the screen, even beside a main window larger than the screen; placed once
+// shown, when the frame's size is known.
 void WindowPreferences::place() {
     const QRect main = Window1::instance().frameGeometry();
-    const QRect own = frameGeometry();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    move(std::min(main.left() + main.width() + 15, screenWidth - own.width()),
-         main.top() + main.height() - own.height());
+    placeOnScreen(this, QPoint(main.left() + main.width() + 15,
+                               main.top() + main.height() - frameGeometry().height()));
 }
 
 void WindowPreferences::RadioButton1_Selected(int index) {
