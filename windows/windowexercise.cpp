@@ -27,7 +27,11 @@ WindowExercise::WindowExercise()
     : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("WindowExercise"));
     setWindowTitle(tr("Exercise"));
-    auto* label = new QLabel(tr("Which space group is to be built?"), this);
+    auto* label = new QLabel(tr("Which space group is to be built? Choose one, or a level for a "
+                                "random one. The space-group window then marks each element you "
+                                "enter and gives a hint when asked."),
+                             this);
+    label->setWordWrap(true);
     label->setObjectName(QStringLiteral("Label1"));
     targets = new QComboBox(this);
     targets->setObjectName(QStringLiteral("ExerciseTarget"));

@@ -57,6 +57,11 @@ WindowTables::WindowTables()
     setWindowTitle(tr("Space Groups from the Tables"));
     resize(460, 560);
 
+    auto* help = new QLabel(tr("Type a number or a symbol, then press Enter or double-click a row: "
+                               "the group's diagram opens, entered as the Tables' generators."),
+                            this);
+    help->setObjectName(QStringLiteral("Label1"));
+    help->setWordWrap(true);
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("TablesSearch"));
     search->setPlaceholderText(tr("Number or symbol, for example 14, P21/c or Cmca"));
@@ -89,6 +94,7 @@ WindowTables::WindowTables()
     reason->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(help);
     layout->addWidget(search);
     layout->addWidget(list);
     layout->addWidget(reason);
