@@ -90,7 +90,10 @@ void TestPlacement::windowsStayOnScreen_data() {
                    {"FileAbout", "WindowIntro"},
                    {"Windowloc", "WindowLocation"},
                    {"SymmetryMirror", "WindowLine"},
-                   {"FileCheck", "WindowDownload"}};
+                   {"FileCheck", "WindowDownload"},
+                   {"Windowgroup", "WindowGroup"},
+                   {"SymmetryTables", "WindowTables"},
+                   {"SymmetryExercise", "WindowExercise"}};
     const struct {
         const char* where;
         QPoint at;

@@ -3,6 +3,7 @@
 #include "model/exercise.h"
 #include "model/spacegrouptype.h"
 #include "windows/exercise.h"
+#include "windows/placement.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -17,7 +18,12 @@ using namespace Module1;
 
 void WindowExercise::open() {
     static QPointer<WindowExercise> window;
-    if (!window) window = new WindowExercise;
+    if (!window) {
+        window = new WindowExercise;
+        // Over the main window, inside the screen.
+        const QRect main = Window1::instance().frameGeometry();
+        placeOnScreen(window, main.center() - window->rect().center());
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "windows/exercise.h"
 #include "windows/grouptext.h"
+#include "windows/placement.h"
 #include "windows/window1.h"
 
 #include <QFontDatabase>
@@ -57,7 +58,7 @@ void WindowGroup::open() {
         if (screen && screen->availableGeometry().contains(beside))
             window->move(beside.topLeft());
         else
-            window->move(main.center() - window->rect().center());
+            placeOnScreen(window, main.center() - window->rect().center());
     }
     window->show();
     window->raise();

@@ -2,6 +2,7 @@
 
 #include "model/spacegrouptype.h"
 #include "windows/tablesgroup.h"
+#include "windows/placement.h"
 #include "windows/window1.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,12 @@ QString plain(QString text) {
 
 void WindowTables::open() {
     static QPointer<WindowTables> window;
-    if (!window) window = new WindowTables;
+    if (!window) {
+        window = new WindowTables;
+        // Over the main window, inside the screen.
+        const QRect main = Window1::instance().frameGeometry();
+        placeOnScreen(window, main.center() - window->rect().center());
+    }
     window->show();
     window->raise();
     window->activateWindow();
