@@ -10,6 +10,7 @@ packages=(
     libsymspg-dev
     xvfb xauth
     libbenchmark-dev
+    desktop-file-utils appstream
 )
 
 missing=()
