@@ -4,8 +4,7 @@
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
 #include "model/state.h"
-#include "windows/choice.h"
-#include "windows/elementdialog.h"
+#include "windows/tablesgroup.h"
 #include "windows/window1.h"
 #include "windows/windowgroup.h"
 
@@ -37,13 +36,7 @@ std::vector<GroupOperation> diagramGroup() {
 } // namespace
 
 bool Exercise::start(int number) {
-    if (ElementDialog::raiseCurrent()) return false;
-    if (nc > 0 && choice(QCoreApplication::translate("Window1", "Start a new diagram?"), {},
-                         QCoreApplication::translate("Window1", "Erase"), {},
-                         QCoreApplication::translate("Window1", "Cancel")) != 1)
-        return false;
-    aa = number <= 15 ? 0.05f : 0;
-    start_over();
+    if (!TablesGroup::startDiagramFor(number)) return false;
     current = number;
     ended = false;
     Window1::instance().showSystemMarks();

@@ -42,16 +42,21 @@ bool enter(const QString& entry) {
 
 } // namespace
 
-bool TablesGroup::open(int number) {
+bool TablesGroup::startDiagramFor(int number) {
     if (ElementDialog::raiseCurrent()) return false;
-    const std::vector<std::string> entries = tablesEntries(number);
-    if (entries.empty()) return false;
     if (nc > 0 && choice(QCoreApplication::translate("Window1", "Start a new diagram?"), {},
                          QCoreApplication::translate("Window1", "Erase"), {},
                          QCoreApplication::translate("Window1", "Cancel")) != 1)
         return false;
+    // Types 3 to 15 are monoclinic, b unique.
     aa = number <= 15 ? 0.05f : 0;
     start_over();
+    return true;
+}
+
+bool TablesGroup::open(int number) {
+    const std::vector<std::string> entries = tablesEntries(number);
+    if (entries.empty() || !startDiagramFor(number)) return false;
     for (const std::string& entry : entries) {
         if (enter(QString::fromStdString(entry))) continue;
         // Every type's generators fit the tables; should one not, nothing is
