@@ -12,7 +12,7 @@ namespace {
 
 constexpr double gap = 1;
 // Crowded corners are searched this far before a label gives up and stays.
-constexpr int searchLimit = 60;
+constexpr int searchLimit = 24;
 
 struct Candidate {
     double cost;
