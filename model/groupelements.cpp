@@ -75,13 +75,6 @@ std::optional<DrawnElement> centreOf(const GroupOperation& op) {
     return e;
 }
 
-// Where an element lies, without its glide or screw part.
-DrawnElement place(DrawnElement e) {
-    e.glide = 0;
-    e.screw = false;
-    return e;
-}
-
 // The symbol of a plane that carries several glides: a mirror wins, as the
 // Tables draw it; two axial glides make the double glide plane e.
 int planeSymbol(const std::set<int>& glides) {
@@ -120,6 +113,12 @@ std::string glideName(const DrawnElement& e) {
 
 } // namespace
 
+DrawnElement placeOf(DrawnElement e) {
+    e.glide = 0;
+    e.screw = false;
+    return e;
+}
+
 std::optional<DrawnElement> operationElement(const GroupOperation& op) {
     if (!diagonal(op)) return std::nullopt;
     int reversed = 0, kept = 0, reversedAxis = 0;
@@ -153,7 +152,7 @@ GroupElements groupElements(const std::vector<GroupOperation>& group) {
         if (!e) {
             result.undrawable.push_back(op);
         } else if (e->kind == DrawnElement::Kind::plane) {
-            planes[place(*e)].insert(e->glide);
+            planes[placeOf(*e)].insert(e->glide);
         } else {
             others.insert(*e);
         }
@@ -266,11 +265,11 @@ std::vector<std::string> elementListing(const std::vector<GroupOperation>& group
                                         const std::vector<std::string>& entries) {
     std::set<DrawnElement> entered;
     for (const std::string& entry : entries)
-        if (const auto e = entryElement(entry)) entered.insert(place(*e));
+        if (const auto e = entryElement(entry)) entered.insert(placeOf(*e));
     const GroupElements elements = groupElements(group);
     std::vector<std::string> lines;
     for (const DrawnElement& e : elements.drawable)
-        lines.push_back((entered.count(place(e)) ? "entered  " : "implied  ") +
+        lines.push_back((entered.count(placeOf(e)) ? "entered  " : "implied  ") +
                         elementDescription(e));
     for (const GroupOperation& op : elements.undrawable)
         lines.push_back("not drawn  " + element(op) +

@@ -35,6 +35,10 @@ struct DrawnElement {
 
 inline constexpr int doubleGlide = 4;
 
+// Where an element lies, without its glide or screw part: the elements of one
+// place share one symbol.
+DrawnElement placeOf(DrawnElement element);
+
 // Every element of a group (closed modulo the lattice, centering included)
 // that the diagram can draw, each once, and one operation for each element
 // that lies off the quarter positions or glides by other than half an edge.

@@ -37,12 +37,6 @@ const std::vector<DrawnElement>& groupSymbols() {
     return elements;
 }
 
-DrawnElement placeOf(DrawnElement e) {
-    e.glide = 0;
-    e.screw = false;
-    return e;
-}
-
 Symbol impliedSymbol(const DrawnElement& e) {
     Symbol s = parseEntry(QString::fromStdString(elementEntry(e)));
     s.glide = e.glide;
@@ -84,32 +78,26 @@ Symbol parseEntry(const QString& entry) {
 
 SymbolLayers diagramSymbols() {
     std::vector<Symbol> symbols;
-    std::map<DrawnElement, int> enteredPlaces; // and the glide the group has there
+    std::vector<std::optional<DrawnElement>> places; // of the entered symbols
     for (Integer i = 1; i <= nc; ++i) {
         // An element whose dialogs are still open has added no operation yet:
         // drawing it would show a symbol without its positions.
         if (!entry_complete(comm(i)) || comm(i).startsWith(QLatin1Char('L'))) continue;
         symbols.push_back(parseEntry(comm(i)));
-        if (const auto e = entryElement(comm(i).toStdString())) enteredPlaces[placeOf(*e)] = -1;
+        const auto e = entryElement(comm(i).toStdString());
+        places.push_back(e ? std::optional(placeOf(*e)) : std::nullopt);
     }
     if (allsym == 1) {
+        std::map<DrawnElement, int> groupGlides; // the symbol the group gives each place
         for (const DrawnElement& e : groupSymbols()) {
-            const auto entered = enteredPlaces.find(placeOf(e));
-            if (entered == enteredPlaces.end())
+            groupGlides[placeOf(e)] = e.glide;
+            if (std::find(places.begin(), places.end(), placeOf(e)) == places.end())
                 symbols.push_back(impliedSymbol(e));
-            else
-                entered->second = e.glide;
         }
-        for (Symbol& s : symbols) {
-            if (s.implied || !isPlane(s)) continue;
-            const auto e = entryElement(QStringLiteral("g%1%2%3")
-                                            .arg(s.axis)
-                                            .arg(s.position)
-                                            .arg(s.glide)
-                                            .toStdString());
-            if (!e) continue;
-            const auto found = enteredPlaces.find(placeOf(*e));
-            if (found != enteredPlaces.end() && found->second >= 0) s.glide = found->second;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!places[i] || !isPlane(symbols[i])) continue;
+            const auto found = groupGlides.find(*places[i]);
+            if (found != groupGlides.end()) symbols[i].glide = found->second;
         }
     }
     SymbolLayers layers;

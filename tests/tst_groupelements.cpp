@@ -87,17 +87,11 @@ QString symbolText(const DrawnElement& e) {
     }
 }
 
-DrawnElement place(DrawnElement e) {
-    e.glide = 0;
-    e.screw = false;
-    return e;
-}
-
 // Whether a drawn symbol shows the operation: its own operations, and a glide
 // that coincides with a mirror, which the Tables show by the mirror.
 bool shows(const DrawnElement& symbol, const DrawnElement& element) {
     if (symbol == element) return true;
-    if (place(symbol) != place(element) || symbol.kind != DrawnElement::Kind::plane) return false;
+    if (placeOf(symbol) != placeOf(element) || symbol.kind != DrawnElement::Kind::plane) return false;
     if (symbol.glide == 0) return true;
     return symbol.glide == doubleGlide && (element.glide == 1 || element.glide == 2);
 }
@@ -194,7 +188,7 @@ void TestGroupElements::everyOperationDrawnOnce() {
     // One symbol for each place.
     std::set<DrawnElement> places;
     for (const DrawnElement& symbol : drawn)
-        QVERIFY2(places.insert(place(symbol)).second, qPrintable(symbolText(symbol)));
+        QVERIFY2(places.insert(placeOf(symbol)).second, qPrintable(symbolText(symbol)));
 }
 
 void TestGroupElements::elementsOffTheQuarters_data() {
