@@ -2,6 +2,8 @@
 
 #include "model/table.h"
 
+#include <functional>
+
 namespace Module1 {
 
 // Keeps the screen's drawing geometry while a picture or a printed page is
@@ -14,11 +16,20 @@ class OutputGeometry {
     OutputGeometry(const OutputGeometry&) = delete;
     OutputGeometry& operator=(const OutputGeometry&) = delete;
 
+    // Runs `work` with the screen's geometry in force, so that the window can
+    // be painted meanwhile, then puts the drawing's geometry back. A screen
+    // geometry changed meanwhile (the window resized) is the one put back at
+    // the end.
+    bool withScreenGeometry(const std::function<bool()>& work);
+
   private:
-    Integer width;
-    Integer height;
-    Integer left;
-    Integer top;
+    struct Geometry {
+        Integer width, height, left, top, scale;
+    };
+    static Geometry current();
+    static void use(const Geometry& geometry);
+
+    Geometry screen;
 };
 
 } // namespace Module1

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -41,11 +43,86 @@ QImage makePicture(const OutputSize& size, QString& problem) {
     return picture;
 }
 
-void paintPicture(QImage& picture, Integer projection, const QString& stamp) {
-    QPainter painter(&picture);
-    Graphics g(painter);
-    g.setFontSize(outputFontSize());
-    drawPlot(g, projection, stamp);
+// Where the smoothed edge of a circle or a letter crosses the blue frame,
+// each pixel is a blend of ink and blue of its own, and those blends alone
+// would take a picture past the 256 colours of a palette. Each such pixel
+// takes the nearer of the two inks: the edge stays where it was, one pixel of
+// a frame line several pixels wide is all that changes.
+void settleInkOnFrame(QImage& picture) {
+    const QRgb blue = frameColor.rgb(), ink = inkColor.rgb();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = line[x];
+            // Red and green both 0 or both 1, blue in between: a blend.
+            if ((pixel & 0x00fefe00u) != 0 || qRed(pixel) != qGreen(pixel)) continue;
+            const int b = qBlue(pixel);
+            if (b > qRed(pixel) && b < 255) line[x] = b >= 128 ? blue : ink;
+        }
+    }
+}
+
+void paintPicture(QImage& picture, Integer projection, const QString& stamp,
+                  std::function<Graphics::Pulse()> pulse = {}) {
+    {
+        QPainter painter(&picture);
+        Graphics g(painter);
+        g.setPulse(std::move(pulse));
+        g.setFontSize(outputFontSize());
+        drawPlot(g, projection, stamp);
+    }
+    settleInkOnFrame(picture);
+}
+
+// Asks the caller how a save goes, a few times a second at most, with the
+// screen's geometry in force while it is asked.
+class Pacer {
+  public:
+    Pacer(OutputGeometry& screen, const SaveProgress& progress)
+        : screen(screen), progress(progress) {}
+
+    Graphics::Pulse pulse(double done) {
+        if (halted) return Graphics::Pulse::stop;
+        if (!progress || (clock.isValid() && clock.elapsed() < interval))
+            return Graphics::Pulse::goOn;
+        halted = !screen.withScreenGeometry([&] { return progress(done); });
+        clock.start();
+        return halted ? Graphics::Pulse::stop : Graphics::Pulse::goOnAfterPause;
+    }
+    bool keepGoing(double done) { return pulse(done) != Graphics::Pulse::stop; }
+    bool stopped() const { return halted; }
+
+  private:
+    static constexpr qint64 interval = 30; // milliseconds
+    OutputGeometry& screen;
+    const SaveProgress& progress;
+    QElapsedTimer clock;
+    bool halted = false;
+};
+
+// A buffer that asks before taking each piece of a full-colour file.
+class AskingBuffer : public QBuffer {
+  public:
+    AskingBuffer(QByteArray& bytes, const KeepGoing& keepGoing)
+        : QBuffer(&bytes), keepGoing(keepGoing) {}
+
+  protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        if (keepGoing && !keepGoing(0.5)) return -1;
+        return QBuffer::writeData(data, length);
+    }
+
+  private:
+    const KeepGoing& keepGoing;
+};
+
+QByteArray encodeFullColour(const QImage& picture, const KeepGoing& keepGoing) {
+    QByteArray png;
+    AskingBuffer buffer(png, keepGoing);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(picture)) return {};
+    return png;
 }
 
 // A full disk takes what fits and says nothing; only asked for the rest does
@@ -70,29 +147,40 @@ QImage drawPicture(const OutputSize& size, Integer projection, const QString& st
 
 // One picture is drawn, encoded and then cleared for the next, so that a
 // save holds the pixels of one picture only and pays for them once.
-PlotPictures drawPictures(const OutputSize& size, const QString& stamp) {
-    const OutputGeometry screen;
-    useOutputSize(size);
+PlotPictures drawPictures(const OutputSize& size, const QString& stamp,
+                          const SaveProgress& progress) {
+    OutputGeometry screen;
+    Pacer pacer(screen, progress);
     PlotPictures result;
-    QImage picture = makePicture(size, result.problem);
-    if (picture.isNull()) return result;
-    for (Integer projection = 1; projection <= 3; ++projection) {
+    // Asked before anything is drawn, so that a busy sign shows at once.
+    if (!pacer.keepGoing(0)) result.stopped = true;
+    useOutputSize(size);
+    QImage picture = result.stopped ? QImage() : makePicture(size, result.problem);
+    for (Integer projection = 1; projection <= 3 && !picture.isNull(); ++projection) {
+        const double start = double(projection - 1) / 3;
         if (projection > 1) picture.fill(Qt::white);
-        paintPicture(picture, projection, stamp);
+        paintPicture(picture, projection, stamp, [&] { return pacer.pulse(start); });
         QByteArray& png = result.png[std::size_t(projection - 1)];
-        png = encodePicture(picture);
+        if (!pacer.stopped())
+            png = encodePicture(picture, [&](double done) {
+                return pacer.keepGoing(start + (0.2 + 0.8 * done) / 3);
+            });
+        if (pacer.stopped()) break;
         if (png.isEmpty()) result.problem = tr("The picture could not be encoded as PNG.");
     }
+    if (pacer.stopped()) result = {{}, {}, true};
     return result;
 }
 
-QByteArray encodePicture(const QImage& picture) {
+QByteArray encodePicture(const QImage& picture, const KeepGoing& keepGoing) {
     if (picture.isNull()) return {};
     QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) return {};
-    return png;
+    switch (encodePalettePng(picture, png, keepGoing)) {
+    case PaletteOutcome::encoded: return png;
+    case PaletteOutcome::stopped: return {};
+    case PaletteOutcome::tooManyColours: return encodeFullColour(picture, keepGoing);
+    }
+    return {};
 }
 
 QString savePicture(const QByteArray& png, QSaveFile& file) {

@@ -2,11 +2,13 @@
 
 #include "model/table.h"
 #include "output/outputsize.h"
+#include "output/palettepng.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QSaveFile;
 
@@ -18,23 +20,31 @@ namespace Module1 {
 struct PlotPictures {
     std::array<QByteArray, 3> png;
     QString problem;
+    bool stopped = false; // the save was cancelled: nothing is kept
 };
 
+// Asked now and then during a long save, always with the screen's geometry in
+// force: how far the save has come, from 0 to 1. Answering false stops it.
+using SaveProgress = std::function<bool(double done)>;
+
 // Draws the three pictures with the output geometry in force only while they
-// are drawn; the screen geometry and scale 1 are back afterwards. Each picture
-// is encoded before the next is drawn in its place, so that only one enlarged
-// picture is held at a time.
-PlotPictures drawPictures(const OutputSize& size, const QString& stamp);
+// are drawn, and outside the moments `progress` is asked; the screen geometry
+// and scale 1 are back afterwards. Each picture is encoded before the next is
+// drawn in its place, so that only one enlarged picture is held at a time.
+PlotPictures drawPictures(const OutputSize& size, const QString& stamp,
+                          const SaveProgress& progress = {});
 
 // Draws one projection (1 to 3) as a picture with the output geometry in
 // force. On failure the picture is null and `problem` says why.
 QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
                    QString& problem);
 
-// The picture as the contents of a PNG file, or empty if it cannot be encoded.
-QByteArray encodePicture(const QImage& picture);
+// The picture as the contents of a PNG file, or empty if it cannot be encoded
+// or `keepGoing` stopped it. A picture of at most 256 colours gets a palette;
+// any other is written in full colour. Either decodes to the same pixels.
+QByteArray encodePicture(const QImage& picture, const KeepGoing& keepGoing = {});
 
-// Writes the contents of a PNG file, all or nothing. Returns an empty text on
+// Writes the contents of a picture file, all or nothing. Returns an empty text on
 // success, otherwise what failed, in the system's words ("No space left on
 // device").
 QString savePicture(const QByteArray& png, const QString& fileName);

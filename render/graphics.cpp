@@ -112,19 +112,36 @@ void Graphics::applyFont() {
     layouts = &fontLayouts(f, p.device());
 }
 
+// The windows painted during a pause share the kept font layouts, which they
+// may have cleared: the font's are looked up afresh.
+bool Graphics::goOn() {
+    if (halted) return false;
+    if (!ask) return true;
+    switch (ask()) {
+    case Pulse::goOn: return true;
+    case Pulse::goOnAfterPause: applyFont(); return true;
+    case Pulse::stop: halted = true; return false;
+    }
+    return true;
+}
+
 void Graphics::drawLine(double x1, double y1, double x2, double y2) {
+    if (!goOn()) return;
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
 void Graphics::fillRectangle(double x, double y, double width, double height) {
+    if (!goOn()) return;
     p.fillRect(QRectF(x, y, width, height), color);
 }
 
 void Graphics::fillOval(double x, double y, double width, double height) {
+    if (!goOn()) return;
     paintOval(QRectF(x, y, width, height), true);
 }
 
 void Graphics::drawOval(double x, double y, double width, double height) {
+    if (!goOn()) return;
     paintOval(QRectF(x, y, width, height), false);
 }
 
@@ -146,6 +163,7 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
 }
 
 void Graphics::drawText(const QString& text, double x, double y) {
+    if (!goOn()) return;
     LaidOutText& label = laidOut(*layouts, text);
     if (apart) {
         const QRectF ink = label.ink.translated(x, y);
@@ -161,6 +179,7 @@ void Graphics::drawText(const QString& text, double x, double y) {
 }
 
 void Graphics::drawMark(const QString& text, double x, double y) {
+    if (!goOn()) return;
     paintText(laidOut(*layouts, text), text, x, y);
 }
 

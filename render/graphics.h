@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -82,7 +83,15 @@ class Graphics {
     // never broken, so every label of the diagrams is one line.
     double textHeight(const QString& text, double wrapWidth) const;
 
+    // A long drawing (a large picture being saved) asks between its steps
+    // whether to go on; the program may have painted its windows meanwhile.
+    // Once the answer is to stop, nothing more is drawn.
+    enum class Pulse { goOn, goOnAfterPause, stop };
+    void setPulse(std::function<Pulse()> pulse) { ask = std::move(pulse); }
+    bool stopped() const { return halted; }
+
   private:
+    bool goOn();
     void paintText(LaidOutText& label, const QString& text, double x, double y);
     void applyPen();
     void paintOval(const QRectF& oval, bool filled);
@@ -99,6 +108,8 @@ class Graphics {
     std::vector<PlacedLabel> placed;
     std::vector<QRectF> taken; // the rectangles of `placed`
     FontLayouts* layouts = nullptr; // of the font in force
+    std::function<Pulse()> ask;
+    bool halted = false;
 };
 
 } // namespace Module1

@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev zlib1g-dev
     fonts-liberation fonts-dejavu-core
     libsymspg-dev
-    xvfb xauth
+    xvfb xauth poppler-utils
     libbenchmark-dev
     desktop-file-utils appstream
 )

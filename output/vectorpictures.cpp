@@ -1,0 +1,81 @@
+#include "output/vectorpictures.h"
+
+#include "output/outputgeometry.h"
+#include "output/plotdrawing.h"
+#include "render/graphics.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace Module1 {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Pictures", text);
+}
+
+const char* projectionNames[] = {"ab", "bc", "ca"};
+
+QString title(Integer projection) {
+    return tr("Quarzel: the %1 projection").arg(QLatin1String(projectionNames[projection - 1]));
+}
+
+bool paintVector(QPaintDevice& device, const OutputSize& size, Integer projection,
+                 const QString& stamp) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.fillRect(QRectF(0, 0, double(size.width), double(size.height)), eraseColor);
+    Graphics g(painter);
+    g.setFontSize(outputFontSize());
+    drawPlot(g, projection, stamp);
+    return painter.end();
+}
+
+bool drawSvg(QBuffer& buffer, const OutputSize& size, Integer projection, const QString& stamp) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(int(size.width), int(size.height)));
+    svg.setViewBox(QRect(0, 0, int(size.width), int(size.height)));
+    svg.setResolution(int(vectorResolution(size)));
+    svg.setTitle(title(projection));
+    return paintVector(svg, size, projection, stamp);
+}
+
+bool drawPdf(QBuffer& buffer, const OutputSize& size, Integer projection, const QString& stamp) {
+    QPdfWriter pdf(&buffer);
+    const double resolution = vectorResolution(size);
+    pdf.setResolution(int(resolution));
+    const QSizeF points = QSizeF(double(size.width), double(size.height)) * 72.0 / resolution;
+    pdf.setPageSize(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(title(projection));
+    pdf.setCreator(QStringLiteral("Quarzel"));
+    return paintVector(pdf, size, projection, stamp);
+}
+
+} // namespace
+
+double vectorResolution(const OutputSize& size) {
+    return 72.0 * double(std::max<Integer>(size.scale, 1));
+}
+
+QByteArray drawVectorPicture(PictureFormat format, const OutputSize& size, Integer projection,
+                             const QString& stamp, QString& problem) {
+    const OutputGeometry screen;
+    useOutputSize(size);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool drawn = format == PictureFormat::pdf ? drawPdf(buffer, size, projection, stamp)
+                                                    : drawSvg(buffer, size, projection, stamp);
+    if (drawn && !bytes.isEmpty()) return bytes;
+    problem = tr("The drawing could not be made.");
+    return {};
+}
+
+} // namespace Module1
