@@ -9,9 +9,14 @@
 #include "output/printing.h"
 #include "questions.h"
 #include "render/graphics.h"
+#include "windows/canvas.h"
+#include "windows/savebusy.h"
 #include "windows/window1.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QProgressDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -102,6 +107,55 @@ class FileSizeLimit {
     void (*handler)(int);
 };
 
+// Chooses the file type from the dialog's list as a user does, with the
+// keyboard, then saves under the given name.
+ModalScript::Step saveAsType(int type, const QString& fileName) {
+    return [type, fileName](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (!files || !types) return dialog->reject();
+        for (int i = types->currentIndex(); i < type; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        files->selectFile(fileName);
+        static_cast<QDialog*>(files)->accept();
+    };
+}
+
+// Reads a message box's text and presses its only button.
+ModalScript::Step readMessage(QString& text) {
+    return [&text](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box) return dialog->reject();
+        text = box->text();
+        box->buttons().first()->click();
+    };
+}
+
+QByteArray contentsOf(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs `work` on every pass of the event loop while it lives, so that it
+// runs in the middle of a save.
+class DuringSave {
+  public:
+    explicit DuringSave(std::function<void()> work) {
+        QObject::connect(&timer, &QTimer::timeout, &timer, std::move(work));
+        timer.start(0);
+        saveProgressInterval = 0;
+    }
+    ~DuringSave() {
+        saveProgressInterval = 30;
+        SaveBusy::showAfter = 500;
+    }
+    DuringSave(const DuringSave&) = delete;
+    DuringSave& operator=(const DuringSave&) = delete;
+
+  private:
+    QTimer timer;
+};
+
 } // namespace
 
 class TestOutput : public QObject {
@@ -127,8 +181,17 @@ class TestOutput : public QObject {
     void saveSkipsCancelledDialog();
     void saveAtHalfWindowSize();
     void impliedElementsAreSaved();
+    void saveFailureIsReported_data();
     void saveFailureIsReported();
     void saveRefusedSizeOffersNothing();
+    void saveDialogOffersThreeTypes();
+    void savedFormatFollowsTypeAndName_data();
+    void savedFormatFollowsTypeAndName();
+    void otherPictureKindIsRefused();
+    void suffixAddedToExistingFileAsks();
+    void busySaveCanBeCancelled();
+    void paintDuringSaveSeesTheScreen();
+    void closeDuringSaveIsHonouredAfter();
 
     void printedPagesShowTheThreeProjections();
     void printingAtScaleZeroStillDrawsLines();
@@ -356,13 +419,13 @@ void TestOutput::saveSkipsCancelledDialog() {
     const ScreenGeometry screen;
     {
         const ModalScript script({ModalScript::cancel(),
-                                  ModalScript::saveAs(folder.filePath("bc.png")),
-                                  ModalScript::saveAs(folder.filePath("ac.png"))});
+                                  saveAsType(1, folder.filePath("bc.svg")),
+                                  saveAsType(2, folder.filePath("ac.pdf"))});
         triggerItem("FileSavePlot");
         QCOMPARE(script.answered(), (QStringList{"QFileDialog", "QFileDialog", "QFileDialog"}));
     }
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"ac.png", "bc.png"}));
-    QCOMPARE(QImage(folder.filePath("bc.png")).size(), QSize(800, 600));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"ac.pdf", "bc.svg"}));
+    QVERIFY(contentsOf(folder.filePath("bc.svg")).contains("viewBox=\"0 0 800 600\""));
     QVERIFY(ScreenGeometry() == screen);
 }
 
@@ -405,13 +468,23 @@ void TestOutput::impliedElementsAreSaved() {
 
 // A file that cannot be written is named in a message; the remaining
 // pictures are still offered.
+void TestOutput::saveFailureIsReported_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << 0 << "ab.png";
+    QTest::newRow("SVG") << 1 << "ab.svg";
+    QTest::newRow("PDF") << 2 << "ab.pdf";
+}
+
 void TestOutput::saveFailureIsReported() {
+    QFETCH(int, type);
+    QFETCH(QString, name);
     ipf = 1;
     QTemporaryDir folder;
     const ScreenGeometry screen;
     Question told;
     {
-        const ModalScript script({ModalScript::saveAs(folder.filePath("missing/ab.png")),
+        const ModalScript script({saveAsType(type, folder.filePath("missing/" + name)),
                                   [&told](QDialog* dialog) {
                                       auto* box = qobject_cast<QMessageBox*>(dialog);
                                       if (!box) return dialog->reject();
@@ -424,9 +497,192 @@ void TestOutput::saveFailureIsReported() {
         triggerItem("FileSavePlot");
     }
     QVERIFY(told.asked);
-    QVERIFY(told.text.contains("ab.png"));
+    QVERIFY(told.text.contains(name));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"bc.png"});
     QVERIFY(ScreenGeometry() == screen);
+}
+
+// Each dialog lists the three file types, PNG first; choosing another type
+// changes the suggested name's suffix.
+void TestOutput::saveDialogOffersThreeTypes() {
+    QStringList filters, names;
+    const auto look = [&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (!files || !name || !types) return dialog->reject();
+        filters = files->nameFilters();
+        names << name->text();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(types, Qt::Key_Down);
+            names << name->text();
+        }
+        dialog->reject();
+    };
+    const ModalScript script({look, ModalScript::cancel(), ModalScript::cancel()});
+    triggerItem("FileSavePlot");
+    QCOMPARE(filters, (QStringList{"PNG picture (*.png)", "SVG drawing (*.svg)",
+                                   "PDF document (*.pdf)"}));
+    QCOMPARE(names, (QStringList{"ab.png", "ab.svg", "ab.pdf"}));
+}
+
+void TestOutput::savedFormatFollowsTypeAndName_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG as suggested") << 0 << "ab.png" << "ab.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << 1 << "ab.svg" << "ab.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF") << 2 << "ab.pdf" << "ab.pdf" << QByteArray("%PDF");
+    QTest::newRow("PNG without suffix") << 0 << "ab" << "ab.png" << QByteArray("\x89PNG");
+    QTest::newRow("PDF without suffix") << 2 << "ab" << "ab.pdf" << QByteArray("%PDF");
+    QTest::newRow("SVG named against PDF") << 2 << "ab.svg" << "ab.svg" << QByteArray("<?xml");
+    QTest::newRow("PNG named against SVG") << 1 << "ab.png" << "ab.png" << QByteArray("\x89PNG");
+}
+
+void TestOutput::savedFormatFollowsTypeAndName() {
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(QByteArray, start);
+    ipf = 1;
+    QTemporaryDir folder;
+    {
+        const ModalScript script({saveAsType(type, folder.filePath(typed)), ModalScript::cancel(),
+                                  ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+    QVERIFY(contentsOf(folder.filePath(saved)).startsWith(start));
+}
+
+// x.jpg is not written as a PNG: a message says why, and the dialog comes
+// back with the chosen type's suffix.
+void TestOutput::otherPictureKindIsRefused() {
+    ipf = 1;
+    QTemporaryDir folder;
+    QString told, offeredAgain;
+    {
+        const ModalScript script({ModalScript::saveAs(folder.filePath("x.jpg")), readMessage(told),
+                                  [&offeredAgain](QDialog* dialog) {
+                                      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                                          offeredAgain = name->text();
+                                      dialog->reject();
+                                  },
+                                  ModalScript::cancel(), ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+        QCOMPARE(script.answered().size(), 5);
+    }
+    QVERIFY2(told.contains("x.jpg"), qPrintable(told));
+    QCOMPARE(offeredAgain, QString("x.png"));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The dialog asked about "ab" only; the file saved is "ab.pdf", which is
+// replaced only when the user says so.
+void TestOutput::suffixAddedToExistingFileAsks() {
+    ipf = 1;
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("ab.pdf");
+    QFile old(existing);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier") == 7);
+    old.close();
+    QStringList asked;
+    const auto answer = [&asked](const QString& button) {
+        return [&asked, button](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box) return dialog->reject();
+            asked << box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button) b->click();
+        };
+    };
+    {
+        const ModalScript script({saveAsType(2, folder.filePath("ab")), answer("Cancel"),
+                                  saveAsType(2, folder.filePath("ab")), answer("Replace"),
+                                  ModalScript::cancel(), ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+    }
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(asked.first().contains("ab.pdf"));
+    QVERIFY(contentsOf(existing).startsWith("%PDF"));
+}
+
+// A busy cursor from the start; the progress dialog's Cancel stops the save
+// before any file dialog, and everything is as it was.
+void TestOutput::busySaveCanBeCancelled() {
+    enterElement("m10");
+    const ScreenGeometry screen;
+    const QString entry = comm(1);
+    QList<Qt::CursorShape> cursors;
+    int passes = 0;
+    SaveBusy::showAfter = 0;
+    {
+        const DuringSave during([&] {
+            if (const QCursor* cursor = QGuiApplication::overrideCursor())
+                cursors << cursor->shape();
+            auto* progress = Window1::instance().findChild<QProgressDialog*>("SaveProgress");
+            if (progress && progress->isVisible() && ++passes == 3)
+                progress->findChild<QPushButton*>()->click();
+        });
+        const ModalScript none({ModalScript::cancel(), ModalScript::cancel(),
+                                ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+        QCOMPARE(none.answered(), QStringList());
+    }
+    QVERIFY(passes >= 3);
+    QVERIFY(!cursors.isEmpty());
+    QVERIFY(std::all_of(cursors.begin(), cursors.end(),
+                        [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(Window1::instance().findChild<QProgressDialog*>("SaveProgress"), nullptr);
+    QVERIFY(ScreenGeometry() == screen);
+    QCOMPARE(nc, Integer(1));
+    QCOMPARE(comm(1), entry);
+}
+
+// The window is painted during a save exactly as before it: the enlarged
+// pictures' geometry is never in force while it paints.
+void TestOutput::paintDuringSaveSeesTheScreen() {
+    enterElement("m10");
+    Canvas* ab = Window1::instance().canvas(1);
+    const QImage before = ab->grab().toImage();
+    int paints = 0, different = 0;
+    {
+        const DuringSave during([&] {
+            ++paints;
+            if (ab->grab().toImage() != before) ++different;
+        });
+        const ModalScript script({ModalScript::cancel(), ModalScript::cancel(),
+                                  ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+    }
+    QVERIFY(paints >= 3);
+    QCOMPARE(different, 0);
+}
+
+// A click on the close box while the pictures are drawn is kept: the save
+// goes on to its dialogs, and the window closes when it is over.
+void TestOutput::closeDuringSaveIsHonouredAfter() {
+    Window1& window = Window1::instance();
+    bool closeAsked = false, openAfterAsking = false;
+    {
+        const DuringSave during([&] {
+            if (closeAsked) return;
+            closeAsked = true;
+            window.close();
+            openAfterAsking = window.isVisible();
+        });
+        const ModalScript script({ModalScript::cancel(), ModalScript::cancel(),
+                                  ModalScript::cancel()});
+        triggerItem("FileSavePlot");
+        QCOMPARE(script.answered().size(), 3);
+    }
+    QVERIFY(closeAsked);
+    QVERIFY(openAfterAsking);
+    QVERIFY(!window.isVisible());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
 void TestOutput::saveRefusedSizeOffersNothing() {

@@ -3,7 +3,8 @@
 namespace Module1 {
 
 // Draws the three projections as enlarged pictures and offers each for saving
-// as PNG through its own save dialog: "ab.png", "bc.png", "ac.png".
+// through its own save dialog: "ab.png", "bc.png", "ac.png", as a PNG picture,
+// an SVG drawing or a PDF document.
 void saveplot();
 
 } // namespace Module1
