@@ -1,5 +1,6 @@
-// Saving the three pictures: drawing and encoding them against encoding
-// finished pictures alone, and the memory the largest save needs.
+// Saving the three pictures: drawing and encoding them against Qt encoding
+// the same finished pictures in full colour, the files' sizes, SVG and PDF
+// drawings against the PNG save, and the memory the largest save needs.
 
 #include "fulldiagram.h"
 #include "memory.h"
@@ -10,7 +11,9 @@
 #include "output/outputsize.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
+#include "output/vectorpictures.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -48,6 +51,15 @@ std::array<QImage, 3> finishedPictures(const OutputSize& size) {
     return finished;
 }
 
+// The picture as Qt writes it, red, green and blue for every pixel.
+QByteArray fullColourPng(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 double secondsOf(const std::function<void()>& work) {
     QElapsedTimer clock;
     clock.start();
@@ -55,30 +67,61 @@ double secondsOf(const std::function<void()>& work) {
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
-// A whole save's pictures (drawing and encoding the three) in turn with
-// encoding three finished pictures of the same size alone, the least a save
-// can do; taking them in turn lets both meet the same load on a busy machine.
+// A whole save's pictures (drawing and encoding the three) in turn with Qt
+// encoding the three finished pictures in full colour; taking them in turn
+// lets both meet the same load on a busy machine.
 void BM_save(benchmark::State& state) {
     startingPreferences();
     bench::fillLargestDiagram();
     const OutputSize size = pictureSize(state.range(0), state.range(1), state.range(2));
     const std::array<QImage, 3> finished = finishedPictures(size);
     std::vector<double> saving, encoding;
+    qint64 savedBytes = 0, fullColourBytes = 0;
     for (auto _ : state) {
+        fullColourBytes = 0;
         encoding.push_back(secondsOf([&] {
             for (const QImage& picture : finished)
-                benchmark::DoNotOptimize(encodePicture(picture).size());
+                fullColourBytes += fullColourPng(picture).size();
         }));
         saving.push_back(secondsOf([&] {
             const PlotPictures plots = drawPictures(size, stamp);
-            benchmark::DoNotOptimize(plots.png[2].size());
+            savedBytes = plots.png[0].size() + plots.png[1].size() + plots.png[2].size();
         }));
         state.SetIterationTime(saving.back());
     }
     bench::setPairedMedians(state, saving, encoding);
+    state.counters["file_ratio"] = double(savedBytes) / double(fullColourBytes);
 }
 BENCHMARK(BM_save)
     ->Args({800, 600, 4})
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
+
+// The three projections drawn as SVG or PDF files in turn with the PNG save.
+void BM_vector_save(benchmark::State& state) {
+    startingPreferences();
+    bench::fillLargestDiagram();
+    const OutputSize size = pictureSize(800, 600, 4);
+    const auto format = PictureFormat(state.range(0));
+    std::vector<double> vector, png;
+    for (auto _ : state) {
+        png.push_back(secondsOf([&] {
+            benchmark::DoNotOptimize(drawPictures(size, stamp).png[2].size());
+        }));
+        vector.push_back(secondsOf([&] {
+            QString problem;
+            for (Integer projection = 1; projection <= 3; ++projection)
+                benchmark::DoNotOptimize(
+                    drawVectorPicture(format, size, projection, stamp, problem).size());
+        }));
+        state.SetIterationTime(vector.back());
+    }
+    bench::setPairedMedians(state, vector, png);
+}
+BENCHMARK(BM_vector_save)
+    ->Arg(int(PictureFormat::svg))
+    ->Arg(int(PictureFormat::pdf))
     ->UseManualTime()
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
@@ -133,7 +176,14 @@ int main(int argc, char** argv) {
     bench::Targets targets;
     targets.run(argc, argv);
     const std::string name = "BM_save/800/600/4/iterations:9/manual_time";
-    targets.pairedRatio("default save (800 x 600, x4) against encoding alone", name, 1.15);
+    targets.pairedRatio("default save (800 x 600, x4) against Qt's full-colour encoding", name,
+                        0.5);
+    targets.figure("default save: PNG files against Qt's full-colour files",
+                   targets.counter(name, "file_ratio"), 0.6, "x");
+    targets.pairedRatio("SVG save of the three projections against the PNG save",
+                        "BM_vector_save/1/iterations:9/manual_time", 1.0);
+    targets.pairedRatio("PDF save of the three projections against the PNG save",
+                        "BM_vector_save/2/iterations:9/manual_time", 1.0);
     targets.ratio("default save: drawing the three pictures alone against the whole save",
                   "BM_save_draw_only/800/600/4", name);
     largestSave(targets);

@@ -73,8 +73,9 @@ QByteArray paletteBytes(const Palette& palette) {
     return plte;
 }
 
-// One zlib stream of rows, each an unfiltered row of palette indices, as the
-// PNG format advises for palette pictures.
+// One zlib stream of rows of palette indices, each filtered against the row
+// above ("Up"): the rows of a diagram mostly repeat the one above, so most
+// bytes become 0, and the file comes out smaller at no cost in time.
 class IndexStream {
   public:
     IndexStream() { ready = deflateInit(&stream, compressionLevel) == Z_OK; }
@@ -119,7 +120,9 @@ PaletteOutcome encodePalettePng(const QImage& picture, QByteArray& png,
     Palette palette;
     IndexStream stream;
     if (!stream.isReady()) return PaletteOutcome::tooManyColours;
-    std::vector<Bytef> row(std::size_t(picture.width()) + 1, 0);
+    const std::size_t width = std::size_t(picture.width());
+    std::vector<Bytef> indices(width, 0), above(width, 0), row(width + 1, 0);
+    row[0] = 2; // the Up filter
     for (int y = 0; y < picture.height(); ++y) {
         if (keepGoing && y % rowsBetweenQuestions == 0 && !keepGoing(double(y) / picture.height()))
             return PaletteOutcome::stopped;
@@ -133,8 +136,11 @@ PaletteOutcome encodePalettePng(const QImage& picture, QByteArray& png,
                 index = palette.indexOf(last | 0xff000000u);
                 if (index < 0) return PaletteOutcome::tooManyColours;
             }
-            row[std::size_t(x) + 1] = Bytef(index);
+            indices[std::size_t(x)] = Bytef(index);
         }
+        for (std::size_t x = 0; x < width; ++x)
+            row[x + 1] = Bytef(indices[x] - above[x]);
+        std::swap(indices, above);
         if (!stream.add(row)) return PaletteOutcome::tooManyColours;
     }
     if (!stream.finish()) return PaletteOutcome::tooManyColours;

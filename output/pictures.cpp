@@ -83,7 +83,7 @@ class Pacer {
 
     Graphics::Pulse pulse(double done) {
         if (halted) return Graphics::Pulse::stop;
-        if (!progress || (clock.isValid() && clock.elapsed() < interval))
+        if (!progress || (clock.isValid() && clock.elapsed() < saveProgressInterval))
             return Graphics::Pulse::goOn;
         halted = !screen.withScreenGeometry([&] { return progress(done); });
         clock.start();
@@ -93,7 +93,6 @@ class Pacer {
     bool stopped() const { return halted; }
 
   private:
-    static constexpr qint64 interval = 30; // milliseconds
     OutputGeometry& screen;
     const SaveProgress& progress;
     QElapsedTimer clock;

@@ -26,6 +26,8 @@ struct PlotPictures {
 // Asked now and then during a long save, always with the screen's geometry in
 // force: how far the save has come, from 0 to 1. Answering false stops it.
 using SaveProgress = std::function<bool(double done)>;
+// How often a long save asks, at most.
+inline int saveProgressInterval = 30; // milliseconds
 
 // Draws the three pictures with the output geometry in force only while they
 // are drawn, and outside the moments `progress` is asked; the screen geometry
