@@ -47,6 +47,22 @@ FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
     return fonts.emplace(key, FontLayouts{font, QFontMetricsF(font, device), {}}).first->second;
 }
 
+// The device pixels per surface pixel when the painter only enlarges evenly
+// and moves, as on a screen of any pixel ratio; zero for any other
+// transformation, and for one that shrinks, where a pen below one device
+// pixel would have to stay thinner than a hairline.
+double enlargement(const QTransform& t) {
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() < 1) return 0;
+    return t.m11();
+}
+
+// The style of an oval drawn in device pixels: the pen grows with the scale,
+// but a hairline stays one device pixel wide.
+OvalStyle inDevicePixels(OvalStyle style, double scale) {
+    if (style.pen >= 1) style.pen *= scale;
+    return style;
+}
+
 LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
     auto found = layouts.texts.find(text);
     if (found != layouts.texts.end()) return *found;
@@ -128,21 +144,26 @@ void Graphics::drawOval(double x, double y, double width, double height) {
     paintOval(QRectF(x, y, width, height), false);
 }
 
-// On pictures and the screen, small ovals are copied from pictures drawn once;
-// a printer, a scaled painter or a large oval gets the oval drawn directly.
+// On pictures and the screen, small ovals are copied from pictures drawn once
+// in device pixels, so a high-density screen gets them as sharp as drawn
+// directly; a printer, a rotated or shrinking painter or a large oval gets
+// the oval drawn directly.
 void Graphics::paintOval(const QRectF& oval, bool filled) {
     const OvalStyle style{filled, pen, color};
     // The transformation to device pixels, which includes a high-density
     // screen's scale.
     const QTransform t = p.deviceTransform();
-    if (!ovalWithinReach(oval) || !ovalWithinReach(t.mapRect(oval))) return;
-    const bool copied = p.paintEngine()->type() == QPaintEngine::Raster &&
-                        t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
-                        t.dy() == std::trunc(t.dy()) && oval.width() <= 256 && oval.height() <= 256;
+    const QRectF device = t.mapRect(oval);
+    if (!ovalWithinReach(oval) || !ovalWithinReach(device)) return;
+    const double scale = enlargement(t);
+    const bool copied = p.paintEngine()->type() == QPaintEngine::Raster && scale > 0 &&
+                        device.width() <= 256 && device.height() <= 256;
     if (!copied) return drawSmoothOval(p, oval, style);
     QPoint at;
-    const QImage& sprite = ovalSprite(oval, style, at);
-    p.drawImage(at, sprite);
+    const QImage& sprite = ovalSprite(device, inDevicePixels(style, scale), at);
+    // Placed where its pixels fall one to one on the device's, which the
+    // raster engine then copies without resampling.
+    p.drawImage(t.inverted().mapRect(QRectF(at, sprite.size())), sprite);
 }
 
 void Graphics::drawText(const QString& text, double x, double y) {

@@ -51,6 +51,8 @@ class TestRenderGraphics : public QObject {
   private slots:
     void ovalsLookDrawnDirectly_data();
     void ovalsLookDrawnDirectly();
+    void ovalsAreKeptAtEveryPixelRatio_data();
+    void ovalsAreKeptAtEveryPixelRatio();
     void ovalsFollowTheDrawingColour();
     void ovalsOutOfReach_data();
     void ovalsOutOfReach();
@@ -83,6 +85,22 @@ void TestRenderGraphics::ovalsLookDrawnDirectly_data() {
         << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12) << 1.0;
     QTest::newRow("high-density surface")
         << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint() << 2.0;
+    QTest::newRow("high density, odd pen, fractional size")
+        << QRectF(50.81, 60.12, 13.6, 13.6) << 3.0 << false << QPoint() << 2.0;
+    QTest::newRow("high density, filled dot")
+        << QRectF(200.7, 150.2, 7.5, 7.5) << 2.0 << true << QPoint() << 2.0;
+    QTest::newRow("high density, hairline")
+        << QRectF(30.45, 40.55, 16, 16) << 0.5 << false << QPoint() << 2.0;
+    QTest::newRow("high density, wider than high")
+        << QRectF(10.2, 200.9, 40, 12) << 2.0 << false << QPoint() << 2.0;
+    QTest::newRow("high density, translated painter")
+        << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12) << 2.0;
+    QTest::newRow("high density, half off the surface")
+        << QRectF(-9.4, -10.6, 20, 20) << 2.0 << true << QPoint() << 2.0;
+    QTest::newRow("pixel ratio 1.5")
+        << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint() << 1.5;
+    QTest::newRow("high density, too large to keep")
+        << QRectF(20.5, 10.5, 150, 140) << 2.0 << false << QPoint() << 2.0;
     QTest::newRow("too large to keep")
         << QRectF(20.5, 10.5, 300, 280) << 2.0 << false << QPoint() << 1.0;
 }
@@ -118,6 +136,41 @@ void TestRenderGraphics::ovalsLookDrawnDirectly() {
     QVERIFY2(largestDifference(copied, direct) <= 48,
              qPrintable(QString::number(largestDifference(copied, direct))));
     QVERIFY(std::abs(ink(copied) - ink(direct)) <= ink(direct) / 50);
+}
+
+void TestRenderGraphics::ovalsAreKeptAtEveryPixelRatio_data() {
+    QTest::addColumn<double>("ratio"); // device pixels per surface pixel
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("outlined") << 1.0 << false;
+    QTest::newRow("outlined, high density") << 2.0 << false;
+    QTest::newRow("filled, high density") << 2.0 << true;
+    QTest::newRow("outlined, ratio 3") << 3.0 << false;
+}
+
+// Two ovals a twentieth of a device pixel apart, within the same eighth of
+// one, are copies of one kept picture and alike pixel for pixel, on a
+// high-density surface as well; drawn directly they differ.
+void TestRenderGraphics::ovalsAreKeptAtEveryPixelRatio() {
+    QFETCH(double, ratio);
+    QFETCH(bool, filled);
+    const QRectF first(100.2 / ratio, 80.2 / ratio, 24, 24);
+    const QRectF second = first.translated(0.05 / ratio, 0);
+    const auto drawn = [&](const QRectF& oval, bool copied) {
+        QImage surface = whiteSurface(ratio);
+        QPainter painter(&surface);
+        Graphics g(painter);
+        g.setPenSize(2);
+        if (!copied)
+            drawSmoothOval(painter, oval, OvalStyle{filled, 2, inkColor});
+        else if (filled)
+            g.fillOval(oval.x(), oval.y(), oval.width(), oval.height());
+        else
+            g.drawOval(oval.x(), oval.y(), oval.width(), oval.height());
+        painter.end();
+        return surface;
+    };
+    QVERIFY(drawn(first, false) != drawn(second, false));
+    QCOMPARE(drawn(first, true), drawn(second, true));
 }
 
 // Kept pictures are told apart by colour: a blue oval after a black one of
