@@ -1,6 +1,7 @@
 #include "render/graphics.h"
 
 #include "render/labelplacer.h"
+#include "render/lettersprites.h"
 #include "render/ovalsprites.h"
 
 #include <QFontMetricsF>
@@ -34,8 +35,12 @@ struct FontLayouts {
 namespace {
 
 // The size from which the painter fills letters as outlines rather than
-// copying them from its glyph cache: the large labels of saved pictures.
+// copying them from its glyph cache: the large labels of saved pictures, and
+// the commas of the positions on a high-density screen.
 constexpr double largestCachedGlyph = 64;
+// Ovals and letters larger than this, in device pixels, are drawn directly
+// rather than kept as pictures.
+constexpr double largestKept = 256;
 
 FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
     static std::map<QString, FontLayouts> fonts;
@@ -61,6 +66,18 @@ double enlargement(const QTransform& t) {
 OvalStyle inDevicePixels(OvalStyle style, double scale) {
     if (style.pen >= 1) style.pen *= scale;
     return style;
+}
+
+// Whether a point lies where pixel positions can be counted, as for ovals.
+bool withinReach(const QPointF& point) {
+    return std::abs(point.x()) <= farthestOval && std::abs(point.y()) <= farthestOval;
+}
+
+// Draws a kept picture whose top left corner is at `at` in device pixels,
+// placed so that its pixels fall one to one on the device's, which the raster
+// engine then copies without resampling.
+void drawOnDevicePixels(QPainter& painter, const QTransform& t, const QImage& picture, QPoint at) {
+    painter.drawImage(t.inverted().mapRect(QRectF(at, picture.size())), picture);
 }
 
 LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
@@ -157,13 +174,11 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
     if (!ovalWithinReach(oval) || !ovalWithinReach(device)) return;
     const double scale = enlargement(t);
     const bool copied = p.paintEngine()->type() == QPaintEngine::Raster && scale > 0 &&
-                        device.width() <= 256 && device.height() <= 256;
+                        device.width() <= largestKept && device.height() <= largestKept;
     if (!copied) return drawSmoothOval(p, oval, style);
     QPoint at;
     const QImage& sprite = ovalSprite(device, inDevicePixels(style, scale), at);
-    // Placed where its pixels fall one to one on the device's, which the
-    // raster engine then copies without resampling.
-    p.drawImage(t.inverted().mapRect(QRectF(at, sprite.size())), sprite);
+    drawOnDevicePixels(p, t, sprite, at);
 }
 
 void Graphics::drawText(const QString& text, double x, double y) {
@@ -208,14 +223,22 @@ void Graphics::paintText(LaidOutText& label, const QString& text, double x, doub
         p.drawText(QPointF(x, y), text);
         return;
     }
-    const double devicePixels =
-        p.font().pixelSize() * std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const QTransform t = p.deviceTransform();
+    const double devicePixels = p.font().pixelSize() * std::sqrt(std::abs(t.determinant()));
     if (devicePixels <= largestCachedGlyph) {
         p.drawStaticText(QPointF(x, y - label.ascent), label.text);
         return;
     }
-    // Large letters are filled as outlines, as the painter would, but their
-    // outlines are read from the font only once.
+    // Large letters are filled as outlines, as the painter would: copied from
+    // pictures filled once while the painter only enlarges evenly, and
+    // otherwise filled here from outlines read from the font only once.
+    const double scale = enlargement(t);
+    const QPointF origin = t.map(QPointF(x, y));
+    if (scale > 0 && devicePixels <= largestKept && withinReach(origin)) {
+        QPoint at;
+        const QImage& letters = letterSprite(text, p.font(), scale, color, origin, at);
+        return drawOnDevicePixels(p, t, letters, at);
+    }
     if (label.outline.isEmpty()) label.outline.addText(QPointF(0, 0), p.font(), text);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -1,5 +1,5 @@
 // The drawing surface's quick paths must look like drawing directly: ovals
-// copied from pictures drawn once, and labels laid out once.
+// and large letters copied from pictures drawn once, and labels laid out once.
 
 #include "render/graphics.h"
 #include "render/ovalsprites.h"
@@ -51,8 +51,8 @@ class TestRenderGraphics : public QObject {
   private slots:
     void ovalsLookDrawnDirectly_data();
     void ovalsLookDrawnDirectly();
-    void ovalsAreKeptAtEveryPixelRatio_data();
-    void ovalsAreKeptAtEveryPixelRatio();
+    void keptPicturesServeEveryPixelRatio_data();
+    void keptPicturesServeEveryPixelRatio();
     void ovalsFollowTheDrawingColour();
     void ovalsOutOfReach_data();
     void ovalsOutOfReach();
@@ -138,29 +138,36 @@ void TestRenderGraphics::ovalsLookDrawnDirectly() {
     QVERIFY(std::abs(ink(copied) - ink(direct)) <= ink(direct) / 50);
 }
 
-void TestRenderGraphics::ovalsAreKeptAtEveryPixelRatio_data() {
+void TestRenderGraphics::keptPicturesServeEveryPixelRatio_data() {
     QTest::addColumn<double>("ratio"); // device pixels per surface pixel
-    QTest::addColumn<bool>("filled");
-    QTest::newRow("outlined") << 1.0 << false;
-    QTest::newRow("outlined, high density") << 2.0 << false;
-    QTest::newRow("filled, high density") << 2.0 << true;
-    QTest::newRow("outlined, ratio 3") << 3.0 << false;
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("outlined oval") << 1.0 << "outlined oval";
+    QTest::newRow("outlined oval, high density") << 2.0 << "outlined oval";
+    QTest::newRow("filled oval, high density") << 2.0 << "filled oval";
+    QTest::newRow("outlined oval, ratio 3") << 3.0 << "outlined oval";
+    QTest::newRow("large comma") << 1.0 << "large comma";
+    QTest::newRow("large comma, high density") << 2.0 << "large comma";
 }
 
-// Two ovals a twentieth of a device pixel apart, within the same eighth of
-// one, are copies of one kept picture and alike pixel for pixel, on a
-// high-density surface as well; drawn directly they differ.
-void TestRenderGraphics::ovalsAreKeptAtEveryPixelRatio() {
+// Two ovals or large letters a twentieth of a device pixel apart, within the
+// same eighth of one, are copies of one kept picture and alike pixel for
+// pixel, on a high-density surface as well; drawn directly they differ.
+void TestRenderGraphics::keptPicturesServeEveryPixelRatio() {
     QFETCH(double, ratio);
-    QFETCH(bool, filled);
-    const QRectF first(100.2 / ratio, 80.2 / ratio, 24, 24);
-    const QRectF second = first.translated(0.05 / ratio, 0);
-    const auto drawn = [&](const QRectF& oval, bool copied) {
+    QFETCH(QString, shape);
+    const QPointF first(100.2 / ratio, 80.2 / ratio);
+    const QPointF second = first + QPointF(0.05 / ratio, 0);
+    const bool filled = shape == "filled oval";
+    const auto drawn = [&](const QPointF& at, bool throughGraphics) {
         QImage surface = whiteSurface(ratio);
         QPainter painter(&surface);
         Graphics g(painter);
         g.setPenSize(2);
-        if (!copied)
+        g.setFontSize(72); // above the painter's glyph cache at every ratio
+        const QRectF oval(at, QSizeF(24, 24));
+        if (shape == "large comma")
+            throughGraphics ? g.drawMark(",", at.x(), at.y()) : painter.drawText(at, ",");
+        else if (!throughGraphics)
             drawSmoothOval(painter, oval, OvalStyle{filled, 2, inkColor});
         else if (filled)
             g.fillOval(oval.x(), oval.y(), oval.width(), oval.height());
@@ -238,6 +245,11 @@ void TestRenderGraphics::labelsStandOnTheirBaseline_data() {
                                            << "Helvetica" << 120.0 << QPointF(150, 250) << 1.0;
     QTest::newRow("scaled painter") << "c"
                                     << "Helvetica" << 14.0 << QPointF(40, 50) << 2.5;
+    QTest::newRow("comma, as on a high-density screen")
+        << ","
+        << "Helvetica" << 44.0 << QPointF(50.3, 60.6) << 2.0;
+    QTest::newRow("larger than kept") << "b"
+                                      << "Helvetica" << 150.0 << QPointF(20, 140) << 2.0;
 }
 
 // A label drawn through the surface stands where the painter would put it.
