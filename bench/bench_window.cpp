@@ -56,6 +56,19 @@ void BM_repaint_all_elements(benchmark::State& state) {
 }
 BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond);
 
+// The same window on a screen of device pixel ratio 2: 3840 × 2160 pixels,
+// with the key drawn once for that ratio.
+void BM_repaint_ratio_2(benchmark::State& state) {
+    Window1& window = fullWindow();
+    QImage surface(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(2);
+    paintWindow(window, surface);
+    for (auto _ : state)
+        paintWindow(window, surface);
+    state.counters["positions"] = double(np);
+}
+BENCHMARK(BM_repaint_ratio_2)->Unit(benchmark::kMillisecond);
+
 // The same repaint with every canvas only cleared. Run last: it replaces the
 // canvases' drawing.
 void BM_repaint_clear_only(benchmark::State& state) {
@@ -82,6 +95,7 @@ int main(int argc, char** argv) {
     targets.run(argc, argv);
     targets.time("full repaint of the main window at 1920 x 1080", "BM_repaint", 0.008);
     targets.time("the same with every element of the group", "BM_repaint_all_elements", 0.008);
+    targets.time("full repaint at device pixel ratio 2 (3840 x 2160)", "BM_repaint_ratio_2", 0.008);
     targets.ratio("full repaint against clearing the four canvases", "BM_repaint",
                   "BM_repaint_clear_only");
     return targets.verdict();

@@ -1,6 +1,7 @@
 #include "render/graphics.h"
 
 #include "render/labelplacer.h"
+#include "render/lettersprites.h"
 #include "render/ovalsprites.h"
 
 #include <QFontMetricsF>
@@ -34,8 +35,12 @@ struct FontLayouts {
 namespace {
 
 // The size from which the painter fills letters as outlines rather than
-// copying them from its glyph cache: the large labels of saved pictures.
+// copying them from its glyph cache: the large labels of saved pictures, and
+// the commas of the positions on a high-density screen.
 constexpr double largestCachedGlyph = 64;
+// Ovals and letters larger than this, in device pixels, are drawn directly
+// rather than kept as pictures.
+constexpr double largestKept = 256;
 
 FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
     static std::map<QString, FontLayouts> fonts;
@@ -45,6 +50,34 @@ FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
     if (found != fonts.end()) return found->second;
     if (fonts.size() > 256) fonts.clear(); // many window sizes seen: start afresh
     return fonts.emplace(key, FontLayouts{font, QFontMetricsF(font, device), {}}).first->second;
+}
+
+// The device pixels per surface pixel when the painter only enlarges evenly
+// and moves, as on a screen of any pixel ratio; zero for any other
+// transformation, and for one that shrinks, where a pen below one device
+// pixel would have to stay thinner than a hairline.
+double enlargement(const QTransform& t) {
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() < 1) return 0;
+    return t.m11();
+}
+
+// The style of an oval drawn in device pixels: the pen grows with the scale,
+// but a hairline stays one device pixel wide.
+OvalStyle inDevicePixels(OvalStyle style, double scale) {
+    if (style.pen >= 1) style.pen *= scale;
+    return style;
+}
+
+// Whether a point lies where pixel positions can be counted, as for ovals.
+bool withinReach(const QPointF& point) {
+    return std::abs(point.x()) <= farthestOval && std::abs(point.y()) <= farthestOval;
+}
+
+// Draws a kept picture whose top left corner is at `at` in device pixels,
+// placed so that its pixels fall one to one on the device's, which the raster
+// engine then copies without resampling.
+void drawOnDevicePixels(QPainter& painter, const QTransform& t, const QImage& picture, QPoint at) {
+    painter.drawImage(t.inverted().mapRect(QRectF(at, picture.size())), picture);
 }
 
 LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
@@ -145,21 +178,24 @@ void Graphics::drawOval(double x, double y, double width, double height) {
     paintOval(QRectF(x, y, width, height), false);
 }
 
-// On pictures and the screen, small ovals are copied from pictures drawn once;
-// a printer, a scaled painter or a large oval gets the oval drawn directly.
+// On pictures and the screen, small ovals are copied from pictures drawn once
+// in device pixels, so a high-density screen gets them as sharp as drawn
+// directly; a printer, a rotated or shrinking painter or a large oval gets
+// the oval drawn directly.
 void Graphics::paintOval(const QRectF& oval, bool filled) {
     const OvalStyle style{filled, pen, color};
     // The transformation to device pixels, which includes a high-density
     // screen's scale.
     const QTransform t = p.deviceTransform();
-    if (!ovalWithinReach(oval) || !ovalWithinReach(t.mapRect(oval))) return;
-    const bool copied = p.paintEngine()->type() == QPaintEngine::Raster &&
-                        t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
-                        t.dy() == std::trunc(t.dy()) && oval.width() <= 256 && oval.height() <= 256;
+    const QRectF device = t.mapRect(oval);
+    if (!ovalWithinReach(oval) || !ovalWithinReach(device)) return;
+    const double scale = enlargement(t);
+    const bool copied = p.paintEngine()->type() == QPaintEngine::Raster && scale > 0 &&
+                        device.width() <= largestKept && device.height() <= largestKept;
     if (!copied) return drawSmoothOval(p, oval, style);
     QPoint at;
-    const QImage& sprite = ovalSprite(oval, style, at);
-    p.drawImage(at, sprite);
+    const QImage& sprite = ovalSprite(device, inDevicePixels(style, scale), at);
+    drawOnDevicePixels(p, t, sprite, at);
 }
 
 void Graphics::drawText(const QString& text, double x, double y) {
@@ -206,14 +242,22 @@ void Graphics::paintText(LaidOutText& label, const QString& text, double x, doub
         p.drawText(QPointF(x, y), text);
         return;
     }
-    const double devicePixels =
-        p.font().pixelSize() * std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const QTransform t = p.deviceTransform();
+    const double devicePixels = p.font().pixelSize() * std::sqrt(std::abs(t.determinant()));
     if (devicePixels <= largestCachedGlyph) {
         p.drawStaticText(QPointF(x, y - label.ascent), label.text);
         return;
     }
-    // Large letters are filled as outlines, as the painter would, but their
-    // outlines are read from the font only once.
+    // Large letters are filled as outlines, as the painter would: copied from
+    // pictures filled once while the painter only enlarges evenly, and
+    // otherwise filled here from outlines read from the font only once.
+    const double scale = enlargement(t);
+    const QPointF origin = t.map(QPointF(x, y));
+    if (scale > 0 && devicePixels <= largestKept && withinReach(origin)) {
+        QPoint at;
+        const QImage& letters = letterSprite(text, p.font(), scale, color, origin, at);
+        return drawOnDevicePixels(p, t, letters, at);
+    }
     if (label.outline.isEmpty()) label.outline.addText(QPointF(0, 0), p.font(), text);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);

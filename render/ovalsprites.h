@@ -24,9 +24,10 @@ bool ovalWithinReach(const QRectF& oval);
 
 // The oval drawn once, smoothed, on a transparent picture that is placed with
 // its top left corner at `at`; an empty picture for an oval out of reach. The
-// pictures are kept per size, style and eighth-pixel offset, so the hundreds
-// of position circles of a diagram cost one copy each instead of a smoothed
-// outline each.
+// oval, its pen and `at` are in the pixels of the device it lands on, so that
+// a high-density screen gets it at its own resolution. The pictures are kept
+// per size, style and eighth-pixel offset, so the hundreds of position circles
+// of a diagram cost one copy each instead of a smoothed outline each.
 const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at);
 
 // Draws the oval smoothed, directly on the painter.

@@ -93,6 +93,7 @@ class TestMainWindow : public QObject {
     void keyPlacement_data();
     void keyPlacement();
     void keyIsReadableInTheOpeningWindow();
+    void keyIsDrawnForThePixelsItLandsOn();
     void toggles_data();
     void toggles();
     void choiceReportsButton_data();
@@ -420,6 +421,31 @@ void TestMainWindow::keyIsReadableInTheOpeningWindow() {
     // caption's first line from 156 to its second line's ascenders at 218.
     QVERIFY(inkHeight(0, 0, 1490, 75) >= 9);
     QVERIFY(inkHeight(2 * 298 + 16, 156, 3 * 298 - 16, 212) >= 9);
+}
+
+// A window rendered into a picture of twice the screen's pixels, as a
+// high-density screen shows it, gets the key drawn for those pixels rather
+// than the screen's key enlarged.
+void TestMainWindow::keyIsDrawnForThePixelsItLandsOn() {
+    resizeContent(800, 600);
+    const auto whitePicture = [] {
+        QImage picture(QSize(400, 300) * 2, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(2);
+        picture.fill(Qt::white);
+        return picture;
+    };
+    QImage rendered = whitePicture();
+    {
+        QPainter painter(&rendered);
+        window().canvas(4)->render(&painter);
+    }
+    QImage expected = whitePicture();
+    {
+        const QRectF place = keyRect(800, 600);
+        QPainter painter(&expected);
+        painter.drawImage(place.topLeft(), keyPicture(place.size().toSize(), 2));
+    }
+    QCOMPARE(rendered, expected);
 }
 
 void TestMainWindow::toggles_data() {

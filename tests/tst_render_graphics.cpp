@@ -1,5 +1,5 @@
 // The drawing surface's quick paths must look like drawing directly: ovals
-// copied from pictures drawn once, and labels laid out once.
+// and large letters copied from pictures drawn once, and labels laid out once.
 
 #include "render/graphics.h"
 #include "render/ovalsprites.h"
@@ -51,6 +51,8 @@ class TestRenderGraphics : public QObject {
   private slots:
     void ovalsLookDrawnDirectly_data();
     void ovalsLookDrawnDirectly();
+    void keptPicturesServeEveryPixelRatio_data();
+    void keptPicturesServeEveryPixelRatio();
     void ovalsFollowTheDrawingColour();
     void ovalsOutOfReach_data();
     void ovalsOutOfReach();
@@ -83,6 +85,22 @@ void TestRenderGraphics::ovalsLookDrawnDirectly_data() {
         << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12) << 1.0;
     QTest::newRow("high-density surface")
         << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint() << 2.0;
+    QTest::newRow("high density, odd pen, fractional size")
+        << QRectF(50.81, 60.12, 13.6, 13.6) << 3.0 << false << QPoint() << 2.0;
+    QTest::newRow("high density, filled dot")
+        << QRectF(200.7, 150.2, 7.5, 7.5) << 2.0 << true << QPoint() << 2.0;
+    QTest::newRow("high density, hairline")
+        << QRectF(30.45, 40.55, 16, 16) << 0.5 << false << QPoint() << 2.0;
+    QTest::newRow("high density, wider than high")
+        << QRectF(10.2, 200.9, 40, 12) << 2.0 << false << QPoint() << 2.0;
+    QTest::newRow("high density, translated painter")
+        << QRectF(20.3, 30.7, 20, 20) << 2.0 << false << QPoint(37, 12) << 2.0;
+    QTest::newRow("high density, half off the surface")
+        << QRectF(-9.4, -10.6, 20, 20) << 2.0 << true << QPoint() << 2.0;
+    QTest::newRow("pixel ratio 1.5")
+        << QRectF(100.3, 99.55, 20, 20) << 2.0 << false << QPoint() << 1.5;
+    QTest::newRow("high density, too large to keep")
+        << QRectF(20.5, 10.5, 150, 140) << 2.0 << false << QPoint() << 2.0;
     QTest::newRow("too large to keep")
         << QRectF(20.5, 10.5, 300, 280) << 2.0 << false << QPoint() << 1.0;
 }
@@ -118,6 +136,48 @@ void TestRenderGraphics::ovalsLookDrawnDirectly() {
     QVERIFY2(largestDifference(copied, direct) <= 48,
              qPrintable(QString::number(largestDifference(copied, direct))));
     QVERIFY(std::abs(ink(copied) - ink(direct)) <= ink(direct) / 50);
+}
+
+void TestRenderGraphics::keptPicturesServeEveryPixelRatio_data() {
+    QTest::addColumn<double>("ratio"); // device pixels per surface pixel
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("outlined oval") << 1.0 << "outlined oval";
+    QTest::newRow("outlined oval, high density") << 2.0 << "outlined oval";
+    QTest::newRow("filled oval, high density") << 2.0 << "filled oval";
+    QTest::newRow("outlined oval, ratio 3") << 3.0 << "outlined oval";
+    QTest::newRow("large comma") << 1.0 << "large comma";
+    QTest::newRow("large comma, high density") << 2.0 << "large comma";
+}
+
+// Two ovals or large letters a twentieth of a device pixel apart, within the
+// same eighth of one, are copies of one kept picture and alike pixel for
+// pixel, on a high-density surface as well; drawn directly they differ.
+void TestRenderGraphics::keptPicturesServeEveryPixelRatio() {
+    QFETCH(double, ratio);
+    QFETCH(QString, shape);
+    const QPointF first(100.2 / ratio, 80.2 / ratio);
+    const QPointF second = first + QPointF(0.05 / ratio, 0);
+    const bool filled = shape == "filled oval";
+    const auto drawn = [&](const QPointF& at, bool throughGraphics) {
+        QImage surface = whiteSurface(ratio);
+        QPainter painter(&surface);
+        Graphics g(painter);
+        g.setPenSize(2);
+        g.setFontSize(72); // above the painter's glyph cache at every ratio
+        const QRectF oval(at, QSizeF(24, 24));
+        if (shape == "large comma")
+            throughGraphics ? g.drawMark(",", at.x(), at.y()) : painter.drawText(at, ",");
+        else if (!throughGraphics)
+            drawSmoothOval(painter, oval, OvalStyle{filled, 2, inkColor});
+        else if (filled)
+            g.fillOval(oval.x(), oval.y(), oval.width(), oval.height());
+        else
+            g.drawOval(oval.x(), oval.y(), oval.width(), oval.height());
+        painter.end();
+        return surface;
+    };
+    QVERIFY(drawn(first, false) != drawn(second, false));
+    QCOMPARE(drawn(first, true), drawn(second, true));
 }
 
 // Kept pictures are told apart by colour: a blue oval after a black one of
@@ -185,6 +245,11 @@ void TestRenderGraphics::labelsStandOnTheirBaseline_data() {
                                            << "Helvetica" << 120.0 << QPointF(150, 250) << 1.0;
     QTest::newRow("scaled painter") << "c"
                                     << "Helvetica" << 14.0 << QPointF(40, 50) << 2.5;
+    QTest::newRow("comma, as on a high-density screen")
+        << ","
+        << "Helvetica" << 44.0 << QPointF(50.3, 60.6) << 2.0;
+    QTest::newRow("larger than kept") << "b"
+                                      << "Helvetica" << 150.0 << QPointF(20, 140) << 2.0;
 }
 
 // A label drawn through the surface stands where the painter would put it.

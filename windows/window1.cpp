@@ -44,6 +44,15 @@ Integer half(Integer value) {
     return Integer(double(value) / 2.0);
 }
 
+// The device pixels per canvas pixel, read from the painter rather than the
+// widget: a window rendered into a high-density picture reports the screen's
+// ratio, though its pixels land on the picture's.
+double devicePixelsPerPixel(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    if (t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0) return t.m11();
+    return painter.device()->devicePixelRatioF();
+}
+
 } // namespace
 
 Window1& Window1::instance() {
@@ -175,13 +184,13 @@ void Window1::paintProjection(QPainter& painter, Integer projection) {
 }
 
 // The key keeps its proportions and is centred in its canvas, which is not
-// cleared first. It is drawn again only when its size or the screen's pixel
-// ratio changes.
+// cleared first. It is drawn again only when its size or the device pixel
+// ratio it lands on changes.
 void Window1::paintKey(QPainter& painter) {
     const QRectF place = keyRect(contentArea->width(), contentArea->height());
     const QSize size = place.size().toSize();
     if (size.isEmpty()) return;
-    const double ratio = painter.device()->devicePixelRatioF();
+    const double ratio = devicePixelsPerPixel(painter);
     if (shownKey.deviceIndependentSize().toSize() != size || shownKey.devicePixelRatio() != ratio)
         shownKey = keyPicture(size, ratio);
     painter.drawImage(place.topLeft(), shownKey);
