@@ -69,9 +69,10 @@ void BM_repaint_ratio_2(benchmark::State& state) {
 }
 BENCHMARK(BM_repaint_ratio_2)->Unit(benchmark::kMillisecond);
 
-// The same repaint with every canvas only cleared. Run last: it replaces the
-// canvases' drawing.
+// The same repaint with every canvas only cleared, at device pixel ratio 1
+// or 2. Run last: it replaces the canvases' drawing.
 void BM_repaint_clear_only(benchmark::State& state) {
+    const int ratio = int(state.range(0));
     Window1& window = fullWindow();
     for (int i = 1; i <= 3; ++i)
         window.canvas(i)->setPaintHandler([](QPainter& painter) {
@@ -80,11 +81,12 @@ void BM_repaint_clear_only(benchmark::State& state) {
         });
     window.canvas(4)->setPaintHandler(
         [](QPainter& painter) { painter.fillRect(painter.window(), eraseColor); });
-    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage surface(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(ratio);
     for (auto _ : state)
         paintWindow(window, surface);
 }
-BENCHMARK(BM_repaint_clear_only)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_repaint_clear_only)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
     targets.time("the same with every element of the group", "BM_repaint_all_elements", 0.008);
     targets.time("full repaint at device pixel ratio 2 (3840 x 2160)", "BM_repaint_ratio_2", 0.008);
     targets.ratio("full repaint against clearing the four canvases", "BM_repaint",
-                  "BM_repaint_clear_only");
+                  "BM_repaint_clear_only/1");
+    targets.ratio("the same at device pixel ratio 2", "BM_repaint_ratio_2",
+                  "BM_repaint_clear_only/2");
     return targets.verdict();
 }

@@ -42,13 +42,20 @@ constexpr double largestCachedGlyph = 64;
 // rather than kept as pictures.
 constexpr double largestKept = 256;
 
+// Counts the times the kept layouts were let go, so that a surface knows when
+// the layouts it remembers are gone.
+int fontLayoutsCleared = 0;
+
 FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
     static std::map<QString, FontLayouts> fonts;
     const QString key = font.family() + QChar(0x1f) + QString::number(font.pixelSize()) +
                         QChar(0x1f) + QString::number(device->logicalDpiY());
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    if (fonts.size() > 256) fonts.clear(); // many window sizes seen: start afresh
+    if (fonts.size() > 256) { // many window sizes seen: start afresh
+        fonts.clear();
+        ++fontLayoutsCleared;
+    }
     return fonts.emplace(key, FontLayouts{font, QFontMetricsF(font, device), {}}).first->second;
 }
 
@@ -138,11 +145,23 @@ void Graphics::applyPen() {
     p.setBrush(Qt::NoBrush);
 }
 
+// Each position switches between a few fonts; those met before on this
+// surface are set without building the font and finding its layouts again.
 void Graphics::applyFont() {
+    const int pixels = std::max(1, int(std::lround(font)));
+    if (knownFontsCleared != fontLayoutsCleared) knownFonts.clear();
+    for (const KnownFont& known : knownFonts)
+        if (known.pixels == pixels && known.family == family) {
+            p.setFont(known.font);
+            layouts = known.layouts;
+            return;
+        }
     QFont f(family);
-    f.setPixelSize(std::max(1, int(std::lround(font))));
+    f.setPixelSize(pixels);
     p.setFont(f);
     layouts = &fontLayouts(f, p.device());
+    if (knownFonts.empty()) knownFontsCleared = fontLayoutsCleared;
+    if (knownFonts.size() < 8) knownFonts.push_back({family, pixels, f, layouts});
 }
 
 // The windows painted during a pause share the kept font layouts, which they
@@ -152,7 +171,10 @@ bool Graphics::goOn() {
     if (!ask) return true;
     switch (ask()) {
     case Pulse::goOn: return true;
-    case Pulse::goOnAfterPause: applyFont(); return true;
+    case Pulse::goOnAfterPause:
+        knownFonts.clear();
+        applyFont();
+        return true;
     case Pulse::stop: halted = true; return false;
     }
     return true;

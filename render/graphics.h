@@ -110,6 +110,14 @@ class Graphics {
     FontLayouts* layouts = nullptr; // of the font in force
     std::function<Pulse()> ask;
     bool halted = false;
+    struct KnownFont {
+        QString family;
+        int pixels;
+        QFont font;
+        FontLayouts* layouts;
+    };
+    std::vector<KnownFont> knownFonts;
+    int knownFontsCleared = 0;
 };
 
 } // namespace Module1

@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QResizeEvent>
+#include <cmath>
 
 using namespace Module1;
 
@@ -78,6 +80,8 @@ Window1::Window1() {
         canvases[projection]->setPaintHandler(
             [this, projection](QPainter& painter) { paintProjection(painter, projection); });
     }
+    // The key canvas paints its own white around the key.
+    canvases[4]->setAttribute(Qt::WA_OpaquePaintEvent);
     canvases[4]->setPaintHandler([this](QPainter& painter) { paintKey(painter); });
     bindMenuHandlers();
     setContentSize(800, 600);
@@ -183,12 +187,17 @@ void Window1::paintProjection(QPainter& painter, Integer projection) {
     display(g, projection);
 }
 
-// The key keeps its proportions and is centred in its canvas, which is not
-// cleared first. It is drawn again only when its size or the device pixel
-// ratio it lands on changes.
+// The key keeps its proportions and is centred in its canvas, white around
+// it; only the white is filled, the key covering the rest. It is drawn again
+// only when its size or the device pixel ratio it lands on changes.
 void Window1::paintKey(QPainter& painter) {
     const QRectF place = keyRect(contentArea->width(), contentArea->height());
     const QSize size = place.size().toSize();
+    const QPoint inner(int(std::ceil(place.left())), int(std::ceil(place.top())));
+    const QRect covered(inner, QPoint(int(std::floor(place.right())) - 1,
+                                      int(std::floor(place.bottom())) - 1));
+    for (const QRect& white : QRegion(canvases[4]->rect()) - QRegion(covered))
+        painter.fillRect(white, eraseColor);
     if (size.isEmpty()) return;
     const double ratio = devicePixelsPerPixel(painter);
     if (shownKey.deviceIndependentSize().toSize() != size || shownKey.devicePixelRatio() != ratio)
