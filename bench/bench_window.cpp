@@ -34,6 +34,11 @@ void paintWindow(Window1& window, QImage& surface) {
     window.render(&painter);
 }
 
+// Timed repaints are repeated, and judged by the median of the repetitions.
+void repeated(benchmark::internal::Benchmark* b) {
+    b->Repetitions(5)->ReportAggregatesOnly();
+}
+
 void BM_repaint(benchmark::State& state) {
     Window1& window = fullWindow();
     QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -42,7 +47,7 @@ void BM_repaint(benchmark::State& state) {
     state.counters["positions"] = double(np);
     state.counters["entries"] = double(nc);
 }
-BENCHMARK(BM_repaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_repaint)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
 // The same with every element of the group drawn, the implied ones as well.
 void BM_repaint_all_elements(benchmark::State& state) {
@@ -54,7 +59,7 @@ void BM_repaint_all_elements(benchmark::State& state) {
     allsym = 0;
     state.counters["positions"] = double(np);
 }
-BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
 // The same window on a screen of device pixel ratio 2: 3840 × 2160 pixels,
 // with the key drawn once for that ratio.
@@ -67,7 +72,7 @@ void BM_repaint_ratio_2(benchmark::State& state) {
         paintWindow(window, surface);
     state.counters["positions"] = double(np);
 }
-BENCHMARK(BM_repaint_ratio_2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_repaint_ratio_2)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
 // The same repaint with every canvas only cleared, at device pixel ratio 1
 // or 2. Run last: it replaces the canvases' drawing.

@@ -8,6 +8,16 @@ namespace bench {
 
 namespace {
 
+double unitSeconds(const benchmark::BenchmarkReporter::Run& run) {
+    switch (run.time_unit) {
+    case benchmark::kNanosecond: return 1e-9;
+    case benchmark::kMicrosecond: return 1e-6;
+    case benchmark::kMillisecond: return 1e-3;
+    case benchmark::kSecond: return 1;
+    }
+    return 1;
+}
+
 // Records what the console shows, and the time per iteration in seconds.
 class Recorder : public benchmark::ConsoleReporter {
   public:
@@ -16,12 +26,21 @@ class Recorder : public benchmark::ConsoleReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
+        for (const Run& run : runs) {
+            // A repeated benchmark is judged by the median of its repetitions,
+            // which a moment's load on the machine does not move.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                benchmark::BenchmarkName name = run.run_name;
+                name.repetitions.clear();
+                times[name.str()] = run.GetAdjustedRealTime() * unitSeconds(run);
+            }
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration &&
+                run.repetitions <= 1) {
                 times[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
                 for (const auto& [name, value] : run.counters)
                     counters[run.benchmark_name() + "\n" + name] = value.value;
             }
+        }
     }
 
   private:

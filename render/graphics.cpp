@@ -1,6 +1,7 @@
 #include "render/graphics.h"
 
 #include "render/labelplacer.h"
+#include "render/labelsprites.h"
 #include "render/lettersprites.h"
 #include "render/ovalsprites.h"
 
@@ -230,7 +231,7 @@ void Graphics::drawText(const QString& text, double x, double y) {
             x += shift.x();
             y += shift.y();
             placed.push_back({text, ink.translated(shift)});
-            taken.push_back(placed.back().rect);
+            taken.add(placed.back().rect);
         }
     }
     paintText(label, text, x, y);
@@ -245,12 +246,12 @@ void Graphics::keepLabelsApart(const QSizeF& size) {
     apart = true;
     surface = QRectF(QPointF(0, 0), size);
     placed.clear();
-    taken.clear();
+    taken.reset(size);
 }
 
 void Graphics::reserve(const QString& name, const QRectF& area) {
     placed.push_back({name, area});
-    taken.push_back(area);
+    taken.add(area);
 }
 
 QRectF Graphics::inkRect(const QString& text, double x, double y) const {
@@ -267,8 +268,13 @@ void Graphics::paintText(LaidOutText& label, const QString& text, double x, doub
     const QTransform t = p.deviceTransform();
     const double devicePixels = p.font().pixelSize() * std::sqrt(std::abs(t.determinant()));
     if (devicePixels <= largestCachedGlyph) {
-        p.drawStaticText(QPointF(x, y - label.ascent), label.text);
-        return;
+        const double scale = enlargement(t);
+        const QPointF topLeft = t.map(QPointF(x, y - label.ascent));
+        if (scale <= 0 || !withinReach(topLeft))
+            return p.drawStaticText(QPointF(x, y - label.ascent), label.text);
+        QPoint at;
+        const QImage& picture = labelSprite(text, p.font(), scale, color, topLeft, at);
+        return drawOnDevicePixels(p, t, picture, at);
     }
     // Large letters are filled as outlines, as the painter would: copied from
     // pictures filled once while the painter only enlarges evenly, and

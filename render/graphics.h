@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "render/labelplacer.h"
+
 #include <functional>
 #include <vector>
 
@@ -106,7 +108,7 @@ class Graphics {
     bool apart = false;
     QRectF surface;
     std::vector<PlacedLabel> placed;
-    std::vector<QRectF> taken; // the rectangles of `placed`
+    TakenAreas taken; // the rectangles of `placed`
     FontLayouts* layouts = nullptr; // of the font in force
     std::function<Pulse()> ask;
     bool halted = false;
