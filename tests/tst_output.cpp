@@ -189,6 +189,7 @@ class TestOutput : public QObject {
     void savedFormatFollowsTypeAndName();
     void otherPictureKindIsRefused();
     void suffixAddedToExistingFileAsks();
+    void busySaveCanBeCancelled_data();
     void busySaveCanBeCancelled();
     void paintDuringSaveSeesTheScreen();
     void closeDuringSaveIsHonouredAfter();
@@ -608,9 +609,16 @@ void TestOutput::suffixAddedToExistingFileAsks() {
     QVERIFY(contentsOf(existing).startsWith("%PDF"));
 }
 
-// A busy cursor from the start; the progress dialog's Cancel stops the save
-// before any file dialog, and everything is as it was.
+void TestOutput::busySaveCanBeCancelled_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// A busy cursor from the start; the progress dialog's Cancel, or Escape,
+// stops the save before any file dialog, and everything is as it was.
 void TestOutput::busySaveCanBeCancelled() {
+    QFETCH(bool, escape);
     enterElement("m10");
     const ScreenGeometry screen;
     const QString entry = comm(1);
@@ -622,7 +630,10 @@ void TestOutput::busySaveCanBeCancelled() {
             if (const QCursor* cursor = QGuiApplication::overrideCursor())
                 cursors << cursor->shape();
             auto* progress = Window1::instance().findChild<QProgressDialog*>("SaveProgress");
-            if (progress && progress->isVisible() && ++passes == 3)
+            if (!progress || !progress->isVisible() || ++passes != 3) return;
+            if (escape)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else
                 progress->findChild<QPushButton*>()->click();
         });
         const ModalScript none({ModalScript::cancel(), ModalScript::cancel(),

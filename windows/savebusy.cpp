@@ -70,13 +70,17 @@ void SaveBusy::showDialog() {
     dialog->setMinimumDuration(0);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
+    // Cancel, the close box and Escape all stop the save.
     connect(dialog, &QProgressDialog::canceled, this, [this] { cancelled = true; });
+    connect(dialog, &QDialog::rejected, this, [this] { cancelled = true; });
     dialog->show();
 }
 
+// The dialog's buttons, and its Escape shortcut, belong to it.
 bool SaveBusy::belongsToDialog(QObject* receiver) const {
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    return dialog && widget && (widget == dialog || dialog->isAncestorOf(widget));
+    for (QObject* owner = receiver; owner && dialog; owner = owner->parent())
+        if (owner == dialog) return true;
+    return false;
 }
 
 bool SaveBusy::eventFilter(QObject* receiver, QEvent* event) {
