@@ -123,20 +123,21 @@ PaletteOutcome encodePalettePng(const QImage& picture, QByteArray& png,
     const std::size_t width = std::size_t(picture.width());
     std::vector<Bytef> indices(width, 0), above(width, 0), row(width + 1, 0);
     row[0] = 2; // the Up filter
-    for (int y = 0; y < picture.height(); ++y) {
-        if (keepGoing && y % rowsBetweenQuestions == 0 && !keepGoing(double(y) / picture.height()))
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        if (keepGoing && y % rowsBetweenQuestions == 0 && !keepGoing(double(y) / height))
             return PaletteOutcome::stopped;
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         // Most pixels repeat the one before: white paper, long lines.
         QRgb last = line[0] ^ 1;
         int index = 0;
-        for (int x = 0; x < picture.width(); ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             if (line[x] != last) {
                 last = line[x];
                 index = palette.indexOf(last | 0xff000000u);
                 if (index < 0) return PaletteOutcome::tooManyColours;
             }
-            indices[std::size_t(x)] = Bytef(index);
+            indices[x] = Bytef(index);
         }
         for (std::size_t x = 0; x < width; ++x)
             row[x + 1] = Bytef(indices[x] - above[x]);

@@ -50,9 +50,10 @@ QImage makePicture(const OutputSize& size, QString& problem) {
 // a frame line several pixels wide is all that changes.
 void settleInkOnFrame(QImage& picture) {
     const QRgb blue = frameColor.rgb(), ink = inkColor.rgb();
-    for (int y = 0; y < picture.height(); ++y) {
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb pixel = line[x];
             // Red and green both 0 or both 1, blue in between: a blend.
             if ((pixel & 0x00fefe00u) != 0 || qRed(pixel) != qGreen(pixel)) continue;
