@@ -1,9 +1,8 @@
 #include "render/graphics.h"
 
 #include "render/labelplacer.h"
-#include "render/labelsprites.h"
-#include "render/lettersprites.h"
 #include "render/ovalsprites.h"
+#include "render/textsprites.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -265,27 +264,23 @@ void Graphics::paintText(LaidOutText& label, const QString& text, double x, doub
         p.drawText(QPointF(x, y), text);
         return;
     }
+    // Labels are copied from pictures drawn once while the painter only
+    // enlarges evenly: letters the glyph cache takes are drawn from it, larger
+    // ones filled from their outlines, as the painter itself would.
     const QTransform t = p.deviceTransform();
     const double devicePixels = p.font().pixelSize() * std::sqrt(std::abs(t.determinant()));
-    if (devicePixels <= largestCachedGlyph) {
-        const double scale = enlargement(t);
-        const QPointF topLeft = t.map(QPointF(x, y - label.ascent));
-        if (scale <= 0 || !withinReach(topLeft))
-            return p.drawStaticText(QPointF(x, y - label.ascent), label.text);
-        QPoint at;
-        const QImage& picture = labelSprite(text, p.font(), scale, color, topLeft, at);
-        return drawOnDevicePixels(p, t, picture, at);
-    }
-    // Large letters are filled as outlines, as the painter would: copied from
-    // pictures filled once while the painter only enlarges evenly, and
-    // otherwise filled here from outlines read from the font only once.
+    const Lettering lettering =
+        devicePixels <= largestCachedGlyph ? Lettering::glyphs : Lettering::outline;
     const double scale = enlargement(t);
     const QPointF origin = t.map(QPointF(x, y));
     if (scale > 0 && devicePixels <= largestKept && withinReach(origin)) {
         QPoint at;
-        const QImage& letters = letterSprite(text, p.font(), scale, color, origin, at);
-        return drawOnDevicePixels(p, t, letters, at);
+        const QImage& picture = textSprite(lettering, text, p.font(), scale, color, origin, at);
+        return drawOnDevicePixels(p, t, picture, at);
     }
+    if (lettering == Lettering::glyphs)
+        return p.drawStaticText(QPointF(x, y - label.ascent), label.text);
+    // Otherwise filled here, from outlines read from the font only once.
     if (label.outline.isEmpty()) label.outline.addText(QPointF(0, 0), p.font(), text);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
