@@ -90,7 +90,6 @@ class Graphics {
     // Once the answer is to stop, nothing more is drawn.
     enum class Pulse { goOn, goOnAfterPause, stop };
     void setPulse(std::function<Pulse()> pulse) { ask = std::move(pulse); }
-    bool stopped() const { return halted; }
 
   private:
     bool goOn();

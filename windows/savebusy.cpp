@@ -70,9 +70,9 @@ void SaveBusy::showDialog() {
     dialog->setMinimumDuration(0);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
-    // Cancel, the close box and Escape all stop the save.
+    // Cancel, the close box and Escape (the dialog's own shortcut) all
+    // stop the save.
     connect(dialog, &QProgressDialog::canceled, this, [this] { cancelled = true; });
-    connect(dialog, &QDialog::rejected, this, [this] { cancelled = true; });
     dialog->show();
 }
 
