@@ -17,12 +17,14 @@ QString stampText(const QDateTime& moment) {
 }
 
 void drawPlot(Graphics& g, Integer projection, const QString& stamp) {
-    display(g, projection);
-    if (!istamp) return;
-    g.setFontSize(g.fontSize() / 2);
-    const double width = g.textWidth(stamp);
-    g.drawText(stamp, double(canvaswidth) * 0.5 - width * 0.5, double(yh(1)) + double(ybord));
-    g.setFontSize(g.fontSize() * 2);
+    drawDiagram(g, projection);
+    if (istamp) {
+        g.setFontSize(g.fontSize() / 2);
+        const double width = g.textWidth(stamp);
+        g.drawStamp(stamp, double(canvaswidth) * 0.5 - width * 0.5, double(yh(1)) + double(ybord));
+        g.setFontSize(g.fontSize() * 2);
+    }
+    g.placeLabels();
 }
 
 } // namespace Module1

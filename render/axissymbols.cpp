@@ -30,15 +30,23 @@ Single copyFraction(Integer digit, int n) {
     return Single(double(digit) / 4 + double(n) / 2);
 }
 
+// How far an arrow drawn beside others on its line stands from the line,
+// in pixels: three arrow units a step, towards the middle of the frame.
+double besideShift(Single fraction, int beside, double o) {
+    return (fraction > 0.5f ? -3 : 3) * o * beside;
+}
+
 } // namespace
 
-void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw) {
+void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int beside) {
     if (sym == 0) return;
     const double o = arrowUnit();
     const double B = yh(1), T = yh(0);
     const QString label = heightLabel(height);
+    g.setMarkKind(MarkKind::arrow);
     for (int n = -1; n <= 2; ++n) {
-        const double t = xw(copyFraction(horizontal, n));
+        const Single f = copyFraction(horizontal, n);
+        const double t = xw(f) + besideShift(f, beside, o);
         // Bottom arrow, its tip pointing away from the frame.
         g.setDrawingColor(eraseColor);
         g.drawLine(t, B + 5 * o, t, B + 0.5 * o);
@@ -58,16 +66,19 @@ void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw) {
             g.drawText(label, t + o, T - o);
         }
     }
+    g.setMarkKind(MarkKind::other);
 }
 
-void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw) {
+void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int beside) {
     if (sym == 0) return;
     const double o = arrowUnit();
     const double R = xw(1), L = xw(0);
     const QString label = heightLabel(height);
+    g.setMarkKind(MarkKind::arrow);
     for (int n = -1; n <= 2; ++n) {
-        const double w = yh(copyFraction(vertical, n));
-        if (!(w < double(canvasheight))) continue;
+        const Single f = copyFraction(vertical, n);
+        const double w = yh(f) + besideShift(f, beside, o);
+        if (!(yh(f) < double(canvasheight))) continue;
         // Right arrow.
         g.setDrawingColor(eraseColor);
         g.drawLine(R + 5 * o, w, R + 0.5 * o, w);
@@ -88,6 +99,7 @@ void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw) {
             g.drawText(label, L - 4 * o - g.textWidth(label) / 2, baseline);
         }
     }
+    g.setMarkKind(MarkKind::other);
 }
 
 void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw) {

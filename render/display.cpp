@@ -9,7 +9,10 @@
 #include "render/planes.h"
 #include "render/symbolset.h"
 
+#include "render/geometry.h"
+
 #include <algorithm>
+#include <map>
 
 namespace Module1 {
 
@@ -32,24 +35,124 @@ constexpr Integer planeStyle[3][5][3] = {
     {{0, 0, 0}, {1, 1, 2}, {2, 2, 1}, {3, 3, 3}, {4, 4, 4}},
 };
 
-void drawPlane(Graphics& g, Integer projection, const Symbol& e) {
-    if (e.axis < 1 || e.axis > 3 || e.glide < 0 || e.glide > 4) return;
-    const Integer style = planeStyle[e.axis - 1][e.glide][projection - 1];
-    switch (planeRoutine[e.axis - 1][projection - 1]) {
-    case PlaneRoutine::horiz:
-        horiz(g, style, e.position);
-        break;
-    case PlaneRoutine::vert:
-        vert(g, style, e.position);
-        break;
-    case PlaneRoutine::par:
-        par(g, style, e.position);
-        break;
+bool drawable(const Symbol& e) {
+    return e.axis >= 1 && e.axis <= 3 && e.glide >= 0 && e.glide <= 4;
+}
+
+Integer styleOf(Integer projection, const Symbol& e) {
+    return planeStyle[e.axis - 1][e.glide][projection - 1];
+}
+
+bool parallel(Integer projection, const Symbol& e) {
+    return drawable(e) && planeRoutine[e.axis - 1][projection - 1] == PlaneRoutine::par;
+}
+
+// Planes seen edge-on, as lines across the drawing.
+void drawEdgeOn(Graphics& g, Integer projection, const Symbol& e) {
+    if (!drawable(e) || parallel(projection, e)) return;
+    if (planeRoutine[e.axis - 1][projection - 1] == PlaneRoutine::horiz)
+        horiz(g, styleOf(projection, e), e.position);
+    else
+        vert(g, styleOf(projection, e), e.position);
+}
+
+// The room beyond the frame's bottom-right corner that the lines already
+// drawn leave free: each arrow or plane line reaching into it pushes its
+// left side right or its top down, whichever loses less room.
+QRectF cornerRoom(const Graphics& g, double margin) {
+    QRectF room(QPointF(xw(1) + margin, yh(1) + margin),
+                QPointF(double(canvaswidth) - margin, double(canvasheight) - margin));
+    for (const DrawnStroke& s : g.marks().strokes) {
+        if (s.kind == MarkKind::frame) continue;
+        const QRectF box = strokeBox(s);
+        if (!box.intersects(room)) continue;
+        const double right = box.right() + margin, below = box.bottom() + margin;
+        if ((right - room.left()) * room.height() < (below - room.top()) * room.width())
+            room.setLeft(right);
+        else
+            room.setTop(below);
+    }
+    return room;
+}
+
+// Whether a line drawn so far comes near a corner symbol drawn where it
+// stands alone.
+bool cornerTaken(const Graphics& g, Integer style, double margin) {
+    const QRectF corner = cornerBox(style).adjusted(-margin, -margin, margin, margin);
+    for (const DrawnStroke& s : g.marks().strokes)
+        if (s.kind != MarkKind::frame && strokeBox(s).intersects(corner)) return true;
+    return false;
+}
+
+// The planes parallel to the drawing, last, as corner symbols: one alone
+// where nothing else stands stays where it is always drawn; several, or one
+// beside arrows, stand side by side in the room the arrows leave.
+void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& planes) {
+    std::vector<const Symbol*> corners;
+    std::vector<Integer> styles;
+    for (const Symbol& s : planes)
+        if (parallel(projection, s)) {
+            corners.push_back(&s);
+            styles.push_back(styleOf(projection, s));
+        }
+    if (corners.empty() || sym == 0) return;
+    const double margin = double(pf) * 2 + lineUnit();
+    std::vector<CornerPlace> places;
+    if (corners.size() > 1 || cornerTaken(g, styles.front(), margin))
+        places = cornerRow(styles, cornerRoom(g, margin));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        g.setInk(corners[i]->implied ? impliedColor : inkColor);
+        g.beginSymbol();
+        par(g, styles[i], corners[i]->position, places.empty() ? nullptr : &places[i]);
+        g.endSymbol();
     }
 }
 
+// Axes along the drawing that project onto one line, by line: the routine
+// and where its copies fall (digits 0 and 2 give the same lines).
+int arrowLine(Integer projection, const Symbol& e) {
+    if (e.axis < 1 || e.axis > 3) return -1;
+    const Integer digits[4][3] = {{}, {e.y, 0, e.z}, {e.x, e.z, 0}, {0, e.y, e.x}};
+    // a: vertaxis in ab, horizaxis in ca; b: horizaxis in ab, vertaxis in bc;
+    // c: horizaxis in bc, vertaxis in ca; the rest are lenses.
+    static constexpr int routine[4][3] = {{}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}};
+    const int r = routine[e.axis][projection - 1];
+    if (r == 0) return -1;
+    return r * 10 + int(digits[e.axis][projection - 1] % 2);
+}
+
+// Where each point symbol stands among the arrows on its line: the first on
+// the line itself, the others beside it; a rotation axis before a screw
+// axis, a lower height before a higher one.
+std::vector<int> besideSteps(Integer projection, const std::vector<Symbol>& points) {
+    std::vector<int> steps(points.size(), 0);
+    std::vector<std::size_t> order(points.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto height = [projection](const Symbol& e) {
+        const Integer h[4][3] = {{}, {e.z, 0, e.y}, {e.z, e.x, 0}, {0, e.x, e.y}};
+        return e.axis >= 1 && e.axis <= 3 ? h[e.axis][projection - 1] : 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::make_pair(points[a].screw, height(points[a])) <
+               std::make_pair(points[b].screw, height(points[b]));
+    });
+    // The kinds and heights on each line; the same axis twice is one symbol.
+    std::map<int, std::vector<std::pair<bool, Integer>>> onLine;
+    for (std::size_t i : order) {
+        const int line = arrowLine(projection, points[i]);
+        if (line < 0) continue;
+        auto& kinds = onLine[line];
+        const std::pair kind{points[i].screw, height(points[i])};
+        const auto found = std::find(kinds.begin(), kinds.end(), kind);
+        steps[i] = int(found - kinds.begin());
+        if (found == kinds.end()) kinds.push_back(kind);
+    }
+    return steps;
+}
+
 // Axes and inversion centres, with the coordinates permuted for the projection.
-void drawPointElement(Graphics& g, Integer projection, const Symbol& e) {
+void drawPointElement(Graphics& g, Integer projection, const Symbol& e, int beside) {
     const Integer x = e.x, y = e.y, z = e.z;
     const bool s = e.screw;
     switch (e.axis * 3 + (projection - 1)) {
@@ -63,19 +166,19 @@ void drawPointElement(Graphics& g, Integer projection, const Symbol& e) {
         inversion(g, aa, x, z, y);
         break;
     case 3:
-        vertaxis(g, y, z, s);
+        vertaxis(g, y, z, s, beside);
         break;
     case 4:
         paraxis(g, z, y, s);
         break;
     case 5:
-        horizaxis(g, z, y, s);
+        horizaxis(g, z, y, s, beside);
         break;
     case 6:
-        horizaxis(g, x, z, s);
+        horizaxis(g, x, z, s, beside);
         break;
     case 7:
-        vertaxis(g, z, x, s);
+        vertaxis(g, z, x, s, beside);
         break;
     case 8:
         paraxis(g, x, z, s);
@@ -84,10 +187,10 @@ void drawPointElement(Graphics& g, Integer projection, const Symbol& e) {
         paraxis(g, y, x, s);
         break;
     case 10:
-        horizaxis(g, y, x, s);
+        horizaxis(g, y, x, s, beside);
         break;
     case 11:
-        vertaxis(g, x, y, s);
+        vertaxis(g, x, y, s, beside);
         break;
     default:
         break;
@@ -99,10 +202,17 @@ const char* const verticalLabels[] = {"a", "b", "c"};
 
 } // namespace
 
-void display(Graphics& g, Integer projection) {
+void drawDiagram(Graphics& g, Integer projection) {
+    // The canvas's stamp is drawn again below, where it may have to move.
+    if (istep) {
+        g.setDrawingColor(eraseColor);
+        const QRectF stamp = cornerStampArea(g);
+        g.fillRectangle(stamp.x(), stamp.y(), stamp.width(), stamp.height());
+    }
     g.keepLabelsApart(QSizeF(double(canvaswidth), double(canvasheight)));
-    // The stamp is drawn over the symbols, so no label may lie beneath it.
-    g.reserve(cornerStampText(), cornerStampArea(g));
+    // The stamp's white corner is painted over the symbols, so no label may
+    // lie beneath it.
+    g.reserve(cornerArea());
     g.setPenSize(std::max(lineUnit() / 2, 1.0));
     axes(g, projection, QLatin1String(horizontalLabels[projection - 1]),
          QLatin1String(verticalLabels[projection - 1]));
@@ -112,16 +222,28 @@ void display(Graphics& g, Integer projection) {
     const SymbolLayers symbols = diagramSymbols();
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);
-        drawPlane(g, projection, s);
+        g.beginSymbol();
+        drawEdgeOn(g, projection, s);
+        g.endSymbol();
     }
-    for (const Symbol& s : symbols.points) {
+    const std::vector<int> beside = besideSteps(projection, symbols.points);
+    for (std::size_t i = 0; i < symbols.points.size(); ++i) {
+        const Symbol& s = symbols.points[i];
         g.setInk(s.implied ? impliedColor : inkColor);
-        drawPointElement(g, projection, s);
+        g.beginSymbol();
+        drawPointElement(g, projection, s, beside[i]);
+        g.endSymbol();
     }
+    drawCorners(g, projection, symbols.planes);
     g.setInk(inkColor);
     g.setDrawingColor(inkColor);
     page(g);
     if (eqpos == 1) plot_equiv(g, projection);
+}
+
+void display(Graphics& g, Integer projection) {
+    drawDiagram(g, projection);
+    g.placeLabels();
 }
 
 } // namespace Module1

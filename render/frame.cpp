@@ -25,28 +25,33 @@ QString cornerStampText() {
     return istep ? QString::number(nsym) + QStringLiteral("  ") + prev : QString();
 }
 
+QRectF cornerArea() {
+    return QRectF(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
+}
+
 QRectF cornerStampArea(const Graphics& g) {
-    const QRectF white(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
-    if (!istep) return white;
-    return white.united(g.inkRect(cornerStampText(), 1, g.textHeight(prev, g.fontSize())));
+    if (!istep) return cornerArea();
+    return cornerArea().united(g.inkRect(cornerStampText(), 1, g.textHeight(prev, g.fontSize())));
 }
 
 void page(Graphics& g) {
     g.setDrawingColor(eraseColor);
     g.fillRectangle(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
     g.setDrawingColor(inkColor);
-    if (istep) g.drawMark(cornerStampText(), 1, g.textHeight(prev, g.fontSize()));
+    if (istep) g.drawStamp(cornerStampText(), 1, g.textHeight(prev, g.fontSize()));
 }
 
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel) {
     const Single shear = projection == 3 ? aa : 0;
     g.setDrawingColor(frameColor);
+    g.setMarkKind(MarkKind::frame);
     g.drawLine(xw(0), yh(0), xw(-shear), yh(1));         // left edge
     g.drawLine(xw(-shear), yh(1), xw(1 - shear), yh(1)); // bottom edge
     g.drawLine(xw(1 - shear), yh(1), xw(1), yh(0));      // right edge
     g.drawLine(xw(1), yh(0), xw(0), yh(0));              // top edge
 
+    g.setMarkKind(MarkKind::other);
     g.setDrawingColor(inkColor);
     const auto label = [&g](const QString& text, double x, double y) {
         g.drawText(text, x - 1.5 * g.textWidth(text), y - g.textHeight(text, g.fontSize()) / 4);

@@ -17,6 +17,8 @@ void page(Graphics& g);
 // corner it takes: its white rectangle and its letters.
 QString cornerStampText();
 QRectF cornerStampArea(const Graphics& g);
+// The white corner the stamp is written in.
+QRectF cornerArea();
 // The cell frame of a projection, the origin mark and the two axis letters.
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel);

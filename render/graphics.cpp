@@ -1,6 +1,7 @@
 #include "render/graphics.h"
 
 #include "render/labelplacer.h"
+#include <algorithm>
 #include "render/ovalsprites.h"
 #include "render/textsprites.h"
 
@@ -182,7 +183,18 @@ bool Graphics::goOn() {
 
 void Graphics::drawLine(double x1, double y1, double x2, double y2) {
     if (!goOn()) return;
+    if (noting) noteStroke(x1, y1, x2, y2, pen);
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// White lines only erase, and are not noted.
+void Graphics::noteStroke(double x1, double y1, double x2, double y2, double width) {
+    if (!apart || color == eraseColor) return;
+    noted.strokes.push_back({QPointF(x1, y1), QPointF(x2, y2), std::max(width, 1.0), symbol, markKind});
+}
+
+void Graphics::beginSymbol() {
+    symbol = ++symbols;
 }
 
 void Graphics::fillRectangle(double x, double y, double width, double height) {
@@ -206,6 +218,8 @@ void Graphics::drawOval(double x, double y, double width, double height) {
 // the oval drawn directly.
 void Graphics::paintOval(const QRectF& oval, bool filled) {
     const OvalStyle style{filled, pen, color};
+    if (apart && color != eraseColor)
+        noted.ovals.push_back({oval, filled ? 0.0 : std::max(pen, 1.0), symbol});
     // The transformation to device pixels, which includes a high-density
     // screen's scale.
     const QTransform t = p.deviceTransform();
@@ -222,35 +236,67 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
 
 void Graphics::drawText(const QString& text, double x, double y) {
     if (!goOn()) return;
-    LaidOutText& label = laidOut(*layouts, text);
-    if (apart) {
-        const QRectF ink = label.ink.translated(x, y);
-        if (!ink.isEmpty() && ink.intersects(surface)) {
-            const QPointF shift = freeSpot(ink, taken);
-            x += shift.x();
-            y += shift.y();
-            placed.push_back({text, ink.translated(shift)});
-            taken.add(placed.back().rect);
-        }
-    }
-    paintText(label, text, x, y);
+    if (!apart) return paintText(laidOut(*layouts, text), text, x, y);
+    const QRectF ink = laidOut(*layouts, text).ink.translated(x, y);
+    // Labels wholly off the surface are not seen, and the same label twice
+    // in one place (positions that coincide in projection) is one label.
+    if (ink.isEmpty() || !ink.intersects(noted.surface)) return;
+    for (const DrawnLabel& l : noted.labels)
+        if (l.text == text && l.ink == ink) return;
+    noted.labels.push_back({text, ink, font, {}, false});
+    held.push_back({text, x, y, family, font, color});
+}
+
+void Graphics::drawStamp(const QString& text, double x, double y) {
+    if (text.isEmpty()) return;
+    if (!apart) return drawMark(text, x, y);
+    drawText(text, x, y);
+    if (!noted.labels.empty() && noted.labels.back().text == text) noted.labels.back().stamp = true;
 }
 
 void Graphics::drawMark(const QString& text, double x, double y) {
     if (!goOn()) return;
-    paintText(laidOut(*layouts, text), text, x, y);
+    LaidOutText& label = laidOut(*layouts, text);
+    if (apart && color != eraseColor) noted.fixedInk.push_back(label.ink.translated(x, y));
+    paintText(label, text, x, y);
 }
 
 void Graphics::keepLabelsApart(const QSizeF& size) {
     apart = true;
-    surface = QRectF(QPointF(0, 0), size);
+    noted = DrawnMarks{};
+    noted.surface = QRectF(QPointF(0, 0), size);
+    held.clear();
     placed.clear();
-    taken.reset(size);
+    symbol = symbols = 0;
 }
 
-void Graphics::reserve(const QString& name, const QRectF& area) {
-    placed.push_back({name, area});
-    taken.add(area);
+void Graphics::reserve(const QRectF& area) {
+    noted.reserved.push_back(area);
+}
+
+void Graphics::placeLabels() {
+    if (!apart) return;
+    apart = false;
+    const std::vector<QPointF> shifts = Module1::placeLabels(noted);
+    const QColor drawing = color;
+    const QString drawingFamily = family;
+    const double drawingFont = font;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const HeldLabel& h = held[i];
+        DrawnLabel& l = noted.labels[i];
+        l.shift = shifts[i];
+        l.ink.translate(shifts[i]);
+        placed.push_back({l.text, l.ink});
+        if (family != h.family) setFontName(h.family);
+        if (font != h.font) setFontSize(h.font);
+        if (color != h.color) setDrawingColor(h.color);
+        if (!goOn()) break;
+        paintText(laidOut(*layouts, h.text), h.text, h.x + shifts[i].x(), h.y + shifts[i].y());
+    }
+    held.clear();
+    setFontName(drawingFamily);
+    setFontSize(drawingFont);
+    setDrawingColor(drawing);
 }
 
 QRectF Graphics::inkRect(const QString& text, double x, double y) const {

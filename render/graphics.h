@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "render/labelplacer.h"
+#include "render/drawnmarks.h"
 
 #include <functional>
 #include <vector>
@@ -64,20 +64,39 @@ class Graphics {
     void fillRectangle(double x, double y, double width, double height);
     void fillOval(double x, double y, double width, double height);
     void drawOval(double x, double y, double width, double height);
-    // y is the baseline. While labels are kept apart, a label that would
-    // cover one drawn before it is moved aside by the least that separates
-    // them.
+    // y is the baseline. While labels are kept apart, labels are held back
+    // until the drawing is complete, then placed clear of everything drawn
+    // and of each other, and painted last.
     void drawText(const QString& text, double x, double y);
+    // A stamp: a label placed before every other one, so it moves only when
+    // a line runs through it.
+    void drawStamp(const QString& text, double x, double y);
     // Text drawn exactly where asked and never moved: the commas inside the
-    // position circles, the corner stamp.
+    // position circles. Labels keep clear of it.
     void drawMark(const QString& text, double x, double y);
     // Starts keeping the labels of one diagram apart, inside a surface of this
-    // size; labels wholly outside it are not seen and take no room.
+    // size; every line, oval and label drawn is noted from now on.
     void keepLabelsApart(const QSizeF& surface);
     // An area no label may enter, such as the corner stamp's.
-    void reserve(const QString& name, const QRectF& area);
-    // Every label drawn and area reserved since labels are kept apart.
+    void reserve(const QRectF& area);
+    // Places the labels held back and paints them; labels are drawn straight
+    // away again afterwards.
+    void placeLabels();
+    // Lines drawn from here to endSymbol belong to one symbol.
+    void beginSymbol();
+    void endSymbol() { symbol = 0; }
+    // What the lines drawn from now on are part of.
+    void setMarkKind(MarkKind kind) { markKind = kind; }
+    // While false, lines are drawn but not noted: the dashes of a patterned
+    // line, which is noted whole.
+    void setNoting(bool on) { noting = on; }
+    // Notes a line as drawn without drawing it: a patterned line's extent.
+    void noteStroke(double x1, double y1, double x2, double y2, double width);
+    // Every label placed since labels were last kept apart, the stamps
+    // among them.
     const std::vector<PlacedLabel>& labels() const { return placed; }
+    // Everything noted since labels were kept apart, labels as placed.
+    const DrawnMarks& marks() const { return noted; }
     // The rectangle the letters of a text cover when drawn at (x, y).
     QRectF inkRect(const QString& text, double x, double y) const;
     double textWidth(const QString& text) const;
@@ -105,9 +124,20 @@ class Graphics {
     QString family = QStringLiteral("Helvetica");
     QColor symbolInk = inkColor;
     bool apart = false;
-    QRectF surface;
+    bool noting = true;
+    int symbol = 0, symbols = 0;
+    MarkKind markKind = MarkKind::other;
+    // A label held back until the diagram is complete.
+    struct HeldLabel {
+        QString text;
+        double x, y;
+        QString family;
+        double font;
+        QColor color;
+    };
+    std::vector<HeldLabel> held;
+    DrawnMarks noted;
     std::vector<PlacedLabel> placed;
-    TakenAreas taken; // the rectangles of `placed`
     FontLayouts* layouts = nullptr; // of the font in force
     std::function<Pulse()> ask;
     bool halted = false;

@@ -5,6 +5,7 @@
 #include "render/geometry.h"
 #include "render/graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,7 +40,7 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     // The pattern needs lengths of at least a pixel to move on.
     const double unit = std::max(k, 1.0);
     double px = x1, py = y1;
-    const auto segment = [&](double length) {
+    const auto draw = [&](double length) {
         g.drawLine(px, py, px + length * dx, py + length * dy);
     };
     const auto advance = [&](double length) {
@@ -49,6 +50,14 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     const double xEnd = double(canvaswidth) - double(canvaswidth) / 20.0;
     const double yEnd = double(canvasheight) - double(canvasheight) / 20.0;
     g.setPenSize(style == 1 ? 1.5 * k : k);
+    // The dashes are noted as one line, so that no label sits in a gap.
+    g.setNoting(false);
+    double lastX = x1, lastY = y1;
+    const auto segment = [&](double length) {
+        draw(length);
+        lastX = px + length * dx;
+        lastY = py + length * dy;
+    };
     // A line drawn up or to the left would never reach the far edges: it also
     // ends once it has left the surface.
     const double xStart = -double(canvaswidth), yStart = -double(canvasheight);
@@ -80,6 +89,8 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
             advance(dot + gap);
         }
     }
+    g.setNoting(true);
+    if (lastX != x1 || lastY != y1) g.noteStroke(x1, y1, lastX, lastY, g.penSize());
     g.setPenSize(k);
 }
 
@@ -99,6 +110,7 @@ void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
         else
             draw(xw(f), m, xw(f), end);
     };
+    g.setMarkKind(MarkKind::planeLine);
     g.setDrawingColor(eraseColor);
     for (Single f : planeFractions(position))
         line(f, [&g](double x1, double y1, double x2, double y2) { g.drawLine(x1, y1, x2, y2); });
@@ -107,6 +119,7 @@ void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
         line(f, [&g, style](double x1, double y1, double x2, double y2) {
             graphLine(g, x1, y1, x2, y2, style);
         });
+    g.setMarkKind(MarkKind::other);
 }
 
 } // namespace
@@ -119,13 +132,70 @@ void vert(Graphics& g, Integer style, Integer position) {
     edgeOn(g, style, position, false);
 }
 
-void par(Graphics& g, Integer style, Integer position) {
+namespace {
+
+// The bend of a corner symbol where it is drawn alone.
+QPointF naturalBend(Integer style) {
+    return style == 0 ? QPointF(xw(1.075f), yh(1.04f)) : QPointF(xw(1.105f), yh(1.075f));
+}
+
+// How far a corner symbol reaches from its bend, in cell fractions: left,
+// right, up and down; a glide's arrowhead stands beside its upright leg.
+QRectF cornerReach(Integer style) {
+    const double right = std::abs(double(aa)) / 10 + (style == 0 ? 0.002 : 0.012);
+    return style == 0 ? QRectF(QPointF(-0.06, -0.085), QPointF(right, 0.002))
+                      : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
+}
+
+} // namespace
+
+QRectF cornerBox(Integer style) {
+    const QRectF r = cornerReach(style);
+    const double width = double(xw(1)) - double(xw(0)), height = double(yh(1)) - double(yh(0));
+    const QPointF bend = naturalBend(style);
+    return QRectF(bend + QPointF(r.left() * width, r.top() * height),
+                  bend + QPointF(r.right() * width, r.bottom() * height));
+}
+
+std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const QRectF& room) {
+    const double width = double(xw(1)) - double(xw(0)), height = double(yh(1)) - double(yh(0));
+    double natural = 0, tallest = 0;
+    for (Integer style : styles) {
+        const QRectF r = cornerReach(style);
+        natural += r.width() * width;
+        tallest = std::max(tallest, r.height() * height);
+    }
+    // The pen does not shrink with the symbols.
+    const double gap = room.width() / 20 + lineUnit();
+    const double spare = room.width() - gap * double(styles.size() - 1);
+    const double scale = std::min({1.0, spare / natural, room.height() / tallest});
+    // Side by side from the right, the first symbol nearest the frame.
+    std::vector<CornerPlace> places;
+    double left = room.right() - (natural * scale + gap * double(styles.size() - 1));
+    for (Integer style : styles) {
+        const QRectF r = cornerReach(style);
+        const QPointF bend(left - r.left() * width * scale, room.bottom() - r.bottom() * height * scale);
+        places.push_back({bend, scale});
+        left += r.width() * width * scale + gap;
+    }
+    return places;
+}
+
+void par(Graphics& g, Integer style, Integer position, const CornerPlace* place) {
     if (sym == 0) return;
     g.setDrawingColor(g.ink());
+    g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);
     const double s = double(aa) / 10;
-    const auto line = [&g](double a1, double b1, double a2, double b2) {
-        g.drawLine(xw(Single(a1)), yh(Single(b1)), xw(Single(a2)), yh(Single(b2)));
+    const QPointF bend = naturalBend(style);
+    // A point of the symbol, in cell fractions, where it is drawn.
+    const auto at = [&](double a, double b) {
+        const QPointF p(xw(Single(a)), yh(Single(b)));
+        return place ? place->bend + (p - bend) * place->scale : p;
+    };
+    const auto line = [&g, &at](double a1, double b1, double a2, double b2) {
+        const QPointF p = at(a1, b1), q = at(a2, b2);
+        g.drawLine(p.x(), p.y(), q.x(), q.y());
     };
     switch (style) {
     case 0:
@@ -165,23 +235,28 @@ void par(Graphics& g, Integer style, Integer position) {
     if (!label.isEmpty()) {
         const double tw = g.textWidth(label);
         const double th = g.textHeight(label, g.fontSize());
+        const auto text = [&](double a, double b, double dx, double dy) {
+            const QPointF p = at(a, b);
+            g.drawText(label, p.x() + dx, p.y() + dy);
+        };
         switch (style) {
         case 0:
-            g.drawText(label, xw(1.07f) - tw / 2, yh(0.945f));
+            text(1.07, 0.945, -tw / 2, 0);
             break;
         case 1:
-            g.drawText(label, xw(1.1f) - tw / 2, yh(0.98f));
+            text(1.1, 0.98, -tw / 2, 0);
             break;
         case 2:
         case 4:
-            g.drawText(label, xw(1.04f) - tw, yh(1.075f) + th / 5);
+            text(1.04, 1.075, -tw, th / 5);
             break;
         default:
-            g.drawText(label, xw(1.07f) - tw, yh(1.03f) + th / 5);
+            text(1.07, 1.03, -tw, th / 5);
             break;
         }
     }
     g.setFontSize(g.fontSize() + 2);
+    g.setMarkKind(MarkKind::other);
 }
 
 } // namespace Module1

@@ -2,6 +2,10 @@
 
 #include "model/table.h"
 
+#include <QPointF>
+#include <QRectF>
+#include <vector>
+
 namespace Module1 {
 
 class Graphics;
@@ -17,7 +21,25 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
 void horiz(Graphics& g, Integer style, Integer position);
 // An edge-on plane seen as vertical lines.
 void vert(Graphics& g, Integer style, Integer position);
-// A plane parallel to the drawing: the bent corner beyond the bottom-right corner.
-void par(Graphics& g, Integer style, Integer position);
+// Where a corner symbol stands when it does not stand where it is drawn
+// alone: its bend (the corner of the L) moved here, the symbol scaled about
+// it.
+struct CornerPlace {
+    QPointF bend;
+    double scale = 1;
+};
+
+// A plane parallel to the drawing: the bent corner beyond the bottom-right
+// corner, or at `place`.
+void par(Graphics& g, Integer style, Integer position, const CornerPlace* place = nullptr);
+
+// The rectangle a corner symbol's lines take where it is drawn alone.
+QRectF cornerBox(Integer style);
+
+// The places of several corner symbols side by side in a row inside `room`,
+// the area beyond the frame's bottom-right corner left free by the arrows
+// there, each scaled down as far as it must to fit. Glides (styles 1 to 4)
+// and mirrors are told apart, as their sizes differ.
+std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const QRectF& room);
 
 } // namespace Module1

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace Module1 {
+
+// What one diagram put on its surface, as far as legibility goes: the ink of
+// every line and oval, and the letters of every label. White lines and fills
+// only erase, so they are not kept.
+
+// What a line is part of.
+enum class MarkKind : char { frame, planeLine, corner, arrow, other };
+
+struct DrawnStroke {
+    QPointF from, to;
+    double width = 1; // a hairline counts as one pixel
+    int symbol = 0;   // the symbol it belongs to; 0 for the frame
+    MarkKind kind = MarkKind::other;
+};
+
+struct DrawnOval {
+    QRectF box;
+    double pen = 1; // an outline's pen; a filled oval has none
+    int symbol = 0;
+};
+
+// A label: its text, the rectangle its letters cover once placed, the font
+// size it was drawn at, and where it was asked to stand.
+struct DrawnLabel {
+    QString text;
+    QRectF ink;
+    double fontSize = 12;
+    QPointF shift; // from where it was asked to stand to where it stands
+    bool stamp = false; // a stamp is placed before any other label
+};
+
+struct DrawnMarks {
+    QRectF surface;
+    std::vector<DrawnStroke> strokes;
+    std::vector<DrawnOval> ovals;
+    std::vector<QRectF> fixedInk; // letters that never move: the commas of positions
+    std::vector<QRectF> reserved; // areas no label may enter: the corner stamp's
+    std::vector<DrawnLabel> labels;
+};
+
+// The distances the diagrams keep: between the letters of two labels, a
+// tenth of the larger font size...
+double labelSpacing(double fontSize, double otherFontSize);
+// ...and between a label's letters and any line or oval, none: they may not
+// meet.
+double distance(const QRectF& a, const QRectF& b);
+double distance(const QRectF& box, const DrawnStroke& stroke);
+// How far an oval's ink lies outside the box; zero or less when they meet.
+double distance(const QRectF& box, const DrawnOval& oval);
+// The rectangle a stroke's ink lies in.
+QRectF strokeBox(const DrawnStroke& stroke);
+QRectF ovalBox(const DrawnOval& oval);
+
+} // namespace Module1
