@@ -41,6 +41,9 @@ struct DrawnLabel {
 
 struct DrawnMarks {
     QRectF surface;
+    // The least room between a label and a line, in surface pixels, where a
+    // drawing is shown much smaller than drawn (the key).
+    double inkRoom = 0;
     std::vector<DrawnStroke> strokes;
     std::vector<DrawnOval> ovals;
     std::vector<QRectF> fixedInk; // letters that never move: the commas of positions

@@ -262,9 +262,14 @@ void Graphics::drawMark(const QString& text, double x, double y) {
 }
 
 void Graphics::keepLabelsApart(const QSizeF& size) {
+    keepLabelsApart(QRectF(QPointF(0, 0), size));
+}
+
+void Graphics::keepLabelsApart(const QRectF& shown, double inkRoom) {
     apart = true;
     noted = DrawnMarks{};
-    noted.surface = QRectF(QPointF(0, 0), size);
+    noted.surface = shown;
+    noted.inkRoom = inkRoom;
     held.clear();
     placed.clear();
     symbol = symbols = 0;

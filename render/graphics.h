@@ -77,6 +77,9 @@ class Graphics {
     // Starts keeping the labels of one diagram apart, inside a surface of this
     // size; every line, oval and label drawn is noted from now on.
     void keepLabelsApart(const QSizeF& surface);
+    // The same for a surface that shows only this part of the drawing.
+    // Labels keep at least `inkRoom` pixels from lines and ovals.
+    void keepLabelsApart(const QRectF& shown, double inkRoom = 0);
     // An area no label may enter, such as the corner stamp's.
     void reserve(const QRectF& area);
     // Places the labels held back and paints them; labels are drawn straight

@@ -9,6 +9,7 @@
 #include "render/markers.h"
 #include "render/planes.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 #include <functional>
@@ -24,11 +25,16 @@ namespace {
 constexpr Integer keyScale = 4;
 // Texts large enough to read where the key is shown smallest, a quarter of
 // the window the program opens with.
-constexpr double captionSize = 45;
-constexpr double headingSize = 48;
-constexpr double headingHeight = 56;
-constexpr double symbolHeight = 100;
+constexpr double captionSize = 42;
+constexpr double smallestCaption = 34;
+constexpr double headingSize = 46;
+// Each row: a gap that keeps its heading clear of the captions above, the
+// heading, the symbols and at most two lines of caption.
+constexpr double headingGap = 14;
+constexpr double headingHeight = 54;
+constexpr double symbolHeight = 92;
 constexpr double rowHeight = 1070.0 / 4;
+constexpr double captionHeight = rowHeight - headingGap - headingHeight - symbolHeight - 6;
 constexpr double inset = 16;
 
 // The state the key borrows while it draws, put back afterwards.
@@ -73,15 +79,45 @@ void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
     g.setDrawingColor(item.ink);
     g.setPenSize(lineUnit());
     g.setFontSize(std::round(0.4 * double(std::min(xbord, ybord))) + double(pf * ifont));
+    // Its labels kept clear of its lines, as in the diagrams, inside the part
+    // of the enlarged diagram the box shows.
+    const QTransform toBox = QTransform()
+                                 .translate(box.center().x(), box.center().y())
+                                 .scale(item.scale, item.scale)
+                                 .translate(-item.cx, -item.cy);
+    // The key is shown at about a quarter of its size: labels keep what
+    // comes to a pixel of the screen from the lines.
+    g.keepLabelsApart(toBox.inverted().mapRect(box), 8 / item.scale);
     item.draw(g);
+    g.placeLabels();
     painter.restore();
+}
+
+QFont keyFont(double size, bool bold) {
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(int(size));
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int wrapped = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The largest caption size at which every caption of a row fits its box.
+double captionFit(const std::vector<std::pair<QString, double>>& captions) {
+    for (double size = captionSize; size > smallestCaption; size -= 2) {
+        const QFontMetricsF metrics(keyFont(size, false));
+        bool fits = true;
+        for (const auto& [words, width] : captions)
+            fits = fits && metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <=
+                               captionHeight;
+        if (fits) return size;
+    }
+    return smallestCaption;
 }
 
 void text(QPainter& painter, const QRectF& box, const QString& words, double size, bool bold) {
     painter.save();
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(int(size));
-    font.setBold(bold);
+    const QFont font = keyFont(size, bold);
     painter.setFont(font);
     painter.setPen(inkColor);
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, words);
@@ -90,20 +126,22 @@ void text(QPainter& painter, const QRectF& box, const QString& words, double siz
 
 // A heading across the key, and its items side by side below it.
 void row(QPainter& painter, int index, const QString& title, const std::vector<Item>& items) {
-    const double top = index * rowHeight;
-    text(painter, QRectF(0, top + 4, keySize.width(), headingHeight), title, headingSize, true);
+    const double top = index * rowHeight + headingGap;
+    text(painter, QRectF(0, top, keySize.width(), headingHeight), title, headingSize, true);
     double shares = 0;
     for (const Item& item : items)
         shares += item.width;
+    std::vector<std::pair<QString, double>> captions;
+    for (const Item& item : items)
+        captions.emplace_back(item.caption, keySize.width() * item.width / shares - 2 * inset);
+    const double captionFont = captionFit(captions);
     double left = 0;
     for (const Item& item : items) {
         const double width = keySize.width() * item.width / shares;
         const QRectF symbol(left + inset, top + headingHeight, width - 2 * inset, symbolHeight);
         drawSymbol(painter, symbol, item);
-        text(painter,
-             QRectF(left + inset, symbol.bottom(), width - 2 * inset,
-                    rowHeight - headingHeight - symbolHeight),
-             item.caption, captionSize, false);
+        text(painter, QRectF(left + inset, symbol.bottom(), width - 2 * inset, captionHeight),
+             item.caption, captionFont, false);
         left += width;
     }
 }
@@ -119,16 +157,20 @@ void planesNormal(QPainter& painter) {
 }
 
 void planesParallel(QPainter& painter) {
-    const auto corner = [](Integer style, double cx, double cy, const QString& caption) {
-        return Item{xw(Single(cx)), yh(Single(cy)), [style](Graphics& g) { par(g, style, 1); },
-                    caption, 1, inkColor, 0.7};
+    // Each corner symbol whole, as the diagrams draw it, with its height
+    // label beside it: the label stands above the mirror and the glide up
+    // the drawing, left of the others.
+    const auto corner = [](Integer style, const QString& caption) {
+        const QRectF box = cornerBox(style);
+        const double label = 0.4 * double(std::min(xbord, ybord));
+        const QPointF centre = box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
+        return Item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption, 1,
+                    inkColor, 0.55};
     };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
-        {corner(0, 1.045, 0.96, QStringLiteral("mirror")),
-         corner(1, 1.085, 0.995, QStringLiteral("glide up the drawing")),
-         corner(2, 1.06, 1.03, QStringLiteral("glide across the drawing")),
-         corner(3, 1.07, 1.025, QStringLiteral("n-glide")),
-         corner(4, 1.07, 1.025, QStringLiteral("e-glide"))});
+        {corner(0, QStringLiteral("mirror")), corner(1, QStringLiteral("glide up the drawing")),
+         corner(2, QStringLiteral("glide across the drawing")), corner(3, QStringLiteral("n-glide")),
+         corner(4, QStringLiteral("e-glide"))});
 }
 
 void twofoldAxes(QPainter& painter) {
@@ -154,10 +196,11 @@ void twofoldAxes(QPainter& painter) {
 // The inversion centre, four positions in a row of the ab projection, the
 // starting one at height 0.1, and the lighter ink of implied elements.
 void centresAndPositions(QPainter& painter) {
-    const Single sample[4][4] = {{0.5f, 0.32f, 0.1f, 1},
-                                 {0.5f, 0.44f, 0.9f, -1},
-                                 {0.5f, 0.56f, 0.6f, 1},
-                                 {0.5f, 0.68f, 0.4f, -1}};
+    // Far enough apart that each label stands beside its own circle.
+    const Single sample[4][4] = {{0.5f, 0.26f, 0.1f, 1},
+                                 {0.5f, 0.42f, 0.9f, -1},
+                                 {0.5f, 0.58f, 0.6f, 1},
+                                 {0.5f, 0.74f, 0.4f, -1}};
     np = 4;
     for (Integer j = 1; j <= 4; ++j)
         for (Integer f = 1; f <= 4; ++f)

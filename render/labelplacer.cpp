@@ -38,7 +38,7 @@ struct Obstacle {
 // compared only with those near it.
 class Obstacles {
   public:
-    Obstacles(const DrawnMarks& marks) : marks(marks) {
+    Obstacles(const DrawnMarks& marks) : marks(marks), inkRoom(marks.inkRoom) {
         const QRectF s = marks.surface;
         cell = QSizeF(std::max(1.0, s.width() / columns), std::max(1.0, s.height() / rows));
         origin = s.topLeft();
@@ -57,18 +57,19 @@ class Obstacles {
     }
 
     // The room a label of this font size keeps from an obstacle.
-    static double room(const Obstacle& o, double fontSize) {
+    double room(const Obstacle& o, double fontSize) const {
         switch (o.kind) {
         case Kind::label: return labelRoom * labelSpacing(fontSize, o.fontSize);
         case Kind::reserved: return 0;
-        default: return inkClearance * fontSize;
+        default: return std::max(inkClearance * fontSize, inkRoom);
         }
     }
 
     // The first obstacle too near a label's letters, if any. A stamp is
     // written in the reserved corner.
     const Obstacle* blocking(const QRectF& ink, double fontSize, bool stamp) const {
-        const double reach = labelRoom * std::max(maxLabelFont, fontSize) * 0.1 + 1;
+        const double reach =
+            std::max(labelRoom * std::max(maxLabelFont, fontSize) * 0.1, inkRoom) + 1;
         const QRectF around = ink.adjusted(-reach, -reach, reach, reach);
         int left, top, right, bottom;
         cellRange(around, left, top, right, bottom);
@@ -127,6 +128,7 @@ class Obstacles {
     mutable std::vector<int> seen;
     mutable int query = 0;
     double maxLabelFont = 0;
+    double inkRoom;
 };
 
 struct Candidate {
@@ -136,8 +138,9 @@ struct Candidate {
 };
 
 // The four moves that take a label's letters just clear of an obstacle.
-void movesPast(const Obstacle& o, const QRectF& moved, double fontSize, QPointF moves[4]) {
-    const double r = Obstacles::room(o, fontSize) + 0.25;
+void movesPast(const Obstacles& all, const Obstacle& o, const QRectF& moved, double fontSize,
+               QPointF moves[4]) {
+    const double r = all.room(o, fontSize) + 0.25;
     moves[0] = {o.box.right() + r - moved.left(), 0};
     moves[1] = {o.box.left() - r - moved.right(), 0};
     moves[2] = {0, o.box.bottom() + r - moved.top()};
@@ -181,7 +184,7 @@ QPointF freeSpot(const QRectF& label, double fontSize, bool stamp, const QRectF&
         const Obstacle* in = obstacles.blocking(moved, fontSize, stamp);
         if (!in) return c.shift;
         QPointF moves[4];
-        movesPast(*in, moved, fontSize, moves);
+        movesPast(obstacles, *in, moved, fontSize, moves);
         for (const QPointF& m : moves)
             offer(c.shift + m);
     }
@@ -212,6 +215,7 @@ std::uint64_t fingerprint(const DrawnMarks& m) {
         mix(r.height());
     };
     rect(m.surface);
+    mix(m.inkRoom);
     for (const DrawnStroke& s : m.strokes) {
         mix(s.from.x()), mix(s.from.y()), mix(s.to.x()), mix(s.to.y()), mix(s.width);
     }
@@ -247,8 +251,8 @@ std::vector<QPointF> searchLabelPlaces(const DrawnMarks& marks) {
 }
 
 std::vector<QPointF> placeLabels(const DrawnMarks& marks) {
-    // The places of the last few drawings: the three projections, the key's
-    // and a picture being saved.
+    // The places of the last drawings: the three projections, the key's
+    // twenty symbols and the pictures being saved.
     static std::list<std::pair<std::uint64_t, std::vector<QPointF>>> kept;
     const std::uint64_t key = fingerprint(marks);
     for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -257,7 +261,7 @@ std::vector<QPointF> placeLabels(const DrawnMarks& marks) {
             return it->second;
         }
     kept.emplace_front(key, searchLabelPlaces(marks));
-    if (kept.size() > 12) kept.pop_back();
+    if (kept.size() > 64) kept.pop_back();
     return kept.front().second;
 }
 

@@ -12,9 +12,13 @@
 #include "output/plotdrawing.h"
 #include "render/display.h"
 #include "render/frame.h"
+#include "render/key.h"
 #include "surface.h"
 
 #include <QTest>
+
+#include <cmath>
+#include <map>
 
 using namespace Module1;
 
@@ -87,6 +91,13 @@ class TestLegibility : public QObject {
   private slots:
     void everyGroupLegible_data();
     void everyGroupLegible();
+    void keyWhole();
+    void ruleCatches_data();
+    void ruleCatches();
+    void labelsMoveOffWhatTheyMeet();
+    void coincidingAxesSideBySide();
+    void cornerSymbolsInARow();
+    void cornerSymbolAloneStaysPut();
 };
 
 void TestLegibility::everyGroupLegible_data() {
@@ -122,6 +133,175 @@ void TestLegibility::everyGroupLegible() {
     QVERIFY2(all.isEmpty(), qPrintable(QStringLiteral("%1 faults, first: %2")
                                            .arg(all.size())
                                            .arg(all.mid(0, 6).join(QStringLiteral("; ")))));
+}
+
+// The key drawn on a picture taller than itself leaves the part below its own
+// height white, so nothing of it is cut off where it ends; and each heading
+// has a white line of pixels above it, clear of the captions of the row
+// before.
+void TestLegibility::keyWhole() {
+    QImage picture(keySize.width(), keySize.height() + 200, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        drawKey(painter);
+    }
+    surface::keep(picture);
+    const auto whiteRow = [&picture](int y) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255)) return false;
+        return true;
+    };
+    for (int y = keySize.height(); y < picture.height(); ++y)
+        QVERIFY2(whiteRow(y), qPrintable(QStringLiteral("ink at %1, below the key").arg(y)));
+    for (int row = 1; row < 4; ++row) {
+        const int top = int(row * keySize.height() / 4.0);
+        bool gap = false;
+        for (int y = top - 4; y <= top + 10; ++y)
+            gap = gap || whiteRow(y);
+        QVERIFY2(gap, qPrintable(QStringLiteral("heading %1 touches the row above").arg(row + 1)));
+    }
+}
+
+// The rule finds each kind of fault in a small drawing made for it, and none
+// in a clean one.
+void TestLegibility::ruleCatches_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("clean") << "clean" << "";
+    QTest::newRow("labels a pixel apart") << "close" << "apart";
+    QTest::newRow("a line through a label") << "line" << "runs into";
+    QTest::newRow("a circle over a label") << "oval" << "oval";
+    QTest::newRow("a label off the panel") << "off" << "leaves the surface";
+    QTest::newRow("an arrow on a corner symbol") << "symbols" << "meet";
+}
+
+void TestLegibility::ruleCatches() {
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+    DrawnMarks m;
+    m.surface = QRectF(0, 0, 400, 300);
+    m.labels.push_back({QStringLiteral("1/4"), QRectF(100, 100, 16, 10), 14, {}, false});
+    m.strokes.push_back({QPointF(50, 50), QPointF(50, 250), 2, 1, MarkKind::planeLine});
+    if (fault == QLatin1String("close"))
+        m.labels.push_back({QStringLiteral("1/4"), QRectF(117, 100, 16, 10), 14, {}, false});
+    if (fault == QLatin1String("line"))
+        m.strokes.push_back({QPointF(90, 105), QPointF(200, 105), 2, 2, MarkKind::planeLine});
+    if (fault == QLatin1String("oval")) m.ovals.push_back({QRectF(110, 95, 24, 24), 1, 2});
+    if (fault == QLatin1String("off"))
+        m.labels.push_back({QStringLiteral("b"), QRectF(395, 10, 8, 10), 14, {}, false});
+    if (fault == QLatin1String("symbols")) {
+        m.strokes.push_back({QPointF(370, 280), QPointF(390, 280), 2, 3, MarkKind::corner});
+        m.strokes.push_back({QPointF(380, 270), QPointF(380, 290), 2, 4, MarkKind::arrow});
+    }
+    const QStringList found = legibility::faults(m);
+    if (expected.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(';'))));
+    else
+        QVERIFY2(found.size() == 1 && found.front().contains(expected),
+                 qPrintable(found.join(QLatin1Char(';'))));
+}
+
+// A label that meets a line is moved off it by the least that frees it and
+// stays beside it; one that meets nothing is drawn where asked.
+void TestLegibility::labelsMoveOffWhatTheyMeet() {
+    surface::standardState();
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Graphics g(painter);
+    g.setFontSize(surface::canvasFont);
+    g.keepLabelsApart(QSizeF(400, 300));
+    g.drawLine(100, 50, 100, 250);
+    const QRectF asked = g.inkRect(QStringLiteral("1/4"), 95, 150);
+    g.drawText(QStringLiteral("1/4"), 95, 150);
+    g.drawText(QStringLiteral(".5+"), 200, 150);
+    g.placeLabels();
+    const DrawnMarks& m = g.marks();
+    QCOMPARE(m.labels.size(), std::size_t(2));
+    QVERIFY(distance(m.labels[0].ink, m.strokes[0]) > 0);
+    QVERIFY(std::hypot(m.labels[0].shift.x(), m.labels[0].shift.y()) < asked.width() + 2);
+    QCOMPARE(m.labels[1].shift, QPointF(0, 0));
+    painter.end();
+    // Its letters were painted where it was placed, clear of the line.
+    QVERIFY(surface::darkIn(image, m.labels[0].ink.toAlignedRect()) > 0);
+    QCOMPARE(surface::darkIn(image, QRect(95, 140, 4, 10)), 0);
+}
+
+namespace {
+
+// One projection of a diagram whose log holds these entries, every symbol
+// drawn as entered, on the default canvas.
+DrawnMarks drawnEntries(const QStringList& entries, Integer projection, QImage* picture = nullptr) {
+    surface::standardState();
+    allsym = 0;
+    nc = entries.size();
+    for (Integer i = 1; i <= nc; ++i)
+        comm(i) = entries[int(i - 1)];
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Graphics g(painter);
+    clearwin(g);
+    display(g, projection);
+    painter.end();
+    surface::keep(image);
+    if (picture) *picture = image;
+    return g.marks();
+}
+
+} // namespace
+
+// A 2-fold axis along b at height 0 and a 2₁ axis at height 1/4 project onto
+// one line in bc: the full arrow stays on the line, the half arrow stands
+// three arrow units beside it, towards the middle, with its own "1/4".
+void TestLegibility::coincidingAxesSideBySide() {
+    QImage image;
+    const DrawnMarks m = drawnEntries({QStringLiteral("r2000"), QStringLiteral("s2100")}, 2, &image);
+    const double o = 6, T = yh(0), line = xw(0), beside = line + 3 * o;
+    const double tip = T - 4 * o;
+    // The full arrow: shaft and both barbs.
+    QVERIFY(surface::darkNear(image, line, T - 2.5 * o));
+    QVERIFY(surface::darkNear(image, line - o / 2, tip + o / 2));
+    QVERIFY(surface::darkNear(image, line + o / 2, tip + o / 2));
+    // The half arrow beside it: shaft and the right-hand barb only.
+    QVERIFY(surface::darkNear(image, beside, T - 2.5 * o));
+    QVERIFY(surface::darkNear(image, beside + o / 2, tip + o / 2));
+    QCOMPARE(surface::darkIn(image, QRect(int(beside - o / 2) - 1, int(tip + o / 2) - 1, 3, 3)), 0);
+    // Its height label near it, and none of the two runs into the other.
+    bool labelled = false;
+    for (const DrawnLabel& l : m.labels)
+        labelled = labelled || (l.text == QLatin1String("1/4") && l.ink.center().y() < T &&
+                                std::abs(l.ink.center().x() - beside) < 4 * o);
+    QVERIFY(labelled);
+    QVERIFY2(legibility::faults(m).isEmpty(), qPrintable(legibility::faults(m).join(';')));
+}
+
+// A mirror normal to c at 0 and a glide normal to c at 1/4, seen in ab: two
+// corner symbols side by side beyond the bottom-right corner, apart, each on
+// the surface.
+void TestLegibility::cornerSymbolsInARow() {
+    const DrawnMarks m = drawnEntries({QStringLiteral("m30"), QStringLiteral("g311")}, 1);
+    std::map<int, QRectF> corners;
+    for (const DrawnStroke& s : m.strokes)
+        if (s.kind == MarkKind::corner) corners[s.symbol] |= strokeBox(s);
+    QCOMPARE(corners.size(), std::size_t(2));
+    const QRectF first = corners.begin()->second, second = corners.rbegin()->second;
+    QVERIFY(!first.intersects(second));
+    QVERIFY(std::abs(first.center().y() - second.center().y()) < 3);
+    const QRectF beyond(QPointF(xw(1), yh(1)), QPointF(400, 300));
+    QVERIFY(beyond.contains(first) && beyond.contains(second));
+    QVERIFY2(legibility::faults(m).isEmpty(), qPrintable(legibility::faults(m).join(';')));
+}
+
+// One corner symbol with nothing beside it is drawn where it always is.
+void TestLegibility::cornerSymbolAloneStaysPut() {
+    const DrawnMarks m = drawnEntries({QStringLiteral("g311")}, 1);
+    const QPointF from(xw(1.045f), yh(1.075f)), to(xw(1.105f), yh(1.075f));
+    bool found = false;
+    for (const DrawnStroke& s : m.strokes)
+        found = found || (s.kind == MarkKind::corner && s.from == from && s.to == to);
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestLegibility)
