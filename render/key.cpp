@@ -36,6 +36,7 @@ constexpr double symbolHeight = 92;
 constexpr double rowHeight = 1070.0 / 4;
 constexpr double captionHeight = rowHeight - headingGap - headingHeight - symbolHeight - 6;
 constexpr double inset = 16;
+constexpr double labelsBelowHeading = 12;
 
 // The state the key borrows while it draws, put back afterwards.
 struct BorrowedState {
@@ -66,6 +67,7 @@ struct Item {
     double width = 1; // in shares of the row
     QColor ink = inkColor;
     double scale = 1; // the corner symbols with their labels are too tall for a row
+    double room = 8;  // between labels and lines, in the key's units
 };
 
 void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
@@ -86,8 +88,10 @@ void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
                                  .scale(item.scale, item.scale)
                                  .translate(-item.cx, -item.cy);
     // The key is shown at about a quarter of its size: labels keep what
-    // comes to a pixel of the screen from the lines.
-    g.keepLabelsApart(toBox.inverted().mapRect(box), 8 / item.scale);
+    // comes to a pixel or more of the screen from the lines, and from the
+    // heading above the box.
+    const QRectF shown = box.adjusted(0, labelsBelowHeading, 0, 0);
+    g.keepLabelsApart(toBox.inverted().mapRect(shown), item.room / item.scale);
     item.draw(g);
     g.placeLabels();
     painter.restore();
@@ -164,8 +168,10 @@ void planesParallel(QPainter& painter) {
         const QRectF box = cornerBox(style);
         const double label = 0.4 * double(std::min(xbord, ybord));
         const QPointF centre = box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
+        // Their labels stand close to an arrowhead, which small type would
+        // seem to touch at less than three pixels.
         return Item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption, 1,
-                    inkColor, 0.55};
+                    inkColor, 0.55, 20};
     };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
         {corner(0, QStringLiteral("mirror")), corner(1, QStringLiteral("glide up the drawing")),
