@@ -56,23 +56,66 @@ void drawEdgeOn(Graphics& g, Integer projection, const Symbol& e) {
         vert(g, styleOf(projection, e), e.position);
 }
 
-// The room beyond the frame's bottom-right corner that the lines already
-// drawn leave free: each arrow or plane line reaching into it pushes its
-// left side right or its top down, whichever loses less room.
-QRectF cornerRoom(const Graphics& g, double margin) {
-    QRectF room(QPointF(xw(1) + margin, yh(1) + margin),
-                QPointF(double(canvaswidth) - margin, double(canvasheight) - margin));
-    for (const DrawnStroke& s : g.marks().strokes) {
-        if (s.kind == MarkKind::frame) continue;
-        const QRectF box = strokeBox(s);
-        if (!box.intersects(room)) continue;
-        const double right = box.right() + margin, below = box.bottom() + margin;
-        if ((right - room.left()) * room.height() < (below - room.top()) * room.width())
-            room.setLeft(right);
-        else
-            room.setTop(below);
+// What a row of corner symbols must keep clear of: the lines and the labels
+// drawn so far below the frame, right of its last quarter.
+std::vector<QRectF> cornerObstacles(const Graphics& g, const QRectF& region, double margin) {
+    std::vector<QRectF> boxes;
+    const auto keep = [&](const QRectF& box) {
+        const QRectF wide = box.adjusted(-margin, -margin, margin, margin);
+        if (wide.intersects(region)) boxes.push_back(wide);
+    };
+    for (const DrawnStroke& s : g.marks().strokes)
+        if (s.kind != MarkKind::frame) keep(strokeBox(s));
+    for (const DrawnLabel& l : g.marks().labels)
+        keep(l.ink);
+    for (const QRectF& ink : g.marks().fixedInk)
+        keep(ink);
+    return boxes;
+}
+
+// The free rooms below the frame's last quarter and beyond its bottom-right
+// corner, each reaching down to the edge of the surface: every pair of a
+// left and a right side that lines and labels allow, its top pushed below
+// whatever stands between them.
+std::vector<QRectF> cornerRooms(const Graphics& g, double margin) {
+    const QRectF region(QPointF(xw(0.75f), yh(1) + margin),
+                        QPointF(double(canvaswidth) - margin, double(canvasheight) - margin));
+    const std::vector<QRectF> obstacles = cornerObstacles(g, region, margin);
+    // Half a letter more between the row and its neighbours on either side,
+    // so that none of its labels seems to belong to them.
+    const double apart = g.fontSize() / 2;
+    std::vector<double> lefts{region.left()}, rights{region.right()};
+    for (const QRectF& o : obstacles) {
+        lefts.push_back(o.right() + apart);
+        rights.push_back(o.left() - apart);
     }
-    return room;
+    std::vector<QRectF> rooms;
+    for (double left : lefts)
+        for (double right : rights) {
+            if (left < region.left() || right > region.right() || right <= left) continue;
+            double top = region.top();
+            for (const QRectF& o : obstacles)
+                if (o.right() > left && o.left() < right) top = std::max(top, o.bottom());
+            if (top < region.bottom())
+                rooms.emplace_back(QPointF(left, top), QPointF(right, region.bottom()));
+        }
+    return rooms;
+}
+
+// The row whose symbols come out largest, nearest the corner among equals.
+std::vector<CornerPlace> bestRow(const std::vector<Integer>& styles, const CornerLabels& labels,
+                                 const std::vector<QRectF>& rooms) {
+    std::vector<CornerPlace> best;
+    double bestRight = 0;
+    for (const QRectF& room : rooms) {
+        std::vector<CornerPlace> row = cornerRow(styles, labels, room);
+        const double scale = row.front().scale, bestScale = best.empty() ? -1 : best.front().scale;
+        if (scale > bestScale * 1.01 || (scale > bestScale * 0.99 && room.right() > bestRight)) {
+            best = std::move(row);
+            bestRight = room.right();
+        }
+    }
+    return best;
 }
 
 // Whether a line drawn so far comes near a corner symbol drawn where it
@@ -89,17 +132,18 @@ bool cornerTaken(const Graphics& g, Integer style, double margin) {
 // beside arrows, stand side by side in the room the arrows leave.
 void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& planes) {
     std::vector<const Symbol*> corners;
-    std::vector<Integer> styles;
+    std::vector<Integer> styles, positions;
     for (const Symbol& s : planes)
         if (parallel(projection, s)) {
             corners.push_back(&s);
             styles.push_back(styleOf(projection, s));
+            positions.push_back(s.position);
         }
     if (corners.empty() || sym == 0) return;
     const double margin = double(pf) * 2 + lineUnit();
     std::vector<CornerPlace> places;
     if (corners.size() > 1 || cornerTaken(g, styles.front(), margin))
-        places = cornerRow(styles, cornerRoom(g, margin));
+        places = bestRow(styles, cornerLabels(g, positions), cornerRooms(g, margin));
     for (std::size_t i = 0; i < corners.size(); ++i) {
         g.setInk(corners[i]->implied ? impliedColor : inkColor);
         g.beginSymbol();

@@ -242,7 +242,7 @@ void Graphics::drawText(const QString& text, double x, double y) {
     // in one place (positions that coincide in projection) is one label.
     if (ink.isEmpty() || !ink.intersects(noted.surface)) return;
     for (const DrawnLabel& l : noted.labels)
-        if (l.text == text && l.ink == ink) return;
+        if (l.ink == ink && l.text == text) return;
     noted.labels.push_back({text, ink, font, {}, false});
     held.push_back({text, x, y, family, font, color});
 }

@@ -20,6 +20,11 @@ std::vector<Single> planeFractions(Integer position) {
     return {0.0f, 0.5f, 1.0f};
 }
 
+// Between a corner symbol in a row and its label: a third of a letter.
+double labelGap(const Graphics& g) {
+    return 0.3 * g.fontSize();
+}
+
 QString heightLabel(Integer position) {
     if (position == 1) return QStringLiteral("1/4");
     if (position == 2) return QStringLiteral("1/2");
@@ -157,28 +162,62 @@ QRectF cornerBox(Integer style) {
                   bend + QPointF(r.right() * width, r.bottom() * height));
 }
 
-std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const QRectF& room) {
+namespace {
+
+// A row of corner symbols in `room`, from the right, the first symbol
+// nearest the frame, each label above its symbol or on its left.
+std::vector<CornerPlace> rowOf(const std::vector<Integer>& styles, const CornerLabels& labels,
+                               const QRectF& room, bool labelLeft) {
     const double width = double(xw(1)) - double(xw(0)), height = double(yh(1)) - double(yh(0));
-    double natural = 0, tallest = 0;
-    for (Integer style : styles) {
-        const QRectF r = cornerReach(style);
+    double natural = 0, tallest = 0, lettering = 0;
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const QRectF r = cornerReach(styles[i]);
         natural += r.width() * width;
         tallest = std::max(tallest, r.height() * height);
+        if (labelLeft) lettering += labels.widths[i];
     }
-    // The pen does not shrink with the symbols.
-    const double gap = room.width() / 20 + lineUnit();
-    const double spare = room.width() - gap * double(styles.size() - 1);
-    const double scale = std::min({1.0, spare / natural, room.height() / tallest});
-    // Side by side from the right, the first symbol nearest the frame.
+    // The pen and the labels do not shrink with the symbols.
+    // A label on the left stands three times nearer its own symbol than the
+    // symbol before it.
+    const double gap = std::max(room.width() / 20 + lineUnit(), labelLeft ? 3 * labels.gap : 0);
+    const double wide = room.width() - lettering - gap * double(styles.size() - 1);
+    const double high = room.height() - (labelLeft ? 0 : labels.height);
+    double scale = std::max(0.0, std::min({1.0, wide / natural, high / tallest}));
+    if (labelLeft && room.height() < labels.height) scale = 0;
     std::vector<CornerPlace> places;
-    double left = room.right() - (natural * scale + gap * double(styles.size() - 1));
-    for (Integer style : styles) {
-        const QRectF r = cornerReach(style);
-        const QPointF bend(left - r.left() * width * scale, room.bottom() - r.bottom() * height * scale);
-        places.push_back({bend, scale});
+    double left = room.right() - (natural * scale + lettering + gap * double(styles.size() - 1));
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const QRectF r = cornerReach(styles[i]);
+        if (labelLeft) left += labels.widths[i];
+        const QPointF bend(left - r.left() * width * scale,
+                           room.bottom() - r.bottom() * height * scale);
+        places.push_back({bend, scale, labelLeft});
         left += r.width() * width * scale + gap;
     }
     return places;
+}
+
+} // namespace
+
+std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const CornerLabels& labels,
+                                   const QRectF& room) {
+    std::vector<CornerPlace> above = rowOf(styles, labels, room, false);
+    std::vector<CornerPlace> beside = rowOf(styles, labels, room, true);
+    return beside.front().scale > above.front().scale ? beside : above;
+}
+
+CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions) {
+    CornerLabels labels;
+    g.setFontSize(g.fontSize() - 2);
+    for (Integer position : positions) {
+        const QString label = heightLabel(position);
+        const QRectF ink = label.isEmpty() ? QRectF() : g.inkRect(label, 0, 0);
+        labels.gap = labelGap(g);
+        labels.widths.push_back(label.isEmpty() ? 0 : g.textWidth(label) + labelGap(g));
+        labels.height = std::max(labels.height, label.isEmpty() ? 0 : ink.height() + labelGap(g));
+    }
+    g.setFontSize(g.fontSize() + 2);
+    return labels;
 }
 
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place) {
@@ -239,20 +278,30 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
             const QPointF p = at(a, b);
             g.drawText(label, p.x() + dx, p.y() + dy);
         };
-        switch (style) {
-        case 0:
-            text(1.07, 0.945, -tw / 2, 0);
-            break;
-        case 1:
-            text(1.1, 0.98, -tw / 2, 0);
-            break;
-        case 2:
-        case 4:
-            text(1.04, 1.075, -tw, th / 5);
-            break;
-        default:
-            text(1.07, 1.03, -tw, th / 5);
-            break;
+        // In a row the label stands where the row has left room for it:
+        // above its symbol's upright leg or left of its symbol, on its level.
+        const double upright = style == 0 ? 1.075 : 1.105, top = style == 0 ? 0.955 : 0.99;
+        const double left = style == 0 ? 1.015 : 1.045, level = style == 0 ? 1.04 : 1.075;
+        if (place && place->labelLeft) {
+            text(left, level, -tw - labelGap(g), 0);
+        } else if (place) {
+            text(upright + s, top, -tw / 2, -labelGap(g));
+        } else {
+            switch (style) {
+            case 0:
+                text(1.07, 0.945, -tw / 2, 0);
+                break;
+            case 1:
+                text(1.1, 0.98, -tw / 2, 0);
+                break;
+            case 2:
+            case 4:
+                text(1.04, 1.075, -tw, th / 5);
+                break;
+            default:
+                text(1.07, 1.03, -tw, th / 5);
+                break;
+            }
         }
     }
     g.setFontSize(g.fontSize() + 2);

@@ -27,6 +27,7 @@ void vert(Graphics& g, Integer style, Integer position);
 struct CornerPlace {
     QPointF bend;
     double scale = 1;
+    bool labelLeft = false; // the height label on its left, else above it
 };
 
 // A plane parallel to the drawing: the bent corner beyond the bottom-right
@@ -36,10 +37,21 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place 
 // The rectangle a corner symbol's lines take where it is drawn alone.
 QRectF cornerBox(Integer style);
 
+// The room the height labels of corner symbols take in a row: each one's
+// width with the gap to its symbol (0 where there is no label), and the
+// tallest with its gap; and that gap.
+struct CornerLabels {
+    std::vector<double> widths;
+    double height = 0;
+    double gap = 0;
+};
+CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions);
+
 // The places of several corner symbols side by side in a row inside `room`,
-// the area beyond the frame's bottom-right corner left free by the arrows
-// there, each scaled down as far as it must to fit. Glides (styles 1 to 4)
-// and mirrors are told apart, as their sizes differ.
-std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const QRectF& room);
+// each scaled down as far as it must to fit with its label, which stands
+// above it or on its left, whichever lets the symbols be larger. Glides
+// (styles 1 to 4) and mirrors are told apart, as their sizes differ.
+std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const CornerLabels& labels,
+                                   const QRectF& room);
 
 } // namespace Module1

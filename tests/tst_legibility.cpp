@@ -278,19 +278,32 @@ void TestLegibility::coincidingAxesSideBySide() {
 }
 
 // A mirror normal to c at 0 and a glide normal to c at 1/4, seen in ab: two
-// corner symbols side by side beyond the bottom-right corner, apart, each on
-// the surface.
+// corner symbols side by side below the frame's last quarter or beyond its
+// bottom-right corner, apart, each on the surface, and the glide's height
+// label beside the glide rather than the mirror.
 void TestLegibility::cornerSymbolsInARow() {
     const DrawnMarks m = drawnEntries({QStringLiteral("m30"), QStringLiteral("g311")}, 1);
     std::map<int, QRectF> corners;
+    std::map<int, int> strokes;
     for (const DrawnStroke& s : m.strokes)
-        if (s.kind == MarkKind::corner) corners[s.symbol] |= strokeBox(s);
+        if (s.kind == MarkKind::corner) {
+            corners[s.symbol] |= strokeBox(s);
+            ++strokes[s.symbol];
+        }
     QCOMPARE(corners.size(), std::size_t(2));
-    const QRectF first = corners.begin()->second, second = corners.rbegin()->second;
-    QVERIFY(!first.intersects(second));
-    QVERIFY(std::abs(first.center().y() - second.center().y()) < 3);
-    const QRectF beyond(QPointF(xw(1), yh(1)), QPointF(400, 300));
-    QVERIFY(beyond.contains(first) && beyond.contains(second));
+    // The mirror is a bare corner of two lines; the glide has an arrowhead.
+    const bool mirrorFirst = strokes.begin()->second == 2;
+    const QRectF mirror = mirrorFirst ? corners.begin()->second : corners.rbegin()->second;
+    const QRectF glide = mirrorFirst ? corners.rbegin()->second : corners.begin()->second;
+    QVERIFY(!mirror.intersects(glide));
+    QVERIFY(std::abs(mirror.bottom() - glide.bottom()) < 3);
+    const QRectF beyond(QPointF(xw(0.75f), yh(1)), QPointF(400, 300));
+    QVERIFY(beyond.contains(mirror) && beyond.contains(glide));
+    std::vector<QRectF> heights;
+    for (const DrawnLabel& l : m.labels)
+        if (l.text == QStringLiteral("1/4") && beyond.contains(l.ink)) heights.push_back(l.ink);
+    QCOMPARE(heights.size(), std::size_t(1));
+    QVERIFY(distance(heights[0], glide) < distance(heights[0], mirror));
     QVERIFY2(legibility::faults(m).isEmpty(), qPrintable(legibility::faults(m).join(';')));
 }
 
