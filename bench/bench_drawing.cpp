@@ -9,6 +9,7 @@
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
+#include "render/labelplacer.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -55,6 +56,27 @@ BENCHMARK(BM_display)->ArgsProduct({{1920}, {1080}, {1, 2, 3}})->Unit(benchmark:
 BENCHMARK(BM_clearwin)->ArgsProduct({{400}, {300}, {1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_clearwin)->ArgsProduct({{1920}, {1080}, {1}})->Unit(benchmark::kMicrosecond);
 
+// Finding the labels' places afresh, as the first paint after a change does,
+// for the largest diagram with every element of its group drawn.
+void BM_label_search(benchmark::State& state) {
+    const int width = int(state.range(0)), height = int(state.range(1));
+    bench::fillLargestDiagram();
+    allsym = 1;
+    useCanvas(width, height);
+    QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&surface);
+    Graphics g(painter);
+    clearwin(g);
+    display(g, state.range(2));
+    const DrawnMarks marks = g.marks();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchLabelPlaces(marks));
+    allsym = 0;
+    state.counters["labels"] = double(marks.labels.size());
+}
+BENCHMARK(BM_label_search)->ArgsProduct({{400}, {300}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_label_search)->ArgsProduct({{1920}, {1080}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);
+
 // Regenerating every position of the largest diagram from its start.
 void BM_make_equiv(benchmark::State& state) {
     bench::fillLargestDiagram();
@@ -95,6 +117,14 @@ int main(int argc, char** argv) {
                               " against clearing it",
                           "BM_display/" + args, "BM_clearwin/" + std::string(size) + "/1");
         }
+    // The first paint after a change finds the labels' places of all three
+    // projections: each within half a frame where the window is crowded most.
+    for (const auto& [size, limit] : {std::pair{"400/300", 0.008}, std::pair{"1920/1080", 0.004}})
+        for (int projection = 1; projection <= 3; ++projection)
+            targets.time("placing the labels of projection " + std::to_string(projection) + " at " +
+                             size + ", every element drawn",
+                         "BM_label_search/" + std::string(size) + "/" + std::to_string(projection),
+                         limit);
     targets.ratio("make_equiv, largest diagram, against the identity alone", "BM_make_equiv",
                   "BM_make_equiv_identity");
     return targets.verdict();
