@@ -70,7 +70,7 @@ struct Item {
     double room = 8;  // between labels and lines, in the key's units
 };
 
-void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
+void drawSymbol(QPainter& painter, const QRectF& box, const Item& item, KeyMarks* marks) {
     painter.save();
     painter.setClipRect(box);
     painter.translate(box.center().x(), box.center().y());
@@ -94,6 +94,7 @@ void drawSymbol(QPainter& painter, const QRectF& box, const Item& item) {
     g.keepLabelsApart(toBox.inverted().mapRect(shown), item.room / item.scale);
     item.draw(g);
     g.placeLabels();
+    if (marks) marks->push_back(g.marks());
     painter.restore();
 }
 
@@ -112,8 +113,9 @@ double captionFit(const std::vector<std::pair<QString, double>>& captions) {
         const QFontMetricsF metrics(keyFont(size, false));
         bool fits = true;
         for (const auto& [words, width] : captions)
-            fits = fits && metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <=
-                               captionHeight;
+            fits =
+                fits && metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <=
+                            captionHeight;
         if (fits) return size;
     }
     return smallestCaption;
@@ -124,12 +126,14 @@ void text(QPainter& painter, const QRectF& box, const QString& words, double siz
     const QFont font = keyFont(size, bold);
     painter.setFont(font);
     painter.setPen(inkColor);
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, words);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                     words);
     painter.restore();
 }
 
 // A heading across the key, and its items side by side below it.
-void row(QPainter& painter, int index, const QString& title, const std::vector<Item>& items) {
+void row(QPainter& painter, int index, const QString& title, const std::vector<Item>& items,
+         KeyMarks* marks) {
     const double top = index * rowHeight + headingGap;
     text(painter, QRectF(0, top, keySize.width(), headingHeight), title, headingSize, true);
     double shares = 0;
@@ -143,43 +147,48 @@ void row(QPainter& painter, int index, const QString& title, const std::vector<I
     for (const Item& item : items) {
         const double width = keySize.width() * item.width / shares;
         const QRectF symbol(left + inset, top + headingHeight, width - 2 * inset, symbolHeight);
-        drawSymbol(painter, symbol, item);
+        drawSymbol(painter, symbol, item, marks);
         text(painter, QRectF(left + inset, symbol.bottom(), width - 2 * inset, captionHeight),
              item.caption, captionFont, false);
         left += width;
     }
 }
 
-void planesNormal(QPainter& painter) {
+void planesNormal(QPainter& painter, KeyMarks* marks) {
     const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
     row(painter, 0, QStringLiteral("Planes normal to the drawing"),
         {{xw(0.5f), yh(0.25f), line(0), QStringLiteral("mirror")},
          {xw(0.5f), yh(0.25f), line(1), QStringLiteral("glide out of the drawing")},
          {xw(0.5f), yh(0.25f), line(2), QStringLiteral("glide along the line")},
          {xw(0.5f), yh(0.25f), line(3), QStringLiteral("n-glide")},
-         {xw(0.5f), yh(0.25f), line(4), QStringLiteral("e-glide")}});
+         {xw(0.5f), yh(0.25f), line(4), QStringLiteral("e-glide")}},
+        marks);
 }
 
-void planesParallel(QPainter& painter) {
+void planesParallel(QPainter& painter, KeyMarks* marks) {
     // Each corner symbol whole, as the diagrams draw it, with its height
     // label beside it: the label stands above the mirror and the glide up
     // the drawing, left of the others.
     const auto corner = [](Integer style, const QString& caption) {
         const QRectF box = cornerBox(style);
         const double label = 0.4 * double(std::min(xbord, ybord));
-        const QPointF centre = box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
+        const QPointF centre =
+            box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
         // Their labels stand close to an arrowhead, which small type would
         // seem to touch at less than three pixels.
-        return Item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption, 1,
-                    inkColor, 0.55, 20};
+        Item item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption};
+        item.scale = 0.55;
+        item.room = 20;
+        return item;
     };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
         {corner(0, QStringLiteral("mirror")), corner(1, QStringLiteral("glide up the drawing")),
-         corner(2, QStringLiteral("glide across the drawing")), corner(3, QStringLiteral("n-glide")),
-         corner(4, QStringLiteral("e-glide"))});
+         corner(2, QStringLiteral("glide across the drawing")),
+         corner(3, QStringLiteral("n-glide")), corner(4, QStringLiteral("e-glide"))},
+        marks);
 }
 
-void twofoldAxes(QPainter& painter) {
+void twofoldAxes(QPainter& painter, KeyMarks* marks) {
     const double o = 0.2 * double(std::min(xbord, ybord));
     const double arrowY = yh(0) - 2.5 * o;
     row(painter, 2, QStringLiteral("Two-fold axes, in the drawing and normal to it"),
@@ -196,12 +205,13 @@ void twofoldAxes(QPainter& painter) {
               paraxis(g, 2, 2, false);
               inversion(g, 0, 2, 2, 0);
           },
-          QStringLiteral("with centre")}});
+          QStringLiteral("with centre")}},
+        marks);
 }
 
 // The inversion centre, four positions in a row of the ab projection, the
 // starting one at height 0.1, and the lighter ink of implied elements.
-void centresAndPositions(QPainter& painter) {
+void centresAndPositions(QPainter& painter, KeyMarks* marks) {
     // Far enough apart that each label stands beside its own circle.
     const Single sample[4][4] = {{0.5f, 0.26f, 0.1f, 1},
                                  {0.5f, 0.42f, 0.9f, -1},
@@ -229,7 +239,7 @@ void centresAndPositions(QPainter& painter) {
                    2.6};
     positions.scale = 0.8;
     row(painter, 3, QStringLiteral("Inversion centres, positions and implied elements"),
-        {centre, positions, implied});
+        {centre, positions, implied}, marks);
 }
 
 } // namespace
@@ -256,7 +266,7 @@ QImage keyPicture(const QSize& size, double devicePixelRatio) {
     return picture;
 }
 
-void drawKey(QPainter& painter) {
+void drawKey(QPainter& painter, KeyMarks* marks) {
     const BorrowedState borrowed;
     canvaswidth = 400 * keyScale;
     canvasheight = 300 * keyScale;
@@ -268,10 +278,10 @@ void drawKey(QPainter& painter) {
     aa = 0;
 
     painter.fillRect(QRect(QPoint(0, 0), keySize), eraseColor);
-    planesNormal(painter);
-    planesParallel(painter);
-    twofoldAxes(painter);
-    centresAndPositions(painter);
+    planesNormal(painter, marks);
+    planesParallel(painter, marks);
+    twofoldAxes(painter, marks);
+    centresAndPositions(painter, marks);
 }
 
 } // namespace Module1

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/table.h"
+#include "render/drawnmarks.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+
+#include <vector>
 
 class QPainter;
 
@@ -23,7 +26,9 @@ QImage keyPicture(const QSize& size, double devicePixelRatio);
 
 // Draws the key: every symbol the diagrams use, drawn by the diagram's own
 // routines, each with a short caption. It uses the drawing geometry of its own
-// while it draws and puts the caller's back.
-void drawKey(QPainter& painter);
+// while it draws and puts the caller's back. What each symbol's drawing
+// noted, its labels placed, is added to `marks` when given.
+using KeyMarks = std::vector<DrawnMarks>;
+void drawKey(QPainter& painter, KeyMarks* marks = nullptr);
 
 } // namespace Module1

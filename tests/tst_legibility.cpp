@@ -136,17 +136,22 @@ void TestLegibility::everyGroupLegible() {
 }
 
 // The key drawn on a picture taller than itself leaves the part below its own
-// height white, so nothing of it is cut off where it ends; and each heading
-// has a white line of pixels above it, clear of the captions of the row
-// before.
+// height white, so nothing of it is cut off where it ends; each heading has a
+// white line of pixels above it, clear of the captions of the row before; and
+// no label of a symbol touches its lines.
 void TestLegibility::keyWhole() {
     QImage picture(keySize.width(), keySize.height() + 200, QImage::Format_RGB32);
     picture.fill(Qt::white);
+    KeyMarks marks;
     {
         QPainter painter(&picture);
-        drawKey(painter);
+        drawKey(painter, &marks);
     }
     surface::keep(picture);
+    // Each symbol's labels keep the rule, as in the diagrams.
+    QCOMPARE(marks.size(), std::size_t(18));
+    for (const DrawnMarks& m : marks)
+        QVERIFY2(legibility::faults(m).isEmpty(), qPrintable(legibility::faults(m).join(';')));
     const auto whiteRow = [&picture](int y) {
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) != qRgb(255, 255, 255)) return false;
