@@ -10,6 +10,7 @@ extern "C" {
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 namespace Module1 {
 
@@ -347,8 +348,91 @@ std::vector<TablesType> tablesTypes() {
     return types;
 }
 
+namespace {
+
+// The axis a monoclinic setting keeps unique: the one whose sign its 2-fold
+// rotations and mirrors treat unlike the other two; -1 where a rotation part
+// is not diagonal.
+int uniqueAxis(const std::vector<GroupOperation>& group) {
+    for (const GroupOperation& op : group) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                if (i != j && op.W[i][j] != 0) return -1;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3, k = (i + 2) % 3;
+            if (op.W[i][i] != op.W[j][j] && op.W[j][j] == op.W[k][k]) return i;
+        }
+    }
+    return -1;
+}
+
+// The short symbol of a setting. The library gives a monoclinic setting the
+// standard one's; the Tables' short symbol is the full one without its 1s:
+// "P 1 1 2_1/n" is P2_1/n.
+std::string shortSymbol(const SpglibSpacegroupType& named) {
+    if (named.number > 15) return named.international_short;
+    std::string symbol, part;
+    std::istringstream parts(named.international_full);
+    while (parts >> part)
+        if (part != "1") symbol += part;
+    return symbol;
+}
+
+// Why the element dialogs cannot enter a setting, or nothing when they can.
+std::string settingProblem(int number, const std::optional<std::vector<GroupOperation>>& group) {
+    if (!group || !onTheQuarters(*group))
+        return "Its d-glide planes lie at eighths of the cell, and the diagram's elements stand at "
+               "quarters only.";
+    if (number > 15) return {};
+    const int unique = uniqueAxis(*group);
+    if (unique == 0 || unique == 2)
+        return std::string("Its unique axis is ") + (unique == 0 ? "a" : "c") +
+               ", and a monoclinic diagram has b as its unique axis.";
+    if (unique != 1) return "Its unique axis lies along no edge of the diagram's cell.";
+    const std::string centering = centeringEntry(*group);
+    if (!centering.empty() && centering != "L3")
+        return std::string("Its lattice is ") + (centering == "L1" ? "A" : "I") +
+               "-centred, and a monoclinic diagram is primitive or C-centred.";
+    return {};
+}
+
+} // namespace
+
+std::vector<TablesSetting> tablesSettings() {
+    std::vector<TablesSetting> settings;
+    std::vector<std::string> seen;
+    for (int hall = 1; hall <= 530; ++hall) {
+        const SpglibSpacegroupType named = spg_get_spacegroup_type(hall);
+        if (named.number < 3 || named.number > 74) continue;
+        const std::string full = withSubscripts(named.international_full);
+        // The standard setting is the type's own row; settings that differ
+        // only in origin or cell choice but share a symbol are listed once.
+        if (hall == firstHall(named.number) || std::count(seen.begin(), seen.end(), full)) {
+            seen.push_back(full);
+            continue;
+        }
+        seen.push_back(full);
+        TablesSetting setting;
+        setting.number = named.number;
+        setting.hall = hall;
+        setting.symbol = withSubscripts(shortSymbol(named));
+        setting.fullSymbol = full;
+        setting.unbuildable = settingProblem(named.number, closure(standardOperations(hall)));
+        settings.push_back(setting);
+    }
+    return settings;
+}
+
 std::vector<std::string> tablesEntries(int number) {
-    const auto group = closure(tablesOperations(number));
+    return settingEntries(firstHall(number));
+}
+
+std::vector<GroupOperation> settingOperations(int hall) {
+    return hall >= 1 && hall <= 530 ? standardOperations(hall) : std::vector<GroupOperation>{};
+}
+
+std::vector<std::string> settingEntries(int hall) {
+    const auto group = closure(standardOperations(hall));
     if (!group || !onTheQuarters(*group)) return {};
     std::vector<std::string> entries;
     std::vector<GroupOperation> generators;

@@ -59,4 +59,28 @@ std::vector<TablesType> tablesTypes();
 // built.
 std::vector<std::string> tablesEntries(int number);
 
+// Another setting of a monoclinic or orthorhombic type, with a symbol of its
+// own, as the library's database of settings lists it: the other unique
+// axes and cell choices of the monoclinic types, the other orientations of
+// the orthorhombic ones.
+struct TablesSetting {
+    int number = 0;
+    int hall = 0;           // the library's number for the setting
+    std::string symbol;     // "P2₁/n" (UTF-8)
+    std::string fullSymbol; // "P 1 2₁/n 1"
+    // Why the element dialogs cannot enter it; empty when they can.
+    std::string unbuildable;
+};
+
+// Every such setting, in the order of the types' numbers.
+std::vector<TablesSetting> tablesSettings();
+
+// A setting's operations as the library's database gives them, modulo the
+// lattice, centering translations included.
+std::vector<GroupOperation> settingOperations(int hall);
+
+// The log entries that build a setting, as tablesEntries does the standard
+// one; empty for a setting that cannot be built.
+std::vector<std::string> settingEntries(int hall);
+
 } // namespace Module1

@@ -51,11 +51,14 @@ void typeSearch(const QString& typed) {
         search->insert(typed);
 }
 
+// The types of the rows shown, each once: a type's settings follow its row.
 QList<int> shownNumbers() {
     QList<int> numbers;
     QTreeWidget* list = typeList();
-    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
-        if (!list->topLevelItem(i)->isHidden()) numbers << list->topLevelItem(i)->text(0).toInt();
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+        const int number = list->topLevelItem(i)->text(0).toInt();
+        if (!list->topLevelItem(i)->isHidden() && !numbers.contains(number)) numbers << number;
+    }
     return numbers;
 }
 
@@ -108,6 +111,11 @@ class TestTables : public QObject {
     void search();
     void unbuildableTypes_data();
     void unbuildableTypes();
+    void enterOpensWhatWasTyped_data();
+    void enterOpensWhatWasTyped();
+    void enterWithNothingShown();
+    void everySetting_data();
+    void everySetting();
     void asksBeforeErasing();
     void escapeCloses();
 };
@@ -192,8 +200,10 @@ void TestTables::search_data() {
     QTest::newRow("number begun") << "7" << QList<int>{7, 70, 71, 72, 73, 74};
     // The full symbols of Pcca and Pccn begin as P2₁/c does; P2₁/c comes first,
     // and Enter takes it.
-    QTest::newRow("symbol without subscript") << "P21/c" << QList<int>{14, 54, 56};
-    QTest::newRow("symbol with subscript") << "P2\u2081/c" << QList<int>{14, 54, 56};
+    // The full symbols of other settings begin so too: P 21/c 2/m 21/n is Pnma's.
+    const QList<int> p21c{14, 53, 54, 55, 56, 57, 60, 61, 62};
+    QTest::newRow("symbol without subscript") << "P21/c" << p21c;
+    QTest::newRow("symbol with subscript") << "P2\u2081/c" << p21c;
     QTest::newRow("full symbol, spaces, small letters") << "p 1 21/c 1" << QList<int>{14};
     QTest::newRow("full symbol of an orthorhombic type") << "P 21/n 21/m 21/a" << QList<int>{62};
     QTest::newRow("older symbol") << "Cmca" << QList<int>{64};
@@ -239,6 +249,96 @@ void TestTables::unbuildableTypes() {
     QTest::keyClick(searchField(), Qt::Key_Return);
     QVERIFY(tablesWindow()->isVisible());
     QCOMPARE(logEntries(), QStringList{"m10"});
+}
+
+// Enter opens the row that stands for the text as typed now, whatever was
+// current before: an exact number, an exact symbol of a type or a setting,
+// otherwise the first row shown.
+void TestTables::enterOpensWhatWasTyped_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("setting"); // the setting's full symbol, empty for the standard one
+    QTest::newRow("35, then 3") << QStringList{"35", "3"} << 3 << "";
+    QTest::newRow("P21/n, then P2") << QStringList{"P21/n", "P2"} << 3 << "";
+    QTest::newRow("an exact number before longer ones") << QStringList{"7"} << 7 << "";
+    QTest::newRow("a setting's symbol") << QStringList{"P21/n"} << 14 << "P 1 2\u2081/n 1";
+    QTest::newRow("an orthorhombic setting") << QStringList{"Pnam"} << 62 << "P 21/n 21/a 21/m";
+    QTest::newRow("a setting's full symbol")
+        << QStringList{"P 2/n 2/c 2/b"} << 50 << "P 2/n 2/c 2/b";
+    QTest::newRow("the first row shown") << QStringList{"Pmc"} << 26 << "";
+}
+
+void TestTables::enterOpensWhatWasTyped() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, number);
+    QFETCH(QString, setting);
+    for (const QString& text : typed) {
+        Answer erase("Erase");
+        typeSearch(text);
+        QTest::keyClick(searchField(), Qt::Key_Return);
+        QVERIFY(!tablesWindow()->isVisible());
+    }
+    std::vector<std::string> expected = tablesEntries(number);
+    if (!setting.isEmpty()) {
+        const std::vector<TablesSetting> settings = tablesSettings();
+        const auto found =
+            std::find_if(settings.begin(), settings.end(), [&](const TablesSetting& s) {
+                return QString::fromStdString(s.fullSymbol).replace(QChar(0x2081), '1') ==
+                       QString(setting).replace(QChar(0x2081), '1');
+            });
+        QVERIFY(found != settings.end());
+        QCOMPARE(found->number, number);
+        expected = settingEntries(found->hall);
+    }
+    QStringList entries;
+    for (const std::string& e : expected)
+        entries << QString::fromStdString(e);
+    QCOMPARE(logEntries(), entries);
+}
+
+// Text that matches nothing: Enter opens nothing and erases nothing.
+void TestTables::enterWithNothingShown() {
+    enterElement("m10");
+    Answer erase("Erase");
+    typeSearch("xyz");
+    QTest::keyClick(searchField(), Qt::Key_Return);
+    QVERIFY(!erase.question().asked);
+    QVERIFY(tablesWindow()->isVisible());
+    QCOMPARE(logEntries(), QStringList{"m10"});
+}
+
+// Every other setting the library lists: one the dialogs can enter opens as
+// exactly that setting's group, named as its type; one they cannot shows why
+// and opens its type's standard setting in its place.
+void TestTables::everySetting_data() {
+    QTest::addColumn<int>("index");
+    const std::vector<TablesSetting> settings = tablesSettings();
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        QTest::newRow(settings[i].fullSymbol.c_str()) << int(i);
+}
+
+void TestTables::everySetting() {
+    QFETCH(int, index);
+    const TablesSetting setting = tablesSettings().at(std::size_t(index));
+    typeSearch(QString::fromStdString(setting.fullSymbol));
+    const QTreeWidgetItem* row = typeList()->currentItem();
+    QVERIFY(row);
+    QCOMPARE(row->text(2), QString::fromStdString(setting.fullSymbol));
+    const QString reason =
+        tablesWindow()->findChild<QLabel*>(QStringLiteral("TablesReason"))->text();
+    Answer erase("Erase");
+    QTest::keyClick(searchField(), Qt::Key_Return);
+    const auto group = closure(diagramOperations());
+    QVERIFY(group);
+    if (setting.unbuildable.empty()) {
+        QCOMPARE(*group, *closure(settingOperations(setting.hall)));
+        QCOMPARE(spaceGroupType(*group, aa != 0).number, setting.number);
+        return;
+    }
+    QVERIFY(reason.contains(QString::fromStdString(setting.unbuildable)));
+    if (setting.unbuildable.find("eighths") != std::string::npos) return;
+    QVERIFY(reason.contains(QStringLiteral("Enter opens the standard setting")));
+    QCOMPARE(*group, *closure(tablesOperations(setting.number)));
 }
 
 // A diagram that holds elements is not erased without asking.

@@ -54,8 +54,8 @@ bool TablesGroup::startDiagramFor(int number) {
     return true;
 }
 
-bool TablesGroup::open(int number) {
-    const std::vector<std::string> entries = tablesEntries(number);
+bool TablesGroup::open(int number, int hall) {
+    const std::vector<std::string> entries = hall ? settingEntries(hall) : tablesEntries(number);
     if (entries.empty() || !startDiagramFor(number)) return false;
     for (const std::string& entry : entries) {
         if (enter(QString::fromStdString(entry))) continue;

@@ -10,8 +10,9 @@ namespace TablesGroup {
 // Returns whether it started.
 bool startDiagramFor(int number);
 
-// Asks first, as New does, when the diagram holds elements. Returns whether
-// the group was entered.
-bool open(int number);
+// Enters the type's standard setting or, given the library's number for
+// another of its settings, that one. Asks first, as New does, when the
+// diagram holds elements. Returns whether the group was entered.
+bool open(int number, int hall = 0);
 
 } // namespace TablesGroup

@@ -1,8 +1,8 @@
 #include "windows/windowtables.h"
 
 #include "model/spacegrouptype.h"
-#include "windows/tablesgroup.h"
 #include "windows/placement.h"
+#include "windows/tablesgroup.h"
 #include "windows/window1.h"
 
 #include <QCoreApplication>
@@ -14,11 +14,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-enum Column { numberColumn, symbolColumn, fullColumn };
-constexpr int symbolsRole = Qt::UserRole;
-constexpr int reasonRole = Qt::UserRole + 1;
+enum Column { numberColumn, symbolColumn, fullColumn, standardColumn };
+constexpr int symbolsRole = Qt::UserRole;    // every symbol a search may find the row by
+constexpr int reasonRole = Qt::UserRole + 1; // why it cannot be built
+constexpr int hallRole = Qt::UserRole + 2;   // a setting's number in the library, 0 for a type
+constexpr int ownRole = Qt::UserRole + 3;    // the symbols the row itself stands for
 
 // "p 1 2_1/c 1", "P2₁/c" and "P21/c" all read "p21/c".
 QString plain(QString text) {
@@ -26,6 +30,25 @@ QString plain(QString text) {
     text.remove(QLatin1Char('_'));
     text.remove(QLatin1Char(' '));
     return text.toLower();
+}
+
+bool allDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// A row that stands for exactly what was typed: its number, or one of its
+// own symbols in any spelling the search accepts.
+bool exactly(const QString& typed, const QTreeWidgetItem* row) {
+    const QString wanted = plain(typed);
+    if (allDigits(wanted)) return row->text(numberColumn) == wanted;
+    for (const QString& symbol : row->data(numberColumn, ownRole).toStringList())
+        if (plain(symbol) == wanted) return true;
+    return false;
+}
+
+QColor greyed(const QWidget* widget) {
+    return widget->palette().brush(QPalette::Disabled, QPalette::Text).color();
 }
 
 } // namespace
@@ -48,10 +71,7 @@ void WindowTables::open() {
 bool WindowTables::matches(const QString& typed, int number, const QStringList& symbols) {
     const QString wanted = plain(typed);
     if (wanted.isEmpty()) return true;
-    bool digits = true;
-    for (QChar c : wanted)
-        digits = digits && c.isDigit();
-    if (digits) return QString::number(number).startsWith(wanted);
+    if (allDigits(wanted)) return QString::number(number).startsWith(wanted);
     for (const QString& symbol : symbols)
         if (plain(symbol).startsWith(wanted)) return true;
     return false;
@@ -77,23 +97,23 @@ WindowTables::WindowTables()
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("TablesList"));
     list->setRootIsDecorated(false);
-    list->setHeaderLabels({tr("No."), tr("Symbol"), tr("Full symbol")});
+    list->setHeaderLabels({tr("No."), tr("Symbol"), tr("Full symbol"), tr("Setting of")});
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const std::vector<Module1::TablesSetting> settings = Module1::tablesSettings();
     for (const Module1::TablesType& type : Module1::tablesTypes()) {
-        auto* row = new QTreeWidgetItem(list);
-        row->setText(numberColumn, QString::number(type.number));
-        row->setTextAlignment(numberColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(symbolColumn, QString::fromStdString(type.symbol));
-        row->setText(fullColumn, QString::fromStdString(type.fullSymbol));
-        QStringList symbols{row->text(symbolColumn), row->text(fullColumn)};
+        QStringList symbols{QString::fromStdString(type.symbol),
+                            QString::fromStdString(type.fullSymbol)};
         for (const std::string& other : type.otherSymbols)
             symbols << QString::fromStdString(other);
-        row->setData(numberColumn, symbolsRole, symbols);
-        row->setData(numberColumn, reasonRole, QString::fromStdString(type.unbuildable));
-        // A type the elements cannot build stays in the list, greyed.
-        if (!type.unbuildable.empty())
-            for (int c = 0; c < 3; ++c)
-                row->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+        addRow(type.number, 0, symbols, {}, type.unbuildable);
+        // Its other settings follow it, each found by its own symbols or the
+        // standard one's.
+        for (const Module1::TablesSetting& setting : settings)
+            if (setting.number == type.number)
+                addRow(type.number, setting.hall,
+                       {QString::fromStdString(setting.symbol),
+                        QString::fromStdString(setting.fullSymbol)},
+                       symbols, setting.unbuildable);
     }
     reason = new QLabel(this);
     reason->setObjectName(QStringLiteral("TablesReason"));
@@ -111,31 +131,76 @@ WindowTables::WindowTables()
     list->setCurrentItem(list->topLevelItem(0));
 }
 
+void WindowTables::addRow(int number, int hall, const QStringList& own, const QStringList& standard,
+                          const std::string& unbuildable) {
+    auto* row = new QTreeWidgetItem(list);
+    row->setText(numberColumn, QString::number(number));
+    row->setTextAlignment(numberColumn, Qt::AlignRight | Qt::AlignVCenter);
+    row->setText(symbolColumn, own.value(0));
+    row->setText(fullColumn, own.value(1));
+    row->setText(standardColumn, standard.value(0));
+    row->setData(numberColumn, symbolsRole, own + standard);
+    row->setData(numberColumn, ownRole, own);
+    row->setData(numberColumn, hallRole, hall);
+    row->setData(numberColumn, reasonRole, QString::fromStdString(unbuildable));
+    // A row the elements cannot build stays in the list, greyed.
+    if (!unbuildable.empty())
+        for (int c = 0; c <= standardColumn; ++c)
+            row->setForeground(c, greyed(this));
+}
+
+// The current row follows what is typed: the row of exactly that number or
+// symbol, otherwise the first row shown.
 void WindowTables::filter(const QString& typed) {
     QTreeWidgetItem* first = nullptr;
+    QTreeWidgetItem* exact = nullptr;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         const bool shown = matches(typed, row->text(numberColumn).toInt(),
                                    row->data(numberColumn, symbolsRole).toStringList());
         row->setHidden(!shown);
         if (shown && !first) first = row;
+        if (shown && !exact && exactly(typed, row)) exact = row;
     }
-    if (!list->currentItem() || list->currentItem()->isHidden()) list->setCurrentItem(first);
+    list->setCurrentItem(exact ? exact : first);
     showReason();
+}
+
+// A setting the dialogs cannot enter offers its type's standard setting in
+// its place, when that one can be built.
+bool WindowTables::offersStandard(const QTreeWidgetItem* row) const {
+    if (row->data(numberColumn, hallRole).toInt() == 0) return false;
+    const int number = row->text(numberColumn).toInt();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* type = list->topLevelItem(i);
+        if (type->text(numberColumn).toInt() == number && type->data(numberColumn, hallRole) == 0)
+            return type->data(numberColumn, reasonRole).toString().isEmpty();
+    }
+    return false;
 }
 
 void WindowTables::showReason() {
     const QTreeWidgetItem* row = list->currentItem();
-    const QString why = row && !row->isHidden() ? row->data(numberColumn, reasonRole).toString()
-                                                : QString();
-    reason->setText(why.isEmpty() ? QString() : tr("Cannot be built: ") + why);
+    const QString why =
+        row && !row->isHidden() ? row->data(numberColumn, reasonRole).toString() : QString();
+    if (why.isEmpty()) return reason->setText({});
+    QString text = tr("Cannot be built: ") + why;
+    if (offersStandard(row))
+        text += QLatin1Char(' ') + tr("Enter opens the standard setting, %1, in its place.")
+                                       .arg(row->text(standardColumn));
+    reason->setText(text);
 }
 
 void WindowTables::choose() {
     const QTreeWidgetItem* row = list->currentItem();
     if (!row || row->isHidden()) return;
-    if (!row->data(numberColumn, reasonRole).toString().isEmpty()) return;
-    if (TablesGroup::open(row->text(numberColumn).toInt())) close();
+    const int number = row->text(numberColumn).toInt();
+    int hall = row->data(numberColumn, hallRole).toInt();
+    if (!row->data(numberColumn, reasonRole).toString().isEmpty()) {
+        if (!offersStandard(row)) return;
+        hall = 0;
+    }
+    if (TablesGroup::open(number, hall)) close();
 }
 
 // Enter chooses, Escape closes; the arrows move through the list while the

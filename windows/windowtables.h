@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -9,8 +10,9 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The list of every monoclinic and orthorhombic space-group type, with a
-// search field that filters as one types; choosing a type opens its diagram.
+// The list of every monoclinic and orthorhombic space-group type and its
+// other settings, with a search field that filters as one types; choosing a
+// row opens its diagram.
 class WindowTables : public QWidget {
     Q_OBJECT
 
@@ -28,7 +30,10 @@ class WindowTables : public QWidget {
 
   private:
     WindowTables();
+    void addRow(int number, int hall, const QStringList& own, const QStringList& standard,
+                const std::string& unbuildable);
     void filter(const QString& typed);
+    bool offersStandard(const QTreeWidgetItem* row) const;
     void showReason();
     void choose();
 
