@@ -2,6 +2,8 @@
 
 #include "model/operationtext.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -89,26 +91,57 @@ int digit(const std::string& text, std::size_t index) {
     return text[index] - '0';
 }
 
-std::string quarterText(int digit) {
-    return digit == 1 ? "\u00bc" : "0";
-}
-
 const char* const axisNames[] = {"a", "b", "c"};
 const char* const coordinateNames[] = {"x", "y", "z"};
 
-std::string glideName(const DrawnElement& e) {
+std::string glideName(const DrawnElement& e, bool plural) {
+    const std::string s = plural ? "s" : "";
     switch (e.glide) {
     case 0:
-        return "mirror";
+        return "mirror" + s;
     case 1:
-        return std::string(axisNames[firstInPlane(e.axis - 1)]) + "-glide";
+        return std::string(axisNames[firstInPlane(e.axis - 1)]) + "-glide" + s;
     case 2:
-        return std::string(axisNames[secondInPlane(e.axis - 1)]) + "-glide";
+        return std::string(axisNames[secondInPlane(e.axis - 1)]) + "-glide" + s;
     case 3:
-        return "n-glide";
+        return "n-glide" + s;
     default:
-        return "e-glide (double glide)";
+        return "e-glide" + s + " (double glide" + s + ")";
     }
+}
+
+// Where the element lies, each fixed coordinate given in quarters of the edge.
+std::string placeText(const DrawnElement& e, const std::array<int, 3>& quarters) {
+    const int quarter = translationUnit / 4;
+    if (e.kind == DrawnElement::Kind::plane) {
+        const int k = e.axis - 1;
+        return std::string(coordinateNames[k]) + " = " + fractionText(quarter * quarters[k]);
+    }
+    std::string text;
+    for (int j = 0; j < 3; ++j) {
+        if (j > 0) text += ", ";
+        text += j == e.axis - 1 ? coordinateNames[j] : fractionText(quarter * quarters[j]);
+    }
+    return text;
+}
+
+ElementWords wordsAt(const DrawnElement& e, const std::array<int, 3>& quarters) {
+    const std::string along = e.axis > 0 ? axisNames[e.axis - 1] : "";
+    switch (e.kind) {
+    case DrawnElement::Kind::plane:
+        return {glideName(e, false), glideName(e, true), "\u27c2 " + along, placeText(e, quarters)};
+    case DrawnElement::Kind::axis: {
+        const std::string name = e.screw ? "2\u2081 screw ax" : "2-fold rotation ax";
+        return {name + "is", name + "es", "\u2225 " + along, placeText(e, quarters)};
+    }
+    default:
+        return {"inversion centre 1\u0304", "inversion centres", {}, placeText(e, quarters)};
+    }
+}
+
+std::string sentence(const ElementWords& words) {
+    return words.kind + (words.direction.empty() ? "" : " " + words.direction) + " at " +
+           words.place;
 }
 
 } // namespace
@@ -239,26 +272,34 @@ std::vector<GroupOperation> elementOperations(const DrawnElement& e) {
 }
 
 std::string elementDescription(const DrawnElement& e) {
-    const auto point = [&e](int along) {
-        std::string text;
-        for (int j = 0; j < 3; ++j) {
-            if (j > 0) text += ", ";
-            text += j == along ? coordinateNames[j] : quarterText(e.at[j]);
-        }
-        return text;
-    };
-    switch (e.kind) {
-    case DrawnElement::Kind::plane: {
-        const int k = e.axis - 1;
-        return glideName(e) + " \u27c2 " + axisNames[k] + " at " + coordinateNames[k] + " = " +
-               quarterText(e.at[k]);
-    }
-    case DrawnElement::Kind::axis:
-        return std::string(e.screw ? "2\u2081 screw axis" : "2-fold rotation axis") + " \u2225 " +
-               axisNames[e.axis - 1] + " at " + point(e.axis - 1);
-    default:
-        return "inversion centre 1\u0304 at " + point(-1);
-    }
+    return sentence(elementWords(e));
+}
+
+ElementWords elementWords(const DrawnElement& e) {
+    return wordsAt(e, e.at);
+}
+
+std::string entryDescription(const std::string& entry) {
+    const auto e = entryElement(entry);
+    if (!e) return {};
+    // The place fields follow the axis: one for a plane, three for a point.
+    std::array<int, 3> quarters{0, 0, 0};
+    if (e->kind == DrawnElement::Kind::plane)
+        quarters[e->axis - 1] = digit(entry, 2);
+    else
+        for (int j = 0; j < 3; ++j)
+            quarters[j] = digit(entry, 2 + j);
+    return sentence(wordsAt(*e, quarters));
+}
+
+std::string fractionText(int units) {
+    static const std::map<std::string, std::string> glyphs{
+        {"1/2", "\u00bd"}, {"1/4", "\u00bc"}, {"3/4", "\u00be"}, {"1/8", "\u215b"},
+        {"3/8", "\u215c"}, {"5/8", "\u215d"}, {"7/8", "\u215e"}, {"1/3", "\u2153"},
+        {"2/3", "\u2154"}, {"1/6", "\u2159"}, {"5/6", "\u215a"}};
+    std::string text = fraction(std::abs(units));
+    if (const auto glyph = glyphs.find(text); glyph != glyphs.end()) text = glyph->second;
+    return (units < 0 ? "\u2212" : "") + text;
 }
 
 std::vector<std::string> elementListing(const std::vector<GroupOperation>& group,

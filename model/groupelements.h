@@ -70,6 +70,26 @@ std::vector<GroupOperation> elementOperations(const DrawnElement& element);
 // "inversion centre 1̄ at ¼, ¼, 0". UTF-8.
 std::string elementDescription(const DrawnElement& element);
 
+// The same words in parts, so that a sentence can name an element's kind, its
+// direction and its place apart. UTF-8.
+struct ElementWords {
+    std::string kind;      // "2₁ screw axis", "mirror", "inversion centre 1̄"
+    std::string kinds;     // "2₁ screw axes", "mirrors", "inversion centres"
+    std::string direction; // "∥ b", "⟂ a"; empty for an inversion centre
+    std::string place;     // "0, y, ¼", "x = 0", "¼, ¼, 0"
+};
+ElementWords elementWords(const DrawnElement& element);
+
+// The element a complete log entry enters, described at its place as the
+// student typed it: "inversion centre 1̄ at 0, ½, 0", where entryElement
+// brings it to the half cell it repeats in. Empty for a centering. UTF-8.
+std::string entryDescription(const std::string& entry);
+
+// A fraction of a cell edge, given in translation units, in the Tables'
+// typography: "0", "¼", "½", "−⅛"; "5/48" where no single character writes
+// it. UTF-8.
+std::string fractionText(int units);
+
 // The group's elements as the space-group window lists them, one a line, each
 // marked as entered (one of the log's entries lies on it) or implied, then
 // the elements the diagram cannot draw. UTF-8.
