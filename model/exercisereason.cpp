@@ -1,0 +1,104 @@
+#include "model/exercisereason.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace Module1 {
+
+namespace {
+
+// Every element of the group, each glide of a plane on its own, so that a
+// mirror does not hide the glide the centering makes at its place; only the
+// two axial glides of one place are one element, the double glide e.
+std::vector<DrawnElement> elementsOf(const std::vector<GroupOperation>& group) {
+    std::map<DrawnElement, std::set<int>> planes; // by place: the glides there
+    std::set<DrawnElement> elements;
+    for (const GroupOperation& op : group) {
+        const auto e = isTranslation(op) ? std::nullopt : operationElement(op);
+        if (!e) continue;
+        if (e->kind == DrawnElement::Kind::plane)
+            planes[placeOf(*e)].insert(e->glide);
+        else
+            elements.insert(*e);
+    }
+    for (const auto& [place, glides] : planes) {
+        const bool doubled = glides.count(1) && glides.count(2);
+        for (int glide : glides) {
+            DrawnElement e = place;
+            e.glide = doubled && (glide == 1 || glide == 2) ? doubleGlide : glide;
+            elements.insert(e);
+        }
+    }
+    return {elements.begin(), elements.end()};
+}
+
+// Whether the target's element is of the entered one's kind: a double glide
+// plane is a plane of either of its glides.
+bool alike(const DrawnElement& entered, const DrawnElement& e) {
+    if (e.kind != entered.kind || e.screw != entered.screw) return false;
+    return e.glide == entered.glide ||
+           (e.glide == doubleGlide && (entered.glide == 1 || entered.glide == 2));
+}
+
+std::string spaced(const std::string& words) {
+    return words.empty() ? words : " " + words;
+}
+
+std::string placesOf(const std::vector<DrawnElement>& elements) {
+    std::string text;
+    for (const DrawnElement& e : elements)
+        text += (text.empty() ? "" : " and ") + elementWords(e).place;
+    return text;
+}
+
+// "2-fold rotation axes at 0, 0, z and ¼, ¼, z, and 2₁ screw axes at 0, ¼, z"
+std::string kindsAndPlaces(const std::vector<DrawnElement>& elements) {
+    std::map<std::pair<int, bool>, std::vector<DrawnElement>> byKind;
+    for (const DrawnElement& e : elements)
+        byKind[{e.glide, e.screw}].push_back(e);
+    std::string text;
+    for (const auto& [kind, same] : byKind)
+        text += (text.empty() ? "" : ", and ") + elementWords(same.front()).kinds + " at " +
+                placesOf(same);
+    return text;
+}
+
+std::string familyName(DrawnElement::Kind kind) {
+    switch (kind) {
+    case DrawnElement::Kind::plane:
+        return "mirror or glide planes";
+    case DrawnElement::Kind::axis:
+        return "rotation or screw axes";
+    default:
+        return "inversion centres";
+    }
+}
+
+} // namespace
+
+std::string lackingReason(const DrawnElement& lacking, const std::string& words,
+                          const std::string& symbol, const std::vector<GroupOperation>& target) {
+    std::vector<DrawnElement> family, same; // in the entered direction
+    bool elsewhere = false;                 // of the entered kind, in another direction
+    for (const DrawnElement& e : elementsOf(target)) {
+        if (e.kind != lacking.kind) continue;
+        if (e.axis != lacking.axis) {
+            elsewhere = elsewhere || alike(lacking, e);
+            continue;
+        }
+        family.push_back(e);
+        if (alike(lacking, e)) same.push_back(e);
+    }
+    const ElementWords named = elementWords(lacking);
+    const std::string direction = spaced(named.direction);
+    if (!same.empty())
+        return symbol + " has no " + words + "; its " + named.kinds + direction + " are at " +
+               placesOf(same);
+    if (family.empty()) return symbol + " has no " + familyName(lacking.kind) + direction;
+    const std::string members = lacking.kind == DrawnElement::Kind::plane ? "planes" : "axes";
+    return symbol + " has no " + named.kinds + (elsewhere ? direction : "") + "; its " + members +
+           direction + " are " + kindsAndPlaces(family);
+}
+
+} // namespace Module1
