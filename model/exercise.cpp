@@ -1,9 +1,13 @@
 #include "model/exercise.h"
 
+#include "model/exercisereason.h"
 #include "model/groupelements.h"
 #include "model/spacegrouptype.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace Module1 {
 
@@ -37,28 +41,51 @@ std::vector<GroupOperation> centeringOperations(const std::string& entry) {
     }
 }
 
-std::string centeringName(const std::string& entry) {
+char centeringLetter(const std::string& entry) {
     const char letters[] = "PABCIF";
     const int code = entry.size() > 1 ? entry[1] - '0' : 0;
-    return std::string("centering ") + (code >= 0 && code <= 5 ? letters[code] : '?');
+    return code >= 0 && code <= 5 ? letters[code] : '?';
+}
+
+std::string centeringName(const std::string& entry) {
+    return std::string("centering ") + centeringLetter(entry);
+}
+
+// Right only as the target's own centering, named by its symbol's first
+// letter; a centering whose translations all belong to it is a part of it.
+ExerciseMark centeringMark(const std::string& entry, const std::vector<GroupOperation>& target,
+                           const std::string& symbol) {
+    ExerciseMark mark{entry, centeringName(entry), ExerciseMark::Verdict::right, {}};
+    const std::string own(1, symbol.front());
+    if (centeringLetter(entry) == own.front()) return mark;
+    const std::vector<GroupOperation> added = centeringOperations(entry);
+    const bool part =
+        !added.empty() && std::all_of(added.begin(), added.end(),
+                                      [&](const auto& op) { return contains(target, op); });
+    if (part) {
+        mark.verdict = ExerciseMark::Verdict::part;
+        mark.reason = "part of the " + own + " centering of " + symbol +
+                      ": add the other translations by choosing " + own;
+        return mark;
+    }
+    mark.verdict = ExerciseMark::Verdict::wrong;
+    mark.reason = symbol + " has no " + mark.element +
+                  (own == "P" ? "; its lattice is primitive" : "; its centering is " + own);
+    return mark;
 }
 
 ExerciseMark markOf(const std::string& entry, const std::vector<GroupOperation>& target,
                     const std::string& symbol) {
-    ExerciseMark mark{entry, {}, true, {}};
-    if (!entry.empty() && entry[0] == 'L') {
-        mark.element = centeringName(entry);
-        for (const GroupOperation& op : centeringOperations(entry))
-            mark.right = mark.right && contains(target, op);
-        if (!mark.right) mark.reason = "the Tables' " + symbol + " has no " + centeringName(entry);
-        return mark;
-    }
+    if (!entry.empty() && entry[0] == 'L') return centeringMark(entry, target, symbol);
+    ExerciseMark mark{entry, entryDescription(entry), ExerciseMark::Verdict::right, {}};
     const auto element = entryElement(entry);
     if (!element) return mark;
-    mark.element = elementDescription(*element);
-    for (const GroupOperation& op : elementOperations(*element))
-        mark.right = mark.right && contains(target, op);
-    if (!mark.right) mark.reason = "the Tables' " + symbol + " has no " + elementDescription(*element);
+    for (const GroupOperation& op : elementOperations(*element)) {
+        if (contains(target, op)) continue;
+        mark.verdict = ExerciseMark::Verdict::wrong;
+        mark.reason = lackingReason(*element, mark.element, symbol, target);
+        break;
+    }
     return mark;
 }
 
@@ -70,10 +97,72 @@ std::string fullName(int number) {
     return typeOf(number).fullSymbol + " (No. " + std::to_string(number) + ")";
 }
 
+// The group with every element moved by the shift s: x' = W (x - s) + w + s.
+bool movesOnto(const std::vector<GroupOperation>& group, const std::array<int, 3>& s,
+               const std::vector<GroupOperation>& sortedTarget) {
+    for (GroupOperation op : group) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                op.w[i] += ((i == j) - op.W[i][j]) * s[j];
+        if (!std::binary_search(sortedTarget.begin(), sortedTarget.end(), reduced(op)))
+            return false;
+    }
+    return true;
+}
+
+// Where the target's origin lies in the diagram, when moving every element
+// puts the diagram's group on the target's: the origin with the fewest and
+// smallest coordinates, as the space-group window names it.
+std::optional<std::array<int, 3>> targetOrigin(const std::vector<GroupOperation>& group,
+                                               std::vector<GroupOperation> target) {
+    if (group.size() != target.size()) return std::nullopt;
+    std::sort(target.begin(), target.end());
+    std::optional<std::array<int, 3>> best;
+    const auto weight = [](const std::array<int, 3>& p) {
+        const int shifted = int(std::count_if(p.begin(), p.end(), [](int t) { return t != 0; }));
+        return std::pair{shifted, p[0] + p[1] + p[2]};
+    };
+    const int step = translationUnit / 8; // elements at quarters, centres between them
+    for (int p1 = 0; p1 < translationUnit; p1 += step)
+        for (int p2 = 0; p2 < translationUnit; p2 += step)
+            for (int p3 = 0; p3 < translationUnit; p3 += step) {
+                const std::array<int, 3> p{p1, p2, p3};
+                if ((!best || weight(p) < weight(*best)) &&
+                    movesOnto(group, {-p1, -p2, -p3}, target))
+                    best = p;
+            }
+    return best;
+}
+
+std::string coordinates(const std::array<int, 3>& p) {
+    return fractionText(p[0]) + "," + fractionText(p[1]) + "," + fractionText(p[2]);
+}
+
+// The shortest move that brings the origin at p to 0: each coordinate within
+// half an edge.
+std::array<int, 3> moveFrom(std::array<int, 3> p) {
+    for (int& t : p) {
+        t = intoCell(-t);
+        if (t >= translationUnit / 2) t -= translationUnit;
+    }
+    return p;
+}
+
+std::string settingLine(int target, const std::vector<GroupOperation>& group,
+                        const std::vector<GroupOperation>& wanted, bool monoclinic) {
+    const std::string symbol = typeOf(target).symbol;
+    if (const auto origin = targetOrigin(group, wanted))
+        return "This is " + symbol + " with its origin at " + coordinates(*origin) +
+               "; the exercise asks for the Tables' setting and origin: move every element by " +
+               coordinates(moveFrom(*origin));
+    if (spaceGroupType(group, monoclinic).number != target) return {};
+    return "This is " + symbol + " in another setting; the exercise asks for the Tables' setting";
+}
+
 } // namespace
 
 ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& entries,
-                                  const std::vector<GroupOperation>& group) {
+                                  const std::vector<GroupOperation>& group, bool monoclinic) {
     const std::vector<GroupOperation> wanted = targetGroup(target);
     ExerciseProgress p;
     p.target = "Build " + fullName(target);
@@ -83,6 +172,7 @@ ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& en
     p.generated = int(std::count_if(group.begin(), group.end(),
                                     [&](const GroupOperation& op) { return contains(wanted, op); }));
     p.done = p.generated == p.order && group.size() == wanted.size();
+    if (!p.done) p.setting = settingLine(target, group, wanted, monoclinic);
     p.progress = p.done ? "Done: your diagram is " + fullName(target)
                         : std::to_string(p.generated) + " of " + std::to_string(p.order) +
                               " operations generated";

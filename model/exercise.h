@@ -12,25 +12,33 @@
 namespace Module1 {
 
 struct ExerciseMark {
+    // A centering whose translations the target's own centering holds, with
+    // more besides, is a part of it: neither right nor wrong.
+    enum class Verdict { right, wrong, part };
     std::string entry;
-    std::string element; // the entry in the Tables' words
-    bool right = false;
-    std::string reason; // why a wrong element is wrong, in the Tables' words
+    std::string element; // the entry in the Tables' words, at its place as entered
+    Verdict verdict = Verdict::right;
+    // Why a wrong element is wrong and what the target has instead; for a
+    // part of the centering, the whole line that says what to add.
+    std::string reason;
 };
 
 struct ExerciseProgress {
     std::string target;              // "Build P 1 2₁/c 1 (No. 14)"
     std::vector<ExerciseMark> marks; // one for each entry, in log order
-    int generated = 0;               // operations of the target the diagram generates
-    int order = 0;                   // operations of the target, modulo the lattice
-    bool done = false;               // the diagram's group is the target
-    std::string progress;            // "4 of 8 operations generated", or the "Done" line
+    // When the diagram's group is the target's type in another setting or at
+    // another origin, the line that says so; empty otherwise.
+    std::string setting;
+    int generated = 0;    // operations of the target the diagram generates
+    int order = 0;        // operations of the target, modulo the lattice
+    bool done = false;    // the diagram's group is the target
+    std::string progress; // "4 of 8 operations generated", or the "Done" line
 };
 
-// The exercise's state for a diagram: its complete entries and the group its
-// operations generate.
+// The exercise's state for a diagram: its complete entries, the group its
+// operations generate, and its crystal system.
 ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& entries,
-                                  const std::vector<GroupOperation>& group);
+                                  const std::vector<GroupOperation>& group, bool monoclinic);
 
 // An element of the target that the diagram does not yet generate and that,
 // entered, takes it closer: its log entry, and the hint in words. Both empty

@@ -4,11 +4,14 @@
 #include "elemententry.h"
 #include "questions.h"
 
+#include "model/commandlog.h"
 #include "model/diagramgroup.h"
 #include "model/elements.h"
 #include "model/exercise.h"
+#include "model/spacegrouptype.h"
 #include "model/state.h"
 #include "windows/elementdialog.h"
+#include "windows/exercise.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -53,8 +56,8 @@ class TestExercise : public QObject {
 
   private slots:
     void init();
-    void marksAndProgress_data();
-    void marksAndProgress();
+    void panelLines_data();
+    void panelLines();
     void hintsTakeTheDiagramCloser_data();
     void hintsTakeTheDiagramCloser();
     void levels();
@@ -67,52 +70,145 @@ void TestExercise::init() {
     static_cast<App*>(qApp)->opening();
 }
 
-void TestExercise::marksAndProgress_data() {
+// The panel below its heading: one line for each entry, the line on the
+// diagram's setting when it has the target's type elsewhere, and the progress.
+void TestExercise::panelLines_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("wrong"); // the reasons of the wrong ones, in order
-    QTest::addColumn<QString>("progress");
-    QTest::newRow("P21/c, a screw axis") << 14 << QStringList{"s2001"} << QStringList{}
-                                         << "2 of 4 operations generated";
-    QTest::newRow("P21/c, done") << 14 << QStringList{"s2001", "i0000"} << QStringList{}
-                                 << "Done: your diagram is P 1 2\u2081/c 1 (No. 14)";
-    QTest::newRow("P21/c, a mirror")
-        << 14 << QStringList{"m20", "i0000"}
-        << QStringList{"the Tables' P2\u2081/c has no mirror \u27c2 b at y = 0"}
-        << "2 of 4 operations generated";
-    QTest::newRow("C2/c, centering and axis") << 15 << QStringList{"L3", "r2001"} << QStringList{}
-                                              << "4 of 8 operations generated";
-    QTest::newRow("C2/c, the axis at the wrong height")
-        << 15 << QStringList{"L3", "r2000"}
-        << QStringList{"the Tables' C2/c has no 2-fold rotation axis \u2225 b at 0, y, 0"}
-        << "2 of 8 operations generated";
-    QTest::newRow("Pnma, a mirror normal to a")
-        << 62 << QStringList{"m10"} << QStringList{"the Tables' Pnma has no mirror \u27c2 a at x = 0"}
-        << "1 of 8 operations generated";
-    QTest::newRow("Pnma, done") << 62 << QStringList{"s3100", "s2000", "i0000"} << QStringList{}
-                                << "Done: your diagram is P 2\u2081/n 2\u2081/m 2\u2081/a (No. 62)";
-    QTest::newRow("Cmcm, done by its planes")
-        << 63 << QStringList{"L3", "m10", "g202", "m31"} << QStringList{}
-        << "Done: your diagram is C 2/m 2/c 2\u2081/m (No. 63)";
-    QTest::newRow("Cmcm, body centred")
-        << 63 << QStringList{"L4", "m10"} << QStringList{"the Tables' Cmcm has no centering I"}
-        << "2 of 16 operations generated";
+    QTest::addColumn<QStringList>("lines");
+
+    // Centering: right only as the target's own.
+    QTest::newRow("Fmm2: C is a part of F")
+        << 42 << QStringList{"L3", "m10"}
+        << QStringList{"part of the F centering of Fmm2: add the other translations by choosing F",
+                       "right  mirror \u27c2 a at x = 0", "4 of 16 operations generated"};
+    QTest::newRow("Fmm2: F is its own")
+        << 42 << QStringList{"L5"}
+        << QStringList{"right  centering F", "4 of 16 operations generated"};
+    QTest::newRow("Amm2: F holds A and more")
+        << 38 << QStringList{"L5"}
+        << QStringList{"wrong  centering F: Amm2 has no centering F; its centering is A",
+                       "2 of 8 operations generated"};
+    QTest::newRow("P21/c: a primitive target")
+        << 14 << QStringList{"L3"}
+        << QStringList{"wrong  centering C: P2\u2081/c has no centering C; its lattice is primitive",
+                       "1 of 4 operations generated"};
+    QTest::newRow("Cmcm: done by its planes")
+        << 63 << QStringList{"L3", "m10", "g202", "m31"}
+        << QStringList{"right  centering C", "right  mirror \u27c2 a at x = 0",
+                       "right  c-glide \u27c2 b at y = 0", "right  mirror \u27c2 c at z = \u00bc",
+                       "Done: your diagram is C 2/m 2/c 2\u2081/m (No. 63)"};
+
+    // The target's type at another origin or in another setting: never done.
+    QTest::newRow("P21/c with the centre at 1/4,1/4,1/4")
+        << 14 << QStringList{"s2102", "i0111"}
+        << QStringList{"wrong  2\u2081 screw axis \u2225 b at \u00bc, y, \u00bd: P2\u2081/c has no "
+                       "2\u2081 screw axis \u2225 b at \u00bc, y, \u00bd; its 2\u2081 screw axes "
+                       "\u2225 b are at 0, y, \u00bc",
+                       "wrong  inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc: P2\u2081/c has no "
+                       "inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc; its inversion centres "
+                       "are at 0, 0, 0",
+                       "This is P2\u2081/c with its origin at \u00bc,\u00bc,\u00bc; the exercise asks "
+                       "for the Tables' setting and origin: move every element by "
+                       "\u2212\u00bc,\u2212\u00bc,\u2212\u00bc",
+                       "1 of 4 operations generated"};
+    QTest::newRow("Pmm2 with its origin at 1/4,1/4,0")
+        << 25 << QStringList{"m11", "m21"}
+        << QStringList{"wrong  mirror \u27c2 a at x = \u00bc: Pmm2 has no mirror \u27c2 a at x = "
+                       "\u00bc; its mirrors \u27c2 a are at x = 0",
+                       "wrong  mirror \u27c2 b at y = \u00bc: Pmm2 has no mirror \u27c2 b at y = "
+                       "\u00bc; its mirrors \u27c2 b are at y = 0",
+                       "This is Pmm2 with its origin at \u00bc,\u00bc,0; the exercise asks for the "
+                       "Tables' setting and origin: move every element by \u2212\u00bc,\u2212\u00bc,0",
+                       "1 of 4 operations generated"};
+    QTest::newRow("P21/c built as P21/a")
+        << 14 << QStringList{"s2001", "i0111"}
+        << QStringList{"right  2\u2081 screw axis \u2225 b at 0, y, \u00bc",
+                       "wrong  inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc: P2\u2081/c has no "
+                       "inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc; its inversion centres "
+                       "are at 0, 0, 0",
+                       "This is P2\u2081/c in another setting; the exercise asks for the Tables' setting",
+                       "2 of 4 operations generated"};
+    QTest::newRow("Pmm2 built as P2mm")
+        << 25 << QStringList{"m10", "m30"}
+        << QStringList{"right  mirror \u27c2 a at x = 0",
+                       "wrong  mirror \u27c2 c at z = 0: Pmm2 has no mirror or glide planes \u27c2 c",
+                       "This is Pmm2 in another setting; the exercise asks for the Tables' setting",
+                       "2 of 4 operations generated"};
+
+    // Elements named where they were entered, half a cell from the place the
+    // space-group window lists them at.
+    QTest::newRow("P21/c done half a cell away")
+        << 14 << QStringList{"i0020", "s2201"}
+        << QStringList{"right  inversion centre 1\u0304 at 0, \u00bd, 0",
+                       "right  2\u2081 screw axis \u2225 b at \u00bd, y, \u00bc",
+                       "Done: your diagram is P 1 2\u2081/c 1 (No. 14)"};
+    QTest::newRow("C2/c: an axis half a cell from a wrong place")
+        << 15 << QStringList{"L3", "r2202"}
+        << QStringList{"right  centering C",
+                       "wrong  2-fold rotation axis \u2225 b at \u00bd, y, \u00bd: C2/c has no 2-fold "
+                       "rotation axis \u2225 b at \u00bd, y, \u00bd; its 2-fold rotation axes "
+                       "\u2225 b are at 0, y, \u00bc",
+                       "2 of 8 operations generated"};
+
+    // What the target has instead of an element it lacks.
+    QTest::newRow("P21/c: no rotation axes, no mirrors")
+        << 14 << QStringList{"r2000", "m20"}
+        << QStringList{"wrong  2-fold rotation axis \u2225 b at 0, y, 0: P2\u2081/c has no 2-fold "
+                       "rotation axes; its axes \u2225 b are 2\u2081 screw axes at 0, y, \u00bc",
+                       "wrong  mirror \u27c2 b at y = 0: P2\u2081/c has no mirrors; its planes "
+                       "\u27c2 b are c-glides at y = \u00bc",
+                       "2 of 4 operations generated"};
+    QTest::newRow("P21212: rotation axes along c only")
+        << 18 << QStringList{"r1000"}
+        << QStringList{"wrong  2-fold rotation axis \u2225 a at x, 0, 0: P2\u20812\u20812 has no 2-fold "
+                       "rotation axes \u2225 a; its axes \u2225 a are 2\u2081 screw axes at x, \u00bc, 0",
+                       "1 of 4 operations generated"};
+    QTest::newRow("Pmm2: no axes along a")
+        << 25 << QStringList{"r1000"}
+        << QStringList{"wrong  2-fold rotation axis \u2225 a at x, 0, 0: Pmm2 has no rotation or "
+                       "screw axes \u2225 a",
+                       "1 of 4 operations generated"};
+    QTest::newRow("P212121: no inversion centres")
+        << 19 << QStringList{"i0000"}
+        << QStringList{"wrong  inversion centre 1\u0304 at 0, 0, 0: P2\u20812\u20812\u2081 has no "
+                       "inversion centres",
+                       "1 of 4 operations generated"};
+    QTest::newRow("Cmm2: mirrors and glides of one direction")
+        << 35 << QStringList{"g102"}
+        << QStringList{"wrong  c-glide \u27c2 a at x = 0: Cmm2 has no c-glides; its planes \u27c2 a "
+                       "are mirrors at x = 0, and b-glides at x = \u00bc",
+                       "1 of 8 operations generated"};
+    QTest::newRow("Amm2: the n-glide that shares the mirror's place")
+        << 38 << QStringList{"g113"}
+        << QStringList{"wrong  n-glide \u27c2 a at x = \u00bc: Amm2 has no n-glide \u27c2 a at x = "
+                       "\u00bc; its n-glides \u27c2 a are at x = 0",
+                       "1 of 8 operations generated"};
+    QTest::newRow("Cmce: the double glide plane")
+        << 64 << QStringList{"g301", "m30"}
+        << QStringList{"wrong  a-glide \u27c2 c at z = 0: Cmce has no a-glide \u27c2 c at z = 0; its "
+                       "a-glides \u27c2 c are at z = \u00bc",
+                       "wrong  mirror \u27c2 c at z = 0: Cmce has no mirrors \u27c2 c; its planes "
+                       "\u27c2 c are e-glides (double glides) at z = \u00bc",
+                       "1 of 16 operations generated"};
+    QTest::newRow("Fmm2: screw axes at two places")
+        << 42 << QStringList{"r3110", "s3000"}
+        << QStringList{"right  2-fold rotation axis \u2225 c at \u00bc, \u00bc, z",
+                       "wrong  2\u2081 screw axis \u2225 c at 0, 0, z: Fmm2 has no 2\u2081 screw axis "
+                       "\u2225 c at 0, 0, z; its 2\u2081 screw axes \u2225 c are at 0, \u00bc, z and "
+                       "\u00bc, 0, z",
+                       "2 of 16 operations generated"};
 }
 
-void TestExercise::marksAndProgress() {
+void TestExercise::panelLines() {
     QFETCH(int, target);
     QFETCH(QStringList, entries);
-    QFETCH(QStringList, wrong);
-    QFETCH(QString, progress);
-    const auto group = build(entries, target <= 15);
-    const ExerciseProgress p = exerciseProgress(target, plain(entries), group);
-    QCOMPARE(int(p.marks.size()), entries.size());
-    QStringList reasons;
-    for (const ExerciseMark& mark : p.marks)
-        if (!mark.right) reasons << QString::fromStdString(mark.reason);
-    QCOMPARE(reasons, wrong);
-    QCOMPARE(QString::fromStdString(p.progress), progress);
-    QCOMPARE(p.done, progress.startsWith(QStringLiteral("Done")));
+    QFETCH(QStringList, lines);
+    start_over();
+    QVERIFY(Exercise::start(target));
+    build(entries, target <= 15);
+    const QStringList shown = Exercise::panelText().split(QLatin1Char('\n'));
+    QCOMPARE(shown.mid(1), lines);
 }
 
 void TestExercise::hintsTakeTheDiagramCloser_data() {
@@ -129,19 +225,19 @@ void TestExercise::hintsTakeTheDiagramCloser() {
     int generated = 1;
     for (int step = 0; step < 10; ++step) {
         const auto group = build(entries, target <= 15);
-        const ExerciseProgress p = exerciseProgress(target, plain(entries), group);
+        const ExerciseProgress p = exerciseProgress(target, plain(entries), group, target <= 15);
         if (p.done) break;
         const ExerciseHint hint = exerciseHint(target, group);
         QVERIFY(!hint.entry.empty());
         QVERIFY(QString::fromStdString(hint.words).startsWith(QStringLiteral("Hint: add the ")));
         entries << QString::fromStdString(hint.entry);
         const ExerciseProgress after =
-            exerciseProgress(target, plain(entries), build(entries, target <= 15));
+            exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15);
         QVERIFY2(after.generated > generated, qPrintable(entries.join(' ')));
         generated = after.generated;
-        QVERIFY(after.marks.back().right);
+        QVERIFY(after.marks.back().verdict == ExerciseMark::Verdict::right);
     }
-    QVERIFY(exerciseProgress(target, plain(entries), build(entries, target <= 15)).done);
+    QVERIFY(exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15).done);
     QVERIFY(exerciseHint(target, build(entries, target <= 15)).entry.empty());
 }
 
@@ -174,8 +270,8 @@ void TestExercise::exerciseThroughTheWindows() {
     QCOMPARE(panel(), QStringLiteral("Build P 1 2\u2081/c 1 (No. 14)\n1 of 4 operations generated"));
 
     enterElement("m20");
-    QVERIFY2(panel().contains(QStringLiteral(
-                 "wrong  mirror \u27c2 b at y = 0: the Tables' P2\u2081/c has no mirror \u27c2 b at y = 0")),
+    QVERIFY2(panel().contains(QStringLiteral("wrong  mirror \u27c2 b at y = 0: P2\u2081/c has no "
+                                             "mirrors; its planes \u27c2 b are c-glides at y = \u00bc")),
              qPrintable(panel()));
     triggerItem("FileUndo");
     QVERIFY(!panel().contains(QStringLiteral("wrong")));

@@ -33,6 +33,19 @@ std::vector<GroupOperation> diagramGroup() {
     return closure(diagramOperations()).value_or(std::vector<GroupOperation>{});
 }
 
+QString markLine(const ExerciseMark& mark) {
+    const QString element = QString::fromStdString(mark.element);
+    const QString reason = QString::fromStdString(mark.reason);
+    switch (mark.verdict) {
+    case ExerciseMark::Verdict::right:
+        return tr("right  ") + element;
+    case ExerciseMark::Verdict::part:
+        return reason;
+    default:
+        return tr("wrong  ") + element + QStringLiteral(": ") + reason;
+    }
+}
+
 } // namespace
 
 bool Exercise::start(int number) {
@@ -60,14 +73,11 @@ bool Exercise::over() {
 QString Exercise::panelText() {
     if (current == 0) return {};
     if (ended) return tr("The exercise is over. Choose another from the Symmetry menu.");
-    const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup());
+    const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup(), aa > 0);
     QStringList lines{QString::fromStdString(p.target)};
-    for (const ExerciseMark& mark : p.marks) {
-        QString line = (mark.right ? tr("right  ") : tr("wrong  ")) +
-                       QString::fromStdString(mark.element);
-        if (!mark.right) line += QStringLiteral(": ") + QString::fromStdString(mark.reason);
-        lines << line;
-    }
+    for (const ExerciseMark& mark : p.marks)
+        lines << markLine(mark);
+    if (!p.setting.empty()) lines << QString::fromStdString(p.setting);
     lines << QString::fromStdString(p.progress);
     return lines.join(QLatin1Char('\n'));
 }
