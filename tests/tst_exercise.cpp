@@ -61,6 +61,7 @@ class TestExercise : public QObject {
     void hintsTakeTheDiagramCloser_data();
     void hintsTakeTheDiagramCloser();
     void levels();
+    void openingFromTheTablesEndsTheExercise();
     void exerciseThroughTheWindows();
 };
 
@@ -247,6 +248,34 @@ void TestExercise::levels() {
     for (int n : levelTypes(ExerciseLevel::orthorhombicCentred))
         QVERIFY(n >= 20 && n != 43 && n != 70);
     QCOMPARE(levelTypes(ExerciseLevel::orthorhombicP).back(), 62);
+}
+
+// A group opened from the Tables is the Tables' own diagram: the exercise
+// ends there, and neither marks nor "Done" follow, whatever the diagram holds.
+void TestExercise::openingFromTheTablesEndsTheExercise() {
+    start_over();
+    QVERIFY(Exercise::start(14));
+    QStringList entries;
+    for (const std::string& entry : tablesEntries(14))
+        entries << QString::fromStdString(entry);
+    build(entries, true);
+    Exercise::endOpenedFromTables();
+    Window1::instance().refresh();
+    const QString ended = QStringLiteral("The exercise ended: the diagram was opened from the Tables");
+    QCOMPARE(panel(), ended);
+    QVERIFY(Exercise::over());
+    QVERIFY(!named("ExerciseHint")->isEnabled());
+    QCOMPARE(Exercise::hintText(), QString());
+    enterElement("m20");
+    QCOMPARE(panel(), ended);
+    // Only an exercise in progress ends this way: one already over stays as it ended.
+    {
+        Answer erase("Erase");
+        triggerItem("FileNew");
+    }
+    Exercise::endOpenedFromTables();
+    Window1::instance().refresh();
+    QCOMPARE(panel(), QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
 }
 
 // The exercise as the student meets it: the menu item and its window, the

@@ -17,6 +17,7 @@ namespace {
 
 int current = 0;
 bool ended = false;
+bool openedFromTables = false; // how it ended
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Exercise", text);
@@ -52,6 +53,7 @@ bool Exercise::start(int number) {
     if (!TablesGroup::startDiagramFor(number)) return false;
     current = number;
     ended = false;
+    openedFromTables = false;
     Window1::instance().showSystemMarks();
     WindowGroup::open();
     Window1::instance().refresh();
@@ -60,6 +62,13 @@ bool Exercise::start(int number) {
 
 void Exercise::end() {
     if (current != 0) ended = true;
+    openedFromTables = false;
+}
+
+void Exercise::endOpenedFromTables() {
+    if (current == 0 || ended) return;
+    ended = true;
+    openedFromTables = true;
 }
 
 int Exercise::target() {
@@ -72,7 +81,10 @@ bool Exercise::over() {
 
 QString Exercise::panelText() {
     if (current == 0) return {};
-    if (ended) return tr("The exercise is over. Choose another from the Symmetry menu.");
+    if (ended)
+        return openedFromTables
+                   ? tr("The exercise ended: the diagram was opened from the Tables")
+                   : tr("The exercise is over. Choose another from the Symmetry menu.");
     const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup(), aa > 0);
     QStringList lines{QString::fromStdString(p.target)};
     for (const ExerciseMark& mark : p.marks)

@@ -11,6 +11,10 @@ namespace Exercise {
 bool start(int number);
 // Ends the exercise: a new diagram, or another exercise, was started.
 void end();
+// Ends an exercise in progress because a group was opened from the Tables'
+// window: the diagram is the Tables' own, not the student's. Call it once the
+// group has opened.
+void endOpenedFromTables();
 
 int target();      // 0 when no exercise was started
 bool over();       // an exercise was started and has ended
