@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "windows/elementdialog.h"
 #include "windows/exercise.h"
+#include "windows/tablesgroup.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -255,12 +256,19 @@ void TestExercise::levels() {
 void TestExercise::openingFromTheTablesEndsTheExercise() {
     start_over();
     QVERIFY(Exercise::start(14));
-    QStringList entries;
-    for (const std::string& entry : tablesEntries(14))
-        entries << QString::fromStdString(entry);
-    build(entries, true);
-    Exercise::endOpenedFromTables();
-    Window1::instance().refresh();
+    enterElement("i0000");
+    // Declining to erase opens nothing and ends nothing.
+    {
+        Answer cancel("Cancel");
+        QVERIFY(!TablesGroup::open(14));
+    }
+    QVERIFY(!Exercise::over());
+    // The target itself, opened from the Tables, is no answer to it.
+    {
+        Answer erase("Erase");
+        QVERIFY(TablesGroup::open(14));
+    }
+    QCOMPARE(nc, Integer(tablesEntries(14).size()));
     const QString ended = QStringLiteral("The exercise ended: the diagram was opened from the Tables");
     QCOMPARE(panel(), ended);
     QVERIFY(Exercise::over());
@@ -273,8 +281,7 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
         Answer erase("Erase");
         triggerItem("FileNew");
     }
-    Exercise::endOpenedFromTables();
-    Window1::instance().refresh();
+    QVERIFY(TablesGroup::open(62));
     QCOMPARE(panel(), QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
 }
 

@@ -6,6 +6,7 @@
 #include "model/state.h"
 #include "windows/choice.h"
 #include "windows/elementdialog.h"
+#include "windows/exercise.h"
 #include "windows/window1.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,8 @@ bool TablesGroup::open(int number, int hall) {
         start_over();
         break;
     }
+    // A group opened whole is not the student's work: an exercise ends.
+    if (nc > 0) Exercise::endOpenedFromTables();
     Window1::instance().showSystemMarks();
     Window1::instance().refresh();
     return nc > 0;
