@@ -1,36 +1,23 @@
 #include "model/commandlog.h"
 
+#include "model/element.h"
 #include "model/equiv.h"
 #include "model/state.h"
 
+#include <algorithm>
+
 namespace Module1 {
 
-namespace {
-qsizetype completeLength(QChar kind) {
-    switch (kind.unicode()) {
-    case 'm':
-        return 3; // m A P
-    case 'g':
-        return 4; // g A P D
-    case 'r':     // r A X Y Z
-    case 's':     // s A X Y Z
-    case 'i':
-        return 5; // i 0 X Y Z
-    case 'L':
-        return 2; // L C
-    default:
-        return -1;
-    }
-}
-} // namespace
-
 bool entry_complete(const QString& entry) {
-    return !entry.isEmpty() && entry.size() == completeLength(entry.front());
+    return Element::parse(entry.toStdString()).has_value();
 }
 
 Integer operations_added(const QString& entry) {
-    if (!entry_complete(entry)) return 0;
-    return entry == QLatin1String("L5") ? 2 : 1;
+    const auto e = Element::parse(entry.toStdString());
+    if (!e) return 0;
+    // A centering writes a column for each translation it adds (P its
+    // identity); every other element writes one.
+    return Integer(std::max<std::size_t>(1, centeringTranslations(e->centering).size()));
 }
 
 bool start_entry(const QString& letters) {

@@ -1,6 +1,7 @@
 #include "model/elements.h"
 
 #include "model/commandlog.h"
+#include "model/element.h"
 #include "model/equiv.h"
 #include "model/state.h"
 
@@ -20,15 +21,14 @@ void writeColumn(Integer i, Single d1, Single d2, Single d3, Single t1, Single t
         ts(k, i) = shift[k - 1];
 }
 
-// A plane normal to axis A at P quarters, with glide code D (0 = mirror).
+// A plane normal to axis A at P quarters, with glide code D (0 = mirror):
+// 1 glides along the first axis in the plane, 2 along the second, 3 both.
 void writePlane(Integer i, Integer A, Single P, Integer D) {
     Single d[] = {1, 1, 1};
     Single t[] = {0, 0, 0};
     d[A - 1] = -1;
     t[A - 1] = P / 2;
-    // The in-plane axes, in the order a, b, c; D = 3 glides along both.
-    Integer first = A == 1 ? 2 : 1;
-    Integer second = A == 3 ? 2 : 3;
+    const auto [first, second] = axesInPlane(int(A));
     if (D == 1 || D == 3) t[first - 1] = 0.5f;
     if (D == 2 || D == 3) t[second - 1] = 0.5f;
     writeColumn(i, d[0], d[1], d[2], t[0], t[1], t[2], -1);
@@ -54,20 +54,16 @@ void writeRotation(Integer i, Integer A, bool screwAxis, Single X, Single Y, Sin
     }
 }
 
-// The centering translations; F writes two columns.
+// The centering's translations, one column each; P writes the identity.
 Integer writeLattice(Integer i, Integer C) {
-    static const Single shift[6][3] = {{0, 0, 0},       {0, 0.5f, 0.5f},    {0.5f, 0, 0.5f},
-                                       {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0}};
-    writeColumn(i, 1, 1, 1, shift[C][0], shift[C][1], shift[C][2], 1);
-    if (C != 5) return 1;
-    writeColumn(i + 1, 1, 1, 1, 0.5f, 0, 0.5f, 1);
-    return 2;
-}
-
-const QString centeringLetters = QStringLiteral("PABCIF");
-
-Integer digit(const QString& entry, qsizetype index) {
-    return index < entry.size() ? std::max(entry.at(index).digitValue(), 0) : 0;
+    const std::vector<std::array<int, 3>> translations = centeringTranslations(int(C));
+    if (translations.empty()) {
+        writeColumn(i, 1, 1, 1, 0, 0, 0, 1);
+        return 1;
+    }
+    for (const std::array<int, 3>& t : translations)
+        writeColumn(i++, 1, 1, 1, Single(t[0]) / 2, Single(t[1]) / 2, Single(t[2]) / 2, 1);
+    return Integer(translations.size());
 }
 
 // Appends `count` columns written by `write`, then regenerates the positions;
@@ -94,20 +90,20 @@ Fit rotate(Single X, Single Y, Single Z) {
 
 Fit lattice() {
     const Fit fit = append(cent == 5 ? 2 : 1, [](Integer i) { writeLattice(i, cent); });
-    if (fit == Fit::ok) prev = centeringLetters.at(cent);
+    if (fit == Fit::ok) prev = QChar::fromLatin1(centeringLetters[cent]);
     return fit;
 }
 
 Integer write_operations(const QString& entry, Integer i) {
-    if (!entry_complete(entry)) return 0;
-    const QChar kind = entry.front();
-    if (kind == QLatin1Char('m') || kind == QLatin1Char('g')) {
-        writePlane(i, digit(entry, 1), Single(digit(entry, 2)), digit(entry, 3));
+    const auto e = Element::parse(entry.toStdString());
+    if (!e) return 0;
+    if (e->kind == Element::Kind::centering) return writeLattice(i, e->centering);
+    if (e->isPlane()) {
+        writePlane(i, e->axis, Single(e->place()), e->glide);
         return 1;
     }
-    if (kind == QLatin1Char('L')) return writeLattice(i, digit(entry, 1));
-    writeRotation(i, digit(entry, 1), kind == QLatin1Char('s'), Single(digit(entry, 2)),
-                  Single(digit(entry, 3)), Single(digit(entry, 4)));
+    writeRotation(i, e->axis, e->kind == Element::Kind::screw, Single(e->point[0]),
+                  Single(e->point[1]), Single(e->point[2]));
     return 1;
 }
 

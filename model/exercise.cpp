@@ -1,5 +1,6 @@
 #include "model/exercise.h"
 
+#include "model/element.h"
 #include "model/exercisereason.h"
 #include "model/groupelements.h"
 #include "model/spacegrouptype.h"
@@ -22,29 +23,22 @@ const TablesType& typeOf(int number) {
     return types.at(std::size_t(number - 3));
 }
 
+int centeringCode(const std::string& entry) {
+    const auto e = Element::parse(entry);
+    return e && e->kind == Element::Kind::centering ? e->centering : 0;
+}
+
 // The translations a centering entry adds.
 std::vector<GroupOperation> centeringOperations(const std::string& entry) {
     const int h = translationUnit / 2;
-    switch (entry.size() > 1 ? entry[1] - '0' : 0) {
-    case 1:
-        return {translation(0, h, h)};
-    case 2:
-        return {translation(h, 0, h)};
-    case 3:
-        return {translation(h, h, 0)};
-    case 4:
-        return {translation(h, h, h)};
-    case 5:
-        return {translation(0, h, h), translation(h, 0, h)};
-    default:
-        return {};
-    }
+    std::vector<GroupOperation> added;
+    for (const std::array<int, 3>& t : centeringTranslations(centeringCode(entry)))
+        added.push_back(translation(h * t[0], h * t[1], h * t[2]));
+    return added;
 }
 
 char centeringLetter(const std::string& entry) {
-    const char letters[] = "PABCIF";
-    const int code = entry.size() > 1 ? entry[1] - '0' : 0;
-    return code >= 0 && code <= 5 ? letters[code] : '?';
+    return centeringLetters[centeringCode(entry)];
 }
 
 std::string centeringName(const std::string& entry) {

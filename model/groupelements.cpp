@@ -1,5 +1,6 @@
 #include "model/groupelements.h"
 
+#include "model/element.h"
 #include "model/operationtext.h"
 
 #include <algorithm>
@@ -15,18 +16,12 @@ constexpr int half = translationUnit / 2;
 
 // The in-plane axes of a plane normal to axis k (0-based), in a, b, c order:
 // the ones glide codes 1 and 2 name.
+// The axes in the plane normal to axis k, all counted from 0.
 int firstInPlane(int k) {
-    return k == 0 ? 1 : 0;
+    return axesInPlane(k + 1)[0] - 1;
 }
 int secondInPlane(int k) {
-    return k == 2 ? 1 : 2;
-}
-
-bool diagonal(const GroupOperation& op) {
-    for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-            if (k != l && op.W[k][l] != 0) return false;
-    return true;
+    return axesInPlane(k + 1)[1] - 1;
 }
 
 // An element's location along a coordinate it reverses is half the
@@ -84,11 +79,6 @@ int planeSymbol(const std::set<int>& glides) {
     if (glides.size() == 1) return *glides.begin();
     if (glides.count(1) && glides.count(2)) return doubleGlide;
     return *glides.begin();
-}
-
-int digit(const std::string& text, std::size_t index) {
-    if (index >= text.size() || text[index] < '0' || text[index] > '9') return 0;
-    return text[index] - '0';
 }
 
 const char* const axisNames[] = {"a", "b", "c"};
@@ -153,7 +143,7 @@ DrawnElement placeOf(DrawnElement e) {
 }
 
 std::optional<DrawnElement> operationElement(const GroupOperation& op) {
-    if (!diagonal(op)) return std::nullopt;
+    if (!isDiagonal(op)) return std::nullopt;
     int reversed = 0, kept = 0, reversedAxis = 0;
     for (int k = 0; k < 3; ++k) {
         if (op.W[k][k] == -1) {
@@ -200,42 +190,45 @@ GroupElements groupElements(const std::vector<GroupOperation>& group) {
 }
 
 std::optional<DrawnElement> entryElement(const std::string& entry) {
-    if (entry.empty() || entry[0] == 'L') return std::nullopt;
+    const auto entered = Element::parse(entry);
+    if (!entered || entered->kind == Element::Kind::centering) return std::nullopt;
     DrawnElement e;
-    const int a = digit(entry, 1);
-    if (entry[0] == 'm' || entry[0] == 'g') {
-        if (a < 1 || a > 3) return std::nullopt;
+    e.axis = entered->axis;
+    if (entered->isPlane()) {
         e.kind = DrawnElement::Kind::plane;
-        e.axis = a;
-        e.at[a - 1] = digit(entry, 2) % 2;
-        e.glide = digit(entry, 3);
-        if (e.glide > 3) return std::nullopt;
+        e.at[e.axis - 1] = entered->place() % 2;
+        e.glide = entered->glide;
         return e;
     }
-    if (a > 3) return std::nullopt;
-    e.axis = a;
-    e.kind = a == 0 ? DrawnElement::Kind::centre : DrawnElement::Kind::axis;
-    e.screw = a != 0 && entry[0] == 's';
+    e.kind = entered->isAxis() ? DrawnElement::Kind::axis : DrawnElement::Kind::centre;
+    e.screw = entered->kind == Element::Kind::screw;
     for (int j = 0; j < 3; ++j)
-        if (j != a - 1) e.at[j] = digit(entry, 2 + j) % 2;
+        if (j != e.axis - 1) e.at[j] = entered->point[std::size_t(j)] % 2;
     return e;
 }
 
 std::string elementEntry(const DrawnElement& e) {
-    const auto digits = [&e] {
-        return std::to_string(e.at[0]) + std::to_string(e.at[1]) + std::to_string(e.at[2]);
-    };
+    Element entry;
+    entry.axis = e.axis;
+    for (int j = 0; j < 3; ++j)
+        entry.point[std::size_t(j)] = e.at[j];
     switch (e.kind) {
-    case DrawnElement::Kind::plane: {
-        const std::string where = std::to_string(e.axis) + std::to_string(e.at[e.axis - 1]);
-        if (e.glide == 0) return "m" + where;
-        return "g" + where + std::to_string(e.glide == doubleGlide ? 1 : e.glide);
-    }
+    case DrawnElement::Kind::plane:
+        entry.kind = e.glide == 0 ? Element::Kind::mirror : Element::Kind::glide;
+        // The double glide plane is entered as one of its glides.
+        entry.glide = e.glide == doubleGlide ? 1 : e.glide;
+        entry.point = {0, 0, 0};
+        entry.point[std::size_t(e.axis - 1)] = e.at[e.axis - 1];
+        break;
     case DrawnElement::Kind::axis:
-        return (e.screw ? "s" : "r") + std::to_string(e.axis) + digits();
+        entry.kind = e.screw ? Element::Kind::screw : Element::Kind::rotation;
+        break;
     default:
-        return "i0" + digits();
+        entry.kind = Element::Kind::centre;
+        entry.axis = 0;
+        break;
     }
+    return entry.text();
 }
 
 std::vector<GroupOperation> elementOperations(const DrawnElement& e) {
@@ -282,14 +275,7 @@ ElementWords elementWords(const DrawnElement& e) {
 std::string entryDescription(const std::string& entry) {
     const auto e = entryElement(entry);
     if (!e) return {};
-    // The place fields follow the axis: one for a plane, three for a point.
-    std::array<int, 3> quarters{0, 0, 0};
-    if (e->kind == DrawnElement::Kind::plane)
-        quarters[e->axis - 1] = digit(entry, 2);
-    else
-        for (int j = 0; j < 3; ++j)
-            quarters[j] = digit(entry, 2 + j);
-    return sentence(wordsAt(*e, quarters));
+    return sentence(wordsAt(*e, Element::parse(entry)->point));
 }
 
 std::string fractionText(int units) {

@@ -11,9 +11,7 @@ namespace {
 // Rank of a point operation in the International Tables' order; operations
 // that are not diagonal come after the diagonal ones.
 int pointOrder(const GroupOperation& op) {
-    for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-            if (k != l && op.W[k][l] != 0) return 8;
+    if (!isDiagonal(op)) return 8;
     static const std::array<std::array<int, 3>, 8> order{{{1, 1, 1},
                                                           {-1, -1, 1},
                                                           {-1, 1, -1},
@@ -74,6 +72,13 @@ GroupOperation compose(const GroupOperation& a, const GroupOperation& b) {
 
 bool isTranslation(const GroupOperation& op) {
     return op.W == identityOperation().W;
+}
+
+bool isDiagonal(const GroupOperation& op) {
+    for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l)
+            if (k != l && op.W[k][l] != 0) return false;
+    return true;
 }
 
 std::optional<std::vector<GroupOperation>> closure(const std::vector<GroupOperation>& generators,

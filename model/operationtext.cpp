@@ -10,13 +10,6 @@ namespace {
 
 const char axisLetters[] = "xyz";
 
-bool isDiagonal(const GroupOperation& op) {
-    for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-            if (k != l && op.W[k][l] != 0) return false;
-    return true;
-}
-
 std::string coefficientTerm(int coefficient, int l, bool first) {
     std::string term;
     if (coefficient < 0)

@@ -1,5 +1,6 @@
 #include "model/spacegrouptype.h"
 
+#include "model/element.h"
 #include "model/groupelements.h"
 
 extern "C" {
@@ -310,16 +311,27 @@ bool onTheQuarters(const std::vector<GroupOperation>& group) {
     return groupElements(group).undrawable.empty();
 }
 
+// The centering whose translations the group holds, as its log entry.
 std::string centeringEntry(const std::vector<GroupOperation>& group) {
     std::vector<std::array<int, 3>> t;
     for (const GroupOperation& op : group)
         if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0}) t.push_back(op.w);
     if (t.empty()) return {};
-    if (t.size() == 3) return "L5";
-    const int h = translationUnit / 2;
-    const std::array<std::array<int, 3>, 4> kinds{{{0, h, h}, {h, 0, h}, {h, h, 0}, {h, h, h}}};
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (t[0] == kinds[k]) return std::string("L") + char('1' + k);
+    for (int code = 1; code <= 5; ++code) {
+        const auto added = centeringTranslations(code);
+        const bool all = std::all_of(added.begin(), added.end(), [&](const std::array<int, 3>& h) {
+            const std::array<int, 3> w{h[0] * translationUnit / 2, h[1] * translationUnit / 2,
+                                       h[2] * translationUnit / 2};
+            return std::find(t.begin(), t.end(), w) != t.end();
+        });
+        // F holds A, B and C as well: the one that holds every translation.
+        if (all && t.size() == (code == 5 ? 3 : 1)) {
+            Element e;
+            e.kind = Element::Kind::centering;
+            e.centering = code;
+            return e.text();
+        }
+    }
     return {};
 }
 
@@ -355,9 +367,7 @@ namespace {
 // is not diagonal.
 int uniqueAxis(const std::vector<GroupOperation>& group) {
     for (const GroupOperation& op : group) {
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                if (i != j && op.W[i][j] != 0) return -1;
+        if (!isDiagonal(op)) return -1;
         for (int i = 0; i < 3; ++i) {
             const int j = (i + 1) % 3, k = (i + 2) % 3;
             if (op.W[i][i] != op.W[j][j] && op.W[j][j] == op.W[k][k]) return i;
@@ -389,9 +399,9 @@ std::string settingProblem(int number, const std::optional<std::vector<GroupOper
         return std::string("Its unique axis is ") + (unique == 0 ? "a" : "c") +
                ", and a monoclinic diagram has b as its unique axis.";
     if (unique != 1) return "Its unique axis lies along no edge of the diagram's cell.";
-    const std::string centering = centeringEntry(*group);
-    if (!centering.empty() && centering != "L3")
-        return std::string("Its lattice is ") + (centering == "L1" ? "A" : "I") +
+    const auto centering = Element::parse(centeringEntry(*group));
+    if (centering && centering->centering != 3)
+        return std::string("Its lattice is ") + centeringLetters[centering->centering] +
                "-centred, and a monoclinic diagram is primitive or C-centred.";
     return {};
 }

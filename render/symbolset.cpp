@@ -2,6 +2,7 @@
 
 #include "model/commandlog.h"
 #include "model/diagramgroup.h"
+#include "model/element.h"
 #include "model/groupelements.h"
 #include "model/state.h"
 
@@ -13,12 +14,6 @@
 namespace Module1 {
 
 namespace {
-
-Integer digitAt(const QString& text, qsizetype index) {
-    if (index >= text.size()) return 0;
-    const int value = text.at(index).digitValue();
-    return value < 0 ? 0 : value;
-}
 
 bool isPlane(const Symbol& s) {
     return s.letter == QLatin1Char('m') || s.letter == QLatin1Char('g');
@@ -66,13 +61,18 @@ bool drawnBefore(const Symbol& a, const Symbol& b) {
 Symbol parseEntry(const QString& entry) {
     Symbol s;
     s.letter = entry.isEmpty() ? QChar() : entry.front();
-    s.axis = digitAt(entry, 1);
-    s.position = digitAt(entry, 2);
-    s.glide = digitAt(entry + QLatin1Char('0'), 3);
-    s.x = digitAt(entry, 2);
-    s.y = digitAt(entry, 3);
-    s.z = digitAt(entry, 4);
-    s.screw = s.letter == QLatin1Char('s');
+    const auto e = Element::parse(entry.toStdString());
+    if (!e) return s;
+    s.axis = e->axis;
+    s.glide = e->glide;
+    s.screw = e->kind == Element::Kind::screw;
+    if (e->isPlane()) {
+        s.position = e->place();
+        return s;
+    }
+    s.x = e->point[0];
+    s.y = e->point[1];
+    s.z = e->point[2];
     return s;
 }
 

@@ -32,7 +32,8 @@ struct SymbolLayers {
 // the symbol the Tables give that place.
 SymbolLayers diagramSymbols();
 
-// A log entry read into symbol fields; missing characters count as 0.
+// A complete log entry read into symbol fields; anything else gives a symbol
+// of its letter alone.
 Symbol parseEntry(const QString& entry);
 
 } // namespace Module1

@@ -274,7 +274,6 @@ void TestGroupElements::entryElements_data() {
     QTest::addColumn<QString>("symbol");
     QTest::newRow("mirror at 1/2 is the mirror at 0") << "m12" << "m10";
     QTest::newRow("n glide at 1/4") << "g213" << "g213";
-    QTest::newRow("glide without its code") << "g12" << "m10";
     QTest::newRow("screw axis") << "s2101" << "s2101";
     QTest::newRow("rotation axis at 1/2") << "r3220" << "r3000";
     QTest::newRow("centre") << "i0121" << "i0101";
@@ -287,6 +286,8 @@ void TestGroupElements::entryElements() {
     QVERIFY(e);
     QCOMPARE(symbolText(*e), symbol);
     QVERIFY(!entryElement("L3"));
+    // A glide whose dialog has not yet given its code has added nothing.
+    QVERIFY(!entryElement("g12"));
     // Entering the element again draws the same symbol.
     QCOMPARE(symbolText(*entryElement(elementEntry(*e))), symbol);
 }

@@ -1,6 +1,7 @@
 #include "windows/tablesgroup.h"
 
 #include "model/commandlog.h"
+#include "model/element.h"
 #include "model/elements.h"
 #include "model/spacegrouptype.h"
 #include "model/state.h"
@@ -15,30 +16,24 @@ using namespace Module1;
 
 namespace {
 
-Integer digit(const QString& entry, qsizetype index) {
-    return index < entry.size() ? std::max(entry.at(index).digitValue(), 0) : 0;
-}
-
 // One entry, through the same element fields and routines as its dialogs.
 bool enter(const QString& entry) {
-    const QChar kind = entry.front();
-    if (!start_entry(entry.left(1))) return false;
-    if (kind == QLatin1Char('L')) {
+    const auto e = Element::parse(entry.toStdString());
+    if (!e || !start_entry(entry.left(1))) return false;
+    extend_entry(entry.mid(1));
+    if (e->kind == Element::Kind::centering) {
         remove_earlier_centering();
-        cent = digit(entry, 1);
-        extend_entry(entry.mid(1));
+        cent = e->centering;
         return lattice() == Fit::ok;
     }
-    extend_entry(entry.mid(1));
-    axis = digit(entry, 1);
-    if (kind == QLatin1Char('m') || kind == QLatin1Char('g')) {
-        intersect = Single(digit(entry, 2));
-        glide = kind == QLatin1Char('g') ? digit(entry, 3) : 0;
+    axis = e->axis;
+    if (e->isPlane()) {
+        intersect = Single(e->place());
+        glide = e->glide;
         return plane() == Fit::ok;
     }
-    screw = kind == QLatin1Char('s') ? 1 : 0;
-    return rotate(Single(digit(entry, 2)), Single(digit(entry, 3)), Single(digit(entry, 4))) ==
-           Fit::ok;
+    screw = e->kind == Element::Kind::screw ? 1 : 0;
+    return rotate(Single(e->point[0]), Single(e->point[1]), Single(e->point[2])) == Fit::ok;
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// One log entry read into its fields: the only place where the entries'
+// letters and digits are read or written. Plain C++: no Qt.
+//
+//   m A P      mirror normal to axis A at P quarters      "m21"
+//   g A P D    glide plane, glide code D                  "g213"
+//   r A X Y Z  2-fold rotation axis along A through X,Y,Z "r2001"
+//   s A X Y Z  2₁ screw axis                              "s3110"
+//   i 0 X Y Z  inversion centre                           "i0111"
+//   L C        centering C of P A B C I F (0 to 5)        "L5"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Module1 {
+
+struct Element {
+    enum class Kind { mirror, glide, rotation, screw, centre, centering };
+
+    Kind kind = Kind::mirror;
+    int axis = 0; // 1, 2, 3 for a, b, c: a plane's normal or an axis' direction; 0 otherwise
+    // Quarters along a, b and c: a plane uses its normal's coordinate only;
+    // an axis' coordinate along itself is 0.
+    std::array<int, 3> point{0, 0, 0};
+    int glide = 0;     // 1 along the plane's first axis, 2 along its second, 3 both (n)
+    int centering = 0; // 0 to 5 for P, A, B, C, I, F
+
+    bool isPlane() const { return kind == Kind::mirror || kind == Kind::glide; }
+    bool isAxis() const { return kind == Kind::rotation || kind == Kind::screw; }
+    // The plane's place along its normal, in quarters.
+    int place() const { return point[std::size_t(axis - 1)]; }
+
+    std::string text() const;
+    // A complete entry of the grammar above, or nothing.
+    static std::optional<Element> parse(std::string_view entry);
+};
+
+inline constexpr char centeringLetters[] = "PABCIF";
+
+// The translations a centering adds, in halves of the cell's edges: none for
+// P, one for A, B, C and I, two for F (the third is their sum).
+std::vector<std::array<int, 3>> centeringTranslations(int centering);
+
+// The two axes lying in the plane normal to `axis` (1 to 3), in the order a, b, c.
+std::array<int, 2> axesInPlane(int axis);
+
+} // namespace Module1
