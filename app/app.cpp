@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "model/state.h"
+#include "render/geometry.h"
 #include "windows/about.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -40,8 +41,8 @@ void App::opening() {
     ifont = 2;
     canvaswidth = Integer(double(window.content()->width()) / 2.0);
     canvasheight = Integer(double(window.content()->height()) / 2.0);
-    xbord = Integer(0.1 * double(canvaswidth));
-    ybord = Integer(0.1 * double(canvasheight));
+    xbord = margin(canvaswidth);
+    ybord = margin(canvasheight);
     clear();
     window.show();
     window.refresh();

@@ -39,7 +39,7 @@ std::optional<Element> planeOf(char letter, const std::array<int, 4>& d) {
 
 std::optional<Element> pointOf(char letter, const std::array<int, 4>& d) {
     Element e;
-    e.kind = letter == 'i' ? Element::Kind::centre
+    e.kind = letter == 'i'   ? Element::Kind::centre
              : letter == 's' ? Element::Kind::screw
                              : Element::Kind::rotation;
     e.axis = d[0];

@@ -1,5 +1,6 @@
 #include "model/exercise.h"
 
+#include "model/crystalsystem.h"
 #include "model/element.h"
 #include "model/exercisereason.h"
 #include "model/groupelements.h"
@@ -196,7 +197,7 @@ std::vector<int> levelTypes(ExerciseLevel level) {
     std::vector<int> numbers;
     for (const TablesType& type : tablesTypes()) {
         if (!type.unbuildable.empty()) continue;
-        const bool monoclinic = type.number <= 15;
+        const bool monoclinic = systemOfType(type.number) == CrystalSystem::monoclinic;
         const bool primitive = type.symbol.front() == 'P';
         const bool wanted = level == ExerciseLevel::monoclinicP          ? monoclinic && primitive
                             : level == ExerciseLevel::monoclinicC        ? monoclinic && !primitive

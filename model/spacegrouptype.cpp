@@ -1,5 +1,6 @@
 #include "model/spacegrouptype.h"
 
+#include "model/crystalsystem.h"
 #include "model/element.h"
 #include "model/groupelements.h"
 
@@ -380,7 +381,7 @@ int uniqueAxis(const std::vector<GroupOperation>& group) {
 // standard one's; the Tables' short symbol is the full one without its 1s:
 // "P 1 1 2_1/n" is P2_1/n.
 std::string shortSymbol(const SpglibSpacegroupType& named) {
-    if (named.number > 15) return named.international_short;
+    if (systemOfType(named.number) != CrystalSystem::monoclinic) return named.international_short;
     std::string symbol, part;
     std::istringstream parts(named.international_full);
     while (parts >> part)
@@ -393,7 +394,7 @@ std::string settingProblem(int number, const std::optional<std::vector<GroupOper
     if (!group || !onTheQuarters(*group))
         return "Its d-glide planes lie at eighths of the cell, and the diagram's elements stand at "
                "quarters only.";
-    if (number > 15) return {};
+    if (systemOfType(number) != CrystalSystem::monoclinic) return {};
     const int unique = uniqueAxis(*group);
     if (unique == 0 || unique == 2)
         return std::string("Its unique axis is ") + (unique == 0 ? "a" : "c") +

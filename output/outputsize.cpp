@@ -1,6 +1,7 @@
 #include "output/outputsize.h"
 
 #include "model/state.h"
+#include "render/geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,8 @@ void useOutputSize(const OutputSize& size) {
     pf = size.scale;
     canvaswidth = size.width;
     canvasheight = size.height;
-    xbord = Integer(0.1 * double(canvaswidth));
-    ybord = Integer(0.1 * double(canvasheight));
+    xbord = margin(canvaswidth);
+    ybord = margin(canvasheight);
 }
 
 double outputFontSize() {

@@ -9,4 +9,7 @@ Single xw(Single x);
 // Pixel row of the vertical cell fraction y on the current surface.
 Single yh(Single y);
 
+// The margin around the cell along a side of the surface: a tenth of it.
+Integer margin(Integer side);
+
 } // namespace Module1

@@ -270,8 +270,8 @@ void drawKey(QPainter& painter, KeyMarks* marks) {
     const BorrowedState borrowed;
     canvaswidth = 400 * keyScale;
     canvasheight = 300 * keyScale;
-    xbord = canvaswidth / 10;
-    ybord = canvasheight / 10;
+    xbord = margin(canvaswidth);
+    ybord = margin(canvasheight);
     pf = keyScale;
     linethickness = 2;
     sym = 1;

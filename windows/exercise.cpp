@@ -1,6 +1,7 @@
 #include "windows/exercise.h"
 
 #include "model/commandlog.h"
+#include "model/crystalsystem.h"
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
 #include "model/state.h"
@@ -85,7 +86,7 @@ QString Exercise::panelText() {
         return openedFromTables
                    ? tr("The exercise ended: the diagram was opened from the Tables")
                    : tr("The exercise is over. Choose another from the Symmetry menu.");
-    const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup(), aa > 0);
+    const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup(), monoclinicDiagram());
     QStringList lines{QString::fromStdString(p.target)};
     for (const ExerciseMark& mark : p.marks)
         lines << markLine(mark);

@@ -1,5 +1,6 @@
 #include "windows/grouptext.h"
 
+#include "model/crystalsystem.h"
 #include "model/commandlog.h"
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
@@ -132,7 +133,7 @@ QString groupText() {
     const auto group = closure(diagramOperations());
     QStringList lines;
     if (group) {
-        lines << typeLines(spaceGroupType(*group, aa > 0)) << QString()
+        lines << typeLines(spaceGroupType(*group, monoclinicDiagram())) << QString()
               << operationLines(listing(*group)) << QString() << elementLines(*group);
     } else {
         lines << tr("The operations do not form a space group.");

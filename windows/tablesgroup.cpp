@@ -1,6 +1,7 @@
 #include "windows/tablesgroup.h"
 
 #include "model/commandlog.h"
+#include "model/crystalsystem.h"
 #include "model/element.h"
 #include "model/elements.h"
 #include "model/spacegrouptype.h"
@@ -44,8 +45,7 @@ bool TablesGroup::startDiagramFor(int number) {
                          QCoreApplication::translate("Window1", "Erase"), {},
                          QCoreApplication::translate("Window1", "Cancel")) != 1)
         return false;
-    // Types 3 to 15 are monoclinic, b unique.
-    aa = number <= 15 ? 0.05f : 0;
+    aa = shearOf(systemOfType(number));
     start_over();
     return true;
 }

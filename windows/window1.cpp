@@ -1,8 +1,10 @@
 #include "windows/window1.h"
 
+#include "model/crystalsystem.h"
 #include "model/state.h"
 #include "render/display.h"
 #include "render/frame.h"
+#include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/key.h"
 #include "windows/canvas.h"
@@ -113,8 +115,8 @@ void Window1::setChecked(const char* item, bool on) {
 }
 
 void Window1::showSystemMarks() {
-    setChecked("SymmetryMonoclinic", aa != 0);
-    setChecked("SymmetryOrthorhombic", aa == 0);
+    setChecked("SymmetryMonoclinic", monoclinicDiagram());
+    setChecked("SymmetryOrthorhombic", !monoclinicDiagram());
 }
 
 void Window1::showViewMarks(View view) {
@@ -139,8 +141,8 @@ void Window1::applyResizeRule() {
     }
     if (checked("Windowbc")) canvases[2]->move(0, canvases[2]->y());
     if (checked("Windowca")) canvases[3]->move(0, 0);
-    xbord = Integer(0.1 * double(canvaswidth));
-    ybord = Integer(0.1 * double(canvasheight));
+    xbord = margin(canvaswidth);
+    ybord = margin(canvasheight);
     for (int i = 1; i <= 4; ++i)
         canvases[i]->resize(int(canvaswidth), int(canvasheight));
     refresh();
@@ -176,8 +178,8 @@ void Window1::layoutView(View view) {
         canvases[4]->move(canvases[4]->x(), size.height());
         break;
     }
-    xbord = Integer(0.1 * double(canvaswidth));
-    ybord = Integer(0.1 * double(canvasheight));
+    xbord = margin(canvaswidth);
+    ybord = margin(canvasheight);
 }
 
 // Every paint draws the projection anew from the diagram state.

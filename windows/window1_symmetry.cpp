@@ -2,17 +2,18 @@
 #include "windows/window1.h"
 
 #include "model/commandlog.h"
+#include "model/crystalsystem.h"
 #include "model/elements.h"
 #include "model/state.h"
 #include "windows/choice.h"
 #include "windows/elementdialog.h"
-#include "windows/windowexercise.h"
-#include "windows/windowtables.h"
 #include "windows/refusal.h"
 #include "windows/windowcenter.h"
+#include "windows/windowexercise.h"
 #include "windows/windowline.h"
 #include "windows/windowplane.h"
 #include "windows/windowpoint.h"
+#include "windows/windowtables.h"
 
 using namespace Module1;
 
@@ -50,7 +51,7 @@ void Window1::startPlane(const QString& caption, const QString& letter, Integer 
     glide = 1 - isMirror;
     axis = 0;
     screw = 0;
-    if (aa == 0) {
+    if (!monoclinicDiagram()) {
         WindowLine::open();
         return;
     }
@@ -67,7 +68,7 @@ void Window1::startAxis(const QString& caption, const QString& letter, Integer i
     glide = 0;
     axis = 0;
     screw = isScrew;
-    if (aa == 0) {
+    if (!monoclinicDiagram()) {
         WindowLine::open();
         return;
     }
@@ -123,18 +124,18 @@ void Window1::SymmetryExercise_Action() {
 }
 
 void Window1::SymmetryMonoclinic_Action() {
-    switchSystem(0.05f);
+    switchSystem(shearOf(CrystalSystem::monoclinic));
 }
 
 void Window1::SymmetryOrthorhombic_Action() {
-    switchSystem(0);
+    switchSystem(shearOf(CrystalSystem::orthorhombic));
 }
 
 // A change of crystal system starts over; once an element has added an
 // operation the student is asked first.
 void Window1::switchSystem(Single shear) {
     if (!ElementDialog::raiseCurrent()) {
-        const bool current = (shear != 0) == (aa != 0);
+        const bool current = (shear != 0) == monoclinicDiagram();
         bool erase = nsym == 1;
         if (!erase && !current)
             erase = choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),

@@ -1,5 +1,6 @@
 #include "windows/windowcenter.h"
 
+#include "model/crystalsystem.h"
 #include "model/commandlog.h"
 #include "model/elements.h"
 #include "model/state.h"
@@ -25,7 +26,7 @@ WindowCenter::WindowCenter()
                                  QPoint(14 + 50 * i, 22));
     const qsizetype current = letters.indexOf(prev);
     choices[current < 0 ? 0 : current]->setChecked(true);
-    if (aa > 0) // monoclinic: P and C only
+    if (monoclinicDiagram()) // P and C only
         for (int i : {1, 2, 4, 5})
             choices[i]->hide();
     connect(okButton(QPoint(255, 96)), &QPushButton::clicked, this,
