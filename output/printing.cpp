@@ -18,8 +18,8 @@ QString printPages(QPainter& painter, Integer pageWidth, Integer pageHeight, Int
                    const std::function<bool()>& newPage) {
     const OutputGeometry screen;
     const OutputSize size = pageSize(pageWidth, pageHeight, windowWidth, windowHeight);
-    Graphics g(painter);
     useOutputSize(size);
+    Graphics g(painter);
     g.setFontSize(outputFontSize());
     for (Integer projection = 1; projection <= 3; ++projection) {
         if (projection > 1 && !newPage())

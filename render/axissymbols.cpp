@@ -12,12 +12,13 @@ namespace Module1 {
 
 namespace {
 
-double arrowUnit() {
-    return 0.2 * double(Single(std::min(xbord, ybord)));
+double arrowUnit(const Geometry& geo) {
+    return 0.2 * double(Single(std::min(geo.xbord, geo.ybord)));
 }
 
-double lensUnit() {
-    return double(Single(std::sqrt(double(linethickness)) * 0.1 * double(std::min(xbord, ybord))));
+double lensUnit(const Geometry& geo) {
+    return double(
+        Single(std::sqrt(double(geo.thickness)) * 0.1 * double(std::min(geo.xbord, geo.ybord))));
 }
 
 QString heightLabel(Integer height) {
@@ -40,13 +41,14 @@ double besideShift(Single fraction, int beside, double o) {
 
 void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int beside) {
     if (sym == 0) return;
-    const double o = arrowUnit();
-    const double B = yh(1), T = yh(0);
+    const Geometry& geo = g.geometry();
+    const double o = arrowUnit(geo);
+    const double B = geo.yh(1), T = geo.yh(0);
     const QString label = heightLabel(height);
     g.setMarkKind(MarkKind::arrow);
     for (int n = -1; n <= 2; ++n) {
         const Single f = copyFraction(horizontal, n);
-        const double t = xw(f) + besideShift(f, beside, o);
+        const double t = geo.xw(f) + besideShift(f, beside, o);
         // Bottom arrow, its tip pointing away from the frame.
         g.setDrawingColor(eraseColor);
         g.drawLine(t, B + 5 * o, t, B + 0.5 * o);
@@ -71,14 +73,15 @@ void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int b
 
 void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int beside) {
     if (sym == 0) return;
-    const double o = arrowUnit();
-    const double R = xw(1), L = xw(0);
+    const Geometry& geo = g.geometry();
+    const double o = arrowUnit(geo);
+    const double R = geo.xw(1), L = geo.xw(0);
     const QString label = heightLabel(height);
     g.setMarkKind(MarkKind::arrow);
     for (int n = -1; n <= 2; ++n) {
         const Single f = copyFraction(vertical, n);
-        const double w = yh(f) + besideShift(f, beside, o);
-        if (!(yh(f) < double(canvasheight))) continue;
+        const double w = geo.yh(f) + besideShift(f, beside, o);
+        if (!(geo.yh(f) < double(geo.height))) continue;
         // Right arrow.
         g.setDrawingColor(eraseColor);
         g.drawLine(R + 5 * o, w, R + 0.5 * o, w);
@@ -104,20 +107,21 @@ void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int be
 
 void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw) {
     if (sym == 0) return;
-    const double u = lensUnit();
+    const Geometry& geo = g.geometry();
+    const double u = lensUnit(geo);
     for (int n = -1; n <= 2; ++n) {
         for (int m = -1; m <= 2; ++m) {
             const Single w = copyFraction(vertical, m);
             if (!(w < 1.1f)) continue;
             const Single c = copyFraction(horizontal, n) - w * aa;
-            const double X = xw(c), Y = yh(w);
+            const double X = geo.xw(c), Y = geo.yh(w);
             g.setDrawingColor(g.ink());
             g.fillOval(X - u, Y - 2 * u, 2 * u, 4 * u);
             if (screw) {
                 g.setPenSize(u / 2);
                 g.drawLine(X, Y + 1.5 * u, X - u, Y + 2.5 * u);
                 g.drawLine(X - 0.5 * u, Y - 2 * u, X + 0.5 * u, Y - 3 * u);
-                g.setPenSize(lineUnit());
+                g.setPenSize(geo.lineUnit());
             }
         }
     }

@@ -78,8 +78,9 @@ std::vector<QRectF> cornerObstacles(const Graphics& g, const QRectF& region, dou
 // left and a right side that lines and labels allow, its top pushed below
 // whatever stands between them.
 std::vector<QRectF> cornerRooms(const Graphics& g, double margin) {
-    const QRectF region(QPointF(xw(0.75f), yh(1) + margin),
-                        QPointF(double(canvaswidth) - margin, double(canvasheight) - margin));
+    const Geometry& geo = g.geometry();
+    const QRectF region(QPointF(geo.xw(0.75f), geo.yh(1) + margin),
+                        QPointF(double(geo.width) - margin, double(geo.height) - margin));
     const std::vector<QRectF> obstacles = cornerObstacles(g, region, margin);
     // Half a letter more between the row and its neighbours on either side,
     // so that none of its labels seems to belong to them.
@@ -103,12 +104,12 @@ std::vector<QRectF> cornerRooms(const Graphics& g, double margin) {
 }
 
 // The row whose symbols come out largest, nearest the corner among equals.
-std::vector<CornerPlace> bestRow(const std::vector<Integer>& styles, const CornerLabels& labels,
-                                 const std::vector<QRectF>& rooms) {
+std::vector<CornerPlace> bestRow(const Geometry& geo, const std::vector<Integer>& styles,
+                                 const CornerLabels& labels, const std::vector<QRectF>& rooms) {
     std::vector<CornerPlace> best;
     double bestRight = 0;
     for (const QRectF& room : rooms) {
-        std::vector<CornerPlace> row = cornerRow(styles, labels, room);
+        std::vector<CornerPlace> row = cornerRow(geo, styles, labels, room);
         const double scale = row.front().scale, bestScale = best.empty() ? -1 : best.front().scale;
         if (scale > bestScale * 1.01 || (scale > bestScale * 0.99 && room.right() > bestRight)) {
             best = std::move(row);
@@ -121,7 +122,7 @@ std::vector<CornerPlace> bestRow(const std::vector<Integer>& styles, const Corne
 // Whether a line drawn so far comes near a corner symbol drawn where it
 // stands alone.
 bool cornerTaken(const Graphics& g, Integer style, double margin) {
-    const QRectF corner = cornerBox(style).adjusted(-margin, -margin, margin, margin);
+    const QRectF corner = cornerBox(g.geometry(), style).adjusted(-margin, -margin, margin, margin);
     for (const DrawnStroke& s : g.marks().strokes)
         if (s.kind != MarkKind::frame && strokeBox(s).intersects(corner)) return true;
     return false;
@@ -140,10 +141,11 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
             positions.push_back(s.position);
         }
     if (corners.empty() || sym == 0) return;
-    const double margin = double(pf) * 2 + lineUnit();
+    const Geometry& geo = g.geometry();
+    const double margin = double(geo.pf) * 2 + geo.lineUnit();
     std::vector<CornerPlace> places;
     if (corners.size() > 1 || cornerTaken(g, styles.front(), margin))
-        places = bestRow(styles, cornerLabels(g, positions), cornerRooms(g, margin));
+        places = bestRow(geo, styles, cornerLabels(g, positions), cornerRooms(g, margin));
     for (std::size_t i = 0; i < corners.size(); ++i) {
         g.setInk(corners[i]->implied ? impliedColor : inkColor);
         g.beginSymbol();
@@ -253,14 +255,15 @@ void drawDiagram(Graphics& g, Integer projection) {
         const QRectF stamp = cornerStampArea(g);
         g.fillRectangle(stamp.x(), stamp.y(), stamp.width(), stamp.height());
     }
-    g.keepLabelsApart(QSizeF(double(canvaswidth), double(canvasheight)));
+    const Geometry& geo = g.geometry();
+    g.keepLabelsApart(QSizeF(double(geo.width), double(geo.height)));
     // The stamp's white corner is painted over the symbols, so no label may
     // lie beneath it.
-    g.reserve(cornerArea());
-    g.setPenSize(std::max(lineUnit() / 2, 1.0));
+    g.reserve(cornerArea(geo));
+    g.setPenSize(std::max(geo.lineUnit() / 2, 1.0));
     axes(g, projection, QLatin1String(horizontalLabels[projection - 1]),
          QLatin1String(verticalLabels[projection - 1]));
-    g.setPenSize(lineUnit());
+    g.setPenSize(geo.lineUnit());
     // Planes first, with the white that erases the frame beneath them, so
     // that no plane runs through an axis or a centre.
     const SymbolLayers symbols = diagramSymbols();

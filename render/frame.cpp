@@ -10,14 +10,16 @@
 namespace Module1 {
 
 double lineUnit() {
-    return double(pf) * double(linethickness);
+    return currentGeometry().lineUnit();
 }
 
 void clearwin(Graphics& g) {
+    const Geometry& geo = g.geometry();
     g.setDrawingColor(eraseColor);
-    g.fillRectangle(0, 0, double(canvaswidth), double(canvasheight));
+    g.fillRectangle(0, 0, double(geo.width), double(geo.height));
     g.setDrawingColor(inkColor);
-    g.setFontSize(std::round(0.4 * double(std::min(xbord, ybord))) + double(pf * ifont));
+    g.setFontSize(std::round(0.4 * double(std::min(geo.xbord, geo.ybord))) +
+                  double(geo.pf * ifont));
     page(g);
 }
 
@@ -25,18 +27,24 @@ QString cornerStampText() {
     return istep ? QString::number(nsym) + QStringLiteral("  ") + prev : QString();
 }
 
+QRectF cornerArea(const Geometry& geo) {
+    return QRectF(0, 0, double(geo.xbord) / 2.0, double(geo.ybord) / 2.0);
+}
+
 QRectF cornerArea() {
-    return QRectF(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
+    return cornerArea(currentGeometry());
 }
 
 QRectF cornerStampArea(const Graphics& g) {
-    if (!istep) return cornerArea();
-    return cornerArea().united(g.inkRect(cornerStampText(), 1, g.textHeight(prev, g.fontSize())));
+    const QRectF corner = cornerArea(g.geometry());
+    if (!istep) return corner;
+    return corner.united(g.inkRect(cornerStampText(), 1, g.textHeight(prev, g.fontSize())));
 }
 
 void page(Graphics& g) {
     g.setDrawingColor(eraseColor);
-    g.fillRectangle(0, 0, double(xbord) / 2.0, double(ybord) / 2.0);
+    const QRectF corner = cornerArea(g.geometry());
+    g.fillRectangle(corner.x(), corner.y(), corner.width(), corner.height());
     g.setDrawingColor(inkColor);
     if (istep) g.drawStamp(cornerStampText(), 1, g.textHeight(prev, g.fontSize()));
 }
@@ -44,6 +52,8 @@ void page(Graphics& g) {
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel) {
     const Single shear = projection == 3 ? aa : 0;
+    const auto xw = [&g](Single x) { return g.geometry().xw(x); };
+    const auto yh = [&g](Single y) { return g.geometry().yh(y); };
     g.setDrawingColor(frameColor);
     g.setMarkKind(MarkKind::frame);
     g.drawLine(xw(0), yh(0), xw(-shear), yh(1));         // left edge

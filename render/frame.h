@@ -8,6 +8,7 @@
 namespace Module1 {
 
 class Graphics;
+struct Geometry;
 
 // Clears the surface, sets its base font size and draws the corner stamp.
 void clearwin(Graphics& g);
@@ -18,6 +19,7 @@ void page(Graphics& g);
 QString cornerStampText();
 QRectF cornerStampArea(const Graphics& g);
 // The white corner the stamp is written in.
+QRectF cornerArea(const Geometry& geometry);
 QRectF cornerArea();
 // The cell frame of a projection, the origin mark and the two axis letters.
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,

@@ -4,8 +4,20 @@
 
 namespace Module1 {
 
+Single Geometry::xw(Single x) const {
+    return Single(double(xbord) + double(x) * double(width - 2 * xbord));
+}
+
+Single Geometry::yh(Single y) const {
+    return Single(double(ybord) + double(y) * double(height - 2 * ybord));
+}
+
+Geometry currentGeometry() {
+    return {canvaswidth, canvasheight, xbord, ybord, pf, linethickness};
+}
+
 Single xw(Single x) {
-    return Single(double(xbord) + double(x) * double(canvaswidth - 2 * xbord));
+    return currentGeometry().xw(x);
 }
 
 Integer margin(Integer side) {
@@ -13,7 +25,7 @@ Integer margin(Integer side) {
 }
 
 Single yh(Single y) {
-    return Single(double(ybord) + double(y) * double(canvasheight - 2 * ybord));
+    return currentGeometry().yh(y);
 }
 
 } // namespace Module1

@@ -105,7 +105,7 @@ LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
 
 } // namespace
 
-Graphics::Graphics(QPainter& painter) : p(painter) {
+Graphics::Graphics(QPainter& painter) : p(painter), geo(currentGeometry()) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::Antialiasing, false);
     applyPen();

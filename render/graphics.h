@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "render/drawnmarks.h"
+#include "render/geometry.h"
 
 #include <functional>
 #include <vector>
@@ -46,6 +47,11 @@ class Graphics {
     explicit Graphics(QPainter& painter);
 
     QPainter& painter() { return p; }
+
+    // The surface's geometry: the one in force when the surface was made,
+    // unless another is set.
+    const Geometry& geometry() const { return geo; }
+    void setGeometry(const Geometry& geometry) { geo = geometry; }
 
     void setDrawingColor(const QColor& color);
     QColor drawingColor() const { return color; }
@@ -121,6 +127,7 @@ class Graphics {
     void applyFont();
 
     QPainter& p;
+    Geometry geo;
     QColor color = inkColor;
     double pen = 1;
     double font = 12;

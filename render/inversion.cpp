@@ -20,18 +20,20 @@ std::vector<Single> centreFractions(Integer digit) {
 
 void inversion(Graphics& g, Single shear, Integer horizontal, Integer vertical, Integer height) {
     if (sym == 0) return;
-    const double rho =
-        double(Single(std::sqrt(double(linethickness)) * 0.09 * double(std::min(xbord, ybord))));
+    const Geometry& geo = g.geometry();
+    const double rho = double(
+        Single(std::sqrt(double(geo.thickness)) * 0.09 * double(std::min(geo.xbord, geo.ybord))));
     for (Single a : centreFractions(horizontal)) {
         for (Single b : centreFractions(vertical)) {
-            const double X = xw(a - b * shear), Y = yh(b);
-            g.setPenSize(lineUnit() / 2);
+            const double X = geo.xw(a - b * shear), Y = geo.yh(b);
+            g.setPenSize(geo.lineUnit() / 2);
             g.setDrawingColor(eraseColor);
             g.fillOval(X - rho, Y - rho, 2 * rho, 2 * rho);
             g.setDrawingColor(g.ink());
             g.drawOval(X - rho, Y - rho, 2 * rho, 2 * rho);
-            if (height == 1) g.drawText(QStringLiteral("1/4"), X + 5 + double(pf) * rho / 2, Y + 5);
-            g.setPenSize(lineUnit());
+            if (height == 1)
+                g.drawText(QStringLiteral("1/4"), X + 5 + double(geo.pf) * rho / 2, Y + 5);
+            g.setPenSize(geo.lineUnit());
         }
     }
 }

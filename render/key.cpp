@@ -170,7 +170,7 @@ void planesParallel(QPainter& painter, KeyMarks* marks) {
     // label beside it: the label stands above the mirror and the glide up
     // the drawing, left of the others.
     const auto corner = [](Integer style, const QString& caption) {
-        const QRectF box = cornerBox(style);
+        const QRectF box = cornerBox(currentGeometry(), style);
         const double label = 0.4 * double(std::min(xbord, ybord));
         const QPointF centre =
             box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));

@@ -66,16 +66,17 @@ std::array<HeightMark, 4>::const_iterator heightMark(const std::array<HeightMark
 } // namespace
 
 void plot_equiv(Graphics& g, Integer projection) {
+    const Geometry& geo = g.geometry();
     g.setFontName(QStringLiteral("Times New Roman"));
-    const double r = double(Single(0.4 * double(std::min(xbord, ybord))));
+    const double r = double(Single(0.4 * double(std::min(geo.xbord, geo.ybord))));
     const auto marks = heightMarks(project(projection, 1).d);
     for (Integer j = 1; j <= np; ++j) {
         const Projected p = project(projection, j);
         const Single t = projection == 3 ? p.v * aa : 0;
-        const double X = xw(p.h - t), Y = yh(p.v);
-        g.setPenSize(lineUnit() / 2);
+        const double X = geo.xw(p.h - t), Y = geo.yh(p.v);
+        g.setPenSize(geo.lineUnit() / 2);
         g.drawOval(X - r, Y - r, 2 * r, 2 * r);
-        g.setPenSize(lineUnit());
+        g.setPenSize(geo.lineUnit());
         const auto mark = heightMark(marks, p.d);
         if (mark == marks.end()) continue;
         g.drawText(mark->label, X + mark->labelX * r, Y + mark->labelY * r);

@@ -34,7 +34,8 @@ QString heightLabel(Integer position) {
 } // namespace
 
 void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer style) {
-    const double k = lineUnit();
+    const Geometry& geo = g.geometry();
+    const double k = geo.lineUnit();
     if (style == 0) {
         g.drawLine(x1, y1, x2, y2);
         g.setPenSize(k);
@@ -52,8 +53,8 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
         px += length * dx;
         py += length * dy;
     };
-    const double xEnd = double(canvaswidth) - double(canvaswidth) / 20.0;
-    const double yEnd = double(canvasheight) - double(canvasheight) / 20.0;
+    const double xEnd = double(geo.width) - double(geo.width) / 20.0;
+    const double yEnd = double(geo.height) - double(geo.height) / 20.0;
     g.setPenSize(style == 1 ? 1.5 * k : k);
     // The dashes are noted as one line, so that no label sits in a gap.
     g.setNoting(false);
@@ -65,7 +66,7 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     };
     // A line drawn up or to the left would never reach the far edges: it also
     // ends once it has left the surface.
-    const double xStart = -double(canvaswidth), yStart = -double(canvasheight);
+    const double xStart = -double(geo.width), yStart = -double(geo.height);
     while (px < xEnd && py < yEnd && px > xStart && py > yStart) {
         if (style == 1) {
             const double dash = std::trunc(1.5 * unit), gap = 3 * unit;
@@ -106,14 +107,15 @@ namespace {
 // which removes what lies there, then drawn in the plane's style.
 void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
     if (sym == 0) return;
-    const Integer length = horizontal ? canvaswidth : canvasheight;
+    const Geometry& geo = g.geometry();
+    const Integer length = horizontal ? geo.width : geo.height;
     const double m = Single(length) / 20;
     const double end = double(length) - m;
     const auto line = [&](Single f, auto&& draw) {
         if (horizontal)
-            draw(m, yh(f), end, yh(f));
+            draw(m, geo.yh(f), end, geo.yh(f));
         else
-            draw(xw(f), m, xw(f), end);
+            draw(geo.xw(f), m, geo.xw(f), end);
     };
     g.setMarkKind(MarkKind::planeLine);
     g.setDrawingColor(eraseColor);
@@ -140,8 +142,9 @@ void vert(Graphics& g, Integer style, Integer position) {
 namespace {
 
 // The bend of a corner symbol where it is drawn alone.
-QPointF naturalBend(Integer style) {
-    return style == 0 ? QPointF(xw(1.075f), yh(1.04f)) : QPointF(xw(1.105f), yh(1.075f));
+QPointF naturalBend(const Geometry& geo, Integer style) {
+    return style == 0 ? QPointF(geo.xw(1.075f), geo.yh(1.04f))
+                      : QPointF(geo.xw(1.105f), geo.yh(1.075f));
 }
 
 // How far a corner symbol reaches from its bend, in cell fractions: left,
@@ -154,10 +157,11 @@ QRectF cornerReach(Integer style) {
 
 } // namespace
 
-QRectF cornerBox(Integer style) {
+QRectF cornerBox(const Geometry& geo, Integer style) {
     const QRectF r = cornerReach(style);
-    const double width = double(xw(1)) - double(xw(0)), height = double(yh(1)) - double(yh(0));
-    const QPointF bend = naturalBend(style);
+    const double width = double(geo.xw(1)) - double(geo.xw(0));
+    const double height = double(geo.yh(1)) - double(geo.yh(0));
+    const QPointF bend = naturalBend(geo, style);
     return QRectF(bend + QPointF(r.left() * width, r.top() * height),
                   bend + QPointF(r.right() * width, r.bottom() * height));
 }
@@ -166,9 +170,10 @@ namespace {
 
 // A row of corner symbols in `room`, from the right, the first symbol
 // nearest the frame, each label above its symbol or on its left.
-std::vector<CornerPlace> rowOf(const std::vector<Integer>& styles, const CornerLabels& labels,
-                               const QRectF& room, bool labelLeft) {
-    const double width = double(xw(1)) - double(xw(0)), height = double(yh(1)) - double(yh(0));
+std::vector<CornerPlace> rowOf(const Geometry& geo, const std::vector<Integer>& styles,
+                               const CornerLabels& labels, const QRectF& room, bool labelLeft) {
+    const double width = double(geo.xw(1)) - double(geo.xw(0));
+    const double height = double(geo.yh(1)) - double(geo.yh(0));
     double natural = 0, tallest = 0, lettering = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
         const QRectF r = cornerReach(styles[i]);
@@ -179,7 +184,8 @@ std::vector<CornerPlace> rowOf(const std::vector<Integer>& styles, const CornerL
     // The pen and the labels do not shrink with the symbols.
     // A label on the left stands three times nearer its own symbol than the
     // symbol before it.
-    const double gap = std::max(room.width() / 20 + lineUnit(), labelLeft ? 3 * labels.gap : 0);
+    const double gap =
+        std::max(room.width() / 20 + geo.lineUnit(), labelLeft ? 3 * labels.gap : 0);
     const double wide = room.width() - lettering - gap * double(styles.size() - 1);
     const double high = room.height() - (labelLeft ? 0 : labels.height);
     double scale = std::max(0.0, std::min({1.0, wide / natural, high / tallest}));
@@ -199,10 +205,10 @@ std::vector<CornerPlace> rowOf(const std::vector<Integer>& styles, const CornerL
 
 } // namespace
 
-std::vector<CornerPlace> cornerRow(const std::vector<Integer>& styles, const CornerLabels& labels,
-                                   const QRectF& room) {
-    std::vector<CornerPlace> above = rowOf(styles, labels, room, false);
-    std::vector<CornerPlace> beside = rowOf(styles, labels, room, true);
+std::vector<CornerPlace> cornerRow(const Geometry& geo, const std::vector<Integer>& styles,
+                                   const CornerLabels& labels, const QRectF& room) {
+    std::vector<CornerPlace> above = rowOf(geo, styles, labels, room, false);
+    std::vector<CornerPlace> beside = rowOf(geo, styles, labels, room, true);
     return beside.front().scale > above.front().scale ? beside : above;
 }
 
@@ -226,10 +232,11 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
     g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);
     const double s = double(aa) / 10;
-    const QPointF bend = naturalBend(style);
+    const Geometry& geo = g.geometry();
+    const QPointF bend = naturalBend(geo, style);
     // A point of the symbol, in cell fractions, where it is drawn.
     const auto at = [&](double a, double b) {
-        const QPointF p(xw(Single(a)), yh(Single(b)));
+        const QPointF p(geo.xw(Single(a)), geo.yh(Single(b)));
         return place ? place->bend + (p - bend) * place->scale : p;
     };
     const auto line = [&g, &at](double a1, double b1, double a2, double b2) {
