@@ -32,9 +32,24 @@ void useOutputSize(const OutputSize& size) {
     ybord = margin(canvasheight);
 }
 
+Geometry outputGeometry(const OutputSize& size) {
+    Geometry geometry;
+    geometry.width = size.width;
+    geometry.height = size.height;
+    geometry.xbord = margin(size.width);
+    geometry.ybord = margin(size.height);
+    geometry.pf = size.scale;
+    geometry.thickness = linethickness;
+    return geometry;
+}
+
+double outputFontSize(const Geometry& geometry) {
+    const double base = std::round(double(std::min(geometry.width, geometry.height)) / 20.0);
+    return double(Single(base + double(geometry.pf * ifont)));
+}
+
 double outputFontSize() {
-    const double base = std::round(double(std::min(canvaswidth, canvasheight)) / 20.0);
-    return double(Single(base + double(pf * ifont)));
+    return outputFontSize(currentGeometry());
 }
 
 } // namespace Module1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/table.h"
+#include "render/geometry.h"
 
 namespace Module1 {
 
@@ -22,10 +23,17 @@ OutputSize pictureSize(Integer windowWidth, Integer windowHeight, Integer factor
 OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
                     Integer windowHeight);
 
-// Puts the output geometry in force: the size, the scale and the margins.
+// The drawing geometry of that size: its margins a tenth of each side, and
+// the line thickness chosen in Preferences.
+Geometry outputGeometry(const OutputSize& size);
+
+// Puts the output geometry in force for drawings that read it from the
+// module: the size, the scale and the margins.
 void useOutputSize(const OutputSize& size);
 
-// The base font size of saved and printed diagrams.
+// The base font size of saved and printed diagrams of a geometry, or of the
+// one in force.
+double outputFontSize(const Geometry& geometry);
 double outputFontSize();
 
 } // namespace Module1

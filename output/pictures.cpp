@@ -1,7 +1,7 @@
 #include "output/pictures.h"
 
 #include "model/state.h"
-#include "output/outputgeometry.h"
+#include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/graphics.h"
 
@@ -63,30 +63,30 @@ void settleInkOnFrame(QImage& picture) {
     }
 }
 
-void paintPicture(QImage& picture, Integer projection, const QString& stamp,
-                  std::function<Graphics::Pulse()> pulse = {}) {
+void paintPicture(QImage& picture, const OutputSize& size, Integer projection,
+                  const QString& stamp, std::function<Graphics::Pulse()> pulse = {}) {
     {
         QPainter painter(&picture);
         Graphics g(painter);
+        g.setGeometry(outputGeometry(size));
         g.setPulse(std::move(pulse));
-        g.setFontSize(outputFontSize());
+        g.setFontSize(outputFontSize(g.geometry()));
         drawPlot(g, projection, stamp);
     }
     settleInkOnFrame(picture);
 }
 
-// Asks the caller how a save goes, a few times a second at most, with the
-// screen's geometry in force while it is asked.
+// Asks the caller how a save goes, a few times a second at most. The
+// pictures carry their own geometry, so the windows may repaint meanwhile.
 class Pacer {
   public:
-    Pacer(OutputGeometry& screen, const SaveProgress& progress)
-        : screen(screen), progress(progress) {}
+    explicit Pacer(const SaveProgress& progress) : progress(progress) {}
 
     Graphics::Pulse pulse(double done) {
         if (halted) return Graphics::Pulse::stop;
         if (!progress || (clock.isValid() && clock.elapsed() < saveProgressInterval))
             return Graphics::Pulse::goOn;
-        halted = !screen.withScreenGeometry([&] { return progress(done); });
+        halted = !progress(done);
         clock.start();
         return halted ? Graphics::Pulse::stop : Graphics::Pulse::goOnAfterPause;
     }
@@ -94,7 +94,6 @@ class Pacer {
     bool stopped() const { return halted; }
 
   private:
-    OutputGeometry& screen;
     const SaveProgress& progress;
     QElapsedTimer clock;
     bool halted = false;
@@ -141,7 +140,7 @@ bool writeAll(QIODevice& file, const QByteArray& bytes) {
 QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
                    QString& problem) {
     QImage picture = makePicture(size, problem);
-    if (!picture.isNull()) paintPicture(picture, projection, stamp);
+    if (!picture.isNull()) paintPicture(picture, size, projection, stamp);
     return picture;
 }
 
@@ -149,17 +148,15 @@ QImage drawPicture(const OutputSize& size, Integer projection, const QString& st
 // save holds the pixels of one picture only and pays for them once.
 PlotPictures drawPictures(const OutputSize& size, const QString& stamp,
                           const SaveProgress& progress) {
-    OutputGeometry screen;
-    Pacer pacer(screen, progress);
+    Pacer pacer(progress);
     PlotPictures result;
     // Asked before anything is drawn, so that a busy sign shows at once.
     if (!pacer.keepGoing(0)) result.stopped = true;
-    useOutputSize(size);
     QImage picture = result.stopped ? QImage() : makePicture(size, result.problem);
     for (Integer projection = 1; projection <= 3 && !picture.isNull(); ++projection) {
         const double start = double(projection - 1) / 3;
         if (projection > 1) picture.fill(Qt::white);
-        paintPicture(picture, projection, stamp, [&] { return pacer.pulse(start); });
+        paintPicture(picture, size, projection, stamp, [&] { return pacer.pulse(start); });
         QByteArray& png = result.png[std::size_t(projection - 1)];
         if (!pacer.stopped())
             png = encodePicture(picture, [&](double done) {

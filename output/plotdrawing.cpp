@@ -21,7 +21,9 @@ void drawPlot(Graphics& g, Integer projection, const QString& stamp) {
     if (istamp) {
         g.setFontSize(g.fontSize() / 2);
         const double width = g.textWidth(stamp);
-        g.drawStamp(stamp, double(canvaswidth) * 0.5 - width * 0.5, double(yh(1)) + double(ybord));
+        const Geometry& geo = g.geometry();
+        g.drawStamp(stamp, double(geo.width) * 0.5 - width * 0.5,
+                    double(geo.yh(1)) + double(geo.ybord));
         g.setFontSize(g.fontSize() * 2);
     }
     g.placeLabels();

@@ -1,7 +1,6 @@
 #include "output/printing.h"
 
 #include "model/state.h"
-#include "output/outputgeometry.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/graphics.h"
@@ -16,11 +15,10 @@ namespace Module1 {
 QString printPages(QPainter& painter, Integer pageWidth, Integer pageHeight, Integer windowWidth,
                    Integer windowHeight, const QString& stamp,
                    const std::function<bool()>& newPage) {
-    const OutputGeometry screen;
     const OutputSize size = pageSize(pageWidth, pageHeight, windowWidth, windowHeight);
-    useOutputSize(size);
     Graphics g(painter);
-    g.setFontSize(outputFontSize());
+    g.setGeometry(outputGeometry(size));
+    g.setFontSize(outputFontSize(g.geometry()));
     for (Integer projection = 1; projection <= 3; ++projection) {
         if (projection > 1 && !newPage())
             return QCoreApplication::translate("Printing", "The printer did not take page %1.")

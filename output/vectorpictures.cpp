@@ -1,6 +1,6 @@
 #include "output/vectorpictures.h"
 
-#include "output/outputgeometry.h"
+#include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/graphics.h"
 
@@ -31,7 +31,8 @@ bool paintVector(QPaintDevice& device, const OutputSize& size, Integer projectio
     if (!painter.begin(&device)) return false;
     painter.fillRect(QRectF(0, 0, double(size.width), double(size.height)), eraseColor);
     Graphics g(painter);
-    g.setFontSize(outputFontSize());
+    g.setGeometry(outputGeometry(size));
+    g.setFontSize(outputFontSize(g.geometry()));
     drawPlot(g, projection, stamp);
     return painter.end();
 }
@@ -66,8 +67,6 @@ double vectorResolution(const OutputSize& size) {
 
 QByteArray drawVectorPicture(PictureFormat format, const OutputSize& size, Integer projection,
                              const QString& stamp, QString& problem) {
-    const OutputGeometry screen;
-    useOutputSize(size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
