@@ -23,6 +23,17 @@ namespace {
 // with the geometry of a diagram four times the size of a 400 x 300 canvas:
 // once scaled, they look as they do in the projections.
 constexpr Integer keyScale = 4;
+// The enlarged diagram the key's symbols are drawn in.
+const Geometry keyGeometry = [] {
+    Geometry geometry;
+    geometry.width = 400 * keyScale;
+    geometry.height = 300 * keyScale;
+    geometry.xbord = margin(geometry.width);
+    geometry.ybord = margin(geometry.height);
+    geometry.pf = keyScale;
+    geometry.thickness = 2;
+    return geometry;
+}();
 // Texts large enough to read where the key is shown smallest, a quarter of
 // the window the program opens with.
 constexpr double captionSize = 42;
@@ -40,17 +51,10 @@ constexpr double labelsBelowHeading = 12;
 
 // The state the key borrows while it draws, put back afterwards.
 struct BorrowedState {
-    Integer width = canvaswidth, height = canvasheight, left = xbord, top = ybord, scale = pf;
-    Integer thickness = linethickness, symbols = sym, count = np;
+    Integer symbols = sym, count = np;
     Single shear = aa;
     Table<Single, 4, maxPositions> positions = pos;
     ~BorrowedState() {
-        canvaswidth = width;
-        canvasheight = height;
-        xbord = left;
-        ybord = top;
-        pf = scale;
-        linethickness = thickness;
         sym = symbols;
         np = count;
         aa = shear;
@@ -79,8 +83,10 @@ void drawSymbol(QPainter& painter, const QRectF& box, const Item& item, KeyMarks
     Graphics g(painter);
     g.setInk(item.ink);
     g.setDrawingColor(item.ink);
-    g.setPenSize(lineUnit());
-    g.setFontSize(std::round(0.4 * double(std::min(xbord, ybord))) + double(pf * ifont));
+    g.setGeometry(keyGeometry);
+    g.setPenSize(keyGeometry.lineUnit());
+    g.setFontSize(std::round(0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord))) +
+                  double(keyGeometry.pf * ifont));
     // Its labels kept clear of its lines, as in the diagrams, inside the part
     // of the enlarged diagram the box shows.
     const QTransform toBox = QTransform()
@@ -157,11 +163,13 @@ void row(QPainter& painter, int index, const QString& title, const std::vector<I
 void planesNormal(QPainter& painter, KeyMarks* marks) {
     const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
     row(painter, 0, QStringLiteral("Planes normal to the drawing"),
-        {{xw(0.5f), yh(0.25f), line(0), QStringLiteral("mirror")},
-         {xw(0.5f), yh(0.25f), line(1), QStringLiteral("glide out of the drawing")},
-         {xw(0.5f), yh(0.25f), line(2), QStringLiteral("glide along the line")},
-         {xw(0.5f), yh(0.25f), line(3), QStringLiteral("n-glide")},
-         {xw(0.5f), yh(0.25f), line(4), QStringLiteral("e-glide")}},
+        {{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(0), QStringLiteral("mirror")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(1),
+          QStringLiteral("glide out of the drawing")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(2),
+          QStringLiteral("glide along the line")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(3), QStringLiteral("n-glide")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(4), QStringLiteral("e-glide")}},
         marks);
 }
 
@@ -170,8 +178,8 @@ void planesParallel(QPainter& painter, KeyMarks* marks) {
     // label beside it: the label stands above the mirror and the glide up
     // the drawing, left of the others.
     const auto corner = [](Integer style, const QString& caption) {
-        const QRectF box = cornerBox(currentGeometry(), style);
-        const double label = 0.4 * double(std::min(xbord, ybord));
+        const QRectF box = cornerBox(keyGeometry, style);
+        const double label = 0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
         const QPointF centre =
             box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
         // Their labels stand close to an arrowhead, which small type would
@@ -189,18 +197,18 @@ void planesParallel(QPainter& painter, KeyMarks* marks) {
 }
 
 void twofoldAxes(QPainter& painter, KeyMarks* marks) {
-    const double o = 0.2 * double(std::min(xbord, ybord));
-    const double arrowY = yh(0) - 2.5 * o;
+    const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
+    const double arrowY = keyGeometry.yh(0) - 2.5 * o;
     row(painter, 2, QStringLiteral("Two-fold axes, in the drawing and normal to it"),
-        {{xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
+        {{keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
           QStringLiteral("rotation axis")},
-         {xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
+         {keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
           QStringLiteral("2\u2081 screw axis")},
-         {xw(0.5f), yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, false); },
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, false); },
           QStringLiteral("rotation axis")},
-         {xw(0.5f), yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, true); },
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, true); },
           QStringLiteral("2\u2081 screw axis")},
-         {xw(0.5f), yh(0.5f),
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f),
           [](Graphics& g) {
               paraxis(g, 2, 2, false);
               inversion(g, 0, 2, 2, 0);
@@ -221,8 +229,8 @@ void centresAndPositions(QPainter& painter, KeyMarks* marks) {
     for (Integer j = 1; j <= 4; ++j)
         for (Integer f = 1; f <= 4; ++f)
             pos(f, j) = sample[j - 1][f - 1];
-    const double o = 0.2 * double(std::min(xbord, ybord));
-    Item implied{xw(0.5f), yh(0.25f),
+    const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
+    Item implied{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
                  [](Graphics& g) {
                      horiz(g, 0, 1);
                      paraxis(g, 2, 1, false);
@@ -230,10 +238,12 @@ void centresAndPositions(QPainter& painter, KeyMarks* marks) {
                  QStringLiteral("implied by the group, not entered"), 1.4};
     implied.ink = impliedColor;
     implied.scale = 0.8;
-    Item centre{xw(0.5f) + 2 * o, yh(0.5f), [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
+    Item centre{keyGeometry.xw(0.5f) + 2 * o, keyGeometry.yh(0.5f),
+                [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
                 QStringLiteral("centre at height 1/4")};
     centre.scale = 0.8;
-    Item positions{xw(0.5f), yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
+    Item positions{keyGeometry.xw(0.5f), keyGeometry.yh(0.5f),
+                   [](Graphics& g) { plot_equiv(g, 1); },
                    QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
                                      "the opposite handedness"),
                    2.6};
@@ -268,12 +278,6 @@ QImage keyPicture(const QSize& size, double devicePixelRatio) {
 
 void drawKey(QPainter& painter, KeyMarks* marks) {
     const BorrowedState borrowed;
-    canvaswidth = 400 * keyScale;
-    canvasheight = 300 * keyScale;
-    xbord = margin(canvaswidth);
-    ybord = margin(canvasheight);
-    pf = keyScale;
-    linethickness = 2;
     sym = 1;
     aa = 0;
 
