@@ -92,43 +92,6 @@ std::string fullName(int number) {
     return typeOf(number).fullSymbol + " (No. " + std::to_string(number) + ")";
 }
 
-// The group with every element moved by the shift s: x' = W (x - s) + w + s.
-bool movesOnto(const std::vector<GroupOperation>& group, const std::array<int, 3>& s,
-               const std::vector<GroupOperation>& sortedTarget) {
-    for (GroupOperation op : group) {
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                op.w[i] += ((i == j) - op.W[i][j]) * s[j];
-        if (!std::binary_search(sortedTarget.begin(), sortedTarget.end(), reduced(op)))
-            return false;
-    }
-    return true;
-}
-
-// Where the target's origin lies in the diagram, when moving every element
-// puts the diagram's group on the target's: the origin with the fewest and
-// smallest coordinates, as the space-group window names it.
-std::optional<std::array<int, 3>> targetOrigin(const std::vector<GroupOperation>& group,
-                                               std::vector<GroupOperation> target) {
-    if (group.size() != target.size()) return std::nullopt;
-    std::sort(target.begin(), target.end());
-    std::optional<std::array<int, 3>> best;
-    const auto weight = [](const std::array<int, 3>& p) {
-        const int shifted = int(std::count_if(p.begin(), p.end(), [](int t) { return t != 0; }));
-        return std::pair{shifted, p[0] + p[1] + p[2]};
-    };
-    const int step = translationUnit / 8; // elements at quarters, centres between them
-    for (int p1 = 0; p1 < translationUnit; p1 += step)
-        for (int p2 = 0; p2 < translationUnit; p2 += step)
-            for (int p3 = 0; p3 < translationUnit; p3 += step) {
-                const std::array<int, 3> p{p1, p2, p3};
-                if ((!best || weight(p) < weight(*best)) &&
-                    movesOnto(group, {-p1, -p2, -p3}, target))
-                    best = p;
-            }
-    return best;
-}
-
 std::string coordinates(const std::array<int, 3>& p) {
     return fractionText(p[0]) + "," + fractionText(p[1]) + "," + fractionText(p[2]);
 }
@@ -146,7 +109,7 @@ std::array<int, 3> moveFrom(std::array<int, 3> p) {
 std::string settingLine(int target, const std::vector<GroupOperation>& group,
                         const std::vector<GroupOperation>& wanted, bool monoclinic) {
     const std::string symbol = typeOf(target).symbol;
-    if (const auto origin = targetOrigin(group, wanted))
+    if (const auto origin = originOnto(group, wanted))
         return "This is " + symbol + " with its origin at " + coordinates(*origin) +
                "; the exercise asks for the Tables' setting and origin: move every element by " +
                coordinates(moveFrom(*origin));

@@ -260,6 +260,13 @@ void findSetting(SpaceGroupType& type, const std::vector<GroupOperation>& group,
 
 } // namespace
 
+std::optional<std::array<int, 3>> originOnto(const std::vector<GroupOperation>& group,
+                                             std::vector<GroupOperation> target) {
+    std::sort(target.begin(), target.end());
+    const Matrix same{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    return originFor(group, same, target);
+}
+
 SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {
     SpaceGroupType type;
     const Dataset dataset = datasetOf(group, monoclinic);

@@ -7,6 +7,7 @@
 #include "model/groupoperation.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct SpaceGroupType {
 // The type of the group (closed modulo the lattice) in a cell with the
 // diagram's metric: b unique and inclined a and c for a monoclinic diagram.
 SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic);
+
+// Where the origin of `target` lies in the coordinates of `group`, in
+// translation units, when moving the origin there makes the group exactly
+// the target; the simplest such origin, as the type's origin is named.
+std::optional<std::array<int, 3>> originOnto(const std::vector<GroupOperation>& group,
+                                             std::vector<GroupOperation> target);
 
 // The operations of the type's standard setting as the library's database
 // gives them (origin choice 1 where the Tables give two), modulo the lattice,
