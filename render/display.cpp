@@ -56,8 +56,8 @@ void drawEdgeOn(Graphics& g, Integer projection, const Symbol& e) {
         vert(g, styleOf(projection, e), e.position);
 }
 
-// What a row of corner symbols must keep clear of: the lines and the labels
-// drawn so far below the frame, right of its last quarter.
+// What a row of corner symbols must keep clear of: the lines, circles and
+// labels drawn so far below the frame, right of its last quarter.
 std::vector<QRectF> cornerObstacles(const Graphics& g, const QRectF& region, double margin) {
     std::vector<QRectF> boxes;
     const auto keep = [&](const QRectF& box) {
@@ -66,6 +66,8 @@ std::vector<QRectF> cornerObstacles(const Graphics& g, const QRectF& region, dou
     };
     for (const DrawnStroke& s : g.marks().strokes)
         if (s.kind != MarkKind::frame) keep(strokeBox(s));
+    for (const DrawnOval& o : g.marks().ovals)
+        keep(ovalBox(o));
     for (const DrawnLabel& l : g.marks().labels)
         keep(l.ink);
     for (const QRectF& ink : g.marks().fixedInk)

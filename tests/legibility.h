@@ -115,6 +115,15 @@ inline QStringList faults(const DrawnMarks& m) {
                              .arg(m.strokes[j].from.y(), 0, 'f', 1)
                              .arg(m.strokes[j].to.x(), 0, 'f', 1)
                              .arg(m.strokes[j].to.y(), 0, 'f', 1);
+    // A corner symbol beside the frame stands clear of the circles and lenses there.
+    for (const DrawnStroke& s : m.strokes)
+        for (const DrawnOval& o : m.ovals)
+            if (s.kind == MarkKind::corner && s.symbol != o.symbol &&
+                strokeBox(s).intersects(m.surface) && distance(strokeBox(s), o) < 0)
+                found << QStringLiteral("corner symbol %1 meets oval %2 at %3")
+                             .arg(s.symbol)
+                             .arg(o.symbol)
+                             .arg(where(ovalBox(o)));
     return found;
 }
 

@@ -179,6 +179,7 @@ void TestLegibility::ruleCatches_data() {
     QTest::newRow("a circle over a label") << "oval" << "oval";
     QTest::newRow("a label off the panel") << "off" << "leaves the surface";
     QTest::newRow("an arrow on a corner symbol") << "symbols" << "meet";
+    QTest::newRow("a corner symbol on a lens") << "lens" << "meets oval";
 }
 
 void TestLegibility::ruleCatches() {
@@ -198,6 +199,10 @@ void TestLegibility::ruleCatches() {
     if (fault == QLatin1String("symbols")) {
         m.strokes.push_back({QPointF(370, 280), QPointF(390, 280), 2, 3, MarkKind::corner});
         m.strokes.push_back({QPointF(380, 270), QPointF(380, 290), 2, 4, MarkKind::arrow});
+    }
+    if (fault == QLatin1String("lens")) {
+        m.strokes.push_back({QPointF(380, 260), QPointF(380, 290), 2, 3, MarkKind::corner});
+        m.ovals.push_back({QRectF(374, 240, 12, 24), 0, 4});
     }
     const QStringList found = legibility::faults(m);
     if (expected.isEmpty())
