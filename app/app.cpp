@@ -21,7 +21,7 @@ void App::opening() {
     CR = QStringLiteral("\r\n");
     appname = QStringLiteral("quarzel");
     window.showViewMarks(Window1::View::all);
-    aa = 0;
+    currentDiagram().system = CrystalSystem::orthorhombic;
     window.showSystemMarks();
     sym = 1;
     menu.item(QStringLiteral("Windowsym"))->setChecked(true);

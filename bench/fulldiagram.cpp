@@ -1,7 +1,7 @@
 #include "fulldiagram.h"
 
 #include "model/commandlog.h"
-#include "model/elements.h"
+#include "model/element.h"
 #include "model/equiv.h"
 #include "model/state.h"
 
@@ -24,10 +24,13 @@ const Single start[3] = {0.40f, 0.50f, 0.03f};
 
 // The operations of the first entries, as many as the operation table holds.
 void writeOperations() {
-    nsym = 1;
+    Diagram& diagram = currentDiagram();
     for (const QString& entry : entries) {
-        if (nsym + operations_added(entry) > maxOperations) break;
-        nsym += write_operations(entry, nsym + 1);
+        // Each from the starting position alone, so that no pass between
+        // holds more positions than the whole.
+        diagram.np = 1;
+        const auto element = Element::parse(entry.toStdString());
+        if (!element || diagram.append(*element) != Fit::ok) break;
     }
 }
 
@@ -42,13 +45,14 @@ void startAtFirstPosition() {
 } // namespace
 
 long long fillLargestDiagram() {
-    aa = 0;
+    currentDiagram().system = CrystalSystem::orthorhombic;
     sym = 1;
     eqpos = 1;
     clear();
     nc = 0;
     for (const QString& entry : entries)
         comm(++nc) = entry;
+    startAtFirstPosition();
     writeOperations();
     startAtFirstPosition();
     return np;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/table.h"
+#include "model/diagram.h"
 
 #include <QString>
 
@@ -10,10 +10,6 @@ namespace Module1 {
 
 // Whether the entry holds all the fields of its kind.
 bool entry_complete(const QString& entry);
-
-// How many symmetry operations a log entry has added: none while it is still
-// incomplete, two for face centering F, one otherwise.
-Integer operations_added(const QString& entry);
 
 // Starts a new entry with its first letters. Returns false, changing nothing,
 // when the log is full.
@@ -26,7 +22,8 @@ void extend_entry(const QString& fields);
 void remove_earlier_centering();
 
 // Removes the newest entry and the operations it added, and regenerates the
-// positions from the starting position. Returns false when the log is empty.
+// positions from the starting position; a centering it replaced comes back.
+// Returns false when the log is empty.
 bool undo();
 
 // Empties the diagram as undoing every entry would: no entries, the identity

@@ -13,7 +13,7 @@ Single shearOf(CrystalSystem system) {
 }
 
 CrystalSystem diagramSystem() {
-    return aa != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    return currentDiagram().system;
 }
 
 bool monoclinicDiagram() {

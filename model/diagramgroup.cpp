@@ -7,8 +7,14 @@
 namespace Module1 {
 
 std::vector<GroupOperation> diagramOperations() {
+    return diagramOperations(currentDiagram());
+}
+
+std::vector<GroupOperation> diagramOperations(const Diagram& diagram) {
+    const auto& fs = diagram.fs;
+    const auto& ts = diagram.ts;
     std::vector<GroupOperation> operations;
-    for (Integer i = 1; i <= nsym; ++i) {
+    for (Integer i = 1; i <= diagram.nsym; ++i) {
         GroupOperation op;
         for (Integer k = 1; k <= 3; ++k) {
             for (Integer l = 1; l <= 3; ++l)

@@ -1,6 +1,8 @@
 #include "model/spacegrouptype.h"
 
 #include "model/crystalsystem.h"
+#include "model/diagram.h"
+#include "model/diagramgroup.h"
 #include "model/element.h"
 #include "model/groupelements.h"
 
@@ -265,6 +267,11 @@ std::optional<std::array<int, 3>> originOnto(const std::vector<GroupOperation>& 
     std::sort(target.begin(), target.end());
     const Matrix same{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     return originFor(group, same, target);
+}
+
+SpaceGroupType spaceGroupType(const Diagram& diagram) {
+    const auto group = closure(diagramOperations(diagram));
+    return group ? spaceGroupType(*group, diagram.monoclinic()) : SpaceGroupType{};
 }
 
 SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {

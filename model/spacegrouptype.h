@@ -33,6 +33,12 @@ struct SpaceGroupType {
 // diagram's metric: b unique and inclined a and c for a monoclinic diagram.
 SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic);
 
+struct Diagram;
+
+// The type of the group a diagram's operations generate; number 0 when they
+// generate no space group.
+SpaceGroupType spaceGroupType(const Diagram& diagram);
+
 // Where the origin of `target` lies in the coordinates of `group`, in
 // translation units, when moving the origin there makes the group exactly
 // the target; the simplest such origin, as the type's origin is named.

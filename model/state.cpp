@@ -3,45 +3,26 @@
 namespace Module1 {
 
 namespace {
-// Operation 1, the identity with handedness +1, and nothing else.
-Table<Single, 3, 3, maxOperations> identityOperations() {
-    Table<Single, 3, 3, maxOperations> t;
-    t(1, 1, 1) = 1;
-    t(2, 2, 1) = 1;
-    t(3, 3, 1) = 1;
-    return t;
-}
-
-Table<Single, 4, maxOperations> identityTranslations() {
-    Table<Single, 4, maxOperations> t;
-    t(4, 1) = 1;
-    return t;
-}
-
-Table<Single, 4, maxPositions> startingPosition() {
-    Table<Single, 4, maxPositions> t;
-    t(1, 1) = 0.1f;
-    t(2, 1) = 0.1f;
-    t(3, 1) = 0.1f;
-    t(4, 1) = 1;
-    return t;
-}
+Diagram diagram;
 } // namespace
 
-Single aa = 0;
+Diagram& currentDiagram() {
+    return diagram;
+}
+
 Integer sym = 1;
 Integer eqpos = 0;
 Integer allsym = 0;
 
-Table<Single, 3, 3, maxOperations> fs = identityOperations();
-Table<Single, 4, maxOperations> ts = identityTranslations();
-Integer nsym = 1;
-
-Table<Single, 4, maxPositions> pos = startingPosition();
-Integer np = 1;
-
-Table<QString, maxCommands> comm;
-Integer nc = 0;
+Table<Single, 3, 3, maxOperations>& fs = diagram.fs;
+Table<Single, 4, maxOperations>& ts = diagram.ts;
+Integer& nsym = diagram.nsym;
+Table<Single, 4, maxPositions>& pos = diagram.pos;
+Integer& np = diagram.np;
+Table<QString, maxCommands>& comm = diagram.comm;
+Integer& nc = diagram.nc;
+Integer& cent = diagram.cent;
+QString& prev = diagram.prev;
 
 QString req;
 Integer mirror = 0;
@@ -49,8 +30,6 @@ Integer glide = 0;
 Integer screw = 0;
 Integer axis = 0;
 Single intersect = 0;
-Integer cent = 0;
-QString prev = QStringLiteral("P");
 
 Integer canvaswidth = 400;
 Integer canvasheight = 300;
@@ -71,17 +50,12 @@ QString websource;
 QString CR = QStringLiteral("\r\n");
 
 void clear() {
-    np = 1;
-    nsym = 1;
-    nc = 0;
+    diagram.start_over();
+    diagram.np = 1;
     mirror = 0;
     glide = 0;
     axis = 0;
-    cent = 0;
     screw = 0;
-    prev = QStringLiteral("P");
-    fs = identityOperations();
-    ts = identityTranslations();
 }
 
 } // namespace Module1

@@ -113,7 +113,7 @@ void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw) {
         for (int m = -1; m <= 2; ++m) {
             const Single w = copyFraction(vertical, m);
             if (!(w < 1.1f)) continue;
-            const Single c = copyFraction(horizontal, n) - w * aa;
+            const Single c = copyFraction(horizontal, n) - w * currentDiagram().shear();
             const double X = geo.xw(c), Y = geo.yh(w);
             g.setDrawingColor(g.ink());
             g.fillOval(X - u, Y - 2 * u, 2 * u, 4 * u);

@@ -211,7 +211,7 @@ void drawPointElement(Graphics& g, Integer projection, const Symbol& e, int besi
         inversion(g, 0, z, y, x);
         break;
     case 2:
-        inversion(g, aa, x, z, y);
+        inversion(g, currentDiagram().shear(), x, z, y);
         break;
     case 3:
         vertaxis(g, y, z, s, beside);

@@ -51,7 +51,7 @@ void page(Graphics& g) {
 
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel) {
-    const Single shear = projection == 3 ? aa : 0;
+    const Single shear = projection == 3 ? currentDiagram().shear() : 0;
     const auto xw = [&g](Single x) { return g.geometry().xw(x); };
     const auto yh = [&g](Single y) { return g.geometry().yh(y); };
     g.setDrawingColor(frameColor);

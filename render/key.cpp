@@ -51,14 +51,11 @@ constexpr double labelsBelowHeading = 12;
 
 // The state the key borrows while it draws, put back afterwards.
 struct BorrowedState {
-    Integer symbols = sym, count = np;
-    Single shear = aa;
-    Table<Single, 4, maxPositions> positions = pos;
+    Integer symbols = sym;
+    Diagram diagram = currentDiagram();
     ~BorrowedState() {
         sym = symbols;
-        np = count;
-        aa = shear;
-        pos = positions;
+        currentDiagram() = diagram;
     }
 };
 
@@ -279,7 +276,7 @@ QImage keyPicture(const QSize& size, double devicePixelRatio) {
 void drawKey(QPainter& painter, KeyMarks* marks) {
     const BorrowedState borrowed;
     sym = 1;
-    aa = 0;
+    currentDiagram().system = CrystalSystem::orthorhombic;
 
     painter.fillRect(QRect(QPoint(0, 0), keySize), eraseColor);
     planesNormal(painter, marks);

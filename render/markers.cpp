@@ -72,7 +72,7 @@ void plot_equiv(Graphics& g, Integer projection) {
     const auto marks = heightMarks(project(projection, 1).d);
     for (Integer j = 1; j <= np; ++j) {
         const Projected p = project(projection, j);
-        const Single t = projection == 3 ? p.v * aa : 0;
+        const Single t = projection == 3 ? p.v * currentDiagram().shear() : 0;
         const double X = geo.xw(p.h - t), Y = geo.yh(p.v);
         g.setPenSize(geo.lineUnit() / 2);
         g.drawOval(X - r, Y - r, 2 * r, 2 * r);

@@ -150,7 +150,8 @@ QPointF naturalBend(const Geometry& geo, Integer style) {
 // How far a corner symbol reaches from its bend, in cell fractions: left,
 // right, up and down; a glide's arrowhead stands beside its upright leg.
 QRectF cornerReach(Integer style) {
-    const double right = std::abs(double(aa)) / 10 + (style == 0 ? 0.002 : 0.012);
+    const double right =
+        std::abs(double(currentDiagram().shear())) / 10 + (style == 0 ? 0.002 : 0.012);
     return style == 0 ? QRectF(QPointF(-0.06, -0.085), QPointF(right, 0.002))
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }
@@ -184,8 +185,7 @@ std::vector<CornerPlace> rowOf(const Geometry& geo, const std::vector<Integer>& 
     // The pen and the labels do not shrink with the symbols.
     // A label on the left stands three times nearer its own symbol than the
     // symbol before it.
-    const double gap =
-        std::max(room.width() / 20 + geo.lineUnit(), labelLeft ? 3 * labels.gap : 0);
+    const double gap = std::max(room.width() / 20 + geo.lineUnit(), labelLeft ? 3 * labels.gap : 0);
     const double wide = room.width() - lettering - gap * double(styles.size() - 1);
     const double high = room.height() - (labelLeft ? 0 : labels.height);
     double scale = std::max(0.0, std::min({1.0, wide / natural, high / tallest}));
@@ -231,7 +231,7 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
     g.setDrawingColor(g.ink());
     g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);
-    const double s = double(aa) / 10;
+    const double s = double(currentDiagram().shear()) / 10;
     const Geometry& geo = g.geometry();
     const QPointF bend = naturalBend(geo, style);
     // A point of the symbol, in cell fractions, where it is drawn.

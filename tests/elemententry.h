@@ -44,7 +44,7 @@ inline void answerDialog(const QString& name, const QStringList& buttons) {
 inline void enterElement(const QString& entry) {
     const QChar kind = entry.front();
     const auto digit = [&entry](int i) { return entry.at(i).digitValue(); };
-    const bool monoclinic = Module1::aa > 0;
+    const bool monoclinic = Module1::currentDiagram().shear() > 0;
     const QString menuItem = kind == 'm'   ? "SymmetryMirror"
                              : kind == 'g' ? "SymmetryGlide"
                              : kind == 'r' ? "SymmetryRotation"

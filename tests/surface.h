@@ -54,7 +54,7 @@ inline void standardState() {
     istep = true;
     sym = 1;
     eqpos = 0;
-    aa = 0;
+    currentDiagram().system = CrystalSystem::orthorhombic;
     clear();
     for (Integer i = 1; i <= maxCommands; ++i)
         comm(i).clear();

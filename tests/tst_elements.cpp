@@ -56,7 +56,7 @@ void setStart(float x, float y, float z) {
 
 void useSystem(bool monoclinic) {
     triggerItem(monoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
-    QCOMPARE(aa > 0, monoclinic);
+    QCOMPARE(currentDiagram().shear() > 0, monoclinic);
 }
 
 template <typename T> T* child(QWidget* dialog, const char* name) {
@@ -479,7 +479,8 @@ void TestElements::spaceGroups() {
 }
 
 // C, then a mirror, then I: the log keeps the mirror and the new centering,
-// and the operations follow the log again, so undo takes the right ones.
+// and the operations follow the log again. Undo brings the C back where it
+// stood, with its operation.
 void TestElements::centeringReplacesEarlierOne() {
     enterElement("L3");
     enterElement("m21");
@@ -489,17 +490,27 @@ void TestElements::centeringReplacesEarlierOne() {
     QCOMPARE(prev, QStringLiteral("I"));
     QCOMPARE(np, 4);
     triggerItem("FileUndo");
-    QCOMPARE(logEntries(), QStringList{"m21"});
-    QCOMPARE(operations(), (QList<Op>{{1, -1, 1, 0, 0.5f, 0, -1}}));
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(np, 2);
-    // F replacing F: still two operations for the one entry.
-    enterElement("L5");
-    enterElement("L5");
-    QCOMPARE(logEntries(), (QStringList{"m21", "L5"}));
-    QCOMPARE(nsym, 4);
+    QCOMPARE(logEntries(), (QStringList{"L3", "m21"}));
+    QCOMPARE(operations(), (QList<Op>{{1, 1, 1, 0.5f, 0.5f, 0, 1}, {1, -1, 1, 0, 0.5f, 0, -1}}));
+    QCOMPARE(prev, QStringLiteral("C"));
+    QCOMPARE(np, 4);
     triggerItem("FileUndo");
+    QCOMPARE(logEntries(), QStringList{"L3"});
+    QCOMPARE(np, 2);
+    // F replacing F: still two operations for the one entry, and undoing
+    // the second gives the first back.
+    enterElement("L5");
+    enterElement("L5");
+    QCOMPARE(logEntries(), QStringList{"L5"});
+    QCOMPARE(nsym, 3);
+    triggerItem("FileUndo");
+    QCOMPARE(logEntries(), QStringList{"L5"});
+    QCOMPARE(nsym, 3);
+    triggerItem("FileUndo");
+    QCOMPARE(logEntries(), QStringList{"L3"});
     QCOMPARE(nsym, 2);
+    triggerItem("FileUndo");
+    QCOMPARE(nsym, 1);
 }
 
 void TestElements::newAndSwitchAfterElements() {
@@ -519,7 +530,7 @@ void TestElements::newAndSwitchAfterElements() {
         QCOMPARE(erase.question().text,
                  QStringLiteral("Changing lattice types requires starting over."));
     }
-    QCOMPARE(aa, 0.05f);
+    QCOMPARE(currentDiagram().shear(), 0.05f);
     QCOMPARE(nc, 0);
     enterElement("m21"); // monoclinic from now on: no axis question
     QCOMPARE(logEntries(), QStringList{"m21"});
@@ -593,7 +604,7 @@ void TestElements::oneElementAtATime() {
     QVERIFY(open->isVisible());
     QCOMPARE(logEntries(), (QStringList{"m21", "r3"}));
     QCOMPARE(nsym, 2);
-    QCOMPARE(aa, 0.0f);
+    QCOMPARE(currentDiagram().shear(), 0.0f);
     answerDialog("WindowPoint", {"RadioButton2", "RadioButton5"});
     QCOMPARE(logEntries(), (QStringList{"m21", "r3110"}));
     QCOMPARE(nsym, 3);

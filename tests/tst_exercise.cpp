@@ -26,7 +26,7 @@ namespace {
 
 // The log as given, and the group its operations generate.
 std::vector<GroupOperation> build(const QStringList& entries, bool monoclinic) {
-    aa = monoclinic ? 0.05f : 0;
+    currentDiagram().system = monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     nc = entries.size();
     for (Integer i = 1; i <= nc; ++i)
         comm(i) = entries[int(i - 1)];
@@ -300,7 +300,7 @@ void TestExercise::exerciseThroughTheWindows() {
             ->click();
         QVERIFY(erase.question().asked);
     }
-    QCOMPARE(aa, 0.05f);
+    QCOMPARE(currentDiagram().shear(), 0.05f);
     QCOMPARE(nc, Integer(0));
     QVERIFY(named("WindowGroup") && named("WindowGroup")->isVisible());
     QCOMPARE(panel(), QStringLiteral("Build P 1 2\u2081/c 1 (No. 14)\n1 of 4 operations generated"));

@@ -33,7 +33,7 @@ QStringList generatorEntries(int number) {
 // Puts the entries into the log and derives the diagram from them.
 bool enter(const QStringList& entries, bool monoclinic) {
     surface::standardState();
-    aa = monoclinic ? 0.05f : 0;
+    currentDiagram().system = monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     nc = entries.size();
     for (Integer i = 1; i <= nc; ++i) {
         comm(i) = entries[int(i - 1)];

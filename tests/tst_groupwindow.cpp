@@ -51,10 +51,10 @@ Lines operationLines(const QString& text) {
 }
 
 void useSystem(bool monoclinic) {
-    if ((aa > 0) == monoclinic) return;
+    if ((currentDiagram().shear() > 0) == monoclinic) return;
     Answer erase("Erase");
     triggerItem(monoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
-    QCOMPARE(aa > 0, monoclinic);
+    QCOMPARE(currentDiagram().shear() > 0, monoclinic);
 }
 
 void enterAll(bool monoclinic, const QStringList& entries) {

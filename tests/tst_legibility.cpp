@@ -40,7 +40,7 @@ const Size sizes[] = {{"640x480", 320, 240, false},
 
 bool enterGroup(int number) {
     surface::standardState();
-    aa = number <= 15 ? 0.05f : 0;
+    currentDiagram().system = systemOfType(number);
     const std::vector<std::string> entries = tablesEntries(number);
     nc = Integer(entries.size());
     for (Integer i = 1; i <= nc; ++i) {

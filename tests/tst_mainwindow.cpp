@@ -138,7 +138,7 @@ void TestMainWindow::startUpState() {
     QCOMPARE(pos(4, 1), 1.0f);
     QCOMPARE(sym, 1);
     QCOMPARE(eqpos, 0);
-    QCOMPARE(aa, 0.0f);
+    QCOMPARE(currentDiagram().shear(), 0.0f);
     QCOMPARE(prev, QStringLiteral("P"));
     QCOMPARE(canvaswidth, 400);
     QCOMPARE(canvasheight, 300);
@@ -585,7 +585,7 @@ void TestMainWindow::newDiagram() {
     QCOMPARE(pos(1, 1), 0.2f);
     QCOMPARE(pos(2, 1), 0.3f);
     QCOMPARE(pos(3, 1), 0.05f);
-    QCOMPARE(aa, 0.0f);
+    QCOMPARE(currentDiagram().shear(), 0.0f);
 }
 
 void TestMainWindow::switchSystem_data() {
@@ -626,7 +626,7 @@ void TestMainWindow::switchSystem() {
         QCOMPARE(seen.text, QStringLiteral("Changing lattice types requires starting over."));
         QCOMPARE(seen.buttons, (QStringList{"Erase", "Cancel"}));
     }
-    QCOMPARE(aa, shear);
+    QCOMPARE(currentDiagram().shear(), shear);
     QCOMPARE(nc, erased ? 0 : entries);
     QCOMPARE(nsym, erased || !withElement ? 1 : 2);
     QCOMPARE(::item("SymmetryMonoclinic")->isChecked(), shear != 0);

@@ -36,7 +36,7 @@ using Start = std::array<float, 3>;
 const QString centeringLetters = QStringLiteral("PABCIF");
 
 // Everything an element can change, as plain lists.
-struct Diagram {
+struct Seen {
     QList<Values> operations; // 9 matrix cells, translation, handedness
     QList<Values> positions;  // x, y, z, handedness
     QStringList log;
@@ -44,8 +44,8 @@ struct Diagram {
     Integer cent = 0;
 };
 
-Diagram current() {
-    Diagram d;
+Seen current() {
+    Seen d;
     for (Integer i = 1; i <= nsym; ++i) {
         Values op;
         for (Integer l = 1; l <= 3; ++l)
@@ -68,14 +68,14 @@ Diagram current() {
 // itself is put back as it was.
 struct Rebuilt {
     Fit fit;
-    Diagram diagram;
+    Seen diagram;
 };
 
 Rebuilt rebuilt() {
-    const DiagramSnapshot saved;
+    const Module1::Diagram saved = currentDiagram();
     const Fit fit = rebuild_operations();
     const Rebuilt result{fit, current()};
-    saved.restore();
+    currentDiagram() = saved;
     return result;
 }
 
@@ -219,7 +219,7 @@ class Session {
     // Checks
     void checkLog() const;
     void checkOperations(const Rebuilt& r) const;
-    void checkPositions(const Diagram& now, const Rebuilt& r) const;
+    void checkPositions(const Seen& now, const Rebuilt& r) const;
     void checkDialogs() const;
     void checkMarks() const;
     void checkGroupWindow();
@@ -228,7 +228,7 @@ class Session {
 
     void note(const QString& text) { steps.last() += QLatin1Char(' ') + text; }
     void hit(const QString& key) { hits[key] += 1; }
-    bool monoclinic() const { return aa != 0; }
+    bool monoclinic() const { return currentDiagram().shear() != 0; }
 
     std::mt19937 rng;
     QStringList steps; // what each recent step did, for the failure report
@@ -236,8 +236,9 @@ class Session {
     // What the program should hold
     bool expectMonoclinic = false;
     QStringList log;
-    QString pending; // the entry of the element being entered
-    QString dialog;  // and the dialog that asks for its next field
+    QStringList accepted; // every entry taken, centerings replaced since included
+    QString pending;      // the entry of the element being entered
+    QString dialog;       // and the dialog that asks for its next field
     Start start{0.1f, 0.1f, 0.1f};
     std::array<QString, 3> fieldTexts; // as the open position window shows them
 
@@ -469,7 +470,7 @@ void Session::finishElement(QWidget* open) {
         after.removeIf([](const QString& entry) { return entry.startsWith('L'); });
     after << pending;
     const bool tooMany = operationsOf(after) > maxOperations;
-    const Diagram before = current();
+    const Seen before = current();
     const Question q = withAnswer(answerCaption({"OK", ""}), [&] { clickOk(open); });
     note(pending);
     const QString entry = pending;
@@ -478,6 +479,7 @@ void Session::finishElement(QWidget* open) {
     if (tooMany) QVERIFY2(q.asked, "an element past the operations limit was taken");
     if (!q.asked) {
         log = after;
+        accepted << entry;
         hit(QStringLiteral("%1 %2").arg(monoclinic() ? "monoclinic" : "orthorhombic",
                                         entry.startsWith('L') ? entry : entry.left(1)));
         if (operationsOf(log) == maxOperations) hit(QStringLiteral("operations full"));
@@ -489,7 +491,7 @@ void Session::finishElement(QWidget* open) {
     note(QStringLiteral("refused: ") + (tooMany ? "operations" : "positions"));
     hit(tooMany ? QStringLiteral("operations refused at OK") : QStringLiteral("positions refused"));
     // Nothing changed but the unfinished entry, which is gone.
-    const Diagram now = current();
+    const Seen now = current();
     QCOMPARE(now.log, before.log.first(before.log.size() - 1));
     QCOMPARE(now.operations, before.operations);
     QCOMPARE(now.positions, before.positions);
@@ -517,8 +519,17 @@ void Session::undoCommand() {
     const Question q = withAnswer({}, [] { triggerItem("FileUndo"); });
     QVERIFY2(!q.asked, qPrintable(q.text));
     if (!pending.isEmpty() || log.isEmpty()) return;
-    log.removeLast();
-    hit(QStringLiteral("undo"));
+    // Undo takes the newest entry away; a centering it replaced comes back.
+    accepted.removeLast();
+    const qsizetype before = log.size();
+    log.clear();
+    for (const QString& entry : accepted) {
+        if (entry.startsWith('L')) log.removeIf([](const QString& e) { return e.startsWith('L'); });
+        log << entry;
+    }
+    QCOMPARE(current().log, log);
+    hit(log.size() == before ? QStringLiteral("undo brings a centering back")
+                             : QStringLiteral("undo"));
     // The positions come again from the start alone.
     const Rebuilt r = rebuilt();
     QCOMPARE(current().positions, r.diagram.positions);
@@ -537,6 +548,7 @@ void Session::newCommand() {
     }
     hit(QStringLiteral("new"));
     log.clear();
+    accepted.clear();
     newPalette();
     checkEmpty();
 }
@@ -563,6 +575,7 @@ void Session::systemCommand() {
     if (toMonoclinic != expectMonoclinic || log.isEmpty()) {
         expectMonoclinic = toMonoclinic;
         log.clear();
+        accepted.clear();
         newPalette();
         checkEmpty();
     }
@@ -638,12 +651,12 @@ void Session::pressLocationOk(QWidget* window) {
         typed[i] = reachable ? rounded(value) : 0;
     }
     if (!reachable) return pressLocationOkOutOfReach(window);
-    const DiagramSnapshot saved;
+    const Module1::Diagram saved = currentDiagram();
     for (int i = 0; i < 3; ++i)
         pos(i + 1, 1) = typed[i];
     const Rebuilt fits = rebuilt();
-    saved.restore();
-    const Diagram before = current();
+    currentDiagram() = saved;
+    const Seen before = current();
     const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
         window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
     });
@@ -666,7 +679,7 @@ void Session::pressLocationOk(QWidget* window) {
 
 // A start the diagram cannot place is refused before anything is generated.
 void Session::pressLocationOkOutOfReach(QWidget* window) {
-    const Diagram before = current();
+    const Seen before = current();
     const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
         window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
     });
@@ -707,7 +720,9 @@ void Session::grabWindow() {
 void Session::undoEverything() {
     note(QStringLiteral("undoes everything"));
     if (!pending.isEmpty()) closeDialog(openDialog(dialog));
-    for (int i = 0; i <= maxCommands && !log.isEmpty() && !QTest::currentTestFailed(); ++i) {
+    // One undo for every entry taken, replaced centerings included.
+    const qsizetype undos = accepted.size();
+    for (qsizetype i = 0; i < undos && !log.isEmpty() && !QTest::currentTestFailed(); ++i) {
         undoCommand();
         checkInvariants();
     }
@@ -786,7 +801,7 @@ void Session::checkOperations(const Rebuilt& r) const {
 
 // The positions are distinct, start with the starting position and hold at
 // least every position the log makes from the start.
-void Session::checkPositions(const Diagram& now, const Rebuilt& r) const {
+void Session::checkPositions(const Seen& now, const Rebuilt& r) const {
     QVERIFY(np >= 1 && np <= maxPositions);
     QCOMPARE(now.positions.first(), (Values{start[0], start[1], start[2], 1}));
     std::set<Site> sites;
@@ -849,6 +864,7 @@ void Session::checkCoverage() const {
            << "system change erased"
            << "system change cancelled"
            << "undo"
+           << "undo brings a centering back"
            << "undone to the start"
            << "painted"
            << "space group shown";

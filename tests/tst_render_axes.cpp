@@ -298,7 +298,7 @@ void TestRenderAxes::lenses() {
     QFETCH(float, shear);
     QFETCH(bool, screw);
     QFETCH(Points, centres);
-    aa = shear;
+    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     double penAfter = 0;
     const QImage image = paint([&](Graphics& g) {
         paraxis(g, horizontal, vertical, screw);
@@ -351,7 +351,7 @@ void TestRenderAxes::inversionCircles() {
     QFETCH(Integer, horizontal);
     QFETCH(Integer, vertical);
     QFETCH(Points, centres);
-    aa = shear;
+    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     double penAfter = 0;
     const QImage image = paintOnFrame(3, [&](Graphics& g) {
         inversion(g, shear, horizontal, vertical, 0);

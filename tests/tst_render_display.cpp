@@ -97,7 +97,7 @@ struct StateSnapshot {
 
     static StateSnapshot take() {
         StateSnapshot s;
-        s.aa_ = aa;
+        s.aa_ = currentDiagram().shear();
         s.sym_ = sym;
         s.eqpos_ = eqpos;
         s.nsym_ = nsym;
@@ -310,7 +310,7 @@ void TestRenderDisplay::elementInEachProjection() {
     QFETCH(float, shear);
     QFETCH(Integer, projection);
     QFETCH(Expected, expected);
-    aa = shear;
+    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     const QImage empty = canvasOf({}, projection);
     const QImage image = canvasOf({entry}, projection);
     QVERIFY(!differences(image, empty).isNull());
@@ -491,7 +491,7 @@ void TestRenderDisplay::mirrorStaysOnTopOfGlide() {
 // is being entered; it leaves the surface with the line-unit pen, the symbol
 // colour and, after the positions, Helvetica.
 void TestRenderDisplay::leavesTheStateAlone() {
-    aa = 0.05f;
+    currentDiagram().system = CrystalSystem::monoclinic;
     eqpos = 1;
     nsym = 3;
     np = 2;

@@ -87,7 +87,7 @@ void TestRenderFrame::frameEdges() {
     QFETCH(float, shear);
     QFETCH(int, bottomLeft);
     QFETCH(int, bottomRight);
-    aa = shear;
+    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     const QImage image = paintOnFrame(projection, [](Graphics&) {});
 
     for (int x = 45; x <= 355; x += 10)
@@ -125,7 +125,7 @@ void TestRenderFrame::frameLeavesTheCellEmpty_data() {
 void TestRenderFrame::frameLeavesTheCellEmpty() {
     QFETCH(Integer, projection);
     QFETCH(float, shear);
-    aa = shear;
+    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     const QImage image = paintOnFrame(projection, [](Graphics&) {});
     QCOMPARE(markedIn(image, QRect(42, 32, 300, 236)), 0);
     // Right of the frame and below it nothing at all.
@@ -177,7 +177,7 @@ void TestRenderFrame::axisLetters() {
 void TestRenderFrame::verticalLetterFollowsTheShearedCorner() {
     const QRect leftOfBottom(0, 240, 40, 31);
     const QImage straight = paintOnFrame(3, [](Graphics&) {});
-    aa = 0.05f;
+    currentDiagram().system = CrystalSystem::monoclinic;
     const QImage sheared = paintOnFrame(3, [](Graphics&) {});
     const QRect a = darkBounds(straight, leftOfBottom);
     const QRect b = darkBounds(sheared, leftOfBottom);

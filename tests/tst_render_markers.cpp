@@ -318,7 +318,7 @@ void TestRenderMarkers::monoclinicShift() {
     QFETCH(Integer, projection);
     QFETCH(QList<float>, second);
     QFETCH(QPointF, centre);
-    aa = 0.05f;
+    currentDiagram().system = CrystalSystem::monoclinic;
     setPositions({{0.1f, 0.1f, 0.1f, 1}, second});
     const QImage image = paint([&](Graphics& g) { plot_equiv(g, projection); });
     QVERIFY(openCircleAt(image, centre.x(), centre.y(), r));

@@ -12,9 +12,9 @@ namespace {
 // Run in a process of its own: touches a cell outside a table, which must stop
 // the program before anything is written there.
 int touchOutside(const QByteArray& which) {
-    auto positions = std::make_unique<decltype(pos)>();
-    auto operations = std::make_unique<decltype(fs)>();
-    auto log = std::make_unique<decltype(comm)>();
+    auto positions = std::make_unique<std::remove_reference_t<decltype(pos)>>();
+    auto operations = std::make_unique<std::remove_reference_t<decltype(fs)>>();
+    auto log = std::make_unique<std::remove_reference_t<decltype(comm)>>();
     if (which == "row") (*positions)(5, 1) = 1;
     if (which == "column") (*positions)(1, maxPositions + 1) = 1;
     if (which == "negative") (*positions)(1, -1) = 1;
@@ -36,7 +36,7 @@ class TestState : public QObject {
 };
 
 void TestState::clearEmptiesTheDiagramOnly() {
-    aa = 0.05f;
+    currentDiagram().system = CrystalSystem::monoclinic;
     sym = 0;
     eqpos = 1;
     pos(1, 1) = 0.2f;
@@ -84,7 +84,7 @@ void TestState::clearEmptiesTheDiagramOnly() {
     QCOMPARE(pos(1, 1), 0.2f);
     QCOMPARE(pos(2, 1), 0.3f);
     QCOMPARE(pos(3, 1), 0.05f);
-    QCOMPARE(aa, 0.05f);
+    QCOMPARE(currentDiagram().shear(), 0.05f);
     QCOMPARE(sym, 0);
     QCOMPARE(eqpos, 1);
     QCOMPARE(comm(1), QStringLiteral("m21"));
@@ -96,10 +96,10 @@ void TestState::clearEmptiesTheDiagramOnly() {
 // Every cell of the diagram's tables, index 0 included, gets a number of its
 // own and keeps it: cells that shared storage would show another's number.
 void TestState::tablesKeepEveryCellApart() {
-    auto positions = std::make_unique<decltype(pos)>();
-    auto operations = std::make_unique<decltype(fs)>();
-    auto translations = std::make_unique<decltype(ts)>();
-    auto log = std::make_unique<decltype(comm)>();
+    auto positions = std::make_unique<std::remove_reference_t<decltype(pos)>>();
+    auto operations = std::make_unique<std::remove_reference_t<decltype(fs)>>();
+    auto translations = std::make_unique<std::remove_reference_t<decltype(ts)>>();
+    auto log = std::make_unique<std::remove_reference_t<decltype(comm)>>();
     int lost = 0; // the first cell that lost its number
     for (int pass = 0; pass < 2; ++pass) {
         const bool write = pass == 0;

@@ -152,12 +152,12 @@ void TestTables::everyBuildableType() {
     for (const std::string& entry : tablesEntries(number))
         expected << QString::fromStdString(entry);
     QCOMPARE(logEntries(), expected);
-    QCOMPARE(aa != 0, number <= 15);
+    QCOMPARE(currentDiagram().shear() != 0, number <= 15);
     QCOMPARE(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
              number <= 15);
     const auto group = closure(diagramOperations());
     QVERIFY(group);
-    const SpaceGroupType type = spaceGroupType(*group, aa != 0);
+    const SpaceGroupType type = spaceGroupType(*group, currentDiagram().shear() != 0);
     QCOMPARE(type.number, number);
     QVERIFY(type.standardCell());
     QVERIFY(type.standardOrigin());
@@ -332,7 +332,7 @@ void TestTables::everySetting() {
     QVERIFY(group);
     if (setting.unbuildable.empty()) {
         QCOMPARE(*group, *closure(settingOperations(setting.hall)));
-        QCOMPARE(spaceGroupType(*group, aa != 0).number, setting.number);
+        QCOMPARE(spaceGroupType(*group, currentDiagram().shear() != 0).number, setting.number);
         return;
     }
     QVERIFY(reason.contains(QString::fromStdString(setting.unbuildable)));

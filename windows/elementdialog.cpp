@@ -1,7 +1,7 @@
 #include "windows/elementdialog.h"
 
 #include "model/commandlog.h"
-#include "model/elements.h"
+#include "model/element.h"
 #include "model/state.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
@@ -53,13 +53,19 @@ void ElementDialog::closeAfterOk() {
     close();
 }
 
-void ElementDialog::finish(Fit fit, const DiagramSnapshot& before) {
+void ElementDialog::finishEntry() {
+    Diagram without = currentDiagram();
+    const auto element = Element::parse(without.comm(without.nc).toStdString());
+    Q_ASSERT(element);
+    without.nc -= 1; // the entry being made, which add() writes whole
+    Diagram with = without;
+    const Fit fit = element ? with.add(*element) : Fit::notAnEntry;
+    currentDiagram() = fit == Fit::ok ? with : without;
     if (fit == Fit::ok) {
         Window1::instance().refresh();
         closeAfterOk();
         return;
     }
-    before.restore();
     explainRefusal(fit);
     close();
 }

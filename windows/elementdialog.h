@@ -10,7 +10,6 @@ class QRadioButton;
 
 namespace Module1 {
 enum class Fit;
-class DiagramSnapshot;
 } // namespace Module1
 
 // A small window of the dialog sequence that enters one element. One element
@@ -34,10 +33,10 @@ class ElementDialog : public QWidget {
     void present();
     // The OK button's work is done: close without ending the element.
     void closeAfterOk();
-    // The last OK of the sequence: keeps the element if it fitted, otherwise
-    // says why, puts the diagram back as it was before this OK and ends the
-    // element.
-    void finish(Module1::Fit fit, const Module1::DiagramSnapshot& before);
+    // The last OK of the sequence, once the entry is complete: adds the
+    // element if it fits, otherwise says why and leaves the diagram as it was
+    // before the element was begun.
+    void finishEntry();
 
     QLabel* label(const QString& name, const QString& text, QRect at);
     QGroupBox* groupBox(const QString& name, const QString& title, QRect at);

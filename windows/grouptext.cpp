@@ -1,7 +1,7 @@
 #include "windows/grouptext.h"
 
-#include "model/crystalsystem.h"
 #include "model/commandlog.h"
+#include "model/crystalsystem.h"
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
 #include "model/groupoperation.h"

@@ -19,16 +19,33 @@ void tell(const QString& message, const QString& explanation) {
 } // namespace
 
 void explainRefusal(Fit fit) {
-    if (fit == Fit::tooManyOperations)
+    switch (fit) {
+    case Fit::ok:
+        return;
+    case Fit::tooManyOperations:
         tell(tr("This element would take the diagram past %1 symmetry operations, the most it "
                 "can hold.")
                  .arg(maxOperations),
              tr("The diagram is unchanged."));
-    else
-        tell(tr("This element would take the diagram past %1 equivalent positions, the most it "
-                "can hold.")
-                 .arg(maxPositions),
+        return;
+    case Fit::tooManyEntries:
+        explainFullLog();
+        return;
+    case Fit::startOutOfReach:
+        explainStartingPositionOutOfReach();
+        return;
+    case Fit::notAnEntry:
+    case Fit::notInSystem:
+        tell(tr("This element does not belong in a diagram of this crystal system."),
              tr("The diagram is unchanged."));
+        return;
+    case Fit::tooManyPositions:
+        break;
+    }
+    tell(tr("This element would take the diagram past %1 equivalent positions, the most it "
+            "can hold.")
+             .arg(maxPositions),
+         tr("The diagram is unchanged."));
 }
 
 void explainFullLog() {

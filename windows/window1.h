@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "model/crystalsystem.h"
 #include "model/table.h"
 
 class Canvas;
@@ -74,7 +75,7 @@ class Window1 : public QMainWindow {
     void SymmetryExercise_Action();
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
-    void switchSystem(Module1::Single shear);
+    void switchSystem(Module1::CrystalSystem system);
     bool roomForElement(bool centering);
     bool startElement(const QString& letters, bool centering);
     void startPlane(const QString& caption, const QString& letter, Module1::Integer isMirror);

@@ -124,24 +124,24 @@ void Window1::SymmetryExercise_Action() {
 }
 
 void Window1::SymmetryMonoclinic_Action() {
-    switchSystem(shearOf(CrystalSystem::monoclinic));
+    switchSystem(CrystalSystem::monoclinic);
 }
 
 void Window1::SymmetryOrthorhombic_Action() {
-    switchSystem(shearOf(CrystalSystem::orthorhombic));
+    switchSystem(CrystalSystem::orthorhombic);
 }
 
 // A change of crystal system starts over; once an element has added an
 // operation the student is asked first.
-void Window1::switchSystem(Single shear) {
+void Window1::switchSystem(CrystalSystem system) {
     if (!ElementDialog::raiseCurrent()) {
-        const bool current = (shear != 0) == monoclinicDiagram();
+        const bool current = system == diagramSystem();
         bool erase = nsym == 1;
         if (!erase && !current)
             erase = choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),
                            {}, tr("Cancel")) == 1;
         if (erase) {
-            aa = shear;
+            currentDiagram().system = system;
             start_over();
         }
     }

@@ -1,8 +1,7 @@
 #include "windows/windowcenter.h"
 
-#include "model/crystalsystem.h"
 #include "model/commandlog.h"
-#include "model/elements.h"
+#include "model/crystalsystem.h"
 #include "model/state.h"
 
 #include <QGroupBox>
@@ -34,17 +33,10 @@ WindowCenter::WindowCenter()
 }
 
 void WindowCenter::PushButton1_Pressed() {
-    const DiagramSnapshot before;
+    Integer chosen = 0;
     for (int i = 0; i < 6; ++i)
-        if (choices[i]->isChecked()) cent = i;
-    // A new centering replaces the earlier one; the operations are written
-    // again from the log so that they stay in step with it.
-    const Integer entries = nc;
-    remove_earlier_centering();
-    Fit fit = nc == entries ? Fit::ok : rebuild_operations();
-    if (fit == Fit::ok) {
-        extend_entry(QString::number(cent));
-        fit = lattice();
-    }
-    finish(fit, before);
+        if (choices[i]->isChecked()) chosen = i;
+    // A new centering replaces the earlier one as it is added.
+    extend_entry(QString::number(chosen));
+    finishEntry();
 }

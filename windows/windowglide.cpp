@@ -1,7 +1,6 @@
 #include "windows/windowglide.h"
 
 #include "model/commandlog.h"
-#include "model/elements.h"
 #include "model/state.h"
 
 #include <QGroupBox>
@@ -33,8 +32,7 @@ WindowGlide::WindowGlide()
 }
 
 void WindowGlide::PushButton1_Pressed() {
-    const DiagramSnapshot before;
     glide = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
     extend_entry(QString::number(glide));
-    finish(plane(), before);
+    finishEntry();
 }

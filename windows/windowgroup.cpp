@@ -10,9 +10,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -27,7 +27,7 @@ QByteArray diagramInputs() {
     const auto add = [&bytes](Single value) {
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    add(aa);
+    add(currentDiagram().shear());
     for (Integer i = 1; i <= nsym; ++i) {
         for (Integer l = 1; l <= 3; ++l)
             for (Integer k = 1; k <= 3; ++k)

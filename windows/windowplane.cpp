@@ -1,7 +1,6 @@
 #include "windows/windowplane.h"
 
 #include "model/commandlog.h"
-#include "model/elements.h"
 #include "model/state.h"
 #include "windows/windowglide.h"
 
@@ -36,7 +35,6 @@ WindowPlane::WindowPlane()
 }
 
 void WindowPlane::PushButton1_Pressed() {
-    const DiagramSnapshot before;
     intersect = choices[0]->isChecked() ? 0 : choices[1]->isChecked() ? 1 : 2;
     extend_entry(QString::number(Integer(intersect)));
     if (comm(nc).startsWith(QLatin1Char('g'))) {
@@ -44,5 +42,5 @@ void WindowPlane::PushButton1_Pressed() {
         closeAfterOk();
         return;
     }
-    finish(plane(), before);
+    finishEntry();
 }

@@ -1,7 +1,6 @@
 #include "windows/windowpoint.h"
 
 #include "model/commandlog.h"
-#include "model/elements.h"
 #include "model/state.h"
 
 #include <QGroupBox>
@@ -50,9 +49,7 @@ Integer WindowPoint::chosen(int group) const {
 }
 
 void WindowPoint::PushButton1_Pressed() {
-    const DiagramSnapshot before;
-    const Single X = Single(chosen(0)), Y = Single(chosen(1)), Z = Single(chosen(2));
     extend_entry(QString::number(chosen(0)) + QString::number(chosen(1)) +
                  QString::number(chosen(2)));
-    finish(rotate(X, Y, Z), before);
+    finishEntry();
 }

@@ -1,0 +1,391 @@
+#include "model/diagram.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+using Point = std::array<Single, 5>; // used from index 1: x, y, z, handedness
+
+// One pass needs room for every position and one image of each.
+using WorkList = std::array<Point, 2 * maxPositions + 1>;
+
+bool samePosition(const Point& a, const Point& b) {
+    for (int f = 1; f <= 4; ++f)
+        if (a[f] != b[f]) return false;
+    return true;
+}
+
+// Removes every later copy of a position, so the earlier one is always kept.
+Integer removeDuplicates(WorkList& list, Integer count) {
+    for (Integer J = 1; J <= count; ++J) {
+        for (Integer L = J + 1; L <= count; ++L) {
+            if (!samePosition(list[L], list[J])) continue;
+            --count;
+            for (Integer m = L; m <= count; ++m)
+                list[m] = list[m + 1];
+            --L; // the position moved into slot L is compared next
+        }
+    }
+    return count;
+}
+
+// Coordinate k of the image of position j under operation i: single-precision
+// products and sums, one shift back towards the cell, rounded to 0.0001.
+Single imageCoordinate(const Diagram& d, const Table<Single, 4, maxPositions>& pos, Integer i,
+                       Integer j, Integer k) {
+    Single t = d.ts(k, i);
+    for (Integer l = 1; l <= 3; ++l) {
+        const Single product = pos(l, j) * d.fs(l, k, i);
+        t = product + t;
+    }
+    if (double(t) <= -0.09) t = Single(double(t) + 1.0);
+    if (double(t) >= 1.09) t = Single(double(t) - 1.0);
+    return Single(std::round(double(t) * 10000.0) / 10000.0);
+}
+
+// A whole column: diagonal matrix, translation and handedness factor.
+void writeColumn(Diagram& d, Integer i, std::array<Single, 3> diagonal,
+                 std::array<Single, 4> shift) {
+    for (Integer l = 1; l <= 3; ++l)
+        for (Integer k = 1; k <= 3; ++k)
+            d.fs(l, k, i) = l == k ? diagonal[std::size_t(k - 1)] : 0;
+    for (Integer k = 1; k <= 4; ++k)
+        d.ts(k, i) = shift[std::size_t(k - 1)];
+}
+
+// A plane normal to its axis, mirror or glide: a glide code of 1 glides along
+// the first axis in the plane, 2 along the second, 3 both.
+void writePlane(Diagram& d, Integer i, const Element& e) {
+    std::array<Single, 3> diagonal{1, 1, 1};
+    std::array<Single, 4> shift{0, 0, 0, -1};
+    const auto A = std::size_t(e.axis - 1);
+    diagonal[A] = -1;
+    shift[A] = Single(e.place()) / 2;
+    const auto [first, second] = axesInPlane(e.axis);
+    if (e.glide == 1 || e.glide == 3) shift[std::size_t(first - 1)] = 0.5f;
+    if (e.glide == 2 || e.glide == 3) shift[std::size_t(second - 1)] = 0.5f;
+    writeColumn(d, i, diagonal, shift);
+}
+
+// A 2-fold or 2_1 axis, or an inversion centre, through its point, counted
+// in quarters of the cell edges.
+void writeRotation(Diagram& d, Integer i, const Element& e) {
+    const Single s = e.kind == Element::Kind::screw ? 0.5f : 0.0f;
+    const Single X = Single(e.point[0]), Y = Single(e.point[1]), Z = Single(e.point[2]);
+    switch (e.axis) {
+    case 0:
+        writeColumn(d, i, {-1, -1, -1}, {X / 2, Y / 2, Z / 2, -1});
+        break;
+    case 1:
+        writeColumn(d, i, {1, -1, -1}, {s, Y / 2, Z / 2, 1});
+        break;
+    case 2:
+        writeColumn(d, i, {-1, 1, -1}, {X / 2, s, Z / 2, 1});
+        break;
+    default:
+        writeColumn(d, i, {-1, -1, 1}, {X / 2, Y / 2, s, 1});
+        break;
+    }
+}
+
+// The centering's translations, one column each; P writes the identity.
+Integer writeLattice(Diagram& d, Integer i, int centering) {
+    const std::vector<std::array<int, 3>> translations = centeringTranslations(centering);
+    if (translations.empty()) {
+        writeColumn(d, i, {1, 1, 1}, {0, 0, 0, 1});
+        return 1;
+    }
+    for (const std::array<int, 3>& t : translations)
+        writeColumn(d, i++, {1, 1, 1}, {Single(t[0]) / 2, Single(t[1]) / 2, Single(t[2]) / 2, 1});
+    return Integer(translations.size());
+}
+
+// The operations of an element, written from column i on: how many columns.
+Integer writeOperations(Diagram& d, Integer i, const Element& e) {
+    if (e.kind == Element::Kind::centering) return writeLattice(d, i, e.centering);
+    if (e.isPlane())
+        writePlane(d, i, e);
+    else
+        writeRotation(d, i, e);
+    return 1;
+}
+
+std::optional<Element> completeElement(const QString& entry) {
+    return Element::parse(entry.toStdString());
+}
+
+// The log an order of accepted entries leaves: each centering replaces the
+// one before it.
+std::vector<std::string> logOf(const std::vector<std::string>& accepted) {
+    std::vector<std::string> log;
+    for (const std::string& entry : accepted) {
+        if (entry.starts_with('L'))
+            std::erase_if(log, [](const std::string& e) { return e.starts_with('L'); });
+        log.push_back(entry);
+    }
+    return log;
+}
+
+bool withinReach(Single coordinate) {
+    return std::abs(double(coordinate)) <= farthestStart;
+}
+
+} // namespace
+
+bool allowedIn(CrystalSystem system, const Element& element) {
+    if (system == CrystalSystem::orthorhombic) return true;
+    switch (element.kind) {
+    case Element::Kind::centre:
+        return true;
+    case Element::Kind::centering:
+        return element.centering == 0 || element.centering == 3;
+    default:
+        return element.axis == 2;
+    }
+}
+
+Integer operations_added(const QString& entry) {
+    const auto e = completeElement(entry);
+    if (!e) return 0;
+    // A centering writes a column for each translation it adds (P its
+    // identity); every other element writes one.
+    return Integer(std::max<std::size_t>(1, centeringTranslations(e->centering).size()));
+}
+
+Table<Single, 3, 3, maxOperations> Diagram::identityOperations() {
+    Table<Single, 3, 3, maxOperations> t;
+    t(1, 1, 1) = 1;
+    t(2, 2, 1) = 1;
+    t(3, 3, 1) = 1;
+    return t;
+}
+
+Table<Single, 4, maxOperations> Diagram::identityTranslations() {
+    Table<Single, 4, maxOperations> t;
+    t(4, 1) = 1;
+    return t;
+}
+
+Table<Single, 4, maxPositions> Diagram::startingPosition() {
+    Table<Single, 4, maxPositions> t;
+    t(1, 1) = 0.1f;
+    t(2, 1) = 0.1f;
+    t(3, 1) = 0.1f;
+    t(4, 1) = 1;
+    return t;
+}
+
+std::vector<Element> Diagram::log() const {
+    std::vector<Element> elements;
+    for (Integer i = 1; i <= nc; ++i)
+        if (const auto e = completeElement(comm(i))) elements.push_back(*e);
+    return elements;
+}
+
+std::vector<std::string> Diagram::entries() const {
+    std::vector<std::string> texts;
+    for (const Element& e : log())
+        texts.push_back(e.text());
+    return texts;
+}
+
+std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3> start,
+                                     const std::vector<std::string>& entries, Refusal* why) {
+    const auto refuse = [why](std::size_t entry, Fit reason) {
+        if (why) *why = {entry, reason};
+        return std::nullopt;
+    };
+    Diagram d;
+    d.system = system;
+    if (const Fit fit = d.moveStart(start); fit != Fit::ok) return refuse(0, fit);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto element = Element::parse(entries[i]);
+        if (!element) return refuse(i + 1, Fit::notAnEntry);
+        if (const Fit fit = d.add(*element); fit != Fit::ok) return refuse(i + 1, fit);
+    }
+    return d;
+}
+
+Fit Diagram::add(const Element& element) {
+    if (!allowedIn(system, element)) return Fit::notInSystem;
+    if (nc >= maxCommands) return Fit::tooManyEntries;
+    Diagram d = *this;
+    d.history = d.acceptedEntries();
+    if (element.kind == Element::Kind::centering) {
+        const Integer entries = d.nc;
+        d.removeCentering();
+        if (d.nc != entries)
+            if (const Fit fit = d.rebuild_operations(); fit != Fit::ok) return fit;
+    }
+    const Fit fit = d.append(element);
+    if (fit != Fit::ok) return fit;
+    d.nc += 1;
+    d.comm(d.nc) = QString::fromStdString(element.text());
+    d.history.push_back(element.text());
+    *this = d;
+    return Fit::ok;
+}
+
+// The entries accepted so far, replaced centerings included, as long as they
+// still account for the log; a log written otherwise starts them afresh.
+std::vector<std::string> Diagram::acceptedEntries() const {
+    const std::vector<std::string> current = entries();
+    return logOf(history) == current ? history : current;
+}
+
+bool Diagram::undo() {
+    if (nc == 0) return false;
+    if (!completeElement(comm(nc))) {
+        // An entry still being made has added nothing yet.
+        nc -= 1;
+        return true;
+    }
+    std::vector<std::string> accepted = acceptedEntries();
+    accepted.pop_back();
+    const std::vector<std::string> log = logOf(accepted);
+    nc = 0;
+    cent = 0;
+    prev = QStringLiteral("P");
+    for (const std::string& entry : log) {
+        comm(++nc) = QString::fromStdString(entry);
+        if (const auto e = Element::parse(entry); e && e->kind == Element::Kind::centering) {
+            cent = e->centering;
+            prev = QChar::fromLatin1(centeringLetters[cent]);
+        }
+    }
+    history = accepted;
+    // Fewer operations never make more positions, so the list always fits.
+    const Fit fit = rebuild_operations();
+    Q_ASSERT(fit == Fit::ok);
+    Q_UNUSED(fit);
+    return true;
+}
+
+void Diagram::start_over() {
+    nsym = 1;
+    np = 1;
+    nc = 0;
+    cent = 0;
+    prev = QStringLiteral("P");
+    fs = identityOperations();
+    ts = identityTranslations();
+    history.clear();
+    // The identity alone makes at most two positions.
+    const bool fits = make_equiv();
+    Q_ASSERT(fits);
+    Q_UNUSED(fits);
+}
+
+Fit Diagram::moveStart(std::array<Single, 3> start) {
+    if (!std::all_of(start.begin(), start.end(), withinReach)) return Fit::startOutOfReach;
+    Diagram d = *this;
+    for (std::size_t i = 0; i < 3; ++i)
+        d.pos(Integer(i) + 1, 1) = start[i];
+    d.pos(4, 1) = 1;
+    d.np = 1;
+    if (!d.make_equiv()) return Fit::tooManyPositions;
+    *this = d;
+    return Fit::ok;
+}
+
+bool Diagram::make_equiv() {
+    Table<Single, 4, maxPositions> positions = pos;
+    Integer count = np;
+    WorkList list{};
+    for (Integer i = 1; i <= nsym; ++i) {
+        const Integer n = count;
+        for (Integer j = 1; j <= n; ++j) {
+            for (int f = 1; f <= 4; ++f)
+                list[j][f] = positions(f, j);
+            for (Integer k = 1; k <= 3; ++k)
+                list[n + j][k] = imageCoordinate(*this, positions, i, j, k);
+            list[n + j][4] = positions(4, j) * ts(4, i);
+        }
+        count = removeDuplicates(list, 2 * n);
+        if (count > maxPositions) return false;
+        for (Integer j = 1; j <= count; ++j)
+            for (int f = 1; f <= 4; ++f)
+                positions(f, j) = list[j][f];
+    }
+    pos = positions;
+    np = count;
+    return true;
+}
+
+Fit Diagram::append(const Element& element) {
+    const Integer count =
+        element.kind == Element::Kind::centering
+            ? Integer(std::max<std::size_t>(1, centeringTranslations(element.centering).size()))
+            : 1;
+    if (nsym + count > maxOperations) return Fit::tooManyOperations;
+    Diagram d = *this;
+    writeOperations(d, d.nsym + 1, element);
+    d.nsym += count;
+    if (!d.make_equiv()) return Fit::tooManyPositions;
+    if (element.kind == Element::Kind::centering) {
+        d.cent = element.centering;
+        d.prev = QChar::fromLatin1(centeringLetters[element.centering]);
+    }
+    *this = d;
+    return Fit::ok;
+}
+
+Fit Diagram::rebuild_operations() {
+    Integer needed = 1;
+    for (Integer e = 1; e <= nc; ++e)
+        needed += operations_added(comm(e));
+    if (needed > maxOperations) return Fit::tooManyOperations;
+    Diagram d = *this;
+    d.nsym = 1;
+    for (const Element& e : log())
+        d.nsym += writeOperations(d, d.nsym + 1, e);
+    d.np = 1;
+    if (!d.make_equiv()) return Fit::tooManyPositions;
+    *this = d;
+    return Fit::ok;
+}
+
+void Diagram::removeCentering() {
+    Integer kept = 0;
+    for (Integer i = 1; i <= nc; ++i)
+        if (!comm(i).startsWith(QLatin1Char('L'))) comm(++kept) = comm(i);
+    nc = kept;
+}
+
+bool Diagram::operator==(const Diagram& other) const {
+    if (system != other.system || nsym != other.nsym || np != other.np || nc != other.nc ||
+        cent != other.cent || prev != other.prev)
+        return false;
+    for (Integer i = 1; i <= nsym; ++i)
+        for (Integer k = 1; k <= 4; ++k)
+            if (ts(k, i) != other.ts(k, i) ||
+                (k <= 3 && (fs(1, k, i) != other.fs(1, k, i) || fs(2, k, i) != other.fs(2, k, i) ||
+                            fs(3, k, i) != other.fs(3, k, i))))
+                return false;
+    for (Integer j = 1; j <= np; ++j)
+        for (Integer f = 1; f <= 4; ++f)
+            if (pos(f, j) != other.pos(f, j)) return false;
+    for (Integer i = 1; i <= nc; ++i)
+        if (comm(i) != other.comm(i)) return false;
+    return true;
+}
+
+void Diagram::remove_earlier_centering() {
+    Integer i = 1;
+    while (i < nc) {
+        if (comm(i).startsWith(QLatin1Char('L'))) {
+            for (Integer m = i; m < nc; ++m)
+                comm(m) = comm(m + 1);
+            nc -= 1;
+        } else {
+            i += 1;
+        }
+    }
+}
+
+} // namespace Module1

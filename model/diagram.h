@@ -1,0 +1,148 @@
+#pragma once
+
+// One symmetry diagram as a value: its crystal system, its log of entries,
+// the operations they stand for and the equivalent positions they make of the
+// starting point. Copying a diagram copies all of it; nothing here is shared.
+
+#include "model/crystalsystem.h"
+#include "model/element.h"
+#include "model/table.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Module1 {
+
+inline constexpr Integer maxOperations = 20;
+inline constexpr Integer maxPositions = 129;
+inline constexpr Integer maxCommands = 25;
+
+// Whether an element fitted in the diagram, and if not, which capacity it
+// would have exceeded. A refused element leaves the diagram as it was.
+enum class Fit {
+    ok,
+    tooManyOperations,
+    tooManyPositions,
+    tooManyEntries,
+    notAnEntry,
+    notInSystem,
+    startOutOfReach
+};
+
+// The farthest a starting coordinate may lie from the origin, in cells. Up to
+// it a Single still tells apart the 0.0001 steps that positions are rounded
+// to (its spacing reaches 0.0001 only past 1024), and every coordinate
+// drawn, even on the largest picture, stays well inside the integer range
+// that pixel positions are given in.
+inline constexpr double farthestStart = 1000;
+
+// Whether the crystal system has room for the element: a monoclinic diagram
+// takes planes normal to b, axes parallel to b, any inversion centre, and the
+// centerings P and C.
+bool allowedIn(CrystalSystem system, const Element& element);
+
+struct Diagram {
+    CrystalSystem system = CrystalSystem::orthorhombic;
+
+    // Symmetry operations: fs(l, k, i) is the coefficient of old coordinate l
+    // in new coordinate k; ts(1..3, i) the translation, ts(4, i) the
+    // handedness factor. Operation 1 is the identity.
+    Table<Single, 3, 3, maxOperations> fs = identityOperations();
+    Table<Single, 4, maxOperations> ts = identityTranslations();
+    Integer nsym = 1;
+
+    // Equivalent positions: pos(1..3, j) fractional x, y, z; pos(4, j)
+    // handedness. Position 1 is the starting point.
+    Table<Single, 4, maxPositions> pos = startingPosition();
+    Integer np = 1;
+
+    // The log, one entry per element in the order entered. While an element
+    // is being entered its entry stands incomplete at the end.
+    Table<QString, maxCommands> comm;
+    Integer nc = 0;
+
+    // The centering of the newest centering entry: 0 to 5 for P A B C I F.
+    Integer cent = 0;
+    QString prev = QStringLiteral("P");
+
+    // The diagram of `system` made of `entries` from the starting point
+    // `start`, each entry checked as the element dialogs check it. Nothing
+    // when an entry is out of grammar, not in the system, or does not fit;
+    // `why` then tells which entry (from 1) and the reason.
+    struct Refusal {
+        std::size_t entry = 0;
+        Fit reason = Fit::ok;
+    };
+    static std::optional<Diagram> make(CrystalSystem system, std::array<Single, 3> start,
+                                       const std::vector<std::string>& entries,
+                                       Refusal* why = nullptr);
+
+    // The shear of the ca projection, which follows from the system.
+    Single shear() const { return shearOf(system); }
+    bool monoclinic() const { return system == CrystalSystem::monoclinic; }
+
+    std::array<Single, 3> start() const { return {pos(1, 1), pos(2, 1), pos(3, 1)}; }
+
+    // The complete entries of the log, in order.
+    std::vector<Element> log() const;
+    std::vector<std::string> entries() const;
+
+    // Adds an element as its dialog does: a log entry, its operations, and
+    // the positions regenerated. A centering replaces an earlier one. A
+    // refused element leaves the diagram as it was.
+    [[nodiscard]] Fit add(const Element& element);
+
+    // Removes the newest entry and what it added; a centering it replaced
+    // comes back. Returns false when the log is empty.
+    bool undo();
+
+    // Empties the diagram: no entries, the identity alone and the positions
+    // it makes of the starting point, which is kept.
+    void start_over();
+
+    // Moves the starting point and regenerates the positions. Refused,
+    // changing nothing, when a coordinate lies beyond farthestStart or the
+    // positions would not fit.
+    [[nodiscard]] Fit moveStart(std::array<Single, 3> start);
+
+    // Applies every operation, in order, to the whole list of positions,
+    // appends the images and removes exact duplicates after each operation.
+    // Returns false, with the list left as it was, when the positions would
+    // not fit.
+    [[nodiscard]] bool make_equiv();
+
+    // Appends the operations of a complete element and regenerates the
+    // positions from the list as it stands; the log is not touched.
+    [[nodiscard]] Fit append(const Element& element);
+
+    // Writes the operations again from the complete log entries, in log
+    // order, and regenerates the positions from the starting point.
+    [[nodiscard]] Fit rebuild_operations();
+
+    // Removes every centering entry but the newest entry of the log.
+    void remove_earlier_centering();
+
+    // Equal diagrams hold the same system, operations, positions, log and
+    // centering; the cells past the counts are not compared.
+    bool operator==(const Diagram& other) const;
+
+    static Table<Single, 3, 3, maxOperations> identityOperations();
+    static Table<Single, 4, maxOperations> identityTranslations();
+    static Table<Single, 4, maxPositions> startingPosition();
+
+  private:
+    // Every entry accepted, in order, centerings that were replaced since
+    // included, so that undoing a centering puts the earlier one back.
+    std::vector<std::string> history;
+    std::vector<std::string> acceptedEntries() const;
+    void removeCentering();
+};
+
+// The operations a complete entry stands for: how many columns it writes.
+Integer operations_added(const QString& entry);
+
+} // namespace Module1
