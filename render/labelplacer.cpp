@@ -147,6 +147,34 @@ void movesPast(const Obstacles& all, const Obstacle& o, const QRectF& moved, dou
     moves[3] = {0, o.box.top() - r - moved.bottom()};
 }
 
+// The least move that takes a label back inside the surface.
+QPointF backInside(const QRectF& label, const QRectF& surface) {
+    return {std::max(0.0, surface.left() - label.left()) +
+                std::min(0.0, surface.right() - label.right()),
+            std::max(0.0, surface.top() - label.top()) +
+                std::min(0.0, surface.bottom() - label.bottom())};
+}
+
+// A stamp with no room near its place slides along its row, nearest first,
+// then up half a line at a time; failing all, it at least stays on the
+// surface.
+QPointF stampSpot(const QRectF& label, double fontSize, const QRectF& surface,
+                  const Obstacles& obstacles) {
+    const QPointF in = backInside(label, surface);
+    const double step = fontSize / 4;
+    for (int up = 0; up <= 8; ++up) {
+        for (double dx = 0; dx <= surface.width(); dx += step) {
+            for (const double side : {-1.0, 1.0}) {
+                const QPointF shift = in + QPointF(side * dx, -up * fontSize / 2);
+                const QRectF moved = label.translated(shift);
+                if (surface.contains(moved) && !obstacles.blocking(moved, fontSize, true))
+                    return shift;
+            }
+        }
+    }
+    return in;
+}
+
 // Moves are tried shortest first; each obstacle in the way offers the four
 // moves that just clear it, on top of the move that ran into it.
 QPointF freeSpot(const QRectF& label, double fontSize, bool stamp, const QRectF& surface,
@@ -175,10 +203,7 @@ QPointF freeSpot(const QRectF& label, double fontSize, bool stamp, const QRectF&
         const QRectF moved = label.translated(c.shift);
         if (!inside(moved)) {
             // Back inside by the least, then searched on from there.
-            offer(c.shift + QPointF(std::max(0.0, surface.left() - moved.left()) +
-                                        std::min(0.0, surface.right() - moved.right()),
-                                    std::max(0.0, surface.top() - moved.top()) +
-                                        std::min(0.0, surface.bottom() - moved.bottom())));
+            offer(c.shift + backInside(moved, surface));
             continue;
         }
         const Obstacle* in = obstacles.blocking(moved, fontSize, stamp);
@@ -188,7 +213,7 @@ QPointF freeSpot(const QRectF& label, double fontSize, bool stamp, const QRectF&
         for (const QPointF& m : moves)
             offer(c.shift + m);
     }
-    return {0, 0};
+    return stamp ? stampSpot(label, fontSize, surface, obstacles) : QPointF(0, 0);
 }
 
 // The order labels are placed in: stamps first, then as drawn.

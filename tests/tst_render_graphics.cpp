@@ -280,7 +280,10 @@ void TestRenderGraphics::labelsStandOnTheirBaseline() {
         painter.drawText(at, text);
     }
     QVERIFY(ink(direct) > 500);
-    QVERIFY2(largestDifference(laidOut, direct) <= 64,
+    // Edges drawn at a fraction of a pixel are shaded a little differently
+    // by the glyph cache and by the kept picture, by up to about a third on
+    // some machines; a label one pixel off its baseline differs by nearly all.
+    QVERIFY2(largestDifference(laidOut, direct) <= 96,
              qPrintable(QString::number(largestDifference(laidOut, direct))));
     QVERIFY(std::abs(ink(laidOut) - ink(direct)) <= ink(direct) / 20);
 }
