@@ -4,15 +4,25 @@ namespace Module1 {
 
 namespace {
 Diagram diagram;
+DisplayOptions display;
+Preferences preferences;
 } // namespace
 
 Diagram& currentDiagram() {
     return diagram;
 }
 
-Integer sym = 1;
-Integer eqpos = 0;
-Integer allsym = 0;
+DisplayOptions& currentDisplay() {
+    return display;
+}
+
+Preferences& currentPreferences() {
+    return preferences;
+}
+
+Integer& sym = display.sym;
+Integer& eqpos = display.eqpos;
+Integer& allsym = display.allsym;
 
 Table<Single, 3, 3, maxOperations>& fs = diagram.fs;
 Table<Single, 4, maxOperations>& ts = diagram.ts;
@@ -37,12 +47,12 @@ Integer xbord = 40;
 Integer ybord = 30;
 Integer pf = 1;
 
-Integer linethickness = 2;
-Integer ifont = 2;
-Integer ipf = 4;
-bool istamp = true;
-bool istep = true;
-QString psettings;
+Integer& linethickness = preferences.linethickness;
+Integer& ifont = preferences.ifont;
+Integer& ipf = preferences.ipf;
+bool& istamp = preferences.istamp;
+bool& istep = preferences.istep;
+QString& psettings = preferences.psettings;
 
 QString appname = QStringLiteral("quarzel");
 QString version = QStringLiteral("3.30 December 31, 2021");

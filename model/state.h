@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/diagram.h"
+#include "model/displayoptions.h"
+#include "model/preferences.h"
 
 #include <QString>
 
@@ -8,15 +10,15 @@
 // program has always used for them while callers move to values of their own.
 namespace Module1 {
 
-// The diagram on screen.
+// The diagram on screen, the Display switches and the preferences in force.
 Diagram& currentDiagram();
+DisplayOptions& currentDisplay();
+Preferences& currentPreferences();
 
-// Display switches
-extern Integer sym;   // 1 = symmetry elements shown
-extern Integer eqpos; // 1 = equivalent positions shown
-// 1 = every element of the group the operations generate is drawn, those not
-// entered in a lighter ink
-extern Integer allsym;
+// The Display switches
+extern Integer& sym;
+extern Integer& eqpos;
+extern Integer& allsym;
 
 // The current diagram's tables and counts.
 extern Table<Single, 3, 3, maxOperations>& fs;
@@ -45,12 +47,12 @@ extern Integer ybord;
 extern Integer pf;
 
 // Preferences
-extern Integer linethickness;
-extern Integer ifont;
-extern Integer ipf;
-extern bool istamp;
-extern bool istep;
-extern QString psettings;
+extern Integer& linethickness;
+extern Integer& ifont;
+extern Integer& ipf;
+extern bool& istamp;
+extern bool& istep;
+extern QString& psettings;
 
 // Texts
 extern QString appname;

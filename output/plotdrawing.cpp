@@ -18,7 +18,7 @@ QString stampText(const QDateTime& moment) {
 
 void drawPlot(Graphics& g, Integer projection, const QString& stamp) {
     drawDiagram(g, projection);
-    if (istamp) {
+    if (g.preferences().istamp) {
         g.setFontSize(g.fontSize() / 2);
         const double width = g.textWidth(stamp);
         const Geometry& geo = g.geometry();

@@ -40,7 +40,7 @@ double besideShift(Single fraction, int beside, double o) {
 } // namespace
 
 void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int beside) {
-    if (sym == 0) return;
+    if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo);
     const double B = geo.yh(1), T = geo.yh(0);
@@ -72,7 +72,7 @@ void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int b
 }
 
 void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int beside) {
-    if (sym == 0) return;
+    if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo);
     const double R = geo.xw(1), L = geo.xw(0);
@@ -106,14 +106,14 @@ void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int be
 }
 
 void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw) {
-    if (sym == 0) return;
+    if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double u = lensUnit(geo);
     for (int n = -1; n <= 2; ++n) {
         for (int m = -1; m <= 2; ++m) {
             const Single w = copyFraction(vertical, m);
             if (!(w < 1.1f)) continue;
-            const Single c = copyFraction(horizontal, n) - w * currentDiagram().shear();
+            const Single c = copyFraction(horizontal, n) - w * g.diagram().shear();
             const double X = geo.xw(c), Y = geo.yh(w);
             g.setDrawingColor(g.ink());
             g.fillOval(X - u, Y - 2 * u, 2 * u, 4 * u);

@@ -106,12 +106,13 @@ std::vector<QRectF> cornerRooms(const Graphics& g, double margin) {
 }
 
 // The row whose symbols come out largest, nearest the corner among equals.
-std::vector<CornerPlace> bestRow(const Geometry& geo, const std::vector<Integer>& styles,
+std::vector<CornerPlace> bestRow(const Geometry& geo, Single shear,
+                                 const std::vector<Integer>& styles,
                                  const CornerLabels& labels, const std::vector<QRectF>& rooms) {
     std::vector<CornerPlace> best;
     double bestRight = 0;
     for (const QRectF& room : rooms) {
-        std::vector<CornerPlace> row = cornerRow(geo, styles, labels, room);
+        std::vector<CornerPlace> row = cornerRow(geo, shear, styles, labels, room);
         const double scale = row.front().scale, bestScale = best.empty() ? -1 : best.front().scale;
         if (scale > bestScale * 1.01 || (scale > bestScale * 0.99 && room.right() > bestRight)) {
             best = std::move(row);
@@ -124,7 +125,7 @@ std::vector<CornerPlace> bestRow(const Geometry& geo, const std::vector<Integer>
 // Whether a line drawn so far comes near a corner symbol drawn where it
 // stands alone.
 bool cornerTaken(const Graphics& g, Integer style, double margin) {
-    const QRectF corner = cornerBox(g.geometry(), style).adjusted(-margin, -margin, margin, margin);
+    const QRectF corner = cornerBox(g.geometry(), g.diagram().shear(), style).adjusted(-margin, -margin, margin, margin);
     for (const DrawnStroke& s : g.marks().strokes)
         if (s.kind != MarkKind::frame && strokeBox(s).intersects(corner)) return true;
     return false;
@@ -142,12 +143,13 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
             styles.push_back(styleOf(projection, s));
             positions.push_back(s.position);
         }
-    if (corners.empty() || sym == 0) return;
+    if (corners.empty() || g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double margin = double(geo.pf) * 2 + geo.lineUnit();
     std::vector<CornerPlace> places;
     if (corners.size() > 1 || cornerTaken(g, styles.front(), margin))
-        places = bestRow(geo, styles, cornerLabels(g, positions), cornerRooms(g, margin));
+        places = bestRow(geo, g.diagram().shear(), styles, cornerLabels(g, positions),
+                         cornerRooms(g, margin));
     for (std::size_t i = 0; i < corners.size(); ++i) {
         g.setInk(corners[i]->implied ? impliedColor : inkColor);
         g.beginSymbol();
@@ -211,7 +213,7 @@ void drawPointElement(Graphics& g, Integer projection, const Symbol& e, int besi
         inversion(g, 0, z, y, x);
         break;
     case 2:
-        inversion(g, currentDiagram().shear(), x, z, y);
+        inversion(g, g.diagram().shear(), x, z, y);
         break;
     case 3:
         vertaxis(g, y, z, s, beside);
@@ -252,7 +254,7 @@ const char* const verticalLabels[] = {"a", "b", "c"};
 
 void drawDiagram(Graphics& g, Integer projection) {
     // The canvas's stamp is drawn again below, where it may have to move.
-    if (istep) {
+    if (g.preferences().istep) {
         g.setDrawingColor(eraseColor);
         const QRectF stamp = cornerStampArea(g);
         g.fillRectangle(stamp.x(), stamp.y(), stamp.width(), stamp.height());
@@ -268,7 +270,7 @@ void drawDiagram(Graphics& g, Integer projection) {
     g.setPenSize(geo.lineUnit());
     // Planes first, with the white that erases the frame beneath them, so
     // that no plane runs through an axis or a centre.
-    const SymbolLayers symbols = diagramSymbols();
+    const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display());
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);
         g.beginSymbol();
@@ -287,7 +289,7 @@ void drawDiagram(Graphics& g, Integer projection) {
     g.setInk(inkColor);
     g.setDrawingColor(inkColor);
     page(g);
-    if (eqpos == 1) plot_equiv(g, projection);
+    if (g.display().eqpos == 1) plot_equiv(g, projection);
 }
 
 void display(Graphics& g, Integer projection) {

@@ -19,12 +19,14 @@ void clearwin(Graphics& g) {
     g.fillRectangle(0, 0, double(geo.width), double(geo.height));
     g.setDrawingColor(inkColor);
     g.setFontSize(std::round(0.4 * double(std::min(geo.xbord, geo.ybord))) +
-                  double(geo.pf * ifont));
+                  double(geo.pf * g.preferences().ifont));
     page(g);
 }
 
-QString cornerStampText() {
-    return istep ? QString::number(nsym) + QStringLiteral("  ") + prev : QString();
+QString cornerStampText(const Graphics& g) {
+    const Diagram& d = g.diagram();
+    return g.preferences().istep ? QString::number(d.nsym) + QStringLiteral("  ") + d.prev
+                                 : QString();
 }
 
 QRectF cornerArea(const Geometry& geo) {
@@ -37,8 +39,8 @@ QRectF cornerArea() {
 
 QRectF cornerStampArea(const Graphics& g) {
     const QRectF corner = cornerArea(g.geometry());
-    if (!istep) return corner;
-    return corner.united(g.inkRect(cornerStampText(), 1, g.textHeight(prev, g.fontSize())));
+    if (!g.preferences().istep) return corner;
+    return corner.united(g.inkRect(cornerStampText(g), 1, g.textHeight(g.diagram().prev, g.fontSize())));
 }
 
 void page(Graphics& g) {
@@ -46,12 +48,12 @@ void page(Graphics& g) {
     const QRectF corner = cornerArea(g.geometry());
     g.fillRectangle(corner.x(), corner.y(), corner.width(), corner.height());
     g.setDrawingColor(inkColor);
-    if (istep) g.drawStamp(cornerStampText(), 1, g.textHeight(prev, g.fontSize()));
+    if (g.preferences().istep) g.drawStamp(cornerStampText(g), 1, g.textHeight(g.diagram().prev, g.fontSize()));
 }
 
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel) {
-    const Single shear = projection == 3 ? currentDiagram().shear() : 0;
+    const Single shear = projection == 3 ? g.diagram().shear() : 0;
     const auto xw = [&g](Single x) { return g.geometry().xw(x); };
     const auto yh = [&g](Single y) { return g.geometry().yh(y); };
     g.setDrawingColor(frameColor);

@@ -16,7 +16,7 @@ void clearwin(Graphics& g);
 void page(Graphics& g);
 // The stamp's text ("4  P"), empty when the stamp shows no step count, and the
 // corner it takes: its white rectangle and its letters.
-QString cornerStampText();
+QString cornerStampText(const Graphics& g);
 QRectF cornerStampArea(const Graphics& g);
 // The white corner the stamp is written in.
 QRectF cornerArea(const Geometry& geometry);

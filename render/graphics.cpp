@@ -1,5 +1,6 @@
 #include "render/graphics.h"
 
+#include "model/state.h"
 #include "render/labelplacer.h"
 #include <algorithm>
 #include "render/ovalsprites.h"
@@ -105,7 +106,9 @@ LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
 
 } // namespace
 
-Graphics::Graphics(QPainter& painter) : p(painter), geo(currentGeometry()) {
+Graphics::Graphics(QPainter& painter)
+    : p(painter), geo(currentGeometry()), drawn(&currentDiagram()), shown(&currentDisplay()),
+      settings(&currentPreferences()) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::Antialiasing, false);
     applyPen();

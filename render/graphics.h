@@ -7,6 +7,9 @@
 #include <QString>
 
 #include "render/drawnmarks.h"
+#include "model/diagram.h"
+#include "model/displayoptions.h"
+#include "model/preferences.h"
 #include "render/geometry.h"
 
 #include <functional>
@@ -52,6 +55,16 @@ class Graphics {
     // unless another is set.
     const Geometry& geometry() const { return geo; }
     void setGeometry(const Geometry& geometry) { geo = geometry; }
+
+    // What the surface draws: a diagram, with the Display switches and the
+    // preferences it is drawn under. Those on screen unless others are set;
+    // the caller keeps them alive while the surface draws.
+    const Diagram& diagram() const { return *drawn; }
+    const DisplayOptions& display() const { return *shown; }
+    const Preferences& preferences() const { return *settings; }
+    void setDiagram(const Diagram& diagram) { drawn = &diagram; }
+    void setDisplay(const DisplayOptions& display) { shown = &display; }
+    void setPreferences(const Preferences& preferences) { settings = &preferences; }
 
     void setDrawingColor(const QColor& color);
     QColor drawingColor() const { return color; }
@@ -128,6 +141,9 @@ class Graphics {
 
     QPainter& p;
     Geometry geo;
+    const Diagram* drawn;
+    const DisplayOptions* shown;
+    const Preferences* settings;
     QColor color = inkColor;
     double pen = 1;
     double font = 12;

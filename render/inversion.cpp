@@ -19,7 +19,7 @@ std::vector<Single> centreFractions(Integer digit) {
 } // namespace
 
 void inversion(Graphics& g, Single shear, Integer horizontal, Integer vertical, Integer height) {
-    if (sym == 0) return;
+    if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double rho = double(
         Single(std::sqrt(double(geo.thickness)) * 0.09 * double(std::min(geo.xbord, geo.ybord))));

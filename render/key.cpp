@@ -49,15 +49,27 @@ constexpr double captionHeight = rowHeight - headingGap - headingHeight - symbol
 constexpr double inset = 16;
 constexpr double labelsBelowHeading = 12;
 
-// The state the key borrows while it draws, put back afterwards.
-struct BorrowedState {
-    Integer symbols = sym;
-    Diagram diagram = currentDiagram();
-    ~BorrowedState() {
-        sym = symbols;
-        currentDiagram() = diagram;
-    }
-};
+// The key's own diagram: orthorhombic, with four positions in a row of the
+// ab projection, the starting one at height 0.1; far enough apart that each
+// label stands beside its own circle.
+const Diagram& keyDiagram() {
+    static const Diagram example = [] {
+        const Single sample[4][4] = {{0.5f, 0.26f, 0.1f, 1},
+                                     {0.5f, 0.42f, 0.9f, -1},
+                                     {0.5f, 0.58f, 0.6f, 1},
+                                     {0.5f, 0.74f, 0.4f, -1}};
+        Diagram d;
+        d.np = 4;
+        for (Integer j = 1; j <= 4; ++j)
+            for (Integer f = 1; f <= 4; ++f)
+                d.pos(f, j) = sample[j - 1][f - 1];
+        return d;
+    }();
+    return example;
+}
+
+// Every symbol shown.
+const DisplayOptions keyDisplay;
 
 // One entry of the key: the part of the enlarged diagram around (cx, cy),
 // where one copy of a symbol stands alone, and its caption.
@@ -78,12 +90,14 @@ void drawSymbol(QPainter& painter, const QRectF& box, const Item& item, KeyMarks
     painter.scale(item.scale, item.scale);
     painter.translate(-item.cx, -item.cy);
     Graphics g(painter);
+    g.setDiagram(keyDiagram());
+    g.setDisplay(keyDisplay);
     g.setInk(item.ink);
     g.setDrawingColor(item.ink);
     g.setGeometry(keyGeometry);
     g.setPenSize(keyGeometry.lineUnit());
     g.setFontSize(std::round(0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord))) +
-                  double(keyGeometry.pf * ifont));
+                  double(keyGeometry.pf * g.preferences().ifont));
     // Its labels kept clear of its lines, as in the diagrams, inside the part
     // of the enlarged diagram the box shows.
     const QTransform toBox = QTransform()
@@ -175,7 +189,7 @@ void planesParallel(QPainter& painter, KeyMarks* marks) {
     // label beside it: the label stands above the mirror and the glide up
     // the drawing, left of the others.
     const auto corner = [](Integer style, const QString& caption) {
-        const QRectF box = cornerBox(keyGeometry, style);
+        const QRectF box = cornerBox(keyGeometry, 0, style);
         const double label = 0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
         const QPointF centre =
             box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
@@ -214,18 +228,9 @@ void twofoldAxes(QPainter& painter, KeyMarks* marks) {
         marks);
 }
 
-// The inversion centre, four positions in a row of the ab projection, the
-// starting one at height 0.1, and the lighter ink of implied elements.
+// The inversion centre, the key diagram's four positions, and the lighter
+// ink of implied elements.
 void centresAndPositions(QPainter& painter, KeyMarks* marks) {
-    // Far enough apart that each label stands beside its own circle.
-    const Single sample[4][4] = {{0.5f, 0.26f, 0.1f, 1},
-                                 {0.5f, 0.42f, 0.9f, -1},
-                                 {0.5f, 0.58f, 0.6f, 1},
-                                 {0.5f, 0.74f, 0.4f, -1}};
-    np = 4;
-    for (Integer j = 1; j <= 4; ++j)
-        for (Integer f = 1; f <= 4; ++f)
-            pos(f, j) = sample[j - 1][f - 1];
     const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
     Item implied{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
                  [](Graphics& g) {
@@ -274,10 +279,6 @@ QImage keyPicture(const QSize& size, double devicePixelRatio) {
 }
 
 void drawKey(QPainter& painter, KeyMarks* marks) {
-    const BorrowedState borrowed;
-    sym = 1;
-    currentDiagram().system = CrystalSystem::orthorhombic;
-
     painter.fillRect(QRect(QPoint(0, 0), keySize), eraseColor);
     planesNormal(painter, marks);
     planesParallel(painter, marks);

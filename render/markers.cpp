@@ -18,8 +18,8 @@ struct Projected {
 };
 
 // The horizontal, vertical and height coordinates of a position in a projection.
-Projected project(Integer projection, Integer j) {
-    const Single x = pos(1, j), y = pos(2, j), z = pos(3, j), s = pos(4, j);
+Projected project(const Diagram& d, Integer projection, Integer j) {
+    const Single x = d.pos(1, j), y = d.pos(2, j), z = d.pos(3, j), s = d.pos(4, j);
     switch (projection) {
     case 1:
         return {y, x, z, s};
@@ -69,10 +69,11 @@ void plot_equiv(Graphics& g, Integer projection) {
     const Geometry& geo = g.geometry();
     g.setFontName(QStringLiteral("Times New Roman"));
     const double r = double(Single(0.4 * double(std::min(geo.xbord, geo.ybord))));
-    const auto marks = heightMarks(project(projection, 1).d);
-    for (Integer j = 1; j <= np; ++j) {
-        const Projected p = project(projection, j);
-        const Single t = projection == 3 ? p.v * currentDiagram().shear() : 0;
+    const Diagram& d = g.diagram();
+    const auto marks = heightMarks(project(d, projection, 1).d);
+    for (Integer j = 1; j <= d.np; ++j) {
+        const Projected p = project(d, projection, j);
+        const Single t = projection == 3 ? p.v * g.diagram().shear() : 0;
         const double X = geo.xw(p.h - t), Y = geo.yh(p.v);
         g.setPenSize(geo.lineUnit() / 2);
         g.drawOval(X - r, Y - r, 2 * r, 2 * r);

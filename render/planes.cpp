@@ -106,7 +106,7 @@ namespace {
 // across the drawing (horizontal) or up and down it: first erased in white,
 // which removes what lies there, then drawn in the plane's style.
 void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
-    if (sym == 0) return;
+    if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const Integer length = horizontal ? geo.width : geo.height;
     const double m = Single(length) / 20;
@@ -149,17 +149,16 @@ QPointF naturalBend(const Geometry& geo, Integer style) {
 
 // How far a corner symbol reaches from its bend, in cell fractions: left,
 // right, up and down; a glide's arrowhead stands beside its upright leg.
-QRectF cornerReach(Integer style) {
-    const double right =
-        std::abs(double(currentDiagram().shear())) / 10 + (style == 0 ? 0.002 : 0.012);
+QRectF cornerReach(Single shear, Integer style) {
+    const double right = std::abs(double(shear)) / 10 + (style == 0 ? 0.002 : 0.012);
     return style == 0 ? QRectF(QPointF(-0.06, -0.085), QPointF(right, 0.002))
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }
 
 } // namespace
 
-QRectF cornerBox(const Geometry& geo, Integer style) {
-    const QRectF r = cornerReach(style);
+QRectF cornerBox(const Geometry& geo, Single shear, Integer style) {
+    const QRectF r = cornerReach(shear, style);
     const double width = double(geo.xw(1)) - double(geo.xw(0));
     const double height = double(geo.yh(1)) - double(geo.yh(0));
     const QPointF bend = naturalBend(geo, style);
@@ -171,13 +170,13 @@ namespace {
 
 // A row of corner symbols in `room`, from the right, the first symbol
 // nearest the frame, each label above its symbol or on its left.
-std::vector<CornerPlace> rowOf(const Geometry& geo, const std::vector<Integer>& styles,
+std::vector<CornerPlace> rowOf(const Geometry& geo, Single shear, const std::vector<Integer>& styles,
                                const CornerLabels& labels, const QRectF& room, bool labelLeft) {
     const double width = double(geo.xw(1)) - double(geo.xw(0));
     const double height = double(geo.yh(1)) - double(geo.yh(0));
     double natural = 0, tallest = 0, lettering = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
-        const QRectF r = cornerReach(styles[i]);
+        const QRectF r = cornerReach(shear, styles[i]);
         natural += r.width() * width;
         tallest = std::max(tallest, r.height() * height);
         if (labelLeft) lettering += labels.widths[i];
@@ -193,7 +192,7 @@ std::vector<CornerPlace> rowOf(const Geometry& geo, const std::vector<Integer>& 
     std::vector<CornerPlace> places;
     double left = room.right() - (natural * scale + lettering + gap * double(styles.size() - 1));
     for (std::size_t i = 0; i < styles.size(); ++i) {
-        const QRectF r = cornerReach(styles[i]);
+        const QRectF r = cornerReach(shear, styles[i]);
         if (labelLeft) left += labels.widths[i];
         const QPointF bend(left - r.left() * width * scale,
                            room.bottom() - r.bottom() * height * scale);
@@ -205,10 +204,11 @@ std::vector<CornerPlace> rowOf(const Geometry& geo, const std::vector<Integer>& 
 
 } // namespace
 
-std::vector<CornerPlace> cornerRow(const Geometry& geo, const std::vector<Integer>& styles,
+std::vector<CornerPlace> cornerRow(const Geometry& geo, Single shear,
+                                   const std::vector<Integer>& styles,
                                    const CornerLabels& labels, const QRectF& room) {
-    std::vector<CornerPlace> above = rowOf(geo, styles, labels, room, false);
-    std::vector<CornerPlace> beside = rowOf(geo, styles, labels, room, true);
+    std::vector<CornerPlace> above = rowOf(geo, shear, styles, labels, room, false);
+    std::vector<CornerPlace> beside = rowOf(geo, shear, styles, labels, room, true);
     return beside.front().scale > above.front().scale ? beside : above;
 }
 
@@ -227,11 +227,11 @@ CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions) {
 }
 
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place) {
-    if (sym == 0) return;
+    if (g.display().sym == 0) return;
     g.setDrawingColor(g.ink());
     g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);
-    const double s = double(currentDiagram().shear()) / 10;
+    const double s = double(g.diagram().shear()) / 10;
     const Geometry& geo = g.geometry();
     const QPointF bend = naturalBend(geo, style);
     // A point of the symbol, in cell fractions, where it is drawn.

@@ -36,7 +36,7 @@ struct CornerPlace {
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place = nullptr);
 
 // The rectangle a corner symbol's lines take where it is drawn alone.
-QRectF cornerBox(const Geometry& geometry, Integer style);
+QRectF cornerBox(const Geometry& geometry, Single shear, Integer style);
 
 // The room the height labels of corner symbols take in a row: each one's
 // width with the gap to its symbol (0 where there is no label), and the
@@ -52,7 +52,8 @@ CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions);
 // each scaled down as far as it must to fit with its label, which stands
 // above it or on its left, whichever lets the symbols be larger. Glides
 // (styles 1 to 4) and mirrors are told apart, as their sizes differ.
-std::vector<CornerPlace> cornerRow(const Geometry& geometry, const std::vector<Integer>& styles,
-                                   const CornerLabels& labels, const QRectF& room);
+std::vector<CornerPlace> cornerRow(const Geometry& geometry, Single shear,
+                                   const std::vector<Integer>& styles, const CornerLabels& labels,
+                                   const QRectF& room);
 
 } // namespace Module1

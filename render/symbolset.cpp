@@ -21,10 +21,10 @@ bool isPlane(const Symbol& s) {
 
 // The elements of the group the diagram's operations generate. Most paints
 // see the same operations as the one before, so the answer is kept.
-const std::vector<DrawnElement>& groupSymbols() {
+const std::vector<DrawnElement>& groupSymbols(const Diagram& diagram) {
     static std::vector<GroupOperation> seen;
     static std::vector<DrawnElement> elements;
-    std::vector<GroupOperation> operations = diagramOperations();
+    std::vector<GroupOperation> operations = diagramOperations(diagram);
     if (operations == seen && !elements.empty()) return elements;
     const auto group = closure(operations);
     elements = group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
@@ -76,20 +76,21 @@ Symbol parseEntry(const QString& entry) {
     return s;
 }
 
-SymbolLayers diagramSymbols() {
+SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display) {
     std::vector<Symbol> symbols;
     std::vector<std::optional<DrawnElement>> places; // of the entered symbols
-    for (Integer i = 1; i <= nc; ++i) {
-        // An element whose dialogs are still open has added no operation yet:
-        // drawing it would show a symbol without its positions.
-        if (!entry_complete(comm(i)) || comm(i).startsWith(QLatin1Char('L'))) continue;
-        symbols.push_back(parseEntry(comm(i)));
-        const auto e = entryElement(comm(i).toStdString());
+    // An element whose dialogs are still open has added no operation yet:
+    // drawing it would show a symbol without its positions.
+    for (const Element& element : diagram.log()) {
+        if (element.kind == Element::Kind::centering) continue;
+        const QString entry = QString::fromStdString(element.text());
+        symbols.push_back(parseEntry(entry));
+        const auto e = entryElement(element.text());
         places.push_back(e ? std::optional(placeOf(*e)) : std::nullopt);
     }
-    if (allsym == 1) {
+    if (display.allsym == 1) {
         std::map<DrawnElement, int> groupGlides; // the symbol the group gives each place
-        for (const DrawnElement& e : groupSymbols()) {
+        for (const DrawnElement& e : groupSymbols(diagram)) {
             groupGlides[placeOf(e)] = e.glide;
             if (std::find(places.begin(), places.end(), placeOf(e)) == places.end())
                 symbols.push_back(impliedSymbol(e));

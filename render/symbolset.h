@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/diagram.h"
+#include "model/displayoptions.h"
 #include "model/table.h"
 
 #include <QChar>
@@ -30,7 +32,7 @@ struct SymbolLayers {
 // shown, the elements the group adds to them. An entered plane that shares
 // its place with a mirror or a second glide of the group is then drawn with
 // the symbol the Tables give that place.
-SymbolLayers diagramSymbols();
+SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display);
 
 // A complete log entry read into symbol fields; anything else gives a symbol
 // of its letter alone.

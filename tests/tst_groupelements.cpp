@@ -64,7 +64,7 @@ DrawnElement elementOf(const Symbol& s) {
 }
 
 std::vector<DrawnElement> drawnElements() {
-    const SymbolLayers layers = diagramSymbols();
+    const SymbolLayers layers = diagramSymbols(currentDiagram(), currentDisplay());
     std::vector<DrawnElement> drawn;
     for (const auto* layer : {&layers.planes, &layers.points})
         for (const Symbol& s : *layer)
@@ -254,7 +254,7 @@ void TestGroupElements::tablesDiagrams() {
 // half cell away are its own symbol's, and a plane at 1/2 is the plane at 0.
 void TestGroupElements::enteredElementsAreNotDrawnAgain() {
     QVERIFY(enter({QStringLiteral("m32"), QStringLiteral("i0222")}, false));
-    const SymbolLayers layers = diagramSymbols();
+    const SymbolLayers layers = diagramSymbols(currentDiagram(), currentDisplay());
     QCOMPARE(layers.planes.size(), std::size_t(1));
     QCOMPARE(layers.points.size(), std::size_t(2)); // the centre, and the 2 ∥ c it makes
     QVERIFY(!layers.planes[0].implied);
@@ -266,7 +266,7 @@ void TestGroupElements::enteredElementsAreNotDrawnAgain() {
     QCOMPARE(centre->x, Integer(2));
     // Without the implied elements only the entries are drawn.
     allsym = 0;
-    QCOMPARE(diagramSymbols().points.size(), std::size_t(1));
+    QCOMPARE(diagramSymbols(currentDiagram(), currentDisplay()).points.size(), std::size_t(1));
 }
 
 void TestGroupElements::entryElements_data() {
