@@ -7,7 +7,6 @@
 #include "targets.h"
 
 #include "model/state.h"
-#include "output/outputgeometry.h"
 #include "output/outputsize.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -43,8 +42,6 @@ const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
 // The three pictures drawn beforehand, finished, for encoding alone.
 std::array<QImage, 3> finishedPictures(const OutputSize& size) {
     std::array<QImage, 3> finished;
-    const OutputGeometry screen;
-    useOutputSize(size);
     QString problem;
     for (Integer projection = 1; projection <= 3; ++projection)
         finished[std::size_t(projection - 1)] = drawPicture(size, projection, stamp, problem);
@@ -131,8 +128,6 @@ void BM_save_draw_only(benchmark::State& state) {
     startingPreferences();
     bench::fillLargestDiagram();
     const OutputSize size = pictureSize(state.range(0), state.range(1), state.range(2));
-    const OutputGeometry screen;
-    useOutputSize(size);
     QString problem;
     for (auto _ : state)
         for (Integer projection = 1; projection <= 3; ++projection)

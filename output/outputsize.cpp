@@ -24,14 +24,6 @@ OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
     return size;
 }
 
-void useOutputSize(const OutputSize& size) {
-    pf = size.scale;
-    canvaswidth = size.width;
-    canvasheight = size.height;
-    xbord = margin(canvaswidth);
-    ybord = margin(canvasheight);
-}
-
 Geometry outputGeometry(const OutputSize& size) {
     Geometry geometry;
     geometry.width = size.width;
@@ -46,10 +38,6 @@ Geometry outputGeometry(const OutputSize& size) {
 double outputFontSize(const Geometry& geometry) {
     const double base = std::round(double(std::min(geometry.width, geometry.height)) / 20.0);
     return double(Single(base + double(geometry.pf * ifont)));
-}
-
-double outputFontSize() {
-    return outputFontSize(currentGeometry());
 }
 
 } // namespace Module1

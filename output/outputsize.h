@@ -27,13 +27,7 @@ OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
 // the line thickness chosen in Preferences.
 Geometry outputGeometry(const OutputSize& size);
 
-// Puts the output geometry in force for drawings that read it from the
-// module: the size, the scale and the margins.
-void useOutputSize(const OutputSize& size);
-
-// The base font size of saved and printed diagrams of a geometry, or of the
-// one in force.
+// The base font size of saved and printed diagrams of a geometry.
 double outputFontSize(const Geometry& geometry);
-double outputFontSize();
 
 } // namespace Module1

@@ -368,13 +368,14 @@ void TestGroupElements::labelsKeptApart() {
     QVERIFY(enter(generatorEntries(number), monoclinicNumber(number)));
     allsym = 1;
     eqpos = 1;
-    useOutputSize({width, width * 3 / 4, width / 400});
+    const Geometry geo = outputGeometry({width, width * 3 / 4, width / 400});
     for (Integer projection = 1; projection <= 3; ++projection) {
-        QImage image(int(canvaswidth), int(canvasheight), QImage::Format_RGB32);
+        QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         Graphics g(painter);
-        g.setFontSize(width == 400 ? surface::canvasFont : outputFontSize());
+        g.setGeometry(geo);
+        g.setFontSize(width == 400 ? surface::canvasFont : outputFontSize(geo));
         display(g, projection);
         const auto& labels = g.labels();
         QVERIFY(labels.size() > 4);

@@ -53,27 +53,29 @@ bool enterGroup(int number) {
     return rebuild_operations() == Fit::ok;
 }
 
-void useSize(const Size& size) {
-    if (size.saved) {
-        useOutputSize({size.width, size.height, 4});
-        return;
-    }
-    canvaswidth = size.width;
-    canvasheight = size.height;
-    xbord = Integer(0.1 * size.width);
-    ybord = Integer(0.1 * size.height);
-    pf = 1;
+// The geometry a canvas or a saved picture of that size draws with.
+Geometry geometryOf(const Size& size) {
+    if (size.saved) return outputGeometry({size.width, size.height, 4});
+    Geometry geo;
+    geo.width = size.width;
+    geo.height = size.height;
+    geo.xbord = Integer(0.1 * size.width);
+    geo.ybord = Integer(0.1 * size.height);
+    geo.pf = 1;
+    geo.thickness = linethickness;
+    return geo;
 }
 
 // Draws one projection as the canvas or the saved picture does and returns
 // what the drawing noted.
-DrawnMarks drawn(Integer projection, bool saved) {
-    QImage image(int(canvaswidth), int(canvasheight), QImage::Format_RGB32);
+DrawnMarks drawn(Integer projection, const Geometry& geo, bool saved) {
+    QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Graphics g(painter);
+    g.setGeometry(geo);
     if (saved) {
-        g.setFontSize(outputFontSize());
+        g.setFontSize(outputFontSize(geo));
         drawPlot(g, projection, stampText(QDateTime(QDate(2026, 12, 14), QTime(9, 30))));
     } else {
         clearwin(g);
@@ -121,10 +123,10 @@ void TestLegibility::everyGroupLegible() {
     allsym = 1;
     eqpos = 1;
     istamp = true;
-    useSize(sizes[size]);
+    const Geometry geo = geometryOf(sizes[size]);
     QStringList all;
     for (Integer projection = 1; projection <= 3; ++projection) {
-        const DrawnMarks marks = drawn(projection, sizes[size].saved);
+        const DrawnMarks marks = drawn(projection, geo, sizes[size].saved);
         QVERIFY(marks.labels.size() > 4);
         for (const QString& fault : legibility::faults(marks))
             all << QStringLiteral("%1: %2").arg(QStringLiteral("ab,bc,ca").split(',')[int(projection - 1)], fault);

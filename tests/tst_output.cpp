@@ -2,7 +2,6 @@
 #include "elemententry.h"
 #include "modalscript.h"
 #include "model/state.h"
-#include "output/outputgeometry.h"
 #include "output/outputsize.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -282,12 +281,9 @@ void TestOutput::outputFont() {
     QFETCH(double, font);
     const ScreenGeometry screen;
     ifont = fontStep;
-    {
-        const OutputGeometry guard;
-        useOutputSize({surface.width(), surface.height(), scale});
-        QCOMPARE(QSize(int(xbord), int(ybord)), margins);
-        QCOMPARE(outputFontSize(), font);
-    }
+    const Geometry geo = outputGeometry({surface.width(), surface.height(), scale});
+    QCOMPARE(QSize(int(geo.xbord), int(geo.ybord)), margins);
+    QCOMPARE(outputFontSize(geo), font);
     QVERIFY(ScreenGeometry() == screen);
 }
 

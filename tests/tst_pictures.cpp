@@ -5,7 +5,6 @@
 #include "model/elements.h"
 #include "model/equiv.h"
 #include "model/state.h"
-#include "output/outputgeometry.h"
 #include "output/pictureformats.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -157,8 +156,6 @@ void TestPictures::paletteDecodesExactly_data() {
         return picture;
     }() << 2;
     smallDiagram();
-    const OutputGeometry screen;
-    useOutputSize(pictureSize(800, 600, 2));
     QString problem;
     QTest::newRow("a diagram at x2")
         << drawPicture(pictureSize(800, 600, 2), 1, stamp, problem) << 3;
@@ -182,8 +179,6 @@ void TestPictures::largestDiagramTakesAPalette() {
     surface::standardState();
     bench::fillLargestDiagram();
     const OutputSize size = pictureSize(800, 600, 4);
-    const OutputGeometry screen;
-    useOutputSize(size);
     for (Integer projection = 1; projection <= 3; ++projection) {
         QString problem;
         const QImage picture = drawPicture(size, projection, stamp, problem);
@@ -222,14 +217,11 @@ void TestPictures::svgMatchesPicture() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QImage picture;
     std::vector<QPoint> marks;
-    {
-        const OutputGeometry screen;
-        useOutputSize(size);
-        picture = drawPicture(size, projection, stamp, problem);
-        for (const auto& [x, y] : {std::pair{0.1f, 0.1f}, {0.5f, 0.5f}, {0.0f, 0.3f}, {0.25f, 0.5f},
-                                   {0.5f, 0.25f}, {0.9f, 0.9f}, {0.5f, 0.0f}, {1.05f, 0.5f}})
-            marks.push_back(QPoint(int(xw(x)), int(yh(y))));
-    }
+    picture = drawPicture(size, projection, stamp, problem);
+    const Geometry geo = outputGeometry(size);
+    for (const auto& [x, y] : {std::pair{0.1f, 0.1f}, {0.5f, 0.5f}, {0.0f, 0.3f}, {0.25f, 0.5f},
+                               {0.5f, 0.25f}, {0.9f, 0.9f}, {0.5f, 0.0f}, {1.05f, 0.5f}})
+        marks.push_back(QPoint(int(geo.xw(x)), int(geo.yh(y))));
     const QImage drawn = rendered(svg, picture.size());
     surface::keep(drawn);
     surface::keep(picture);
