@@ -1,6 +1,5 @@
 #include "windows/windowlocation.h"
 
-#include "model/equiv.h"
 #include "model/state.h"
 #include "model/val.h"
 #include "windows/controls.h"
@@ -27,8 +26,7 @@ double startingCoordinate(const QString& text) {
     return std::round(Val(text) * 10000.0) / 10000.0;
 }
 
-// Whether the diagram can place a starting coordinate; an infinite one would
-// make images that equal nothing, not even themselves.
+// Whether the diagram can place a starting coordinate.
 bool withinReach(double coordinate) {
     return std::abs(coordinate) <= farthestStart;
 }
@@ -89,19 +87,19 @@ void WindowLocation::PushButton1_Pressed() {
     std::array<double, 3> typed;
     for (int i = 0; i < 3; ++i)
         typed[std::size_t(i)] = startingCoordinate(fields[i]->text());
+    // Checked before they are narrowed: an infinite coordinate would make
+    // images that equal nothing, not even themselves.
     if (!std::all_of(typed.begin(), typed.end(), withinReach)) {
         explainStartingPositionOutOfReach();
         return;
     }
-    const auto previous = Module1::pos;
-    const Integer previousCount = np;
-    for (int i = 0; i < 3; ++i)
-        Module1::pos(i + 1, 1) = Single(typed[std::size_t(i)]);
-    Module1::pos(4, 1) = 1;
-    np = 1;
-    if (!make_equiv()) {
-        Module1::pos = previous;
-        np = previousCount;
+    const Fit fit = currentDiagram().moveStart(
+        {Single(typed[0]), Single(typed[1]), Single(typed[2])});
+    if (fit == Fit::startOutOfReach) {
+        explainStartingPositionOutOfReach();
+        return;
+    }
+    if (fit != Fit::ok) {
         explainStartingPositionRefused();
         return;
     }
