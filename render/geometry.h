@@ -16,6 +16,8 @@ struct Geometry {
     Single yh(Single y) const;
     // The normal pen size of every symbol line.
     double lineUnit() const { return double(pf) * double(thickness); }
+
+    bool operator==(const Geometry&) const = default;
 };
 
 // The geometry in force for drawings that do not yet carry their own.

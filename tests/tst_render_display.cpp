@@ -82,61 +82,16 @@ QRectF cornerLabelBox(Integer style, const QString& label) {
     return {x - 1, baseline - (canvasFont - 2), text.width() + 2, canvasFont - 2 + 2};
 }
 
-// Everything kept in the diagram state, to compare before and after drawing.
-struct StateSnapshot {
-    Single aa_ = 0;
-    Integer sym_ = 0, eqpos_ = 0, nsym_ = 0, np_ = 0, nc_ = 0, mirror_ = 0, glide_ = 0, screw_ = 0,
-            axis_ = 0, cent_ = 0;
-    Integer canvaswidth_ = 0, canvasheight_ = 0, xbord_ = 0, ybord_ = 0, pf_ = 0,
-            linethickness_ = 0, ifont_ = 0, ipf_ = 0;
-    Single intersect_ = 0;
-    bool istamp_ = false, istep_ = false;
-    QString req_, prev_, psettings_;
-    QList<Single> fs_, ts_, pos_;
-    QStringList comm_;
-
-    static StateSnapshot take() {
-        StateSnapshot s;
-        s.aa_ = currentDiagram().shear();
-        s.sym_ = sym;
-        s.eqpos_ = eqpos;
-        s.nsym_ = nsym;
-        s.np_ = np;
-        s.nc_ = nc;
-        s.mirror_ = mirror;
-        s.glide_ = glide;
-        s.screw_ = screw;
-        s.axis_ = axis;
-        s.cent_ = cent;
-        s.canvaswidth_ = canvaswidth;
-        s.canvasheight_ = canvasheight;
-        s.xbord_ = xbord;
-        s.ybord_ = ybord;
-        s.pf_ = pf;
-        s.linethickness_ = linethickness;
-        s.ifont_ = ifont;
-        s.ipf_ = ipf;
-        s.intersect_ = intersect;
-        s.istamp_ = istamp;
-        s.istep_ = istep;
-        s.req_ = req;
-        s.prev_ = prev;
-        s.psettings_ = psettings;
-        for (Integer i = 1; i <= maxOperations; ++i) {
-            for (Integer l = 1; l <= 3; ++l)
-                for (Integer k = 1; k <= 3; ++k)
-                    s.fs_ << fs(l, k, i);
-            for (Integer k = 1; k <= 4; ++k)
-                s.ts_ << ts(k, i);
-        }
-        for (Integer j = 1; j <= maxPositions; ++j)
-            for (Integer f = 1; f <= 4; ++f)
-                s.pos_ << pos(f, j);
-        for (Integer i = 1; i <= maxCommands; ++i)
-            s.comm_ << comm(i);
-        return s;
-    }
-    bool operator==(const StateSnapshot&) const = default;
+// Everything the program keeps, to compare before and after drawing.
+struct Kept {
+    Diagram diagram = currentDiagram();
+    DisplayOptions display = currentDisplay();
+    Preferences preferences = currentPreferences();
+    Geometry geometry = currentGeometry();
+    QString req_ = req;
+    Integer mirror_ = mirror, glide_ = glide, screw_ = screw, axis_ = axis;
+    Single intersect_ = intersect;
+    bool operator==(const Kept&) const = default;
 };
 
 } // namespace
@@ -509,7 +464,7 @@ void TestRenderDisplay::leavesTheStateAlone() {
     axis = 3;
     intersect = 1;
     cent = 3;
-    const StateSnapshot before = StateSnapshot::take();
+    const Kept before;
     for (Integer projection = 1; projection <= 3; ++projection) {
         double pen = 0;
         QColor colour;
@@ -521,7 +476,7 @@ void TestRenderDisplay::leavesTheStateAlone() {
             colour = g.drawingColor();
             family = g.fontName();
         });
-        QVERIFY(StateSnapshot::take() == before);
+        QVERIFY(Kept() == before);
         QCOMPARE(pen, 2.0);
         QCOMPARE(colour, inkColor);
         QCOMPARE(family, QStringLiteral("Helvetica"));
