@@ -18,8 +18,6 @@ void App::opening() {
     Window1& window = Window1::instance();
     Menu& menu = Menu::instance();
 
-    CR = QStringLiteral("\r\n");
-    appname = QStringLiteral("quarzel");
     window.showViewMarks(Window1::View::all);
     currentDiagram().system = CrystalSystem::orthorhombic;
     window.showSystemMarks();

@@ -54,11 +54,6 @@ bool& istamp = preferences.istamp;
 bool& istep = preferences.istep;
 QString& psettings = preferences.psettings;
 
-QString appname = QStringLiteral("quarzel");
-QString version = QStringLiteral("3.30 December 31, 2021");
-QString websource;
-QString CR = QStringLiteral("\r\n");
-
 void clear() {
     diagram.start_over();
     diagram.np = 1;

@@ -55,10 +55,9 @@ extern bool& istep;
 extern QString& psettings;
 
 // Texts
-extern QString appname;
-extern QString version;
-extern QString websource;
-extern QString CR;
+inline const QString appname = QStringLiteral("quarzel");
+inline const QString version = QStringLiteral("3.30 December 31, 2021");
+inline const QString CR = QStringLiteral("\r\n");
 
 // Empties the diagram: the identity operation alone, the starting position
 // alone, an empty log. The starting position itself is kept.

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "model/state.h"
+#include "update/updatesettings.h"
 #include "windows/about.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -98,7 +99,8 @@ void TestIntro::opensAtStart() {
     QCOMPARE(start.introduction, QString(introduction).replace("\r\n", "\n"));
     QVERIFY(start.credit.contains("Version 3.30 December 31, 2021  (64 bit) HiDPI."));
     QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
-    QVERIFY(websource.startsWith("https://") && websource.endsWith("/classes/programs/"));
+    QVERIFY(Update::settings().websource.startsWith("https://") &&
+            Update::settings().websource.endsWith("/classes/programs/"));
 }
 
 void TestIntro::texts_data() {

@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "questions.h"
 #include "render/key.h"
+#include "update/updatesettings.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
 #include "windows/menu.h"
@@ -154,8 +155,8 @@ void TestMainWindow::startUpState() {
     QCOMPARE(appname, QStringLiteral("quarzel"));
     QCOMPARE(CR, QStringLiteral("\r\n"));
     QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
-    QVERIFY(websource.startsWith(QStringLiteral("https://")));
-    QVERIFY(websource.endsWith(QStringLiteral("/classes/programs/")));
+    QVERIFY(Update::settings().websource.startsWith(QStringLiteral("https://")));
+    QVERIFY(Update::settings().websource.endsWith(QStringLiteral("/classes/programs/")));
 
     const QStringList checkedItems{"window3", "SymmetryOrthorhombic", "Windowsym"};
     for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3", "SymmetryMonoclinic",

@@ -124,14 +124,14 @@ void TestWindowDownload::initTestCase() {
     // Loopback only: no proxy may stand between the window and the test server.
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QCOMPARE(version, running);
-    QVERIFY(websource.startsWith("https://"));
-    QVERIFY(websource.endsWith("/classes/programs/"));
+    QVERIFY(Update::settings().websource.startsWith("https://"));
+    QVERIFY(Update::settings().websource.endsWith("/classes/programs/"));
 }
 
 void TestWindowDownload::init() {
     server = std::make_unique<HttpServer>();
     QVERIFY(server->listening());
-    websource = server->url("/classes/programs/").toString();
+    Update::settings().websource = server->url("/classes/programs/").toString();
     desktop = std::make_unique<QTemporaryDir>();
     QVERIFY(desktop->isValid());
     opened.clear();
@@ -181,7 +181,7 @@ void TestWindowDownload::expectChecked(QWidget* window, const QString& text, boo
     QCOMPARE(downloadButton(window)->isVisible(), offered);
     QVERIFY(!progressBar(window)->isVisible());
     QVERIFY(!downloading(window)->isVisible());
-    QCOMPARE(control<QLineEdit>(window, "EditField1")->text(), websource);
+    QCOMPARE(control<QLineEdit>(window, "EditField1")->text(), Update::settings().websource);
     QVERIFY(Window1::instance().isVisible());
 }
 

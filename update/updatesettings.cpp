@@ -2,6 +2,10 @@
 
 namespace Update {
 
+QString defaultWebsource() {
+    return QStringLiteral(QUARZEL_WEBSOURCE);
+}
+
 Settings& settings() {
     static Settings current;
     return current;

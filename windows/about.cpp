@@ -34,8 +34,6 @@ bool isDarkMode() {
 }
 
 void about() {
-    version = QStringLiteral("3.30 December 31, 2021");
-    websource = QStringLiteral(QUARZEL_WEBSOURCE);
     WindowIntro& intro = WindowIntro::instance();
     intro.setTexts(introductionText(), creditText(isDarkMode()));
     intro.present();

@@ -2,6 +2,7 @@
 
 #include "model/state.h"
 #include "update/updatemessages.h"
+#include "update/updatesettings.h"
 #include "update/versioncheck.h"
 #include "windows/about.h"
 #include "windows/controls.h"
@@ -139,12 +140,12 @@ WindowDownload::WindowDownload()
 // Runs once, before the window is first shown: the version request blocks
 // until it ends, as a modal question would.
 void WindowDownload::opening() {
-    EditField1->setText(websource);
+    EditField1->setText(Update::settings().websource);
     EditField1->setCursorPosition(0);
     const QRect main = Window1::instance().frameGeometry();
     placeOnScreen(this, QPoint(main.left() + 10, main.center().y() - rect().center().y()));
     const Busy busy;
-    showCheck(Update::checkVersion(websource, version));
+    showCheck(Update::checkVersion(Update::settings().websource, version));
 }
 
 void WindowDownload::showCheck(const Update::VersionCheck& check) {
@@ -166,7 +167,8 @@ void WindowDownload::PushButton1_Pressed() {
 
 void WindowDownload::PushButton2_Pressed() {
     if (FileDownloader->running() || !PushButton2->isVisible() || !PushButton2->isEnabled()) return;
-    const ArchiveDownload::Failure failure = FileDownloader->start(websource, appname);
+    const ArchiveDownload::Failure failure =
+        FileDownloader->start(Update::settings().websource, appname);
     if (failure != ArchiveDownload::Failure::none) return downloadFailed(failure);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
