@@ -34,13 +34,6 @@ Integer& nc = diagram.nc;
 Integer& cent = diagram.cent;
 QString& prev = diagram.prev;
 
-QString req;
-Integer mirror = 0;
-Integer glide = 0;
-Integer screw = 0;
-Integer axis = 0;
-Single intersect = 0;
-
 Integer canvaswidth = 400;
 Integer canvasheight = 300;
 Integer xbord = 40;
@@ -57,10 +50,6 @@ QString& psettings = preferences.psettings;
 void clear() {
     diagram.start_over();
     diagram.np = 1;
-    mirror = 0;
-    glide = 0;
-    axis = 0;
-    screw = 0;
 }
 
 } // namespace Module1

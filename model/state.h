@@ -31,14 +31,6 @@ extern Integer& nc;
 extern Integer& cent;
 extern QString& prev;
 
-// Element being entered
-extern QString req;
-extern Integer mirror;
-extern Integer glide;
-extern Integer screw;
-extern Integer axis;
-extern Single intersect;
-
 // Drawing-surface geometry, in pixels
 extern Integer canvaswidth;
 extern Integer canvasheight;

@@ -319,8 +319,8 @@ void TestElements::glideDialog() {
     QFETCH(QStringList, choices);
     useSystem(monoclinic);
     triggerItem("SymmetryGlide");
-    QCOMPARE(glide, 1); // a glide before its direction is known
-    QCOMPARE(mirror, 0);
+    // A glide before its direction is known.
+    QCOMPARE(ElementDialog::current()->elementSoFar().kind, Element::Kind::glide);
     if (!axisButton.isEmpty()) answerDialog("WindowLine", {axisButton});
     answerDialog("WindowPlane", {"RadioButton2"});
     QWidget* dialog = openDialog("WindowGlide");
@@ -602,7 +602,10 @@ void TestElements::oneElementAtATime() {
     }
     QCOMPARE(ElementDialog::current(), open);
     QVERIFY(open->isVisible());
-    QCOMPARE(logEntries(), (QStringList{"m21", "r3"}));
+    // The rotation along c waits in its dialogs, not in the log.
+    QCOMPARE(logEntries(), QStringList{"m21"});
+    QCOMPARE(ElementDialog::current()->elementSoFar().kind, Element::Kind::rotation);
+    QCOMPARE(ElementDialog::current()->elementSoFar().axis, 3);
     QCOMPARE(nsym, 2);
     QCOMPARE(currentDiagram().shear(), 0.0f);
     answerDialog("WindowPoint", {"RadioButton2", "RadioButton5"});

@@ -6,6 +6,7 @@
 #include "update/updatesettings.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
+#include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
 
@@ -132,7 +133,7 @@ void TestMainWindow::startUpState() {
         QCOMPARE(ts(k, 1), k == 4 ? 1.0f : 0.0f);
     QCOMPARE(np, 1);
     QCOMPARE(nc, 0);
-    QVERIFY(req.isEmpty());
+    QVERIFY(!ElementDialog::current()); // no element being entered
     QCOMPARE(pos(1, 1), 0.1f);
     QCOMPARE(pos(2, 1), 0.1f);
     QCOMPARE(pos(3, 1), 0.1f);

@@ -490,9 +490,9 @@ void Session::finishElement(QWidget* open) {
     QVERIFY2(operations == tooMany && positions == !tooMany, qPrintable(q.text));
     note(QStringLiteral("refused: ") + (tooMany ? "operations" : "positions"));
     hit(tooMany ? QStringLiteral("operations refused at OK") : QStringLiteral("positions refused"));
-    // Nothing changed but the unfinished entry, which is gone.
+    // Nothing changed.
     const Seen now = current();
-    QCOMPARE(now.log, before.log.first(before.log.size() - 1));
+    QCOMPARE(now.log, before.log);
     QCOMPARE(now.operations, before.operations);
     QCOMPARE(now.positions, before.positions);
     QCOMPARE(now.prev, before.prev);
@@ -777,9 +777,8 @@ void Session::checkGroupWindow() {
 
 void Session::checkLog() const {
     QVERIFY(nc <= maxCommands);
-    QStringList entries = log;
-    if (!pending.isEmpty()) entries << pending;
-    QCOMPARE(current().log, entries);
+    // An element still in its dialogs is not in the log.
+    QCOMPARE(current().log, log);
     const qsizetype centerings =
         std::count_if(log.begin(), log.end(), [](const QString& e) { return e.startsWith('L'); });
     QVERIFY(centerings <= 1);

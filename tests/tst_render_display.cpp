@@ -88,9 +88,6 @@ struct Kept {
     DisplayOptions display = currentDisplay();
     Preferences preferences = currentPreferences();
     Geometry geometry = currentGeometry();
-    QString req_ = req;
-    Integer mirror_ = mirror, glide_ = glide, screw_ = screw, axis_ = axis;
-    Single intersect_ = intersect;
     bool operator==(const Kept&) const = default;
 };
 
@@ -457,12 +454,6 @@ void TestRenderDisplay::leavesTheStateAlone() {
     setLog({QStringLiteral("m21"), QStringLiteral("g203"), QStringLiteral("s2111"),
             QStringLiteral("i0121"), QStringLiteral("L3"), QStringLiteral("r3")});
     prev = QStringLiteral("C");
-    req = QStringLiteral("Rotation");
-    mirror = 1;
-    glide = 2;
-    screw = 1;
-    axis = 3;
-    intersect = 1;
     cent = 3;
     const Kept before;
     for (Integer projection = 1; projection <= 3; ++projection) {

@@ -46,13 +46,7 @@ void TestState::clearEmptiesTheDiagramOnly() {
     nsym = 3;
     nc = 2;
     comm(1) = QStringLiteral("m21");
-    mirror = 1;
-    glide = 2;
-    axis = 3;
-    screw = 1;
     cent = 5;
-    intersect = 2;
-    req = QStringLiteral("Glide");
     prev = QStringLiteral("F");
     fs(1, 1, 2) = -1;
     fs(2, 3, 20) = 1;
@@ -65,10 +59,6 @@ void TestState::clearEmptiesTheDiagramOnly() {
     QCOMPARE(np, 1);
     QCOMPARE(nsym, 1);
     QCOMPARE(nc, 0);
-    QCOMPARE(mirror, 0);
-    QCOMPARE(glide, 0);
-    QCOMPARE(axis, 0);
-    QCOMPARE(screw, 0);
     QCOMPARE(cent, 0);
     QCOMPARE(prev, QStringLiteral("P"));
     for (Integer i = 1; i <= maxOperations; ++i) {
@@ -79,8 +69,7 @@ void TestState::clearEmptiesTheDiagramOnly() {
             QCOMPARE(ts(k, i), i == 1 && k == 4 ? 1.0f : 0.0f);
     }
     // What clear leaves alone: the starting position, the crystal system, the
-    // switches, the entry text above the log, the element caption and position,
-    // and the preferences.
+    // switches, the entry text above the log and the preferences.
     QCOMPARE(pos(1, 1), 0.2f);
     QCOMPARE(pos(2, 1), 0.3f);
     QCOMPARE(pos(3, 1), 0.05f);
@@ -88,8 +77,6 @@ void TestState::clearEmptiesTheDiagramOnly() {
     QCOMPARE(sym, 0);
     QCOMPARE(eqpos, 1);
     QCOMPARE(comm(1), QStringLiteral("m21"));
-    QCOMPARE(intersect, 2.0f);
-    QCOMPARE(req, QStringLiteral("Glide"));
     QCOMPARE(linethickness, 4);
 }
 

@@ -1,8 +1,6 @@
 #include "windows/elementdialog.h"
 
-#include "model/commandlog.h"
-#include "model/element.h"
-#include "model/state.h"
+#include "model/diagram.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
@@ -31,8 +29,10 @@ bool ElementDialog::raiseCurrent() {
     return true;
 }
 
-ElementDialog::ElementDialog(const QString& name, const QString& title, QSize size)
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+ElementDialog::ElementDialog(const QString& name, const QString& title, QSize size,
+                             const Element& element, const QString& caption)
+    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      element(element), caption(caption) {
     setObjectName(name);
     setWindowTitle(title);
     setFixedSize(size);
@@ -49,33 +49,18 @@ void ElementDialog::present() {
 }
 
 void ElementDialog::closeAfterOk() {
-    done = true;
     close();
 }
 
 void ElementDialog::finishEntry() {
-    Diagram without = currentDiagram();
-    const auto element = Element::parse(without.comm(without.nc).toStdString());
-    Q_ASSERT(element);
-    without.nc -= 1; // the entry being made, which add() writes whole
-    Diagram with = without;
-    const Fit fit = element ? with.add(*element) : Fit::notAnEntry;
-    currentDiagram() = fit == Fit::ok ? with : without;
-    if (fit == Fit::ok) {
-        Window1::instance().refresh();
+    if (Window1::instance().enterElement(element) == Fit::ok)
         closeAfterOk();
-        return;
-    }
-    explainRefusal(fit);
-    close();
+    else
+        close();
 }
 
 void ElementDialog::closeEvent(QCloseEvent* event) {
-    if (open == this) {
-        open = nullptr;
-        if (!done && nc > 0 && !entry_complete(comm(nc))) nc -= 1;
-        Window1::instance().refresh();
-    }
+    if (open == this) open = nullptr;
     event->accept();
 }
 

@@ -8,15 +8,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace Module1 {
-enum class Fit;
-} // namespace Module1
+#include "model/element.h"
 
-// A small window of the dialog sequence that enters one element. One element
-// is entered at a time: the open dialog is known to the main window, which
-// brings it to the front instead of starting anything else. Closing a dialog
-// with its close box (or Escape) ends the element, and its unfinished entry
-// leaves the log.
+// A small window of the dialog sequence that enters one element. Each dialog
+// fills in its part of the element and hands it to the next; the last hands
+// it to the main window. One element is entered at a time: the open dialog
+// is known to the main window, which brings it to the front instead of
+// starting anything else. Closing a dialog with its close box (or Escape)
+// ends the element, which the diagram never saw.
 class ElementDialog : public QWidget {
     Q_OBJECT
 
@@ -26,16 +25,19 @@ class ElementDialog : public QWidget {
     // Brings the open element dialog to the front; false when none is open.
     static bool raiseCurrent();
 
+    // The element as far as the dialogs have filled it in.
+    const Module1::Element& elementSoFar() const { return element; }
+
   protected:
-    ElementDialog(const QString& name, const QString& title, QSize size);
+    ElementDialog(const QString& name, const QString& title, QSize size,
+                  const Module1::Element& element, const QString& caption);
 
     // Shows this dialog as the open one of the sequence, near the main window.
     void present();
     // The OK button's work is done: close without ending the element.
     void closeAfterOk();
-    // The last OK of the sequence, once the entry is complete: adds the
-    // element if it fits, otherwise says why and leaves the diagram as it was
-    // before the element was begun.
+    // The last OK of the sequence, once the element is complete: adds it if
+    // it fits, otherwise says why and leaves the diagram as it was.
     void finishEntry();
 
     QLabel* label(const QString& name, const QString& text, QRect at);
@@ -47,8 +49,12 @@ class ElementDialog : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The element as far as this dialog and those before it have filled it
+    // in, and its kind as the group boxes title it ("Mirror", "Screw").
+    Module1::Element element;
+    QString caption;
+
   private:
-    bool done = false;
     QPushButton* ok = nullptr;
     static QPointer<ElementDialog> open;
 };

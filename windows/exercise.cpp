@@ -1,10 +1,8 @@
 #include "windows/exercise.h"
 
-#include "model/commandlog.h"
-#include "model/crystalsystem.h"
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
-#include "model/state.h"
+#include "windows/document.h"
 #include "windows/tablesgroup.h"
 #include "windows/window1.h"
 #include "windows/windowgroup.h"
@@ -24,15 +22,12 @@ QString tr(const char* text) {
     return QCoreApplication::translate("Exercise", text);
 }
 
-std::vector<std::string> completeEntries() {
-    std::vector<std::string> entries;
-    for (Integer i = 1; i <= nc; ++i)
-        if (entry_complete(comm(i))) entries.push_back(comm(i).toStdString());
-    return entries;
+const Diagram& shownDiagram() {
+    return Window1::instance().document().diagram();
 }
 
 std::vector<GroupOperation> diagramGroup() {
-    return closure(diagramOperations()).value_or(std::vector<GroupOperation>{});
+    return closure(diagramOperations(shownDiagram())).value_or(std::vector<GroupOperation>{});
 }
 
 QString markLine(const ExerciseMark& mark) {
@@ -86,7 +81,8 @@ QString Exercise::panelText() {
         return openedFromTables
                    ? tr("The exercise ended: the diagram was opened from the Tables")
                    : tr("The exercise is over. Choose another from the Symmetry menu.");
-    const ExerciseProgress p = exerciseProgress(current, completeEntries(), diagramGroup(), monoclinicDiagram());
+    const ExerciseProgress p = exerciseProgress(current, shownDiagram().entries(), diagramGroup(),
+                                                shownDiagram().monoclinic());
     QStringList lines{QString::fromStdString(p.target)};
     for (const ExerciseMark& mark : p.marks)
         lines << markLine(mark);

@@ -1,13 +1,12 @@
 #include "windows/grouptext.h"
 
-#include "model/commandlog.h"
-#include "model/crystalsystem.h"
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
-#include "model/state.h"
+#include "windows/document.h"
+#include "windows/window1.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -102,11 +101,8 @@ QStringList operationLines(const GroupListing& listing) {
     return lines;
 }
 
-QStringList elementLines(const std::vector<GroupOperation>& group) {
-    std::vector<std::string> entries;
-    // An entry whose dialogs are still open has added nothing yet.
-    for (Integer i = 1; i <= nc; ++i)
-        if (entry_complete(comm(i))) entries.push_back(comm(i).toStdString());
+QStringList elementLines(const std::vector<GroupOperation>& group,
+                         const std::vector<std::string>& entries) {
     QStringList lines{tr("Symmetry elements")};
     for (const std::string& line : elementListing(group, entries))
         lines << elementText(line);
@@ -117,27 +113,32 @@ QString coordinate(Single value) {
     return QString::number(double(value), 'f', 4).rightJustified(8);
 }
 
-QStringList positionLines() {
+QStringList positionLines(const Diagram& d) {
     QStringList lines{tr("Equivalent positions of the starting point, as the diagram holds them"),
                       tr("(a comma marks the positions of opposite handedness)")};
-    for (Integer j = 1; j <= np; ++j)
+    for (Integer j = 1; j <= d.np; ++j)
         lines << QString::number(j).rightJustified(3) +
-                     (pos(4, j) < 0 ? QStringLiteral(" ,") : QStringLiteral("  ")) +
-                     coordinate(pos(1, j)) + coordinate(pos(2, j)) + coordinate(pos(3, j));
+                     (d.pos(4, j) < 0 ? QStringLiteral(" ,") : QStringLiteral("  ")) +
+                     coordinate(d.pos(1, j)) + coordinate(d.pos(2, j)) + coordinate(d.pos(3, j));
     return lines;
 }
 
 } // namespace
 
-QString groupText() {
-    const auto group = closure(diagramOperations());
+QString groupText(const Diagram& diagram) {
+    const auto group = closure(diagramOperations(diagram));
     QStringList lines;
     if (group) {
-        lines << typeLines(spaceGroupType(*group, monoclinicDiagram())) << QString()
-              << operationLines(listing(*group)) << QString() << elementLines(*group);
+        lines << typeLines(spaceGroupType(*group, diagram.monoclinic())) << QString()
+              << operationLines(listing(*group)) << QString()
+              << elementLines(*group, diagram.entries());
     } else {
         lines << tr("The operations do not form a space group.");
     }
-    lines << QString() << positionLines();
+    lines << QString() << positionLines(diagram);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString groupText() {
+    return groupText(Window1::instance().document().diagram());
 }

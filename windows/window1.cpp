@@ -8,6 +8,7 @@
 #include "render/graphics.h"
 #include "render/key.h"
 #include "windows/canvas.h"
+#include "windows/document.h"
 #include "windows/menu.h"
 
 #include <QAction>
@@ -69,6 +70,8 @@ Window1::Window1() {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Quarzel"));
     setMenuBar(&Menu::instance());
+    shown = new Document(this);
+    connect(shown, &Document::changed, this, &Window1::refresh);
     contentArea = new ContentArea([this] { applyResizeRule(); });
     setCentralWidget(contentArea);
     canvases[1] = new Canvas(contentArea, QStringLiteral("Canvas1"), {0, 0});
@@ -115,8 +118,9 @@ void Window1::setChecked(const char* item, bool on) {
 }
 
 void Window1::showSystemMarks() {
-    setChecked("SymmetryMonoclinic", monoclinicDiagram());
-    setChecked("SymmetryOrthorhombic", !monoclinicDiagram());
+    const bool monoclinic = document().diagram().monoclinic();
+    setChecked("SymmetryMonoclinic", monoclinic);
+    setChecked("SymmetryOrthorhombic", !monoclinic);
 }
 
 void Window1::showViewMarks(View view) {

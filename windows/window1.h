@@ -5,9 +5,11 @@
 #include <array>
 
 #include "model/crystalsystem.h"
+#include "model/diagram.h"
 #include "model/table.h"
 
 class Canvas;
+class Document;
 class QAction;
 class QPainter;
 
@@ -20,6 +22,12 @@ class Window1 : public QMainWindow {
     enum class View { ab, bc, ca, all };
 
     static Window1& instance();
+
+    // The diagram shown, which the canvases and the other windows follow.
+    Document& document() const { return *shown; }
+    // Adds an element the dialogs have put together; says why when it is
+    // refused, leaving the diagram as it was.
+    Module1::Fit enterElement(const Module1::Element& element);
 
     Canvas* canvas(int number) const; // 1 to 4
     QWidget* content() const { return contentArea; }
@@ -77,9 +85,9 @@ class Window1 : public QMainWindow {
     void SymmetryOrthorhombic_Action();
     void switchSystem(Module1::CrystalSystem system);
     bool roomForElement(bool centering);
-    bool startElement(const QString& letters, bool centering);
-    void startPlane(const QString& caption, const QString& letter, Module1::Integer isMirror);
-    void startAxis(const QString& caption, const QString& letter, Module1::Integer isScrew);
+    bool startElement(bool centering);
+    void startPlane(const QString& caption, Module1::Element::Kind kind);
+    void startAxis(const QString& caption, Module1::Element::Kind kind);
 
     // Display menu
     void Windowab_Action();
@@ -94,6 +102,7 @@ class Window1 : public QMainWindow {
     void Windowpref_Action();
     void showView(View view);
 
+    Document* shown = nullptr;
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
     QImage shownKey;                   // the key as it was last drawn

@@ -1,7 +1,7 @@
 // The Display menu of the main window.
 #include "windows/window1.h"
 
-#include "model/state.h"
+#include "windows/document.h"
 #include "windows/windowgroup.h"
 #include "windows/windowlocation.h"
 #include "windows/windowpreferences.h"
@@ -30,21 +30,24 @@ void Window1::showView(View view) {
 }
 
 void Window1::Windowsym_Action() {
-    sym = 1 - sym;
-    setChecked("Windowsym", sym == 1);
-    refresh();
+    DisplayOptions display = document().display();
+    display.sym = 1 - display.sym;
+    setChecked("Windowsym", display.sym == 1);
+    document().setDisplay(display);
 }
 
 void Window1::Windowequ_Action() {
-    eqpos = 1 - eqpos;
-    setChecked("Windowequ", eqpos == 1);
-    refresh();
+    DisplayOptions display = document().display();
+    display.eqpos = 1 - display.eqpos;
+    setChecked("Windowequ", display.eqpos == 1);
+    document().setDisplay(display);
 }
 
 void Window1::Windowall_Action() {
-    allsym = 1 - allsym;
-    setChecked("Windowall", allsym == 1);
-    refresh();
+    DisplayOptions display = document().display();
+    display.allsym = 1 - display.allsym;
+    setChecked("Windowall", display.allsym == 1);
+    document().setDisplay(display);
 }
 
 void Window1::Windowloc_Action() {

@@ -1,10 +1,10 @@
 // The File menu of the main window.
 #include "windows/window1.h"
 
-#include "model/commandlog.h"
-#include "model/state.h"
+#include "model/diagram.h"
 #include "windows/about.h"
 #include "windows/choice.h"
+#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/exercise.h"
 #include "windows/printer.h"
@@ -17,18 +17,17 @@ using namespace Module1;
 
 void Window1::FileUndo_Action() {
     if (ElementDialog::raiseCurrent()) return;
-    if (nc == 0) return;
+    if (document().diagram().nc == 0) return;
     beep();
-    undo();
-    refresh();
+    document().undo();
 }
 
 void Window1::FileNew_Action() {
     if (ElementDialog::raiseCurrent()) return;
     if (choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1) return;
-    start_over();
+    // The exercise ends first, so that its panel shows it over.
     Exercise::end();
-    refresh();
+    document().startOver();
 }
 
 void Window1::FilePrint_Action() {

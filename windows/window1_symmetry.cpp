@@ -1,11 +1,10 @@
 // The Symmetry menu of the main window.
 #include "windows/window1.h"
 
-#include "model/commandlog.h"
 #include "model/crystalsystem.h"
-#include "model/elements.h"
-#include "model/state.h"
+#include "model/diagram.h"
 #include "windows/choice.h"
+#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/refusal.h"
 #include "windows/windowcenter.h"
@@ -20,97 +19,88 @@ using namespace Module1;
 // Room for one more element: a free log entry, and a free operation unless a
 // new centering may replace an earlier one (its OK checks again).
 bool Window1::roomForElement(bool centering) {
-    if (nc >= maxCommands) {
+    const Diagram& diagram = document().diagram();
+    if (diagram.nc >= maxCommands) {
         explainFullLog();
         return false;
     }
     bool replacesCentering = false;
-    for (Integer i = 1; i <= nc; ++i)
-        replacesCentering |= comm(i).startsWith(QLatin1Char('L'));
-    if (nsym >= maxOperations && !(centering && replacesCentering)) {
+    for (const Element& e : diagram.log())
+        replacesCentering |= e.kind == Element::Kind::centering;
+    if (diagram.nsym >= maxOperations && !(centering && replacesCentering)) {
         explainRefusal(Fit::tooManyOperations);
         return false;
     }
     return true;
 }
 
-// Starts a log entry for a new element, unless one is being entered already
-// or the diagram is full.
-bool Window1::startElement(const QString& letters, bool centering) {
+// Whether a new element may be begun: none is being entered already, and the
+// diagram has room for it.
+bool Window1::startElement(bool centering) {
     if (ElementDialog::raiseCurrent()) return false;
-    if (!roomForElement(centering)) return false;
-    const bool started = start_entry(letters);
-    Q_ASSERT(started);
-    return started;
+    return roomForElement(centering);
 }
 
-void Window1::startPlane(const QString& caption, const QString& letter, Integer isMirror) {
-    if (!startElement(letter, false)) return;
-    req = caption;
-    mirror = isMirror;
-    glide = 1 - isMirror;
-    axis = 0;
-    screw = 0;
-    if (!monoclinicDiagram()) {
-        WindowLine::open();
+Fit Window1::enterElement(const Element& element) {
+    const Fit fit = document().add(element);
+    if (fit != Fit::ok) explainRefusal(fit);
+    return fit;
+}
+
+void Window1::startPlane(const QString& caption, Element::Kind kind) {
+    if (!startElement(false)) return;
+    Element element;
+    element.kind = kind;
+    if (!document().diagram().monoclinic()) {
+        WindowLine::open(element, caption);
         return;
     }
     // Monoclinic planes are normal to the unique axis b.
-    extend_entry(QStringLiteral("2"));
-    axis = 2;
-    WindowPlane::open();
+    element.axis = 2;
+    WindowPlane::open(element, caption);
 }
 
-void Window1::startAxis(const QString& caption, const QString& letter, Integer isScrew) {
-    if (!startElement(letter, false)) return;
-    req = caption;
-    mirror = 0;
-    glide = 0;
-    axis = 0;
-    screw = isScrew;
-    if (!monoclinicDiagram()) {
-        WindowLine::open();
+void Window1::startAxis(const QString& caption, Element::Kind kind) {
+    if (!startElement(false)) return;
+    Element element;
+    element.kind = kind;
+    if (!document().diagram().monoclinic()) {
+        WindowLine::open(element, caption);
         return;
     }
     // Monoclinic axes are parallel to the unique axis b.
-    extend_entry(QStringLiteral("2"));
-    axis = 2;
-    WindowPoint::open();
+    element.axis = 2;
+    WindowPoint::open(element, caption);
 }
 
 void Window1::SymmetryMirror_Action() {
-    startPlane(tr("Mirror"), QStringLiteral("m"), 1);
+    startPlane(tr("Mirror"), Element::Kind::mirror);
 }
 
 void Window1::SymmetryGlide_Action() {
-    startPlane(tr("Glide"), QStringLiteral("g"), 0);
+    startPlane(tr("Glide"), Element::Kind::glide);
 }
 
 void Window1::SymmetryRotation_Action() {
-    startAxis(tr("Rotation"), QStringLiteral("r"), 0);
+    startAxis(tr("Rotation"), Element::Kind::rotation);
 }
 
 void Window1::SymmetryScrew_Action() {
-    startAxis(tr("Screw"), QStringLiteral("s"), 1);
+    startAxis(tr("Screw"), Element::Kind::screw);
 }
 
 void Window1::SymmetryInversion_Action() {
-    if (!startElement(QStringLiteral("i0"), false)) return;
-    mirror = 0;
-    glide = 0;
-    axis = 0;
-    screw = 0;
-    WindowPoint::open();
+    if (!startElement(false)) return;
+    Element element;
+    element.kind = Element::Kind::centre;
+    WindowPoint::open(element, {});
 }
 
 void Window1::SymmetryLatticecentering_Action() {
-    if (!startElement(QStringLiteral("L"), true)) return;
-    req = tr("Centering");
-    mirror = 0;
-    glide = 0;
-    axis = 0;
-    screw = 0;
-    WindowCenter::open();
+    if (!startElement(true)) return;
+    Element element;
+    element.kind = Element::Kind::centering;
+    WindowCenter::open(element, tr("Centering"));
 }
 
 void Window1::SymmetryTables_Action() {
@@ -135,15 +125,13 @@ void Window1::SymmetryOrthorhombic_Action() {
 // operation the student is asked first.
 void Window1::switchSystem(CrystalSystem system) {
     if (!ElementDialog::raiseCurrent()) {
-        const bool current = system == diagramSystem();
-        bool erase = nsym == 1;
+        const Diagram& diagram = document().diagram();
+        const bool current = system == diagram.system;
+        bool erase = diagram.nsym == 1;
         if (!erase && !current)
             erase = choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),
                            {}, tr("Cancel")) == 1;
-        if (erase) {
-            currentDiagram().system = system;
-            start_over();
-        }
+        if (erase) document().switchSystem(system);
     }
     showSystemMarks();
     refresh();

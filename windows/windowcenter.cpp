@@ -1,8 +1,7 @@
 #include "windows/windowcenter.h"
 
-#include "model/commandlog.h"
-#include "model/crystalsystem.h"
-#include "model/state.h"
+#include "windows/document.h"
+#include "windows/window1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,21 +10,22 @@
 
 using namespace Module1;
 
-void WindowCenter::open() {
-    (new WindowCenter)->present();
+void WindowCenter::open(const Element& element, const QString& caption) {
+    (new WindowCenter(element, caption))->present();
 }
 
-WindowCenter::WindowCenter()
-    : ElementDialog(QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130)) {
+WindowCenter::WindowCenter(const Element& element, const QString& caption)
+    : ElementDialog(QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130),
+                    element, caption) {
     label(QStringLiteral("Label1"), tr("Which type of lattice centering?"), QRect(15, 8, 320, 22));
-    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), req, QRect(15, 36, 320, 52));
+    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
     const QString letters = QStringLiteral("PABCIF");
     for (int i = 0; i < 6; ++i)
         choices[i] = radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1), letters.mid(i, 1),
                                  QPoint(14 + 50 * i, 22));
-    const qsizetype current = letters.indexOf(prev);
+    const qsizetype current = letters.indexOf(Window1::instance().document().diagram().prev);
     choices[current < 0 ? 0 : current]->setChecked(true);
-    if (monoclinicDiagram()) // P and C only
+    if (Window1::instance().document().diagram().monoclinic()) // P and C only
         for (int i : {1, 2, 4, 5})
             choices[i]->hide();
     connect(okButton(QPoint(255, 96)), &QPushButton::clicked, this,
@@ -33,10 +33,8 @@ WindowCenter::WindowCenter()
 }
 
 void WindowCenter::PushButton1_Pressed() {
-    Integer chosen = 0;
     for (int i = 0; i < 6; ++i)
-        if (choices[i]->isChecked()) chosen = i;
+        if (choices[i]->isChecked()) element.centering = i;
     // A new centering replaces the earlier one as it is added.
-    extend_entry(QString::number(chosen));
     finishEntry();
 }

@@ -7,10 +7,10 @@ class WindowCenter : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(const Module1::Element& element, const QString& caption);
 
   private:
-    WindowCenter();
+    WindowCenter(const Module1::Element& element, const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[6]; // P, A, B, C, I, F

@@ -1,6 +1,5 @@
 #include "windows/windowglide.h"
 
-#include "model/commandlog.h"
 #include "model/state.h"
 
 #include <QGroupBox>
@@ -10,18 +9,19 @@
 
 using namespace Module1;
 
-void WindowGlide::open() {
-    (new WindowGlide)->present();
+void WindowGlide::open(const Element& element, const QString& caption) {
+    (new WindowGlide(element, caption))->present();
 }
 
-WindowGlide::WindowGlide()
-    : ElementDialog(QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130)) {
+WindowGlide::WindowGlide(const Element& element, const QString& caption)
+    : ElementDialog(QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130), element,
+                    caption) {
     label(QStringLiteral("Label1"), tr("What is the direction of the translation?"),
           QRect(15, 8, 300, 22));
-    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), req, QRect(15, 36, 295, 52));
+    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 295, 52));
     // The two cell axes lying in the plane, in the order a, b, c, then n.
     const char* inPlane[4][2] = {{"b", "c"}, {"b", "c"}, {"a", "c"}, {"a", "b"}};
-    const auto& pair = inPlane[std::clamp<Integer>(axis, 0, 3)];
+    const auto& pair = inPlane[std::clamp(element.axis, 0, 3)];
     const QString names[] = {QLatin1String(pair[0]), QLatin1String(pair[1]), QStringLiteral("n")};
     for (int i = 0; i < 3; ++i)
         choices[i] = radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1), names[i],
@@ -32,7 +32,6 @@ WindowGlide::WindowGlide()
 }
 
 void WindowGlide::PushButton1_Pressed() {
-    glide = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
-    extend_entry(QString::number(glide));
+    element.glide = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
     finishEntry();
 }

@@ -1,7 +1,6 @@
 #include "windows/windowgroup.h"
 
-#include "model/commandlog.h"
-#include "model/state.h"
+#include "windows/document.h"
 #include "windows/exercise.h"
 #include "windows/grouptext.h"
 #include "windows/placement.h"
@@ -15,36 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-namespace {
-
-// Everything the window's text is made from: the crystal system, the
-// operations, the positions and the entries, which tell the entered elements
-// from the implied. Most refreshes of the main window change none of them.
-QByteArray diagramInputs() {
-    using namespace Module1;
-    QByteArray bytes;
-    const auto add = [&bytes](Single value) {
-        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    add(currentDiagram().shear());
-    for (Integer i = 1; i <= nsym; ++i) {
-        for (Integer l = 1; l <= 3; ++l)
-            for (Integer k = 1; k <= 3; ++k)
-                add(fs(l, k, i));
-        for (Integer k = 1; k <= 4; ++k)
-            add(ts(k, i));
-    }
-    add(-2); // between the operations and the positions
-    for (Integer j = 1; j <= np; ++j)
-        for (Integer k = 1; k <= 4; ++k)
-            add(pos(k, j));
-    for (Integer i = 1; i <= nc; ++i)
-        if (entry_complete(comm(i))) bytes.append(comm(i).toUtf8()).append('\0');
-    return bytes;
-}
-
-} // namespace
 
 void WindowGroup::open() {
     static QPointer<WindowGroup> window;
@@ -102,6 +71,10 @@ WindowGroup::WindowGroup()
     layout->addWidget(exercisePanel);
     layout->addWidget(text);
 
+    // The diagram, and the exercise, which the main window's refreshes bring.
+    connect(&Window1::instance().document(), &Document::changed, this, [this] {
+        if (isVisible()) follow();
+    });
     connect(&Window1::instance(), &Window1::refreshed, this, [this] {
         if (isVisible()) follow();
     });
@@ -124,8 +97,9 @@ void WindowGroup::followExercise() {
 
 void WindowGroup::follow() {
     followExercise();
-    QByteArray inputs = diagramInputs();
-    if (inputs == shownInputs) return;
-    shownInputs = std::move(inputs);
-    text->setPlainText(groupText());
+    // Most refreshes of the main window leave the diagram as it was.
+    const Module1::Diagram& diagram = Window1::instance().document().diagram();
+    if (shownDiagram && *shownDiagram == diagram) return;
+    shownDiagram = diagram;
+    text->setPlainText(groupText(diagram));
 }

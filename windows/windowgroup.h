@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/diagram.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -30,5 +34,5 @@ class WindowGroup : public QWidget {
     QLabel* exerciseText;
     QLabel* hintText;
     QPushButton* hintButton;
-    QByteArray shownInputs; // what the text was made from
+    std::optional<Module1::Diagram> shownDiagram; // what the text was made from
 };

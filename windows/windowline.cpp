@@ -1,6 +1,5 @@
 #include "windows/windowline.h"
 
-#include "model/commandlog.h"
 #include "model/state.h"
 #include "windows/windowplane.h"
 #include "windows/windowpoint.h"
@@ -12,13 +11,14 @@
 
 using namespace Module1;
 
-void WindowLine::open() {
-    (new WindowLine)->present();
+void WindowLine::open(const Element& element, const QString& caption) {
+    (new WindowLine(element, caption))->present();
 }
 
-WindowLine::WindowLine()
-    : ElementDialog(QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130)) {
-    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), req, QRect(15, 36, 320, 52));
+WindowLine::WindowLine(const Element& element, const QString& caption)
+    : ElementDialog(QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130), element,
+                    caption) {
+    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
     const char* names[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i)
         choices[i] = radioButton(box, QStringLiteral("Radiobutton%1").arg(i + 1),
@@ -27,17 +27,16 @@ WindowLine::WindowLine()
     connect(okButton(QPoint(255, 96)), &QPushButton::clicked, this,
             &WindowLine::PushButton1_Pressed);
     label(QStringLiteral("Label1"),
-          mirror == 1 || glide == 1 ? tr("Which axis is normal to the mirror plane?")
-                                    : tr("What axis is parallel to the rotation axis?"),
+          element.isPlane() ? tr("Which axis is normal to the mirror plane?")
+                            : tr("What axis is parallel to the rotation axis?"),
           QRect(15, 8, 320, 22));
 }
 
 void WindowLine::PushButton1_Pressed() {
-    axis = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
-    extend_entry(QString::number(axis));
-    if (mirror == 1 || glide == 1)
-        WindowPlane::open();
+    element.axis = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
+    if (element.isPlane())
+        WindowPlane::open(element, caption);
     else
-        WindowPoint::open();
+        WindowPoint::open(element, caption);
     closeAfterOk();
 }

@@ -7,10 +7,10 @@ class WindowLine : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(const Module1::Element& element, const QString& caption);
 
   private:
-    WindowLine();
+    WindowLine(const Module1::Element& element, const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[3];

@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "model/val.h"
 #include "windows/controls.h"
+#include "windows/document.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
@@ -62,7 +63,8 @@ WindowLocation::WindowLocation()
         fields[i] = new QLineEdit(this);
         fields[i]->setObjectName(QStringLiteral("textfield%1").arg(i + 1));
         fields[i]->setGeometry(QRect(50, 36 + 34 * i, 120, 26));
-        fields[i]->setText(QString::number(double(Module1::pos(i + 1, 1)), 'g', 7));
+        fields[i]->setText(QString::number(
+            double(Window1::instance().document().diagram().start()[std::size_t(i)]), 'g', 7));
         makeLabel(this, QLatin1String(labelNames[i]), QLatin1String(axes[i]),
                   QRect(15, 36 + 34 * i, 32, 26));
     }
@@ -93,7 +95,7 @@ void WindowLocation::PushButton1_Pressed() {
         explainStartingPositionOutOfReach();
         return;
     }
-    const Fit fit = currentDiagram().moveStart(
+    const Fit fit = Window1::instance().document().moveStart(
         {Single(typed[0]), Single(typed[1]), Single(typed[2])});
     if (fit == Fit::startOutOfReach) {
         explainStartingPositionOutOfReach();
@@ -103,6 +105,5 @@ void WindowLocation::PushButton1_Pressed() {
         explainStartingPositionRefused();
         return;
     }
-    Window1::instance().refresh();
     close();
 }

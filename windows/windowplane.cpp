@@ -1,6 +1,5 @@
 #include "windows/windowplane.h"
 
-#include "model/commandlog.h"
 #include "model/state.h"
 #include "windows/windowglide.h"
 
@@ -11,18 +10,19 @@
 
 using namespace Module1;
 
-void WindowPlane::open() {
-    (new WindowPlane)->present();
+void WindowPlane::open(const Element& element, const QString& caption) {
+    (new WindowPlane(element, caption))->present();
 }
 
-WindowPlane::WindowPlane()
-    : ElementDialog(QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130)) {
+WindowPlane::WindowPlane(const Element& element, const QString& caption)
+    : ElementDialog(QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130), element,
+                    caption) {
     const char* axisNames[] = {"", "a", "b", "c"};
     label(QStringLiteral("Label1"),
           tr("What is the fractional coordinate along axis ") +
-              QLatin1String(axisNames[std::clamp<Integer>(axis, 0, 3)]),
+              QLatin1String(axisNames[std::clamp(element.axis, 0, 3)]),
           QRect(15, 6, 300, 20));
-    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), req, QRect(15, 48, 295, 46));
+    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 48, 295, 46));
     const char* names[] = {"0", "1/4", "1/2"};
     for (int i = 0; i < 3; ++i)
         choices[i] = radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1),
@@ -35,10 +35,11 @@ WindowPlane::WindowPlane()
 }
 
 void WindowPlane::PushButton1_Pressed() {
-    intersect = choices[0]->isChecked() ? 0 : choices[1]->isChecked() ? 1 : 2;
-    extend_entry(QString::number(Integer(intersect)));
-    if (comm(nc).startsWith(QLatin1Char('g'))) {
-        WindowGlide::open();
+    element.point[std::size_t(element.axis - 1)] = choices[0]->isChecked()   ? 0
+                                                   : choices[1]->isChecked() ? 1
+                                                                             : 2;
+    if (element.kind == Element::Kind::glide) {
+        WindowGlide::open(element, caption);
         closeAfterOk();
         return;
     }

@@ -1,6 +1,5 @@
 #include "windows/windowpoint.h"
 
-#include "model/commandlog.h"
 #include "model/state.h"
 
 #include <QGroupBox>
@@ -10,14 +9,16 @@
 
 using namespace Module1;
 
-void WindowPoint::open() {
-    (new WindowPoint)->present();
+void WindowPoint::open(const Element& element, const QString& caption) {
+    (new WindowPoint(element, caption))->present();
 }
 
-WindowPoint::WindowPoint()
-    : ElementDialog(QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200)) {
+WindowPoint::WindowPoint(const Element& element, const QString& caption)
+    : ElementDialog(QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200), element,
+                    caption) {
     const char* faces[] = {"", "bc", "ac", "ab"};
-    const bool pointMode = axis < 1 || axis > 3;
+    const int axis = element.axis;
+    const bool pointMode = element.kind == Element::Kind::centre;
     label(QStringLiteral("Label1"),
           pointMode ? tr("What are the fractional coordinates of the point?")
                     : tr("What are the fractional coordinates in ") + QLatin1String(faces[axis]) +
@@ -43,13 +44,12 @@ WindowPoint::WindowPoint()
 }
 
 // The coordinate along the axis itself is always 0, whatever its hidden group holds.
-Integer WindowPoint::chosen(int group) const {
-    if (axis == group + 1) return 0;
+int WindowPoint::chosen(int group) const {
+    if (element.axis == group + 1) return 0;
     return choices[group][0]->isChecked() ? 0 : choices[group][1]->isChecked() ? 1 : 2;
 }
 
 void WindowPoint::PushButton1_Pressed() {
-    extend_entry(QString::number(chosen(0)) + QString::number(chosen(1)) +
-                 QString::number(chosen(2)));
+    element.point = {chosen(0), chosen(1), chosen(2)};
     finishEntry();
 }

@@ -9,12 +9,12 @@ class WindowPoint : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(const Module1::Element& element, const QString& caption);
 
   private:
-    WindowPoint();
+    WindowPoint(const Module1::Element& element, const QString& caption);
     void PushButton1_Pressed();
-    Module1::Integer chosen(int group) const;
+    int chosen(int group) const;
 
     QRadioButton* choices[3][3];
 };
