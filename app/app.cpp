@@ -1,8 +1,10 @@
 #include "app/app.h"
 
-#include "model/state.h"
-#include "render/geometry.h"
+#include "model/diagram.h"
+#include "model/displayoptions.h"
+#include "model/preferences.h"
 #include "windows/about.h"
+#include "windows/document.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
 
@@ -18,30 +20,19 @@ void App::opening() {
     Window1& window = Window1::instance();
     Menu& menu = Menu::instance();
 
+    // An empty orthorhombic diagram from (0.1, 0.1, 0.1), its symmetry
+    // elements shown, and the preferences as they start.
     window.showViewMarks(Window1::View::all);
-    currentDiagram().system = CrystalSystem::orthorhombic;
+    window.document().setDiagram(Diagram{});
     window.showSystemMarks();
-    sym = 1;
-    menu.item(QStringLiteral("Windowsym"))->setChecked(true);
-    eqpos = 0;
-    menu.item(QStringLiteral("Windowequ"))->setChecked(false);
-    allsym = 0;
-    menu.item(QStringLiteral("Windowall"))->setChecked(false);
-    pos(1, 1) = 0.1f;
-    pos(2, 1) = 0.1f;
-    pos(3, 1) = 0.1f;
-    pos(4, 1) = 1;
-    pf = 1;
-    ipf = 4;
-    istamp = true;
-    istep = true;
-    linethickness = 2;
-    ifont = 2;
-    canvaswidth = Integer(double(window.content()->width()) / 2.0);
-    canvasheight = Integer(double(window.content()->height()) / 2.0);
-    xbord = margin(canvaswidth);
-    ybord = margin(canvasheight);
-    clear();
+    const DisplayOptions display;
+    window.document().setDisplay(display);
+    menu.item(QStringLiteral("Windowsym"))->setChecked(display.sym == 1);
+    menu.item(QStringLiteral("Windowequ"))->setChecked(display.eqpos == 1);
+    menu.item(QStringLiteral("Windowall"))->setChecked(display.allsym == 1);
+    window.setPreferences(Preferences{});
+    window.setCanvasSize(Integer(double(window.content()->width()) / 2.0),
+                         Integer(double(window.content()->height()) / 2.0));
     window.show();
     window.refresh();
     about();

@@ -3,6 +3,7 @@
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/preferences.h"
+#include "model/texts.h"
 
 #include <QString>
 
@@ -45,11 +46,6 @@ extern Integer& ipf;
 extern bool& istamp;
 extern bool& istep;
 extern QString& psettings;
-
-// Texts
-inline const QString appname = QStringLiteral("quarzel");
-inline const QString version = QStringLiteral("3.30 December 31, 2021");
-inline const QString CR = QStringLiteral("\r\n");
 
 // Empties the diagram: the identity operation alone, the starting position
 // alone, an empty log. The starting position itself is kept.

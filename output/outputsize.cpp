@@ -1,6 +1,5 @@
 #include "output/outputsize.h"
 
-#include "model/state.h"
 #include "render/geometry.h"
 
 #include <algorithm>
@@ -24,20 +23,20 @@ OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
     return size;
 }
 
-Geometry outputGeometry(const OutputSize& size) {
+Geometry outputGeometry(const OutputSize& size, const Preferences& preferences) {
     Geometry geometry;
     geometry.width = size.width;
     geometry.height = size.height;
     geometry.xbord = margin(size.width);
     geometry.ybord = margin(size.height);
     geometry.pf = size.scale;
-    geometry.thickness = linethickness;
+    geometry.thickness = preferences.linethickness;
     return geometry;
 }
 
-double outputFontSize(const Geometry& geometry) {
+double outputFontSize(const Geometry& geometry, const Preferences& preferences) {
     const double base = std::round(double(std::min(geometry.width, geometry.height)) / 20.0);
-    return double(Single(base + double(geometry.pf * ifont)));
+    return double(Single(base + double(geometry.pf * preferences.ifont)));
 }
 
 } // namespace Module1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/preferences.h"
 #include "model/table.h"
 #include "render/geometry.h"
 
@@ -25,9 +26,9 @@ OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
 
 // The drawing geometry of that size: its margins a tenth of each side, and
 // the line thickness chosen in Preferences.
-Geometry outputGeometry(const OutputSize& size);
+Geometry outputGeometry(const OutputSize& size, const Preferences& preferences);
 
 // The base font size of saved and printed diagrams of a geometry.
-double outputFontSize(const Geometry& geometry);
+double outputFontSize(const Geometry& geometry, const Preferences& preferences);
 
 } // namespace Module1

@@ -1,6 +1,6 @@
 #include "output/pictures.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/graphics.h"
@@ -68,9 +68,9 @@ void paintPicture(QImage& picture, const OutputSize& size, Integer projection,
     {
         QPainter painter(&picture);
         Graphics g(painter);
-        g.setGeometry(outputGeometry(size));
+        g.setGeometry(outputGeometry(size, g.preferences()));
         g.setPulse(std::move(pulse));
-        g.setFontSize(outputFontSize(g.geometry()));
+        g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
         drawPlot(g, projection, stamp);
     }
     settleInkOnFrame(picture);

@@ -1,6 +1,6 @@
 #include "output/plotdrawing.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "output/outputsize.h"
 #include "render/display.h"
 #include "render/geometry.h"

@@ -1,6 +1,6 @@
 #include "output/printing.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/graphics.h"
@@ -17,8 +17,8 @@ QString printPages(QPainter& painter, Integer pageWidth, Integer pageHeight, Int
                    const std::function<bool()>& newPage) {
     const OutputSize size = pageSize(pageWidth, pageHeight, windowWidth, windowHeight);
     Graphics g(painter);
-    g.setGeometry(outputGeometry(size));
-    g.setFontSize(outputFontSize(g.geometry()));
+    g.setGeometry(outputGeometry(size, g.preferences()));
+    g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
     for (Integer projection = 1; projection <= 3; ++projection) {
         if (projection > 1 && !newPage())
             return QCoreApplication::translate("Printing", "The printer did not take page %1.")

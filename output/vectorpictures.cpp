@@ -31,8 +31,8 @@ bool paintVector(QPaintDevice& device, const OutputSize& size, Integer projectio
     if (!painter.begin(&device)) return false;
     painter.fillRect(QRectF(0, 0, double(size.width), double(size.height)), eraseColor);
     Graphics g(painter);
-    g.setGeometry(outputGeometry(size));
-    g.setFontSize(outputFontSize(g.geometry()));
+    g.setGeometry(outputGeometry(size, g.preferences()));
+    g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
     drawPlot(g, projection, stamp);
     return painter.end();
 }

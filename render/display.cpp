@@ -1,6 +1,6 @@
 #include "render/display.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "render/axissymbols.h"
 #include "render/frame.h"
 #include "render/graphics.h"

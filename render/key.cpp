@@ -1,6 +1,6 @@
 #include "render/key.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "render/axissymbols.h"
 #include "render/frame.h"
 #include "render/geometry.h"

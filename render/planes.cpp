@@ -1,6 +1,6 @@
 #include "render/planes.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"

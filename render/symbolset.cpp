@@ -1,10 +1,10 @@
 #include "render/symbolset.h"
 
 #include "model/commandlog.h"
+#include "model/diagram.h"
 #include "model/diagramgroup.h"
 #include "model/element.h"
 #include "model/groupelements.h"
-#include "model/state.h"
 
 #include <algorithm>
 #include <map>

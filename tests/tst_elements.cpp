@@ -292,9 +292,11 @@ void TestElements::planeDialog() {
     useSystem(monoclinic);
     triggerItem(item);
     if (!axisButton.isEmpty()) answerDialog("WindowLine", {axisButton});
-    QCOMPARE(comm(1).size(), 2); // the axis is in the entry either way
     QWidget* dialog = openDialog("WindowPlane");
     QVERIFY(dialog);
+    // The axis is in the element either way: b where the system fixes it.
+    const int axis = axisButton.isEmpty() ? 2 : axisButton.right(1).toInt();
+    QCOMPARE(ElementDialog::current()->elementSoFar().axis, axis);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Plane"));
     QCOMPARE(dialog->size(), QSize(325, 130));
     QCOMPARE(textOf(dialog, "Label1"), question);

@@ -368,14 +368,15 @@ void TestGroupElements::labelsKeptApart() {
     QVERIFY(enter(generatorEntries(number), monoclinicNumber(number)));
     allsym = 1;
     eqpos = 1;
-    const Geometry geo = outputGeometry({width, width * 3 / 4, width / 400});
+    const Geometry geo = outputGeometry({width, width * 3 / 4, width / 400}, currentPreferences());
     for (Integer projection = 1; projection <= 3; ++projection) {
         QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         Graphics g(painter);
         g.setGeometry(geo);
-        g.setFontSize(width == 400 ? surface::canvasFont : outputFontSize(geo));
+        g.setFontSize(width == 400 ? surface::canvasFont
+                                   : outputFontSize(geo, currentPreferences()));
         display(g, projection);
         const auto& labels = g.labels();
         QVERIFY(labels.size() > 4);

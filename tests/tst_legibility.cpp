@@ -55,7 +55,7 @@ bool enterGroup(int number) {
 
 // The geometry a canvas or a saved picture of that size draws with.
 Geometry geometryOf(const Size& size) {
-    if (size.saved) return outputGeometry({size.width, size.height, 4});
+    if (size.saved) return outputGeometry({size.width, size.height, 4}, currentPreferences());
     Geometry geo;
     geo.width = size.width;
     geo.height = size.height;
@@ -75,7 +75,7 @@ DrawnMarks drawn(Integer projection, const Geometry& geo, bool saved) {
     Graphics g(painter);
     g.setGeometry(geo);
     if (saved) {
-        g.setFontSize(outputFontSize(geo));
+        g.setFontSize(outputFontSize(geo, currentPreferences()));
         drawPlot(g, projection, stampText(QDateTime(QDate(2026, 12, 14), QTime(9, 30))));
     } else {
         clearwin(g);

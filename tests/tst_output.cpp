@@ -281,9 +281,10 @@ void TestOutput::outputFont() {
     QFETCH(double, font);
     const ScreenGeometry screen;
     ifont = fontStep;
-    const Geometry geo = outputGeometry({surface.width(), surface.height(), scale});
+    const Geometry geo =
+        outputGeometry({surface.width(), surface.height(), scale}, currentPreferences());
     QCOMPARE(QSize(int(geo.xbord), int(geo.ybord)), margins);
-    QCOMPARE(outputFontSize(geo), font);
+    QCOMPARE(outputFontSize(geo, currentPreferences()), font);
     QVERIFY(ScreenGeometry() == screen);
 }
 

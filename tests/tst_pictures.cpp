@@ -218,7 +218,7 @@ void TestPictures::svgMatchesPicture() {
     QImage picture;
     std::vector<QPoint> marks;
     picture = drawPicture(size, projection, stamp, problem);
-    const Geometry geo = outputGeometry(size);
+    const Geometry geo = outputGeometry(size, currentPreferences());
     for (const auto& [x, y] : {std::pair{0.1f, 0.1f}, {0.5f, 0.5f}, {0.0f, 0.3f}, {0.25f, 0.5f},
                                {0.5f, 0.25f}, {0.9f, 0.9f}, {0.5f, 0.0f}, {1.05f, 0.5f}})
         marks.push_back(QPoint(int(geo.xw(x)), int(geo.yh(y))));

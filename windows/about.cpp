@@ -1,6 +1,6 @@
 #include "windows/about.h"
 
-#include "model/state.h"
+#include "model/texts.h"
 #include "windows/windowintro.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "windows/printer.h"
 
-#include "model/state.h"
+#include "model/preferences.h"
 #include "output/plotdrawing.h"
 #include "output/printing.h"
 #include "windows/choice.h"
@@ -16,13 +16,16 @@ namespace Module1 {
 void printer() {
     QPrinter setup(QPrinter::HighResolution);
     const QDateTime moment = QDateTime::currentDateTime();
-    if (!psettings.isEmpty()) setup.setPageLayout(pageSetupFromText(psettings, setup.pageLayout()));
     Window1& window = Window1::instance();
+    Preferences preferences = window.preferences();
+    if (!preferences.psettings.isEmpty())
+        setup.setPageLayout(pageSetupFromText(preferences.psettings, setup.pageLayout()));
 
     QPageSetupDialog pageSetup(&setup, &window);
     pageSetup.setObjectName(QStringLiteral("PageSetup"));
     if (pageSetup.exec() != QDialog::Accepted) return;
-    psettings = pageSetupText(setup.pageLayout());
+    preferences.psettings = pageSetupText(setup.pageLayout());
+    window.setPreferences(preferences);
 
     QPrintDialog print(&setup, &window);
     print.setObjectName(QStringLiteral("Print"));

@@ -1,7 +1,7 @@
 #include "windows/refusal.h"
 
+#include "model/diagram.h"
 #include "model/elements.h"
-#include "model/state.h"
 #include "windows/choice.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "windows/saveplot.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "output/pictureformats.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -121,7 +121,8 @@ void saveplot() {
     const QDateTime moment = QDateTime::currentDateTime();
     const QString stamp = stampText(moment);
     Window1& window = Window1::instance();
-    const OutputSize size = pictureSize(window.content()->width(), window.content()->height(), ipf);
+    const OutputSize size = pictureSize(window.content()->width(), window.content()->height(),
+                                        window.preferences().ipf);
     SaveBusy busy(&window);
     // The pictures are finished, and the screen geometry back, before any dialog opens.
     const PlotPictures plots =

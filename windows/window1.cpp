@@ -92,6 +92,34 @@ Window1::Window1() {
     setContentSize(800, 600);
 }
 
+// The preferences and the canvas size live where the tests still reach them
+// by their old names.
+const Preferences& Window1::preferences() const {
+    return currentPreferences();
+}
+
+void Window1::setPreferences(const Preferences& preferences) {
+    // Only saves and prints read the time stamp and the page setup.
+    Preferences unseen = preferences;
+    unseen.istamp = currentPreferences().istamp;
+    unseen.psettings = currentPreferences().psettings;
+    const bool seen = !(unseen == currentPreferences());
+    currentPreferences() = preferences;
+    if (seen) refresh();
+}
+
+Geometry Window1::canvasGeometry() const {
+    return currentGeometry();
+}
+
+void Window1::setCanvasSize(Integer width, Integer height) {
+    pf = 1; // the canvases draw at scale 1
+    canvaswidth = width;
+    canvasheight = height;
+    xbord = margin(width);
+    ybord = margin(height);
+}
+
 Canvas* Window1::canvas(int number) const {
     return canvases.at(std::size_t(number));
 }
@@ -134,21 +162,18 @@ void Window1::showViewMarks(View view) {
 void Window1::applyResizeRule() {
     const Integer W = contentArea->width();
     const Integer H = contentArea->height();
-    canvaswidth = W;
-    canvasheight = H;
-    if (checked("window3")) {
-        canvaswidth = half(W);
-        canvasheight = half(H);
-        canvases[2]->move(int(canvaswidth), canvases[2]->y());
-        canvases[3]->move(int(canvaswidth), int(canvasheight));
-        canvases[4]->move(canvases[4]->x(), int(canvasheight));
+    const bool all = checked("window3");
+    setCanvasSize(all ? half(W) : W, all ? half(H) : H);
+    const Geometry geo = canvasGeometry();
+    if (all) {
+        canvases[2]->move(int(geo.width), canvases[2]->y());
+        canvases[3]->move(int(geo.width), int(geo.height));
+        canvases[4]->move(canvases[4]->x(), int(geo.height));
     }
     if (checked("Windowbc")) canvases[2]->move(0, canvases[2]->y());
     if (checked("Windowca")) canvases[3]->move(0, 0);
-    xbord = margin(canvaswidth);
-    ybord = margin(canvasheight);
     for (int i = 1; i <= 4; ++i)
-        canvases[i]->resize(int(canvaswidth), int(canvasheight));
+        canvases[i]->resize(int(geo.width), int(geo.height));
     refresh();
 }
 
@@ -159,9 +184,8 @@ void Window1::layoutView(View view) {
     }
     const Integer W = contentArea->width();
     const Integer H = contentArea->height();
-    canvaswidth = view == View::all ? half(W) : W;
-    canvasheight = view == View::all ? half(H) : H;
-    const QSize size{int(canvaswidth), int(canvasheight)};
+    setCanvasSize(view == View::all ? half(W) : W, view == View::all ? half(H) : H);
+    const QSize size{int(canvasGeometry().width), int(canvasGeometry().height)};
     switch (view) {
     case View::ab:
         canvases[1]->resize(size);
@@ -182,13 +206,15 @@ void Window1::layoutView(View view) {
         canvases[4]->move(canvases[4]->x(), size.height());
         break;
     }
-    xbord = margin(canvaswidth);
-    ybord = margin(canvasheight);
 }
 
 // Every paint draws the projection anew from the diagram state.
 void Window1::paintProjection(QPainter& painter, Integer projection) {
     Graphics g(painter);
+    g.setGeometry(canvasGeometry());
+    g.setDiagram(document().diagram());
+    g.setDisplay(document().display());
+    g.setPreferences(preferences());
     clearwin(g);
     display(g, projection);
 }

@@ -6,7 +6,9 @@
 
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
+#include "model/preferences.h"
 #include "model/table.h"
+#include "render/geometry.h"
 
 class Canvas;
 class Document;
@@ -28,6 +30,15 @@ class Window1 : public QMainWindow {
     // Adds an element the dialogs have put together; says why when it is
     // refused, leaving the diagram as it was.
     Module1::Fit enterElement(const Module1::Element& element);
+
+    // The preferences in force; setting them repaints.
+    const Module1::Preferences& preferences() const;
+    void setPreferences(const Module1::Preferences& preferences);
+
+    // What each projection canvas draws with: its size, margins and scale,
+    // and the line thickness chosen in Preferences.
+    Module1::Geometry canvasGeometry() const;
+    void setCanvasSize(Module1::Integer width, Module1::Integer height);
 
     Canvas* canvas(int number) const; // 1 to 4
     QWidget* content() const { return contentArea; }

@@ -1,6 +1,6 @@
 #include "windows/windowdownload.h"
 
-#include "model/state.h"
+#include "model/texts.h"
 #include "update/updatemessages.h"
 #include "update/updatesettings.h"
 #include "update/versioncheck.h"

@@ -1,6 +1,6 @@
 #include "windows/windowglide.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 
 #include <QGroupBox>
 #include <QLabel>

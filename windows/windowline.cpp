@@ -1,6 +1,6 @@
 #include "windows/windowline.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "windows/windowplane.h"
 #include "windows/windowpoint.h"
 

@@ -1,6 +1,6 @@
 #include "windows/windowlocation.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "model/val.h"
 #include "windows/controls.h"
 #include "windows/document.h"

@@ -1,6 +1,6 @@
 #include "windows/windowplane.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 #include "windows/windowglide.h"
 
 #include <QGroupBox>

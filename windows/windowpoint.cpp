@@ -1,6 +1,6 @@
 #include "windows/windowpoint.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 
 #include <QGroupBox>
 #include <QLabel>

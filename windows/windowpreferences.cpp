@@ -1,6 +1,6 @@
 #include "windows/windowpreferences.h"
 
-#include "model/state.h"
+#include "model/preferences.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 #include "windows/window1.h"
@@ -108,6 +108,7 @@ WindowPreferences::WindowPreferences()
     setWindowTitle(tr("Preferences"));
     setFixedSize(275, 290);
     setAttribute(Qt::WA_DeleteOnClose);
+    const Preferences shown = Window1::instance().preferences();
 
     makeGroup(this, QStringLiteral("GroupBox1"), tr("Line thickness"), QRect(9, 5, 257, 64));
     thickness = radioRow(QStringLiteral("RadioButton1"), {"1", "2", "3", "4", "5"}, 29,
@@ -132,8 +133,9 @@ WindowPreferences::WindowPreferences()
                           {15, 60, 100, 140, 180, 220}, 43);
     greyLabel(this, QStringLiteral("Label8"), tr("default"), QRect(176, 217, 59, 20));
 
-    QCheckBox* stamp = makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"),
-                                    tr("Time stamp printing"), QRect(9, 241, 163, 20), istamp);
+    QCheckBox* stamp =
+        makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"), tr("Time stamp printing"),
+                     QRect(9, 241, 163, 20), shown.istamp);
     QLabel* live =
         greyLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"), QRect(168, 244, 36, 36));
     live->setWordWrap(true);
@@ -141,13 +143,13 @@ WindowPreferences::WindowPreferences()
         makeButton(this, QStringLiteral("PushButton1"), tr("Close"), QRect(206, 252, 60, 22));
     close->setDefault(true);
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
-                                   QRect(10, 264, 163, 20), istep);
+                                   QRect(10, 264, 163, 20), shown.istep);
 
     const QSize inner = Window1::instance().content()->size();
     windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
-    thickness->button(int(std::clamp<Integer>(linethickness - 1, 0, 4)))->setChecked(true);
-    fontSize->button(int(std::clamp<Integer>(ifont / 2 + 1, 0, 4)))->setChecked(true);
-    savingSize->button(int(std::clamp<Integer>(ipf, 0, 5)))->setChecked(true);
+    thickness->button(int(std::clamp<Integer>(shown.linethickness - 1, 0, 4)))->setChecked(true);
+    fontSize->button(int(std::clamp<Integer>(shown.ifont / 2 + 1, 0, 4)))->setChecked(true);
+    savingSize->button(int(std::clamp<Integer>(shown.ipf, 0, 5)))->setChecked(true);
 
     // Connected after the opening choices, so that showing them changes nothing.
     const auto selected = [this](QButtonGroup* group, void (WindowPreferences::*handler)(int)) {
@@ -174,29 +176,35 @@ void WindowPreferences::place() {
                                main.top() + main.height() - frameGeometry().height()));
 }
 
+namespace {
+
+// Changes one preference and repaints.
+template <typename Change> void changePreferences(Change change) {
+    Preferences preferences = Window1::instance().preferences();
+    change(preferences);
+    Window1::instance().setPreferences(preferences);
+}
+
+} // namespace
+
 void WindowPreferences::RadioButton1_Selected(int index) {
-    linethickness = index + 1;
-    Window1::instance().refresh();
+    changePreferences([index](Preferences& p) { p.linethickness = index + 1; });
 }
 
 void WindowPreferences::RadioButton2_Selected(int index) {
-    ifont = (index - 1) * 2;
-    Window1::instance().refresh();
+    changePreferences([index](Preferences& p) { p.ifont = (index - 1) * 2; });
 }
 
 void WindowPreferences::RadioButton4_Selected(int index) {
-    ipf = index;
-    Window1::instance().refresh();
+    changePreferences([index](Preferences& p) { p.ipf = index; });
 }
 
-// Only the next save or print reads it: nothing to repaint.
 void WindowPreferences::CheckBoxTimestamp_Changed(bool checked) {
-    istamp = checked;
+    changePreferences([checked](Preferences& p) { p.istamp = checked; });
 }
 
 void WindowPreferences::CheckBoxStep_Changed(bool checked) {
-    istep = checked;
-    Window1::instance().refresh();
+    changePreferences([checked](Preferences& p) { p.istep = checked; });
 }
 
 void WindowPreferences::PopupMenu1_Changed(int row) {
