@@ -1,6 +1,5 @@
 #include "fulldiagram.h"
 
-#include "model/commandlog.h"
 #include "model/element.h"
 #include "model/equiv.h"
 #include "model/state.h"

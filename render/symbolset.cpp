@@ -1,6 +1,5 @@
 #include "render/symbolset.h"
 
-#include "model/commandlog.h"
 #include "model/diagram.h"
 #include "model/diagramgroup.h"
 #include "model/element.h"

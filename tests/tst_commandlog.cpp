@@ -1,6 +1,6 @@
-#include "model/commandlog.h"
-#include "model/equiv.h"
-#include "model/state.h"
+// The log: entries go in whole, a centering replaces the one before it, and
+// undo takes the newest entry away with what it added.
+#include "model/diagram.h"
 
 #include <QTest>
 
@@ -8,42 +8,20 @@ using namespace Module1;
 
 namespace {
 
-// Writes a diagonal operation in the next column, as the element routines do.
-void addOperation(float d1, float d2, float d3, float t1, float t2, float t3, float sign) {
-    nsym += 1;
-    const float diagonal[] = {d1, d2, d3};
-    const float shift[] = {t1, t2, t3, sign};
-    for (Integer l = 1; l <= 3; ++l)
-        for (Integer k = 1; k <= 3; ++k)
-            fs(l, k, nsym) = l == k ? diagonal[k - 1] : 0.0f;
-    for (Integer k = 1; k <= 4; ++k)
-        ts(k, nsym) = shift[k - 1];
+// A diagram from the default start, entries added as the dialogs add them.
+Diagram entered(const std::vector<std::string>& entries) {
+    Diagram d;
+    for (const std::string& entry : entries) {
+        const auto e = Element::parse(entry);
+        if (!e || d.add(*e) != Fit::ok) qFatal("entry %s refused", entry.c_str());
+    }
+    return d;
 }
 
-// Builds a log whose entries added their operations in step, as a student
-// entering them would: m21, g.., r.., L3, L5.
-void enter(const QString& entry) {
-    QVERIFY(start_entry(entry));
-    if (entry.startsWith('m')) addOperation(1, -1, 1, 0, 0.5f, 0, -1);
-    if (entry.startsWith('r')) addOperation(-1, -1, 1, 0.5f, 0.5f, 0, 1);
-    if (entry == "L3") {
-        addOperation(1, 1, 1, 0.5f, 0.5f, 0, 1);
-        prev = "C";
-        cent = 3;
-    }
-    if (entry == "L5") {
-        addOperation(1, 1, 1, 0.5f, 0.5f, 0, 1);
-        addOperation(1, 1, 1, 0.5f, 0, 0.5f, 1);
-        prev = "F";
-        cent = 5;
-    }
-    QVERIFY(make_equiv());
-}
-
-QStringList log() {
+QStringList log(const Diagram& d) {
     QStringList entries;
-    for (Integer i = 1; i <= nc; ++i)
-        entries << comm(i);
+    for (Integer i = 1; i <= d.nc; ++i)
+        entries << d.comm(i);
     return entries;
 }
 
@@ -53,8 +31,7 @@ class TestCommandLog : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
-    void entryGrowsFieldByField();
+    void entryGoesInWhole();
     void fullLogRefusesNewEntry();
     void operationsAdded_data();
     void operationsAdded();
@@ -65,32 +42,28 @@ class TestCommandLog : public QObject {
     void undoEverythingLeavesIdentityAndStart();
 };
 
-void TestCommandLog::init() {
-    pos(1, 1) = 0.1f;
-    pos(2, 1) = 0.1f;
-    pos(3, 1) = 0.1f;
-    pos(4, 1) = 1;
-    clear();
+// An element being entered is not in the log: only a complete entry is an
+// element, and it goes in at once.
+void TestCommandLog::entryGoesInWhole() {
+    QVERIFY(!Element::parse("g30"));
+    const auto glide = Element::parse("g302");
+    QVERIFY(glide);
+    Diagram d;
+    QCOMPARE(d.add(*glide), Fit::ok);
+    QCOMPARE(log(d), QStringList{"g302"});
+    QCOMPARE(d.nc, 1);
 }
 
-void TestCommandLog::entryGrowsFieldByField() {
-    QVERIFY(start_entry("g"));
-    extend_entry("3");
-    extend_entry("0");
-    QCOMPARE(comm(nc), QStringLiteral("g30"));
-    QVERIFY(!entry_complete(comm(nc)));
-    extend_entry("2");
-    QCOMPARE(comm(nc), QStringLiteral("g302"));
-    QVERIFY(entry_complete(comm(nc)));
-    QCOMPARE(nc, 1);
-}
-
+// More entries than operations can only come from a hand-made log.
 void TestCommandLog::fullLogRefusesNewEntry() {
+    Diagram d;
     for (Integer i = 1; i <= maxCommands; ++i)
-        QVERIFY(start_entry("i0000"));
-    QVERIFY(!start_entry("m"));
-    QCOMPARE(nc, maxCommands);
-    QCOMPARE(comm(maxCommands), QStringLiteral("i0000"));
+        d.comm(++d.nc) = QStringLiteral("i0000");
+    const Diagram before = d;
+    QCOMPARE(d.add(*Element::parse("m10")), Fit::tooManyEntries);
+    QVERIFY(d == before);
+    QCOMPARE(d.nc, maxCommands);
+    QCOMPARE(d.comm(maxCommands), QStringLiteral("i0000"));
 }
 
 void TestCommandLog::operationsAdded_data() {
@@ -119,65 +92,58 @@ void TestCommandLog::operationsAdded() {
 }
 
 void TestCommandLog::laterCenteringRemovesEarlierOne() {
-    for (const char* entry : {"m21", "L3", "r1011", "L"})
-        QVERIFY(start_entry(entry));
-    remove_earlier_centering();
-    extend_entry("4");
-    QCOMPARE(log(), (QStringList{"m21", "r1011", "L4"}));
-    QCOMPARE(nc, 3);
+    const Diagram d = entered({"m21", "L3", "r1011", "L4"});
+    QCOMPARE(log(d), (QStringList{"m21", "r1011", "L4"}));
+    QCOMPARE(d.nc, 3);
 }
 
 void TestCommandLog::undoFaceCenteringRemovesTwoOperations() {
-    enter("m21");
-    enter("L5");
-    QCOMPARE(nsym, 4);
-    QCOMPARE(np, 8);
-    QVERIFY(undo());
-    QCOMPARE(nsym, 2);
-    QCOMPARE(nc, 1);
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(cent, 0);
-    QCOMPARE(np, 2); // the centering translations are gone
-    QCOMPARE(pos(2, 2), 0.4f);
+    Diagram d = entered({"m21", "L5"});
+    QCOMPARE(d.nsym, 4);
+    QCOMPARE(d.np, 8);
+    QVERIFY(d.undo());
+    QCOMPARE(d.nsym, 2);
+    QCOMPARE(d.nc, 1);
+    QCOMPARE(d.prev, QStringLiteral("P"));
+    QCOMPARE(d.cent, 0);
+    QCOMPARE(d.np, 2); // the centering translations are gone
+    QCOMPARE(d.pos(2, 2), 0.4f);
 }
 
 void TestCommandLog::undoAfterCenteringKeepsItsLetter() {
-    enter("L3");
-    enter("m21");
-    QCOMPARE(nsym, 3);
-    QVERIFY(undo());
-    QCOMPARE(nsym, 2);
-    QCOMPARE(prev, QStringLiteral("C"));
-    QCOMPARE(cent, 3);
-    QCOMPARE(log(), QStringList{"L3"});
-    QCOMPARE(np, 2);
+    Diagram d = entered({"L3", "m21"});
+    QCOMPARE(d.nsym, 3);
+    QVERIFY(d.undo());
+    QCOMPARE(d.nsym, 2);
+    QCOMPARE(d.prev, QStringLiteral("C"));
+    QCOMPARE(d.cent, 3);
+    QCOMPARE(log(d), QStringList{"L3"});
+    QCOMPARE(d.np, 2);
 }
 
-// An entry whose dialogs never finished added nothing, so undo takes nothing
-// from the operations.
+// An entry left incomplete in a hand-made log added nothing, so undo takes
+// nothing from the operations.
 void TestCommandLog::undoIncompleteEntryRemovesNoOperation() {
-    enter("m21");
-    QVERIFY(start_entry("r"));
-    extend_entry("3");
-    QVERIFY(undo());
-    QCOMPARE(nsym, 2);
-    QCOMPARE(log(), QStringList{"m21"});
-    QCOMPARE(np, 2);
+    Diagram d = entered({"m21"});
+    d.comm(++d.nc) = QStringLiteral("r3");
+    QVERIFY(d.undo());
+    QCOMPARE(d.nsym, 2);
+    QCOMPARE(log(d), QStringList{"m21"});
+    QCOMPARE(d.np, 2);
 }
 
 void TestCommandLog::undoEverythingLeavesIdentityAndStart() {
-    for (const char* entry : {"m21", "L3", "r3110", "L5"})
-        enter(entry);
-    while (nc > 0)
-        QVERIFY(undo());
-    QCOMPARE(nsym, 1);
-    QCOMPARE(np, 1);
-    QCOMPARE(pos(1, 1), 0.1f);
-    QCOMPARE(fs(1, 1, 1), 1.0f);
-    QCOMPARE(ts(4, 1), 1.0f);
-    QVERIFY(!undo());
-    QCOMPARE(nsym, 1);
-    QCOMPARE(nc, 0);
+    Diagram d = entered({"m21", "L3", "r3110", "L5"});
+    while (d.nc > 0)
+        QVERIFY(d.undo());
+    QCOMPARE(d.nsym, 1);
+    QCOMPARE(d.np, 1);
+    QCOMPARE(d.pos(1, 1), 0.1f);
+    QCOMPARE(d.fs(1, 1, 1), 1.0f);
+    QCOMPARE(d.ts(4, 1), 1.0f);
+    QVERIFY(!d.undo());
+    QCOMPARE(d.nsym, 1);
+    QCOMPARE(d.nc, 0);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLog)

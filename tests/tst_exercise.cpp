@@ -4,12 +4,12 @@
 #include "elemententry.h"
 #include "questions.h"
 
-#include "model/commandlog.h"
 #include "model/diagramgroup.h"
 #include "model/elements.h"
 #include "model/exercise.h"
 #include "model/spacegrouptype.h"
 #include "model/state.h"
+#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/exercise.h"
 #include "windows/tablesgroup.h"
@@ -206,7 +206,7 @@ void TestExercise::panelLines() {
     QFETCH(int, target);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, lines);
-    start_over();
+    Window1::instance().document().startOver();
     QVERIFY(Exercise::start(target));
     build(entries, target <= 15);
     const QStringList shown = Exercise::panelText().split(QLatin1Char('\n'));
@@ -254,7 +254,7 @@ void TestExercise::levels() {
 // A group opened from the Tables is the Tables' own diagram: the exercise
 // ends there, and neither marks nor "Done" follow, whatever the diagram holds.
 void TestExercise::openingFromTheTablesEndsTheExercise() {
-    start_over();
+    Window1::instance().document().startOver();
     QVERIFY(Exercise::start(14));
     enterElement("i0000");
     // Declining to erase opens nothing and ends nothing.

@@ -1,5 +1,4 @@
-#include "model/equiv.h"
-#include "model/state.h"
+#include "model/diagram.h"
 
 #include <QTest>
 
@@ -29,29 +28,28 @@ Op translation(float x, float y, float z) {
     return {1, 1, 1, x, y, z, 1};
 }
 
-void setOperations(const QList<Op>& ops) {
-    clear();
+// A diagram whose operations are the identity and `ops`, holding `points`.
+Diagram diagramOf(const QList<Op>& ops, const Points& points) {
+    Diagram d;
     for (const Op& op : ops) {
-        nsym += 1;
+        d.nsym += 1;
         for (Integer l = 1; l <= 3; ++l)
             for (Integer k = 1; k <= 3; ++k)
-                fs(l, k, nsym) = l == k ? op[int(k - 1)] : 0.0f;
+                d.fs(l, k, d.nsym) = l == k ? op[int(k - 1)] : 0.0f;
         for (Integer k = 1; k <= 4; ++k)
-            ts(k, nsym) = op[int(k + 2)];
+            d.ts(k, d.nsym) = op[int(k + 2)];
     }
-}
-
-void setPositions(const Points& points) {
-    np = points.size();
-    for (Integer j = 1; j <= np; ++j)
+    d.np = points.size();
+    for (Integer j = 1; j <= d.np; ++j)
         for (Integer f = 1; f <= 4; ++f)
-            pos(f, j) = points[int(j - 1)][int(f - 1)];
+            d.pos(f, j) = points[int(j - 1)][int(f - 1)];
+    return d;
 }
 
-Points positions() {
+Points positions(const Diagram& d) {
     Points result;
-    for (Integer j = 1; j <= np; ++j)
-        result.append({pos(1, j), pos(2, j), pos(3, j), pos(4, j)});
+    for (Integer j = 1; j <= d.np; ++j)
+        result.append({d.pos(1, j), d.pos(2, j), d.pos(3, j), d.pos(4, j)});
     return result;
 }
 
@@ -125,58 +123,52 @@ void TestMakeEquiv::generates() {
     QFETCH(QList<Op>, ops);
     QFETCH(Point, start);
     QFETCH(Points, expected);
-    setOperations(ops);
-    setPositions({start});
-    QVERIFY(make_equiv());
-    QCOMPARE(positions(), expected);
+    Diagram d = diagramOf(ops, {start});
+    QVERIFY(d.make_equiv());
+    QCOMPARE(positions(d), expected);
 }
 
 void TestMakeEquiv::identityLeavesFourDecimalListAlone() {
-    setOperations({});
     const Points list{{0.1f, 0.2f, 0.3f, 1}, {0.9f, 0.2f, 0.3f, -1}, {0.1234f, 0.5f, 1.0f, 1}};
-    setPositions(list);
-    QVERIFY(make_equiv());
-    QCOMPARE(np, 3);
-    QCOMPARE(positions(), list);
+    Diagram d = diagramOf({}, list);
+    QVERIFY(d.make_equiv());
+    QCOMPARE(d.np, 3);
+    QCOMPARE(positions(d), list);
 }
 
 // More than half the table is in use, but every image is a duplicate: the
 // list still fits.
 void TestMakeEquiv::fullListOfIdentityImagesFits() {
-    setOperations(fullCellOperations());
-    setPositions({{0.1f, 0.1f, 0.1f, 1}});
-    QVERIFY(make_equiv());
-    QCOMPARE(np, 128);
-    const Points full = positions();
-    setOperations({mirrorA(0), translation(0.25f, 0, 0)});
-    setPositions(full);
-    QVERIFY(make_equiv());
-    QCOMPARE(positions(), full);
+    Diagram cell = diagramOf(fullCellOperations(), {{0.1f, 0.1f, 0.1f, 1}});
+    QVERIFY(cell.make_equiv());
+    QCOMPARE(cell.np, 128);
+    const Points full = positions(cell);
+    Diagram again = diagramOf({mirrorA(0), translation(0.25f, 0, 0)}, full);
+    QVERIFY(again.make_equiv());
+    QCOMPARE(positions(again), full);
 }
 
 void TestMakeEquiv::refusesWhatWouldNotFit() {
     QList<Op> ops = fullCellOperations();
     ops << rotationC(); // -y is new for every position: 256 would be needed
-    setOperations(ops);
-    setPositions({{0.1f, 0.1f, 0.1f, 1}});
-    pos(1, maxPositions) = 0.77f;
-    const auto before = pos; // the slots beyond np too
-    QVERIFY(!make_equiv());
-    QCOMPARE(np, 1);
+    Diagram d = diagramOf(ops, {{0.1f, 0.1f, 0.1f, 1}});
+    d.pos(1, maxPositions) = 0.77f;
+    const auto before = d.pos; // the slots beyond np too
+    QVERIFY(!d.make_equiv());
+    QCOMPARE(d.np, 1);
     for (Integer j = 1; j <= maxPositions; ++j)
         for (Integer f = 1; f <= 4; ++f)
-            QCOMPARE(pos(f, j), before(f, j));
+            QCOMPARE(d.pos(f, j), before(f, j));
 }
 
 void TestMakeEquiv::keepsPositionOneAndOrder() {
-    setOperations({mirrorA(0), rotationC()});
-    setPositions({{0.2f, 0.3f, 0.05f, 1}});
-    QVERIFY(make_equiv());
-    const Points first = positions();
+    Diagram d = diagramOf({mirrorA(0), rotationC()}, {{0.2f, 0.3f, 0.05f, 1}});
+    QVERIFY(d.make_equiv());
+    const Points first = positions(d);
     QCOMPARE(first.first(), (Point{0.2f, 0.3f, 0.05f, 1}));
     // A second call over the finished list changes nothing.
-    QVERIFY(make_equiv());
-    QCOMPARE(positions(), first);
+    QVERIFY(d.make_equiv());
+    QCOMPARE(positions(d), first);
 }
 
 QTEST_APPLESS_MAIN(TestMakeEquiv)

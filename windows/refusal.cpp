@@ -1,7 +1,6 @@
 #include "windows/refusal.h"
 
 #include "model/diagram.h"
-#include "model/elements.h"
 #include "windows/choice.h"
 
 #include <QCoreApplication>
