@@ -24,6 +24,11 @@ using namespace Module1;
 
 namespace {
 
+// The diagram, switches and preferences the module holds, as a save draws them.
+Drawing currentDrawing() {
+    return {currentDiagram(), currentDisplay(), currentPreferences()};
+}
+
 // The preferences and screen geometry of a freshly started program.
 void startingPreferences() {
     ipf = 4;
@@ -44,7 +49,8 @@ std::array<QImage, 3> finishedPictures(const OutputSize& size) {
     std::array<QImage, 3> finished;
     QString problem;
     for (Integer projection = 1; projection <= 3; ++projection)
-        finished[std::size_t(projection - 1)] = drawPicture(size, projection, stamp, problem);
+        finished[std::size_t(projection - 1)] =
+            drawPicture(currentDrawing(), size, projection, stamp, problem);
     return finished;
 }
 
@@ -81,7 +87,7 @@ void BM_save(benchmark::State& state) {
                 fullColourBytes += fullColourPng(picture).size();
         }));
         saving.push_back(secondsOf([&] {
-            const PlotPictures plots = drawPictures(size, stamp);
+            const PlotPictures plots = drawPictures(currentDrawing(), size, stamp);
             savedBytes = plots.png[0].size() + plots.png[1].size() + plots.png[2].size();
         }));
         state.SetIterationTime(saving.back());
@@ -104,13 +110,14 @@ void BM_vector_save(benchmark::State& state) {
     std::vector<double> vector, png;
     for (auto _ : state) {
         png.push_back(secondsOf([&] {
-            benchmark::DoNotOptimize(drawPictures(size, stamp).png[2].size());
+            benchmark::DoNotOptimize(drawPictures(currentDrawing(), size, stamp).png[2].size());
         }));
         vector.push_back(secondsOf([&] {
             QString problem;
             for (Integer projection = 1; projection <= 3; ++projection)
                 benchmark::DoNotOptimize(
-                    drawVectorPicture(format, size, projection, stamp, problem).size());
+                    drawVectorPicture(currentDrawing(), format, size, projection, stamp, problem)
+                        .size());
         }));
         state.SetIterationTime(vector.back());
     }
@@ -131,7 +138,8 @@ void BM_save_draw_only(benchmark::State& state) {
     QString problem;
     for (auto _ : state)
         for (Integer projection = 1; projection <= 3; ++projection)
-            benchmark::DoNotOptimize(drawPicture(size, projection, stamp, problem).width());
+            benchmark::DoNotOptimize(
+                drawPicture(currentDrawing(), size, projection, stamp, problem).width());
 }
 BENCHMARK(BM_save_draw_only)->Args({800, 600, 4})->Unit(benchmark::kMillisecond);
 
@@ -147,7 +155,7 @@ void largestSave(bench::Targets& targets) {
     const double baseline = bench::residentBytes();
     QElapsedTimer clock;
     clock.start();
-    const PlotPictures plots = drawPictures(size, stamp);
+    const PlotPictures plots = drawPictures(currentDrawing(), size, stamp);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const double peak = bench::peakResidentBytes();
     const bool made = plots.problem.isEmpty() && !plots.png[0].isEmpty() &&

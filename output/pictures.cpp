@@ -63,11 +63,13 @@ void settleInkOnFrame(QImage& picture) {
     }
 }
 
-void paintPicture(QImage& picture, const OutputSize& size, Integer projection,
-                  const QString& stamp, std::function<Graphics::Pulse()> pulse = {}) {
+void paintPicture(QImage& picture, const Drawing& drawing, const OutputSize& size,
+                  Integer projection, const QString& stamp,
+                  std::function<Graphics::Pulse()> pulse = {}) {
     {
         QPainter painter(&picture);
         Graphics g(painter);
+        g.setDrawing(drawing);
         g.setGeometry(outputGeometry(size, g.preferences()));
         g.setPulse(std::move(pulse));
         g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
@@ -137,16 +139,16 @@ bool writeAll(QIODevice& file, const QByteArray& bytes) {
 
 } // namespace
 
-QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
-                   QString& problem) {
+QImage drawPicture(const Drawing& drawing, const OutputSize& size, Integer projection,
+                   const QString& stamp, QString& problem) {
     QImage picture = makePicture(size, problem);
-    if (!picture.isNull()) paintPicture(picture, size, projection, stamp);
+    if (!picture.isNull()) paintPicture(picture, drawing, size, projection, stamp);
     return picture;
 }
 
 // One picture is drawn, encoded and then cleared for the next, so that a
 // save holds the pixels of one picture only and pays for them once.
-PlotPictures drawPictures(const OutputSize& size, const QString& stamp,
+PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const QString& stamp,
                           const SaveProgress& progress) {
     Pacer pacer(progress);
     PlotPictures result;
@@ -156,7 +158,7 @@ PlotPictures drawPictures(const OutputSize& size, const QString& stamp,
     for (Integer projection = 1; projection <= 3 && !picture.isNull(); ++projection) {
         const double start = double(projection - 1) / 3;
         if (projection > 1) picture.fill(Qt::white);
-        paintPicture(picture, size, projection, stamp, [&] { return pacer.pulse(start); });
+        paintPicture(picture, drawing, size, projection, stamp, [&] { return pacer.pulse(start); });
         QByteArray& png = result.png[std::size_t(projection - 1)];
         if (!pacer.stopped())
             png = encodePicture(picture, [&](double done) {

@@ -3,6 +3,7 @@
 #include "model/table.h"
 #include "output/outputsize.h"
 #include "output/palettepng.h"
+#include "render/graphics.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -33,13 +34,13 @@ inline int saveProgressInterval = 30; // milliseconds
 // are drawn, and outside the moments `progress` is asked; the screen geometry
 // and scale 1 are back afterwards. Each picture is encoded before the next is
 // drawn in its place, so that only one enlarged picture is held at a time.
-PlotPictures drawPictures(const OutputSize& size, const QString& stamp,
+PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const QString& stamp,
                           const SaveProgress& progress = {});
 
 // Draws one projection (1 to 3) as a picture with the output geometry in
 // force. On failure the picture is null and `problem` says why.
-QImage drawPicture(const OutputSize& size, Integer projection, const QString& stamp,
-                   QString& problem);
+QImage drawPicture(const Drawing& drawing, const OutputSize& size, Integer projection,
+                   const QString& stamp, QString& problem);
 
 // The picture as the contents of a PNG file, or empty if it cannot be encoded
 // or `keepGoing` stopped it. A picture of at most 256 colours gets a palette;

@@ -12,11 +12,12 @@
 
 namespace Module1 {
 
-QString printPages(QPainter& painter, Integer pageWidth, Integer pageHeight, Integer windowWidth,
-                   Integer windowHeight, const QString& stamp,
+QString printPages(QPainter& painter, const Drawing& drawing, Integer pageWidth, Integer pageHeight,
+                   Integer windowWidth, Integer windowHeight, const QString& stamp,
                    const std::function<bool()>& newPage) {
     const OutputSize size = pageSize(pageWidth, pageHeight, windowWidth, windowHeight);
     Graphics g(painter);
+    g.setDrawing(drawing);
     g.setGeometry(outputGeometry(size, g.preferences()));
     g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
     for (Integer projection = 1; projection <= 3; ++projection) {
@@ -28,14 +29,14 @@ QString printPages(QPainter& painter, Integer pageWidth, Integer pageHeight, Int
     return {};
 }
 
-QString printPages(QPrinter& printer, Integer windowWidth, Integer windowHeight,
-                   const QString& stamp) {
+QString printPages(QPrinter& printer, const Drawing& drawing, Integer windowWidth,
+                   Integer windowHeight, const QString& stamp) {
     QPainter painter;
     if (!painter.begin(&printer))
         return QCoreApplication::translate("Printing", "The printer could not be started.");
     const QString problem =
-        printPages(painter, printer.width(), printer.height(), windowWidth, windowHeight, stamp,
-                   [&printer] { return printer.newPage(); });
+        printPages(painter, drawing, printer.width(), printer.height(), windowWidth, windowHeight,
+                   stamp, [&printer] { return printer.newPage(); });
     if (!painter.end() && problem.isEmpty())
         return QCoreApplication::translate("Printing", "The printer could not finish the pages.");
     return problem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/table.h"
+#include "render/graphics.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -15,13 +16,13 @@ namespace Module1 {
 // geometry of a page of pageWidth × pageHeight device pixels in force only while
 // they are drawn. newPage starts the next page and says whether it could.
 // Returns an empty text, or what failed.
-QString printPages(QPainter& painter, Integer pageWidth, Integer pageHeight, Integer windowWidth,
-                   Integer windowHeight, const QString& stamp,
+QString printPages(QPainter& painter, const Drawing& drawing, Integer pageWidth, Integer pageHeight,
+                   Integer windowWidth, Integer windowHeight, const QString& stamp,
                    const std::function<bool()>& newPage);
 
 // The same on a printer.
-QString printPages(QPrinter& printer, Integer windowWidth, Integer windowHeight,
-                   const QString& stamp);
+QString printPages(QPrinter& printer, const Drawing& drawing, Integer windowWidth,
+                   Integer windowHeight, const QString& stamp);
 
 // The page setup as a text, and back: paper, orientation and margins.
 QString pageSetupText(const QPageLayout& layout);

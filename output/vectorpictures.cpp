@@ -25,29 +25,32 @@ QString title(Integer projection) {
     return tr("Quarzel: the %1 projection").arg(QLatin1String(projectionNames[projection - 1]));
 }
 
-bool paintVector(QPaintDevice& device, const OutputSize& size, Integer projection,
-                 const QString& stamp) {
+bool paintVector(QPaintDevice& device, const Drawing& drawing, const OutputSize& size,
+                 Integer projection, const QString& stamp) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.fillRect(QRectF(0, 0, double(size.width), double(size.height)), eraseColor);
     Graphics g(painter);
+    g.setDrawing(drawing);
     g.setGeometry(outputGeometry(size, g.preferences()));
     g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
     drawPlot(g, projection, stamp);
     return painter.end();
 }
 
-bool drawSvg(QBuffer& buffer, const OutputSize& size, Integer projection, const QString& stamp) {
+bool drawSvg(QBuffer& buffer, const Drawing& drawing, const OutputSize& size, Integer projection,
+             const QString& stamp) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(QSize(int(size.width), int(size.height)));
     svg.setViewBox(QRect(0, 0, int(size.width), int(size.height)));
     svg.setResolution(int(vectorResolution(size)));
     svg.setTitle(title(projection));
-    return paintVector(svg, size, projection, stamp);
+    return paintVector(svg, drawing, size, projection, stamp);
 }
 
-bool drawPdf(QBuffer& buffer, const OutputSize& size, Integer projection, const QString& stamp) {
+bool drawPdf(QBuffer& buffer, const Drawing& drawing, const OutputSize& size, Integer projection,
+             const QString& stamp) {
     QPdfWriter pdf(&buffer);
     const double resolution = vectorResolution(size);
     pdf.setResolution(int(resolution));
@@ -56,7 +59,7 @@ bool drawPdf(QBuffer& buffer, const OutputSize& size, Integer projection, const 
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(title(projection));
     pdf.setCreator(QStringLiteral("Quarzel"));
-    return paintVector(pdf, size, projection, stamp);
+    return paintVector(pdf, drawing, size, projection, stamp);
 }
 
 } // namespace
@@ -65,13 +68,14 @@ double vectorResolution(const OutputSize& size) {
     return 72.0 * double(std::max<Integer>(size.scale, 1));
 }
 
-QByteArray drawVectorPicture(PictureFormat format, const OutputSize& size, Integer projection,
-                             const QString& stamp, QString& problem) {
+QByteArray drawVectorPicture(const Drawing& drawing, PictureFormat format, const OutputSize& size,
+                             Integer projection, const QString& stamp, QString& problem) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool drawn = format == PictureFormat::pdf ? drawPdf(buffer, size, projection, stamp)
-                                                    : drawSvg(buffer, size, projection, stamp);
+    const bool drawn = format == PictureFormat::pdf
+                           ? drawPdf(buffer, drawing, size, projection, stamp)
+                           : drawSvg(buffer, drawing, size, projection, stamp);
     if (drawn && !bytes.isEmpty()) return bytes;
     problem = tr("The drawing could not be made.");
     return {};

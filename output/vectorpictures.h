@@ -3,6 +3,7 @@
 #include "model/table.h"
 #include "output/outputsize.h"
 #include "output/pictureformats.h"
+#include "render/graphics.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,8 +15,8 @@ namespace Module1 {
 // ovals and texts stay lines, ovals and texts, so the drawing is sharp at any
 // size. The output geometry is in force only while it is drawn. On failure
 // the result is empty and `problem` says why.
-QByteArray drawVectorPicture(PictureFormat format, const OutputSize& size, Integer projection,
-                             const QString& stamp, QString& problem);
+QByteArray drawVectorPicture(const Drawing& drawing, PictureFormat format, const OutputSize& size,
+                             Integer projection, const QString& stamp, QString& problem);
 
 // The physical size of such a drawing: one point per pixel of the window it
 // was made from, whatever the saving factor.

@@ -40,6 +40,15 @@ struct PlacedLabel {
 // hairline for sizes below one pixel.
 QPen diagramPen(const QColor& color, double size);
 
+// What a drawing shows: a diagram under the Display switches and the
+// preferences it is drawn with. Saves and prints draw from their own copy,
+// so the diagram on screen may change meanwhile.
+struct Drawing {
+    Diagram diagram;
+    DisplayOptions display;
+    Preferences preferences;
+};
+
 // A drawing surface as the drawing routines see it: a current drawing colour,
 // pen size and font, and lines, ovals and text placed in surface pixels. It
 // draws on any QPainter, so the screen, pictures and printed pages share one
@@ -65,6 +74,11 @@ class Graphics {
     void setDiagram(const Diagram& diagram) { drawn = &diagram; }
     void setDisplay(const DisplayOptions& display) { shown = &display; }
     void setPreferences(const Preferences& preferences) { settings = &preferences; }
+    void setDrawing(const Drawing& drawing) {
+        setDiagram(drawing.diagram);
+        setDisplay(drawing.display);
+        setPreferences(drawing.preferences);
+    }
 
     void setDrawingColor(const QColor& color);
     QColor drawingColor() const { return color; }

@@ -293,7 +293,8 @@ void TestOutput::outputFont() {
 void TestOutput::picturesAreDrawnEnlarged() {
     enterElement("m10");
     const ScreenGeometry screen;
-    const auto images = decoded(drawPictures(pictureSize(800, 600, 4), stampText(QDateTime())));
+    const auto images = decoded(drawPictures(Window1::instance().drawing(),
+                                             pictureSize(800, 600, 4), stampText(QDateTime())));
     QVERIFY(ScreenGeometry() == screen);
     for (const QImage& picture : images) {
         QCOMPARE(picture.size(), QSize(3200, 2400));
@@ -327,7 +328,8 @@ void TestOutput::stampUnderEachPicture() {
     istamp = stamped;
     const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(19, 45)));
     QVERIFY(stamp.contains("19") && stamp.contains("45"));
-    const auto images = decoded(drawPictures(pictureSize(800, 600, 4), stamp));
+    const auto images =
+        decoded(drawPictures(Window1::instance().drawing(), pictureSize(800, 600, 4), stamp));
     const QRect band(800, 2400 - 64, 1600, 64); // glyphs of size 64 above the bottom edge
     const QImage strip = images[0].copy(0, 2300, 3200, 100);
     for (const QImage& picture : images) {
@@ -340,7 +342,8 @@ void TestOutput::stampUnderEachPicture() {
 
 void TestOutput::pictureThatCannotBeMade() {
     const ScreenGeometry screen;
-    const PlotPictures plots = drawPictures({40000, 600, 5}, QString());
+    const PlotPictures plots =
+        drawPictures(Window1::instance().drawing(), {40000, 600, 5}, QString());
     QVERIFY(plots.problem.contains("40000"));
     QVERIFY(plots.problem.contains("32767"));
     for (const QByteArray& png : plots.png)
@@ -717,10 +720,11 @@ void TestOutput::printedPagesShowTheThreeProjections() {
     pages.fill(Qt::white);
     QPainter painter(&pages);
     int page = 0;
-    const QString problem = printPages(painter, width, height, 800, 600, ":13.12.26 19:45 ", [&] {
-        painter.translate(0, height);
-        return ++page < 3;
-    });
+    const QString problem = printPages(painter, Window1::instance().drawing(), width, height, 800,
+                                       600, ":13.12.26 19:45 ", [&] {
+                                           painter.translate(0, height);
+                                           return ++page < 3;
+                                       });
     painter.end();
     QCOMPARE(problem, QString());
     QCOMPARE(page, 2);
@@ -746,7 +750,7 @@ void TestOutput::printingAtScaleZeroStillDrawsLines() {
     QImage pages(400, 3 * 500, QImage::Format_RGB32);
     pages.fill(Qt::white);
     QPainter painter(&pages);
-    printPages(painter, 400, 500, 800, 600, QString(), [&] {
+    printPages(painter, Window1::instance().drawing(), 400, 500, 800, 600, QString(), [&] {
         painter.translate(0, 500);
         return true;
     });
@@ -763,7 +767,7 @@ void TestOutput::printingToPdfGivesThreePages() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("diagram.pdf"));
     const ScreenGeometry screen;
-    QCOMPARE(printPages(printer, 800, 600, ":now "), QString());
+    QCOMPARE(printPages(printer, Window1::instance().drawing(), 800, 600, ":now "), QString());
     QVERIFY(ScreenGeometry() == screen);
     QFile pdf(folder.filePath("diagram.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -27,6 +27,11 @@ using namespace Module1;
 
 namespace {
 
+// The diagram, switches and preferences the module holds, as a save draws them.
+Drawing currentDrawing() {
+    return {currentDiagram(), currentDisplay(), currentPreferences()};
+}
+
 const QString stamp = stampText(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
 
 // The PNG colour type: 3 for a palette, 2 for red, green and blue.
@@ -158,7 +163,7 @@ void TestPictures::paletteDecodesExactly_data() {
     smallDiagram();
     QString problem;
     QTest::newRow("a diagram at x2")
-        << drawPicture(pictureSize(800, 600, 2), 1, stamp, problem) << 3;
+        << drawPicture(currentDrawing(), pictureSize(800, 600, 2), 1, stamp, problem) << 3;
 }
 
 // Decoded, every file is the drawn picture, pixel for pixel, in a palette
@@ -181,7 +186,7 @@ void TestPictures::largestDiagramTakesAPalette() {
     const OutputSize size = pictureSize(800, 600, 4);
     for (Integer projection = 1; projection <= 3; ++projection) {
         QString problem;
-        const QImage picture = drawPicture(size, projection, stamp, problem);
+        const QImage picture = drawPicture(currentDrawing(), size, projection, stamp, problem);
         QVERIFY2(colourCount(picture) <= 256, qPrintable(QString::number(colourCount(picture))));
         const QByteArray png = encodePicture(picture);
         QCOMPARE(colourType(png), 3);
@@ -213,11 +218,12 @@ void TestPictures::svgMatchesPicture() {
     smallDiagram();
     const OutputSize size = pictureSize(800, 600, 1);
     QString problem;
-    const QByteArray svg = drawVectorPicture(PictureFormat::svg, size, projection, stamp, problem);
+    const QByteArray svg =
+        drawVectorPicture(currentDrawing(), PictureFormat::svg, size, projection, stamp, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QImage picture;
     std::vector<QPoint> marks;
-    picture = drawPicture(size, projection, stamp, problem);
+    picture = drawPicture(currentDrawing(), size, projection, stamp, problem);
     const Geometry geo = outputGeometry(size, currentPreferences());
     for (const auto& [x, y] : {std::pair{0.1f, 0.1f}, {0.5f, 0.5f}, {0.0f, 0.3f}, {0.25f, 0.5f},
                                {0.5f, 0.25f}, {0.9f, 0.9f}, {0.5f, 0.0f}, {1.05f, 0.5f}})
@@ -249,8 +255,8 @@ void TestPictures::svgMatchesPicture() {
 void TestPictures::svgHoldsLabelsAsText() {
     smallDiagram();
     QString problem;
-    const QByteArray svg =
-        drawVectorPicture(PictureFormat::svg, pictureSize(800, 600, 4), 1, stamp, problem);
+    const QByteArray svg = drawVectorPicture(currentDrawing(), PictureFormat::svg,
+                                             pictureSize(800, 600, 4), 1, stamp, problem);
     const QStringList texts = svgTexts(svg);
     QVERIFY2(texts.contains(stamp), qPrintable(texts.join(" | ")));
     QVERIFY(texts.contains("+") && texts.contains(","));
@@ -265,8 +271,8 @@ void TestPictures::pdfIsOnePageWithText() {
     if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
     smallDiagram();
     QString problem;
-    const QByteArray pdf =
-        drawVectorPicture(PictureFormat::pdf, pictureSize(800, 600, 4), 2, stamp, problem);
+    const QByteArray pdf = drawVectorPicture(currentDrawing(), PictureFormat::pdf,
+                                             pictureSize(800, 600, 4), 2, stamp, problem);
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(!pdf.contains("/Subtype /Image"));
     QTemporaryDir folder;
@@ -287,7 +293,9 @@ void TestPictures::vectorGeometryIsPutBack() {
     surface::standardState();
     QString problem;
     for (const PictureFormat format : {PictureFormat::svg, PictureFormat::pdf}) {
-        QVERIFY(!drawVectorPicture(format, pictureSize(800, 600, 4), 1, stamp, problem).isEmpty());
+        QVERIFY(!drawVectorPicture(currentDrawing(), format, pictureSize(800, 600, 4), 1, stamp,
+                                   problem)
+                     .isEmpty());
         QCOMPARE(canvaswidth, Integer(surface::width));
         QCOMPARE(xbord, Integer(40));
         QCOMPARE(pf, Integer(1));

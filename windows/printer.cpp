@@ -32,8 +32,8 @@ void printer() {
     if (print.exec() != QDialog::Accepted) return;
 
     const QString stamp = QLatin1Char(':') + stampText(moment) + QLatin1Char(' ');
-    const QString problem =
-        printPages(setup, window.content()->width(), window.content()->height(), stamp);
+    const QString problem = printPages(setup, window.drawing(), window.content()->width(),
+                                       window.content()->height(), stamp);
     window.refresh();
     if (!problem.isEmpty())
         choice(QCoreApplication::translate("Print", "The diagrams could not be printed."), problem,

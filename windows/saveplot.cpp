@@ -87,18 +87,19 @@ ChosenFile askFile(QWidget* window, const QString& suggested) {
 }
 
 // The contents of the file: the picture drawn beforehand, or the drawing.
-QByteArray fileContents(const ChosenFile& file, const PlotPictures& plots, std::size_t v,
-                        const OutputSize& size, const QString& stamp, QString& problem) {
+QByteArray fileContents(const ChosenFile& file, const Drawing& drawing, const PlotPictures& plots,
+                        std::size_t v, const OutputSize& size, const QString& stamp,
+                        QString& problem) {
     if (file.format == PictureFormat::png) return plots.png[v];
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QByteArray bytes =
-        drawVectorPicture(file.format, size, Integer(v + 1), stamp, problem);
+        drawVectorPicture(drawing, file.format, size, Integer(v + 1), stamp, problem);
     QGuiApplication::restoreOverrideCursor();
     return bytes;
 }
 
-void offerPictures(Window1& window, const PlotPictures& plots, const OutputSize& size,
-                   const QString& stamp) {
+void offerPictures(Window1& window, const Drawing& drawing, const PlotPictures& plots,
+                   const OutputSize& size, const QString& stamp) {
     const char* names[] = {"ab.png", "bc.png", "ac.png"};
     QString folder = startFolder();
     for (std::size_t v = 0; v < 3; ++v) {
@@ -107,7 +108,7 @@ void offerPictures(Window1& window, const PlotPictures& plots, const OutputSize&
         if (file.fileName.isEmpty()) continue;
         folder = QFileInfo(file.fileName).absolutePath();
         QString problem;
-        const QByteArray contents = fileContents(file, plots, v, size, stamp, problem);
+        const QByteArray contents = fileContents(file, drawing, plots, v, size, stamp, problem);
         if (problem.isEmpty()) problem = savePicture(contents, file.fileName);
         if (!problem.isEmpty())
             tell(tr("The picture could not be saved as %1.").arg(nativeName(file.fileName)),
@@ -121,16 +122,18 @@ void saveplot() {
     const QDateTime moment = QDateTime::currentDateTime();
     const QString stamp = stampText(moment);
     Window1& window = Window1::instance();
+    // The diagram as it is now, whatever happens on screen during the save.
+    const Drawing drawing = window.drawing();
     const OutputSize size = pictureSize(window.content()->width(), window.content()->height(),
                                         window.preferences().ipf);
     SaveBusy busy(&window);
     // The pictures are finished, and the screen geometry back, before any dialog opens.
     const PlotPictures plots =
-        drawPictures(size, stamp, [&busy](double done) { return busy.progress(done); });
+        drawPictures(drawing, size, stamp, [&busy](double done) { return busy.progress(done); });
     busy.end();
     window.refresh();
     if (!plots.problem.isEmpty()) tell(tr("The pictures could not be made."), plots.problem);
-    if (!plots.stopped) offerPictures(window, plots, size, stamp);
+    if (!plots.stopped) offerPictures(window, drawing, plots, size, stamp);
     if (busy.closeRequested()) window.close();
 }
 

@@ -108,6 +108,10 @@ void Window1::setPreferences(const Preferences& preferences) {
     if (seen) refresh();
 }
 
+Drawing Window1::drawing() const {
+    return {document().diagram(), document().display(), preferences()};
+}
+
 Geometry Window1::canvasGeometry() const {
     return currentGeometry();
 }

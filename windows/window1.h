@@ -9,6 +9,7 @@
 #include "model/preferences.h"
 #include "model/table.h"
 #include "render/geometry.h"
+#include "render/graphics.h"
 
 class Canvas;
 class Document;
@@ -34,6 +35,10 @@ class Window1 : public QMainWindow {
     // The preferences in force; setting them repaints.
     const Module1::Preferences& preferences() const;
     void setPreferences(const Module1::Preferences& preferences);
+
+    // The diagram shown, with its switches and the preferences, as a save or
+    // a print draws it.
+    Module1::Drawing drawing() const;
 
     // What each projection canvas draws with: its size, margins and scale,
     // and the line thickness chosen in Preferences.
