@@ -4,8 +4,6 @@
 #include "fulldiagram.h"
 #include "targets.h"
 
-#include "model/equiv.h"
-#include "model/state.h"
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
@@ -19,29 +17,33 @@ using namespace Module1;
 
 namespace {
 
-void useCanvas(int width, int height) {
-    canvaswidth = width;
-    canvasheight = height;
-    xbord = Integer(0.1 * width);
-    ybord = Integer(0.1 * height);
-    pf = 1;
+// A canvas of that size, margins a tenth of each side.
+Geometry canvas(int width, int height) {
+    Geometry geo;
+    geo.width = width;
+    geo.height = height;
+    geo.xbord = Integer(0.1 * width);
+    geo.ybord = Integer(0.1 * height);
+    geo.pf = 1;
+    return geo;
 }
 
 // A surface like a canvas's: cleared, then (unless only clearing) the projection.
 void drawProjection(benchmark::State& state, bool clearOnly) {
     const int width = int(state.range(0)), height = int(state.range(1));
     const Integer projection = state.range(2);
-    bench::fillLargestDiagram();
-    useCanvas(width, height);
+    const Drawing drawing = bench::largestDrawing();
     QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&surface);
         Graphics g(painter);
+        g.setDrawing(drawing);
+        g.setGeometry(canvas(width, height));
         clearwin(g);
         if (!clearOnly) display(g, projection);
     }
-    state.counters["positions"] = double(np);
-    state.counters["entries"] = double(nc);
+    state.counters["positions"] = double(drawing.diagram.np);
+    state.counters["entries"] = double(drawing.diagram.nc);
 }
 
 void BM_display(benchmark::State& state) {
@@ -60,18 +62,18 @@ BENCHMARK(BM_clearwin)->ArgsProduct({{1920}, {1080}, {1}})->Unit(benchmark::kMic
 // for the largest diagram with every element of its group drawn.
 void BM_label_search(benchmark::State& state) {
     const int width = int(state.range(0)), height = int(state.range(1));
-    bench::fillLargestDiagram();
-    allsym = 1;
-    useCanvas(width, height);
+    Drawing drawing = bench::largestDrawing();
+    drawing.display.allsym = 1;
     QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&surface);
     Graphics g(painter);
+    g.setDrawing(drawing);
+    g.setGeometry(canvas(width, height));
     clearwin(g);
     display(g, state.range(2));
     const DrawnMarks marks = g.marks();
     for (auto _ : state)
         benchmark::DoNotOptimize(searchLabelPlaces(marks));
-    allsym = 0;
     state.counters["labels"] = double(marks.labels.size());
 }
 BENCHMARK(BM_label_search)->ArgsProduct({{400}, {300}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);
@@ -79,27 +81,27 @@ BENCHMARK(BM_label_search)->ArgsProduct({{1920}, {1080}, {1, 2, 3}})->Unit(bench
 
 // Regenerating every position of the largest diagram from its start.
 void BM_make_equiv(benchmark::State& state) {
-    bench::fillLargestDiagram();
-    const auto start = pos;
+    Diagram d = bench::largestDiagram();
+    const auto start = d.pos;
     for (auto _ : state) {
-        np = 1;
-        pos = start;
-        if (!make_equiv()) state.SkipWithError("the diagram no longer fits");
+        d.np = 1;
+        d.pos = start;
+        if (!d.make_equiv()) state.SkipWithError("the diagram no longer fits");
     }
-    state.counters["positions"] = double(np);
-    state.counters["operations"] = double(nsym);
+    state.counters["positions"] = double(d.np);
+    state.counters["operations"] = double(d.nsym);
 }
 BENCHMARK(BM_make_equiv)->Unit(benchmark::kMicrosecond);
 
 // The same generation with the identity alone, the least it can do.
 void BM_make_equiv_identity(benchmark::State& state) {
-    bench::fillLargestDiagram();
-    nsym = 1;
-    const auto start = pos;
+    Diagram d = bench::largestDiagram();
+    d.nsym = 1;
+    const auto start = d.pos;
     for (auto _ : state) {
-        np = 1;
-        pos = start;
-        (void)make_equiv();
+        d.np = 1;
+        d.pos = start;
+        (void)d.make_equiv();
     }
 }
 BENCHMARK(BM_make_equiv_identity)->Unit(benchmark::kMicrosecond);

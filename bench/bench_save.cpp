@@ -6,7 +6,6 @@
 #include "memory.h"
 #include "targets.h"
 
-#include "model/state.h"
 #include "output/outputsize.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -24,22 +23,10 @@ using namespace Module1;
 
 namespace {
 
-// The diagram, switches and preferences the module holds, as a save draws them.
-Drawing currentDrawing() {
-    return {currentDiagram(), currentDisplay(), currentPreferences()};
-}
-
-// The preferences and screen geometry of a freshly started program.
-void startingPreferences() {
-    ipf = 4;
-    ifont = 2;
-    linethickness = 2;
-    istamp = true;
-    pf = 1;
-    canvaswidth = 400;
-    canvasheight = 300;
-    xbord = 40;
-    ybord = 30;
+// The largest diagram, with the preferences of a freshly started program.
+const Drawing& largest() {
+    static const Drawing drawing = bench::largestDrawing();
+    return drawing;
 }
 
 const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
@@ -50,7 +37,7 @@ std::array<QImage, 3> finishedPictures(const OutputSize& size) {
     QString problem;
     for (Integer projection = 1; projection <= 3; ++projection)
         finished[std::size_t(projection - 1)] =
-            drawPicture(currentDrawing(), size, projection, stamp, problem);
+            drawPicture(largest(), size, projection, stamp, problem);
     return finished;
 }
 
@@ -74,8 +61,6 @@ double secondsOf(const std::function<void()>& work) {
 // encoding the three finished pictures in full colour; taking them in turn
 // lets both meet the same load on a busy machine.
 void BM_save(benchmark::State& state) {
-    startingPreferences();
-    bench::fillLargestDiagram();
     const OutputSize size = pictureSize(state.range(0), state.range(1), state.range(2));
     const std::array<QImage, 3> finished = finishedPictures(size);
     std::vector<double> saving, encoding;
@@ -87,7 +72,7 @@ void BM_save(benchmark::State& state) {
                 fullColourBytes += fullColourPng(picture).size();
         }));
         saving.push_back(secondsOf([&] {
-            const PlotPictures plots = drawPictures(currentDrawing(), size, stamp);
+            const PlotPictures plots = drawPictures(largest(), size, stamp);
             savedBytes = plots.png[0].size() + plots.png[1].size() + plots.png[2].size();
         }));
         state.SetIterationTime(saving.back());
@@ -103,21 +88,17 @@ BENCHMARK(BM_save)
 
 // The three projections drawn as SVG or PDF files in turn with the PNG save.
 void BM_vector_save(benchmark::State& state) {
-    startingPreferences();
-    bench::fillLargestDiagram();
     const OutputSize size = pictureSize(800, 600, 4);
     const auto format = PictureFormat(state.range(0));
     std::vector<double> vector, png;
     for (auto _ : state) {
-        png.push_back(secondsOf([&] {
-            benchmark::DoNotOptimize(drawPictures(currentDrawing(), size, stamp).png[2].size());
-        }));
+        png.push_back(secondsOf(
+            [&] { benchmark::DoNotOptimize(drawPictures(largest(), size, stamp).png[2].size()); }));
         vector.push_back(secondsOf([&] {
             QString problem;
             for (Integer projection = 1; projection <= 3; ++projection)
                 benchmark::DoNotOptimize(
-                    drawVectorPicture(currentDrawing(), format, size, projection, stamp, problem)
-                        .size());
+                    drawVectorPicture(largest(), format, size, projection, stamp, problem).size());
         }));
         state.SetIterationTime(vector.back());
     }
@@ -132,30 +113,25 @@ BENCHMARK(BM_vector_save)
 
 // Drawing the three pictures alone, to show what the drawing costs.
 void BM_save_draw_only(benchmark::State& state) {
-    startingPreferences();
-    bench::fillLargestDiagram();
     const OutputSize size = pictureSize(state.range(0), state.range(1), state.range(2));
     QString problem;
     for (auto _ : state)
         for (Integer projection = 1; projection <= 3; ++projection)
             benchmark::DoNotOptimize(
-                drawPicture(currentDrawing(), size, projection, stamp, problem).width());
+                drawPicture(largest(), size, projection, stamp, problem).width());
 }
 BENCHMARK(BM_save_draw_only)->Args({800, 600, 4})->Unit(benchmark::kMillisecond);
 
 // The largest save, once: 1920 × 1080 at factor 5. Its peak memory above the
 // program's baseline is compared with one and a half pictures' pixels.
 void largestSave(bench::Targets& targets) {
-    startingPreferences();
-    ipf = 5;
-    bench::fillLargestDiagram();
     const OutputSize size = pictureSize(1920, 1080, 5);
     const double pixels = double(size.width) * double(size.height) * 4;
     if (!bench::resetPeakMemory()) std::printf("(the peak memory could not be reset)\n");
     const double baseline = bench::residentBytes();
     QElapsedTimer clock;
     clock.start();
-    const PlotPictures plots = drawPictures(currentDrawing(), size, stamp);
+    const PlotPictures plots = drawPictures(largest(), size, stamp);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const double peak = bench::peakResidentBytes();
     const bool made = plots.problem.isEmpty() && !plots.png[0].isEmpty() &&

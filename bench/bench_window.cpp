@@ -5,10 +5,10 @@
 #include "targets.h"
 
 #include "app/app.h"
-#include "model/state.h"
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "windows/canvas.h"
+#include "windows/document.h"
 #include "windows/window1.h"
 
 #include <QPainter>
@@ -23,7 +23,9 @@ Window1& fullWindow() {
     window.setContentSize(1920, 1080);
     QTest::qWait(50);
     window.layoutView(Window1::View::all);
-    bench::fillLargestDiagram();
+    const Drawing largest = bench::largestDrawing();
+    window.document().setDiagram(largest.diagram);
+    window.document().setDisplay(largest.display);
     window.grab(); // the key is scaled once for this size
     return window;
 }
@@ -44,20 +46,23 @@ void BM_repaint(benchmark::State& state) {
     QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         paintWindow(window, surface);
-    state.counters["positions"] = double(np);
-    state.counters["entries"] = double(nc);
+    state.counters["positions"] = double(window.document().diagram().np);
+    state.counters["entries"] = double(window.document().diagram().nc);
 }
 BENCHMARK(BM_repaint)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
 // The same with every element of the group drawn, the implied ones as well.
 void BM_repaint_all_elements(benchmark::State& state) {
     Window1& window = fullWindow();
-    allsym = 1;
+    DisplayOptions every = window.document().display();
+    every.allsym = 1;
+    window.document().setDisplay(every);
     QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         paintWindow(window, surface);
-    allsym = 0;
-    state.counters["positions"] = double(np);
+    every.allsym = 0;
+    window.document().setDisplay(every);
+    state.counters["positions"] = double(window.document().diagram().np);
 }
 BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
@@ -70,7 +75,7 @@ void BM_repaint_ratio_2(benchmark::State& state) {
     paintWindow(window, surface);
     for (auto _ : state)
         paintWindow(window, surface);
-    state.counters["positions"] = double(np);
+    state.counters["positions"] = double(window.document().diagram().np);
 }
 BENCHMARK(BM_repaint_ratio_2)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
@@ -80,8 +85,11 @@ void BM_repaint_clear_only(benchmark::State& state) {
     const int ratio = int(state.range(0));
     Window1& window = fullWindow();
     for (int i = 1; i <= 3; ++i)
-        window.canvas(i)->setPaintHandler([](QPainter& painter) {
+        window.canvas(i)->setPaintHandler([&window](QPainter& painter) {
             Graphics g(painter);
+            g.setGeometry(window.canvasGeometry());
+            g.setDiagram(window.document().diagram());
+            g.setPreferences(window.preferences());
             clearwin(g);
         });
     window.canvas(4)->setPaintHandler(

@@ -2,12 +2,22 @@
 
 // The largest diagram the program's tables can hold, for measuring: a full
 // command log of every kind of element, 20 operations and as many equivalent
-// positions as fit, with symbols and positions shown.
+// positions as fit, drawn with symbols and positions shown.
+
+#include "render/graphics.h"
 
 namespace bench {
 
-// Fills the diagram state in the orthorhombic system. Returns the number of
-// positions it reached.
+// The diagram, in the orthorhombic system; it reaches every position the
+// table holds.
+Module1::Diagram largestDiagram();
+
+// That diagram with its symbols and positions shown and the preferences as
+// the program starts.
+Module1::Drawing largestDrawing();
+
+// Puts the largest diagram where the module's drawing reads it. Returns the
+// number of positions it reached.
 long long fillLargestDiagram();
 
 } // namespace bench
