@@ -1,7 +1,6 @@
 #include "fulldiagram.h"
 
 #include "model/element.h"
-#include "model/state.h"
 
 #include <QStringList>
 
@@ -47,13 +46,6 @@ Drawing largestDrawing() {
     drawing.display.sym = 1;
     drawing.display.eqpos = 1;
     return drawing;
-}
-
-long long fillLargestDiagram() {
-    const Drawing drawing = largestDrawing();
-    currentDiagram() = drawing.diagram;
-    currentDisplay() = drawing.display;
-    return np;
 }
 
 } // namespace bench

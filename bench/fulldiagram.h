@@ -16,8 +16,4 @@ Module1::Diagram largestDiagram();
 // the program starts.
 Module1::Drawing largestDrawing();
 
-// Puts the largest diagram where the module's drawing reads it. Returns the
-// number of positions it reached.
-long long fillLargestDiagram();
-
 } // namespace bench

@@ -1,7 +1,5 @@
 #include "model/crystalsystem.h"
 
-#include "model/state.h"
-
 namespace Module1 {
 
 CrystalSystem systemOfType(int number) {
@@ -10,14 +8,6 @@ CrystalSystem systemOfType(int number) {
 
 Single shearOf(CrystalSystem system) {
     return system == CrystalSystem::monoclinic ? 0.05f : 0.0f;
-}
-
-CrystalSystem diagramSystem() {
-    return currentDiagram().system;
-}
-
-bool monoclinicDiagram() {
-    return diagramSystem() == CrystalSystem::monoclinic;
 }
 
 } // namespace Module1

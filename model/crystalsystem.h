@@ -16,8 +16,4 @@ CrystalSystem systemOfType(int number);
 // The shear of the ca projection in each system.
 Single shearOf(CrystalSystem system);
 
-// The system of the diagram as it stands.
-CrystalSystem diagramSystem();
-bool monoclinicDiagram();
-
 } // namespace Module1

@@ -1,14 +1,10 @@
 #include "model/diagramgroup.h"
 
-#include "model/state.h"
+#include "model/diagram.h"
 
 #include <cmath>
 
 namespace Module1 {
-
-std::vector<GroupOperation> diagramOperations() {
-    return diagramOperations(currentDiagram());
-}
 
 std::vector<GroupOperation> diagramOperations(const Diagram& diagram) {
     const auto& fs = diagram.fs;

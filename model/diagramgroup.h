@@ -10,7 +10,5 @@ struct Diagram;
 
 // A diagram's operations 1 .. nsym as exact operations.
 std::vector<GroupOperation> diagramOperations(const Diagram& diagram);
-// Those of the diagram on screen.
-std::vector<GroupOperation> diagramOperations();
 
 } // namespace Module1

@@ -9,10 +9,6 @@
 
 namespace Module1 {
 
-double lineUnit() {
-    return currentGeometry().lineUnit();
-}
-
 void clearwin(Graphics& g) {
     const Geometry& geo = g.geometry();
     g.setDrawingColor(eraseColor);
@@ -31,10 +27,6 @@ QString cornerStampText(const Graphics& g) {
 
 QRectF cornerArea(const Geometry& geo) {
     return QRectF(0, 0, double(geo.xbord) / 2.0, double(geo.ybord) / 2.0);
-}
-
-QRectF cornerArea() {
-    return cornerArea(currentGeometry());
 }
 
 QRectF cornerStampArea(const Graphics& g) {

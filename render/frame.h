@@ -20,12 +20,8 @@ QString cornerStampText(const Graphics& g);
 QRectF cornerStampArea(const Graphics& g);
 // The white corner the stamp is written in.
 QRectF cornerArea(const Geometry& geometry);
-QRectF cornerArea();
 // The cell frame of a projection, the origin mark and the two axis letters.
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel);
-
-// The shared line unit: the normal pen size of every symbol line.
-double lineUnit();
 
 } // namespace Module1

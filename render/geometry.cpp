@@ -1,7 +1,5 @@
 #include "render/geometry.h"
 
-#include "model/state.h"
-
 namespace Module1 {
 
 Single Geometry::xw(Single x) const {
@@ -12,20 +10,8 @@ Single Geometry::yh(Single y) const {
     return Single(double(ybord) + double(y) * double(height - 2 * ybord));
 }
 
-Geometry currentGeometry() {
-    return {canvaswidth, canvasheight, xbord, ybord, pf, linethickness};
-}
-
-Single xw(Single x) {
-    return currentGeometry().xw(x);
-}
-
 Integer margin(Integer side) {
     return Integer(0.1 * double(side));
-}
-
-Single yh(Single y) {
-    return currentGeometry().yh(y);
 }
 
 } // namespace Module1

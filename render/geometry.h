@@ -20,14 +20,6 @@ struct Geometry {
     bool operator==(const Geometry&) const = default;
 };
 
-// The geometry in force for drawings that do not yet carry their own.
-Geometry currentGeometry();
-
-// Pixel column of the horizontal cell fraction x on the current surface.
-Single xw(Single x);
-// Pixel row of the vertical cell fraction y on the current surface.
-Single yh(Single y);
-
 // The margin around the cell along a side of the surface: a tenth of it.
 Integer margin(Integer side);
 

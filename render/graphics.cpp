@@ -1,6 +1,5 @@
 #include "render/graphics.h"
 
-#include "model/state.h"
 #include "render/labelplacer.h"
 #include <algorithm>
 #include "render/ovalsprites.h"
@@ -106,9 +105,15 @@ LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
 
 } // namespace
 
+namespace {
+// What a surface draws until it is told otherwise: an empty diagram, its
+// symbols shown, with the preferences the program starts with.
+const Drawing nothingYet;
+} // namespace
+
 Graphics::Graphics(QPainter& painter)
-    : p(painter), geo(currentGeometry()), drawn(&currentDiagram()), shown(&currentDisplay()),
-      settings(&currentPreferences()) {
+    : p(painter), drawn(&nothingYet.diagram), shown(&nothingYet.display),
+      settings(&nothingYet.preferences) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::Antialiasing, false);
     applyPen();

@@ -60,14 +60,13 @@ class Graphics {
 
     QPainter& painter() { return p; }
 
-    // The surface's geometry: the one in force when the surface was made,
-    // unless another is set.
+    // The surface's geometry: a 400 × 300 canvas unless another is set.
     const Geometry& geometry() const { return geo; }
     void setGeometry(const Geometry& geometry) { geo = geometry; }
 
     // What the surface draws: a diagram, with the Display switches and the
-    // preferences it is drawn under. Those on screen unless others are set;
-    // the caller keeps them alive while the surface draws.
+    // preferences it is drawn under; an empty diagram unless another is set.
+    // The caller keeps them alive while the surface draws.
     const Diagram& diagram() const { return *drawn; }
     const DisplayOptions& display() const { return *shown; }
     const Preferences& preferences() const { return *settings; }

@@ -1,57 +1,53 @@
 #include "windows/document.h"
 
-#include "model/state.h"
-
 using namespace Module1;
 
-// The diagram and switches live where the drawing code still reaches them
-// by their old names.
 Document::Document(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Document"));
 }
 
 const Diagram& Document::diagram() const {
-    return currentDiagram();
+    return shown;
 }
 
 const DisplayOptions& Document::display() const {
-    return currentDisplay();
+    return switches;
 }
 
 void Document::setDiagram(const Diagram& diagram) {
-    currentDiagram() = diagram;
+    shown = diagram;
     emit changed();
 }
 
 void Document::setDisplay(const DisplayOptions& display) {
-    currentDisplay() = display;
+    switches = display;
     emit changed();
 }
 
 Fit Document::add(const Element& element) {
-    const Fit fit = currentDiagram().add(element);
+    const Fit fit = shown.add(element);
     if (fit == Fit::ok) emit changed();
     return fit;
 }
 
 bool Document::undo() {
-    if (!currentDiagram().undo()) return false;
+    if (!shown.undo()) return false;
     emit changed();
     return true;
 }
 
 void Document::startOver() {
-    currentDiagram().start_over();
+    shown.start_over();
     emit changed();
 }
 
 void Document::switchSystem(CrystalSystem system) {
-    currentDiagram().system = system;
+    shown.system = system;
     startOver();
 }
 
 Fit Document::moveStart(std::array<Single, 3> start) {
-    const Fit fit = currentDiagram().moveStart(start);
+    const Fit fit = shown.moveStart(start);
     if (fit == Fit::ok) emit changed();
     return fit;
 }

@@ -30,4 +30,8 @@ class Document : public QObject {
 
   signals:
     void changed();
+
+  private:
+    Module1::Diagram shown;
+    Module1::DisplayOptions switches;
 };

@@ -1,7 +1,6 @@
 #include "windows/window1.h"
 
 #include "model/crystalsystem.h"
-#include "model/state.h"
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/geometry.h"
@@ -92,19 +91,17 @@ Window1::Window1() {
     setContentSize(800, 600);
 }
 
-// The preferences and the canvas size live where the tests still reach them
-// by their old names.
 const Preferences& Window1::preferences() const {
-    return currentPreferences();
+    return settings;
 }
 
 void Window1::setPreferences(const Preferences& preferences) {
     // Only saves and prints read the time stamp and the page setup.
     Preferences unseen = preferences;
-    unseen.istamp = currentPreferences().istamp;
-    unseen.psettings = currentPreferences().psettings;
-    const bool seen = !(unseen == currentPreferences());
-    currentPreferences() = preferences;
+    unseen.istamp = settings.istamp;
+    unseen.psettings = settings.psettings;
+    const bool seen = !(unseen == settings);
+    settings = preferences;
     if (seen) refresh();
 }
 
@@ -113,15 +110,18 @@ Drawing Window1::drawing() const {
 }
 
 Geometry Window1::canvasGeometry() const {
-    return currentGeometry();
+    Geometry geo = canvasShape;
+    geo.thickness = settings.linethickness;
+    return geo;
 }
 
+// The canvases draw at scale 1, their margins a tenth of each side.
 void Window1::setCanvasSize(Integer width, Integer height) {
-    pf = 1; // the canvases draw at scale 1
-    canvaswidth = width;
-    canvasheight = height;
-    xbord = margin(width);
-    ybord = margin(height);
+    canvasShape.width = width;
+    canvasShape.height = height;
+    canvasShape.xbord = margin(width);
+    canvasShape.ybord = margin(height);
+    canvasShape.pf = 1;
 }
 
 Canvas* Window1::canvas(int number) const {

@@ -119,6 +119,8 @@ class Window1 : public QMainWindow {
     void showView(View view);
 
     Document* shown = nullptr;
+    Module1::Preferences settings;
+    Module1::Geometry canvasShape; // of each projection canvas
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
     QImage shownKey;                   // the key as it was last drawn

@@ -1,9 +1,0 @@
-#include "model/elements.h"
-
-namespace Module1 {
-
-Fit rebuild_operations() {
-    return currentDiagram().rebuild_operations();
-}
-
-} // namespace Module1
