@@ -12,6 +12,9 @@
 // Set QUARZEL_TEST_PICTURES to a folder to keep every painted picture there as
 // a PNG named after the test function and its data row.
 
+#include "model/diagram.h"
+#include "model/displayoptions.h"
+#include "model/preferences.h"
 #include "model/state.h"
 #include "render/frame.h"
 #include "render/geometry.h"
@@ -28,6 +31,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace surface {
 
@@ -38,6 +42,22 @@ inline constexpr int height = 300;
 // The font size clearwin gives a 400 × 300 canvas with the start preferences.
 inline constexpr double canvasFont = 14;
 
+// What a picture shows and how: a diagram, the Display switches, the
+// preferences and the surface's geometry. A Scene as made is the main
+// window's canvas at start-up: 400 × 300 with margins 40 and 30, scale 1,
+// line thickness 2, font step 2, an empty orthorhombic diagram with the
+// starting position (0.1, 0.1, 0.1), the symmetry elements shown, the
+// positions hidden and the step stamp on.
+struct Scene {
+    Module1::Diagram diagram;
+    Module1::DisplayOptions display{.sym = 1, .eqpos = 0, .allsym = 0};
+    Module1::Preferences preferences{
+        .linethickness = 2, .ifont = 2, .ipf = 4, .istamp = true, .istep = true, .psettings = {}};
+    Module1::Geometry geometry{
+        .width = width, .height = height, .xbord = 40, .ybord = 30, .pf = 1, .thickness = 2};
+};
+
+// Still used by the output tests; to go with the module variables.
 // The main window's canvas at start-up: 400 × 300 with margins 40 and 30,
 // scale 1, line thickness 2, font step 2, an empty orthorhombic diagram with
 // the symmetry elements shown, the positions hidden, the starting position
@@ -80,6 +100,72 @@ inline void keep(const QImage& image) {
     image.save(file);
 }
 
+// Has a surface draw the scene: its diagram, switches, preferences and
+// geometry. The scene must outlive the drawing.
+inline void show(Graphics& g, const Scene& scene) {
+    g.setGeometry(scene.geometry);
+    g.setDiagram(scene.diagram);
+    g.setDisplay(scene.display);
+    g.setPreferences(scene.preferences);
+}
+
+// A diagram of `system` whose log holds these complete entries, with the
+// centering of its centering entry, and the operations and positions derived
+// from the log as a log read back in derives them; nothing when they do not
+// fit.
+inline std::optional<Module1::Diagram> rebuilt(Module1::CrystalSystem system,
+                                               const QStringList& entries) {
+    using namespace Module1;
+    Diagram d;
+    d.system = system;
+    d.nc = entries.size();
+    for (Integer i = 1; i <= d.nc; ++i) {
+        d.comm(i) = entries[int(i - 1)];
+        if (d.comm(i).startsWith(QLatin1Char('L'))) {
+            d.cent = d.comm(i).mid(1).toInt();
+            d.prev = QStringLiteral("PABCIF").at(int(d.cent));
+        }
+    }
+    if (d.rebuild_operations() != Fit::ok) return std::nullopt;
+    return d;
+}
+
+// A white picture of the scene's size on which `draw` runs with the scene
+// shown, and with the state a canvas paint leaves for the symbol routines:
+// drawing colour (1, 1, 1), the canvas font size and the pen at the line unit.
+inline QImage paint(const Scene& scene, const std::function<void(Graphics&)>& draw) {
+    const Module1::Geometry& geo = scene.geometry;
+    QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Graphics g(painter);
+        show(g, scene);
+        g.setDrawingColor(Module1::inkColor);
+        g.setFontSize(canvasFont);
+        g.setPenSize(geo.lineUnit());
+        draw(g);
+    }
+    keep(image);
+    return image;
+}
+
+// The same, with the cell frame of a projection drawn first as the composition
+// draws it: pen 1, then the pen back at the line unit.
+inline QImage paintOnFrame(const Scene& scene, Module1::Integer projection,
+                           const std::function<void(Graphics&)>& draw) {
+    return paint(scene, [&](Graphics& g) {
+        static const char* const horizontal[] = {"b", "c", "a"};
+        static const char* const vertical[] = {"a", "b", "c"};
+        g.setPenSize(1);
+        Module1::axes(g, projection, QLatin1String(horizontal[projection - 1]),
+                      QLatin1String(vertical[projection - 1]));
+        g.setPenSize(g.geometry().lineUnit());
+        draw(g);
+    });
+}
+
+// Still used by the output tests; to go with the module variables.
 // A white picture of the current canvas size on which `draw` runs with the
 // state a canvas paint leaves for the symbol routines: drawing colour (1, 1, 1),
 // the canvas font size and the pen at the line unit.
@@ -98,6 +184,7 @@ inline QImage paint(const std::function<void(Graphics&)>& draw) {
     return image;
 }
 
+// Still used by the output tests; to go with the module variables.
 // The same, with the cell frame of a projection drawn first as the composition
 // draws it: pen 1, then the pen back at the line unit.
 inline QImage paintOnFrame(Module1::Integer projection,
@@ -313,11 +400,12 @@ inline bool openCircleAt(const QImage& image, double x, double y, double radius)
     return ring(x - radius, y) && ring(x + radius, y) && ring(x, y - radius) && ring(x, y + radius);
 }
 
-// Text as the program draws it, alone on a white picture of the canvas size,
+// Text as the program draws it, alone on a white picture of a surface's size,
 // to compare a label's ink with.
-inline QImage textAlone(const QString& text, double fontSize, double x, double baseline,
+inline QImage textAlone(const Module1::Geometry& geometry, const QString& text, double fontSize,
+                        double x, double baseline,
                         const QString& family = QStringLiteral("Helvetica")) {
-    QImage image(int(Module1::canvaswidth), int(Module1::canvasheight), QImage::Format_RGB32);
+    QImage image(int(geometry.width), int(geometry.height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Graphics g(painter);
@@ -352,18 +440,17 @@ inline QSizeF measure(const QString& text, double fontSize,
 } // namespace surface
 
 // Where the height label of a corner symbol starts, and its baseline, for a
-// label of the given measured size.
-inline QPointF cornerLabelOrigin(Module1::Integer style, const QSizeF& text) {
-    using Module1::xw;
-    using Module1::yh;
+// label of the given measured size, on a surface of this geometry.
+inline QPointF cornerLabelOrigin(const Module1::Geometry& geo, Module1::Integer style,
+                                 const QSizeF& text) {
     switch (style) {
     case 0:
-        return {xw(1.07f) - text.width() / 2, yh(0.945f)};
+        return {geo.xw(1.07f) - text.width() / 2, geo.yh(0.945f)};
     case 1:
-        return {xw(1.1f) - text.width() / 2, yh(0.98f)};
+        return {geo.xw(1.1f) - text.width() / 2, geo.yh(0.98f)};
     case 2:
-        return {xw(1.04f) - text.width(), yh(1.075f) + text.height() / 5};
+        return {geo.xw(1.04f) - text.width(), geo.yh(1.075f) + text.height() / 5};
     default:
-        return {xw(1.07f) - text.width(), yh(1.03f) + text.height() / 5};
+        return {geo.xw(1.07f) - text.width(), geo.yh(1.03f) + text.height() / 5};
     }
 }

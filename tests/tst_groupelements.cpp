@@ -2,11 +2,9 @@
 // generate, drawn once, in layers that do not depend on the order of entry,
 // with labels that never cover one another.
 #include "model/diagramgroup.h"
-#include "model/elements.h"
 #include "model/groupelements.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
-#include "model/state.h"
 #include "output/outputsize.h"
 #include "render/display.h"
 #include "render/frame.h"
@@ -19,6 +17,7 @@
 #include <set>
 
 using namespace Module1;
+using surface::Scene;
 
 namespace {
 
@@ -30,19 +29,21 @@ QStringList generatorEntries(int number) {
     return entries;
 }
 
-// Puts the entries into the log and derives the diagram from them.
-bool enter(const QStringList& entries, bool monoclinic) {
-    surface::standardState();
-    currentDiagram().system = monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
-    nc = entries.size();
-    for (Integer i = 1; i <= nc; ++i) {
-        comm(i) = entries[int(i - 1)];
-        if (comm(i).startsWith(QLatin1Char('L'))) {
-            cent = comm(i).mid(1).toInt();
-            prev = QStringLiteral("PABCIF").at(int(cent));
-        }
-    }
-    return rebuild_operations() == Fit::ok;
+// Makes the scene's diagram anew: the entries in its log and the rest
+// derived from them.
+bool enter(Scene& scene, const QStringList& entries, bool monoclinic) {
+    const auto d = surface::rebuilt(
+        monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic, entries);
+    if (!d) return false;
+    scene.diagram = *d;
+    return true;
+}
+
+// The standard canvas with every element of the group drawn.
+Scene allElements() {
+    Scene scene;
+    scene.display.allsym = 1;
+    return scene;
 }
 
 DrawnElement elementOf(const Symbol& s) {
@@ -63,8 +64,8 @@ DrawnElement elementOf(const Symbol& s) {
     return e;
 }
 
-std::vector<DrawnElement> drawnElements() {
-    const SymbolLayers layers = diagramSymbols(currentDiagram(), currentDisplay());
+std::vector<DrawnElement> drawnElements(const Scene& scene) {
+    const SymbolLayers layers = diagramSymbols(scene.diagram, scene.display);
     std::vector<DrawnElement> drawn;
     for (const auto* layer : {&layers.planes, &layers.points})
         for (const Symbol& s : *layer)
@@ -117,8 +118,8 @@ const Named tableGroups[] = {{"P21/c", 14}, {"C2/c", 15},  {"Pmn21", 31},
                              {"Pnma", 62},  {"Pbca", 61},  {"Cmcm", 63},
                              {"Cmce", 64},  {"Fmmm", 69},  {"Ibam", 72}};
 
-QImage projectionPicture(Integer projection) {
-    return surface::paint([&](Graphics& g) {
+QImage projectionPicture(const Scene& scene, Integer projection) {
+    return surface::paint(scene, [&](Graphics& g) {
         clearwin(g);
         display(g, projection);
     });
@@ -130,7 +131,6 @@ class TestGroupElements : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void everyOperationDrawnOnce_data();
     void everyOperationDrawnOnce();
     void elementsOffTheQuarters_data();
@@ -150,11 +150,6 @@ class TestGroupElements : public QObject {
     void planesBeneathAxes();
 };
 
-void TestGroupElements::init() {
-    surface::standardState();
-    allsym = 1;
-}
-
 void TestGroupElements::everyOperationDrawnOnce_data() {
     QTest::addColumn<int>("number");
     for (int n : buildableNumbers())
@@ -166,13 +161,14 @@ void TestGroupElements::everyOperationDrawnOnce_data() {
 void TestGroupElements::everyOperationDrawnOnce() {
     QFETCH(int, number);
     const QStringList entries = generatorEntries(number);
-    QVERIFY(enter(entries, monoclinicNumber(number)));
+    Scene scene = allElements();
+    QVERIFY(enter(scene, entries, monoclinicNumber(number)));
     const auto group = closure(tablesOperations(number));
     QVERIFY(group);
-    QCOMPARE(*closure(diagramOperations()), *group);
+    QCOMPARE(*closure(diagramOperations(scene.diagram)), *group);
     QVERIFY(groupElements(*group).undrawable.empty());
 
-    const std::vector<DrawnElement> drawn = drawnElements();
+    const std::vector<DrawnElement> drawn = drawnElements(scene);
     for (const DrawnElement& symbol : drawn)
         for (const GroupOperation& op : elementOperations(symbol))
             QVERIFY2(std::find(group->begin(), group->end(), op) != group->end(),
@@ -241,9 +237,10 @@ void TestGroupElements::tablesDiagrams_data() {
 void TestGroupElements::tablesDiagrams() {
     QFETCH(int, number);
     QFETCH(QStringList, expected);
-    QVERIFY(enter(generatorEntries(number), monoclinicNumber(number)));
+    Scene scene = allElements();
+    QVERIFY(enter(scene, generatorEntries(number), monoclinicNumber(number)));
     QStringList drawn;
-    for (const DrawnElement& e : drawnElements())
+    for (const DrawnElement& e : drawnElements(scene))
         drawn << symbolText(e);
     drawn.sort();
     expected.sort();
@@ -253,8 +250,9 @@ void TestGroupElements::tablesDiagrams() {
 // An element the student entered is drawn once, as entered; its copies a
 // half cell away are its own symbol's, and a plane at 1/2 is the plane at 0.
 void TestGroupElements::enteredElementsAreNotDrawnAgain() {
-    QVERIFY(enter({QStringLiteral("m32"), QStringLiteral("i0222")}, false));
-    const SymbolLayers layers = diagramSymbols(currentDiagram(), currentDisplay());
+    Scene scene = allElements();
+    QVERIFY(enter(scene, {QStringLiteral("m32"), QStringLiteral("i0222")}, false));
+    const SymbolLayers layers = diagramSymbols(scene.diagram, scene.display);
     QCOMPARE(layers.planes.size(), std::size_t(1));
     QCOMPARE(layers.points.size(), std::size_t(2)); // the centre, and the 2 ∥ c it makes
     QVERIFY(!layers.planes[0].implied);
@@ -265,8 +263,8 @@ void TestGroupElements::enteredElementsAreNotDrawnAgain() {
     QVERIFY(!centre->implied);
     QCOMPARE(centre->x, Integer(2));
     // Without the implied elements only the entries are drawn.
-    allsym = 0;
-    QCOMPARE(diagramSymbols(currentDiagram(), currentDisplay()).points.size(), std::size_t(1));
+    scene.display.allsym = 0;
+    QCOMPARE(diagramSymbols(scene.diagram, scene.display).points.size(), std::size_t(1));
 }
 
 void TestGroupElements::entryElements_data() {
@@ -338,15 +336,14 @@ void TestGroupElements::orderOfEntryDoesNotMatter() {
     const QStringList forward = generatorEntries(number);
     QStringList backward = forward;
     std::reverse(backward.begin(), backward.end());
+    Scene scene;
+    scene.display.allsym = implied;
+    scene.display.eqpos = 1;
     for (Integer projection = 1; projection <= 3; ++projection) {
-        QVERIFY(enter(forward, monoclinicNumber(number)));
-        allsym = implied;
-        eqpos = 1;
-        const QImage first = projectionPicture(projection);
-        QVERIFY(enter(backward, monoclinicNumber(number)));
-        allsym = implied;
-        eqpos = 1;
-        const QImage second = projectionPicture(projection);
+        QVERIFY(enter(scene, forward, monoclinicNumber(number)));
+        const QImage first = projectionPicture(scene, projection);
+        QVERIFY(enter(scene, backward, monoclinicNumber(number)));
+        const QImage second = projectionPicture(scene, projection);
         QVERIFY2(first == second, qPrintable(QStringLiteral("projection %1").arg(projection)));
     }
 }
@@ -365,18 +362,19 @@ void TestGroupElements::labelsKeptApart_data() {
 void TestGroupElements::labelsKeptApart() {
     QFETCH(int, number);
     QFETCH(int, width);
-    QVERIFY(enter(generatorEntries(number), monoclinicNumber(number)));
-    allsym = 1;
-    eqpos = 1;
-    const Geometry geo = outputGeometry({width, width * 3 / 4, width / 400}, currentPreferences());
+    Scene scene;
+    QVERIFY(enter(scene, generatorEntries(number), monoclinicNumber(number)));
+    scene.display.allsym = 1;
+    scene.display.eqpos = 1;
+    scene.geometry = outputGeometry({width, width * 3 / 4, width / 400}, scene.preferences);
+    const Geometry& geo = scene.geometry;
     for (Integer projection = 1; projection <= 3; ++projection) {
         QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         Graphics g(painter);
-        g.setGeometry(geo);
-        g.setFontSize(width == 400 ? surface::canvasFont
-                                   : outputFontSize(geo, currentPreferences()));
+        surface::show(g, scene);
+        g.setFontSize(width == 400 ? surface::canvasFont : outputFontSize(geo, scene.preferences));
         display(g, projection);
         const auto& labels = g.labels();
         QVERIFY(labels.size() > 4);
@@ -395,28 +393,33 @@ void TestGroupElements::impliedElementsInLighterInk() {
     // A mirror normal to c at 0 and C centering: the n glide coincides with
     // the mirror; the centering adds nothing else normal to c. A 2-fold axis
     // along c at the origin brings, with C, one at 1/4, 1/4.
-    QVERIFY(enter({QStringLiteral("L3"), QStringLiteral("r3000")}, false));
-    const QImage picture = projectionPicture(1);
+    Scene scene = allElements();
+    QVERIFY(enter(scene, {QStringLiteral("L3"), QStringLiteral("r3000")}, false));
+    const QImage picture = projectionPicture(scene, 1);
     // The entered lens at the origin corner's copy (1/2, 1/2) and the implied
     // one at (1/4, 1/4).
-    const auto at = [](double h, double v) { return QPoint(int(xw(Single(h))), int(yh(Single(v)))); };
+    const Geometry& geo = scene.geometry;
+    const auto at = [&geo](double h, double v) {
+        return QPoint(int(geo.xw(Single(h))), int(geo.yh(Single(v))));
+    };
     QCOMPARE(picture.pixelColor(at(0.5, 0.5)), inkColor);
     QCOMPARE(picture.pixelColor(at(0.25, 0.25)), impliedColor);
-    allsym = 0;
-    const QImage entered = projectionPicture(1);
+    scene.display.allsym = 0;
+    const QImage entered = projectionPicture(scene, 1);
     QCOMPARE(entered.pixel(at(0.25, 0.25)), qRgb(255, 255, 255));
 }
 
 // An axis entered before a plane through it is still whole: planes are drawn
 // first, whatever the order of the log.
 void TestGroupElements::planesBeneathAxes() {
-    allsym = 0;
-    QVERIFY(enter({QStringLiteral("r3000")}, false));
-    const QImage axisAlone = projectionPicture(1);
-    QVERIFY(enter({QStringLiteral("r3000"), QStringLiteral("g101")}, false));
-    const QImage withPlane = projectionPicture(1);
+    Scene scene;
+    scene.display.allsym = 0;
+    QVERIFY(enter(scene, {QStringLiteral("r3000")}, false));
+    const QImage axisAlone = projectionPicture(scene, 1);
+    QVERIFY(enter(scene, {QStringLiteral("r3000"), QStringLiteral("g101")}, false));
+    const QImage withPlane = projectionPicture(scene, 1);
     // The lens at the frame's centre, where the glide's dashes cross it.
-    const QPoint centre(int(xw(0.5f)), int(yh(0.5f)));
+    const QPoint centre(int(scene.geometry.xw(0.5f)), int(scene.geometry.yh(0.5f)));
     for (int dy = -6; dy <= 6; ++dy)
         QCOMPARE(withPlane.pixel(centre + QPoint(0, dy)), axisAlone.pixel(centre + QPoint(0, dy)));
 }

@@ -5,9 +5,7 @@
 // beside the frame runs into another.
 #include "legibility.h"
 #include "model/diagramgroup.h"
-#include "model/elements.h"
 #include "model/spacegrouptype.h"
-#include "model/state.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/display.h"
@@ -21,6 +19,7 @@
 #include <map>
 
 using namespace Module1;
+using surface::Scene;
 
 namespace {
 
@@ -38,44 +37,42 @@ const Size sizes[] = {{"640x480", 320, 240, false},
                       {"1920x1080", 960, 520, false},
                       {"saved", 3200, 2400, true}};
 
-bool enterGroup(int number) {
-    surface::standardState();
-    currentDiagram().system = systemOfType(number);
-    const std::vector<std::string> entries = tablesEntries(number);
-    nc = Integer(entries.size());
-    for (Integer i = 1; i <= nc; ++i) {
-        comm(i) = QString::fromStdString(entries[std::size_t(i - 1)]);
-        if (comm(i).startsWith(QLatin1Char('L'))) {
-            cent = comm(i).mid(1).toInt();
-            prev = QStringLiteral("PABCIF").at(int(cent));
-        }
-    }
-    return rebuild_operations() == Fit::ok;
+// Makes the scene's diagram the Tables' group entered as a student would.
+bool enterGroup(Scene& scene, int number) {
+    QStringList entries;
+    for (const std::string& entry : tablesEntries(number))
+        entries << QString::fromStdString(entry);
+    const auto d = surface::rebuilt(systemOfType(number), entries);
+    if (!d) return false;
+    scene.diagram = *d;
+    return true;
 }
 
-// The geometry a canvas or a saved picture of that size draws with.
-Geometry geometryOf(const Size& size) {
-    if (size.saved) return outputGeometry({size.width, size.height, 4}, currentPreferences());
+// The geometry a canvas or a saved picture of that size draws with under
+// these preferences.
+Geometry geometryOf(const Size& size, const Preferences& preferences) {
+    if (size.saved) return outputGeometry({size.width, size.height, 4}, preferences);
     Geometry geo;
     geo.width = size.width;
     geo.height = size.height;
     geo.xbord = Integer(0.1 * size.width);
     geo.ybord = Integer(0.1 * size.height);
     geo.pf = 1;
-    geo.thickness = linethickness;
+    geo.thickness = preferences.linethickness;
     return geo;
 }
 
-// Draws one projection as the canvas or the saved picture does and returns
-// what the drawing noted.
-DrawnMarks drawn(Integer projection, const Geometry& geo, bool saved) {
+// Draws one projection of the scene as the canvas or the saved picture does
+// and returns what the drawing noted.
+DrawnMarks drawn(const Scene& scene, Integer projection, bool saved) {
+    const Geometry& geo = scene.geometry;
     QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Graphics g(painter);
-    g.setGeometry(geo);
+    surface::show(g, scene);
     if (saved) {
-        g.setFontSize(outputFontSize(geo, currentPreferences()));
+        g.setFontSize(outputFontSize(geo, scene.preferences));
         drawPlot(g, projection, stampText(QDateTime(QDate(2026, 12, 14), QTime(9, 30))));
     } else {
         clearwin(g);
@@ -119,14 +116,15 @@ void TestLegibility::everyGroupLegible_data() {
 void TestLegibility::everyGroupLegible() {
     QFETCH(int, number);
     QFETCH(int, size);
-    QVERIFY(enterGroup(number));
-    allsym = 1;
-    eqpos = 1;
-    istamp = true;
-    const Geometry geo = geometryOf(sizes[size]);
+    Scene scene;
+    QVERIFY(enterGroup(scene, number));
+    scene.display.allsym = 1;
+    scene.display.eqpos = 1;
+    scene.preferences.istamp = true;
+    scene.geometry = geometryOf(sizes[size], scene.preferences);
     QStringList all;
     for (Integer projection = 1; projection <= 3; ++projection) {
-        const DrawnMarks marks = drawn(projection, geo, sizes[size].saved);
+        const DrawnMarks marks = drawn(scene, projection, sizes[size].saved);
         QVERIFY(marks.labels.size() > 4);
         for (const QString& fault : legibility::faults(marks))
             all << QStringLiteral("%1: %2").arg(QStringLiteral("ab,bc,ca").split(',')[int(projection - 1)], fault);
@@ -217,11 +215,12 @@ void TestLegibility::ruleCatches() {
 // A label that meets a line is moved off it by the least that frees it and
 // stays beside it; one that meets nothing is drawn where asked.
 void TestLegibility::labelsMoveOffWhatTheyMeet() {
-    surface::standardState();
+    const Scene scene;
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Graphics g(painter);
+    surface::show(g, scene);
     g.setFontSize(surface::canvasFont);
     g.keepLabelsApart(QSizeF(400, 300));
     g.drawLine(100, 50, 100, 250);
@@ -242,18 +241,24 @@ void TestLegibility::labelsMoveOffWhatTheyMeet() {
 
 namespace {
 
-// One projection of a diagram whose log holds these entries, every symbol
-// drawn as entered, on the default canvas.
-DrawnMarks drawnEntries(const QStringList& entries, Integer projection, QImage* picture = nullptr) {
-    surface::standardState();
-    allsym = 0;
-    nc = entries.size();
-    for (Integer i = 1; i <= nc; ++i)
-        comm(i) = entries[int(i - 1)];
-    QImage image(400, 300, QImage::Format_RGB32);
+// The default canvas with a diagram whose log holds these entries, every
+// symbol drawn as entered.
+Scene withEntries(const QStringList& entries) {
+    Scene scene;
+    scene.display.allsym = 0;
+    scene.diagram.nc = entries.size();
+    for (Integer i = 1; i <= scene.diagram.nc; ++i)
+        scene.diagram.comm(i) = entries[int(i - 1)];
+    return scene;
+}
+
+// One projection of the scene on its canvas.
+DrawnMarks drawnEntries(const Scene& scene, Integer projection, QImage* picture = nullptr) {
+    QImage image(int(scene.geometry.width), int(scene.geometry.height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     Graphics g(painter);
+    surface::show(g, scene);
     clearwin(g);
     display(g, projection);
     painter.end();
@@ -269,8 +274,10 @@ DrawnMarks drawnEntries(const QStringList& entries, Integer projection, QImage* 
 // three arrow units beside it, towards the middle, with its own "1/4".
 void TestLegibility::coincidingAxesSideBySide() {
     QImage image;
-    const DrawnMarks m = drawnEntries({QStringLiteral("r2000"), QStringLiteral("s2100")}, 2, &image);
-    const double o = 6, T = yh(0), line = xw(0), beside = line + 3 * o;
+    const Scene scene = withEntries({QStringLiteral("r2000"), QStringLiteral("s2100")});
+    const DrawnMarks m = drawnEntries(scene, 2, &image);
+    const Geometry& geo = scene.geometry;
+    const double o = 6, T = geo.yh(0), line = geo.xw(0), beside = line + 3 * o;
     const double tip = T - 4 * o;
     // The full arrow: shaft and both barbs.
     QVERIFY(surface::darkNear(image, line, T - 2.5 * o));
@@ -294,7 +301,8 @@ void TestLegibility::coincidingAxesSideBySide() {
 // bottom-right corner, apart, each on the surface, and the glide's height
 // label beside the glide rather than the mirror.
 void TestLegibility::cornerSymbolsInARow() {
-    const DrawnMarks m = drawnEntries({QStringLiteral("m30"), QStringLiteral("g311")}, 1);
+    const Scene scene = withEntries({QStringLiteral("m30"), QStringLiteral("g311")});
+    const DrawnMarks m = drawnEntries(scene, 1);
     std::map<int, QRectF> corners;
     std::map<int, int> strokes;
     for (const DrawnStroke& s : m.strokes)
@@ -309,7 +317,7 @@ void TestLegibility::cornerSymbolsInARow() {
     const QRectF glide = mirrorFirst ? corners.rbegin()->second : corners.begin()->second;
     QVERIFY(!mirror.intersects(glide));
     QVERIFY(std::abs(mirror.bottom() - glide.bottom()) < 3);
-    const QRectF beyond(QPointF(xw(0.75f), yh(1)), QPointF(400, 300));
+    const QRectF beyond(QPointF(scene.geometry.xw(0.75f), scene.geometry.yh(1)), QPointF(400, 300));
     QVERIFY(beyond.contains(mirror) && beyond.contains(glide));
     std::vector<QRectF> heights;
     for (const DrawnLabel& l : m.labels)
@@ -321,8 +329,10 @@ void TestLegibility::cornerSymbolsInARow() {
 
 // One corner symbol with nothing beside it is drawn where it always is.
 void TestLegibility::cornerSymbolAloneStaysPut() {
-    const DrawnMarks m = drawnEntries({QStringLiteral("g311")}, 1);
-    const QPointF from(xw(1.045f), yh(1.075f)), to(xw(1.105f), yh(1.075f));
+    const Scene scene = withEntries({QStringLiteral("g311")});
+    const DrawnMarks m = drawnEntries(scene, 1);
+    const Geometry& geo = scene.geometry;
+    const QPointF from(geo.xw(1.045f), geo.yh(1.075f)), to(geo.xw(1.105f), geo.yh(1.075f));
     bool found = false;
     for (const DrawnStroke& s : m.strokes)
         found = found || (s.kind == MarkKind::corner && s.from == from && s.to == to);

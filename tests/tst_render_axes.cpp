@@ -1,4 +1,3 @@
-#include "model/state.h"
 #include "render/axissymbols.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -58,7 +57,6 @@ class TestRenderAxes : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void verticalAxisArrows_data();
     void verticalAxisArrows();
     void horizontalAxisArrows_data();
@@ -76,10 +74,6 @@ class TestRenderAxes : public QObject {
     void hiddenSymbolsDrawNothing_data();
     void hiddenSymbolsDrawNothing();
 };
-
-void TestRenderAxes::init() {
-    standardState();
-}
 
 void TestRenderAxes::verticalAxisArrows_data() {
     QTest::addColumn<Integer>("horizontal");
@@ -104,8 +98,9 @@ void TestRenderAxes::verticalAxisArrows() {
     QFETCH(bool, screw);
     QFETCH(QList<int>, columns);
     QFETCH(QList<int>, free);
+    const Scene scene;
     double penAfter = 0;
-    const QImage image = paintOnFrame(1, [&](Graphics& g) {
+    const QImage image = paintOnFrame(scene, 1, [&](Graphics& g) {
         vertaxis(g, horizontal, 0, screw);
         penAfter = g.penSize();
     });
@@ -162,7 +157,9 @@ void TestRenderAxes::horizontalAxisArrows() {
     QFETCH(bool, screw);
     QFETCH(QList<int>, rows);
     QFETCH(QList<int>, free);
-    const QImage image = paintOnFrame(1, [&](Graphics& g) { horizaxis(g, vertical, 0, screw); });
+    const Scene scene;
+    const QImage image =
+        paintOnFrame(scene, 1, [&](Graphics& g) { horizaxis(g, vertical, 0, screw); });
 
     for (int w : rows) {
         for (int x = 367; x <= 382; ++x)
@@ -210,6 +207,7 @@ void TestRenderAxes::arrowHeightLabels() {
     QFETCH(Integer, position);
     QFETCH(Integer, height);
     QFETCH(bool, screw);
+    const Scene scene;
     const auto arrows = [&](Graphics& g, Integer h) {
         if (alongVertical)
             vertaxis(g, position, h, screw);
@@ -218,16 +216,16 @@ void TestRenderAxes::arrowHeightLabels() {
     };
     const QString label = heightLabel(height);
     const QSizeF text = measure(label, canvasFont);
-    const QImage labelled = paint([&](Graphics& g) { arrows(g, height); });
-    const QImage expected = paint([&](Graphics& g) {
+    const QImage labelled = paint(scene, [&](Graphics& g) { arrows(g, height); });
+    const QImage expected = paint(scene, [&](Graphics& g) {
         arrows(g, 0);
         for (double f : copies(position)) {
             if (alongVertical) {
-                const double t = xw(float(f));
+                const double t = scene.geometry.xw(float(f));
                 g.drawText(label, t + o, 270 + o + text.height() / 3);
                 g.drawText(label, t + o, 30 - o);
             } else {
-                const double w = yh(float(f));
+                const double w = scene.geometry.yh(float(f));
                 g.drawText(label, 360 + 4 * o - text.width() / 2, w - text.height() / 4);
                 g.drawText(label, 40 - 4 * o - text.width() / 2, w - text.height() / 4);
             }
@@ -236,10 +234,10 @@ void TestRenderAxes::arrowHeightLabels() {
     QCOMPARE(differences(labelled, expected), QRect());
 
     // The labels are there, and they differ with the height.
-    const QImage bare = paint([&](Graphics& g) { arrows(g, 0); });
+    const QImage bare = paint(scene, [&](Graphics& g) { arrows(g, 0); });
     const QRect where = differences(labelled, bare);
     QVERIFY(!where.isNull());
-    const QImage other = paint([&](Graphics& g) { arrows(g, 3 - height); });
+    const QImage other = paint(scene, [&](Graphics& g) { arrows(g, 3 - height); });
     QVERIFY(!differences(labelled, other).isNull());
     // Beside the frame only, never inside it.
     QCOMPARE(markedIn(labelled, QRect(41, 31, 319, 239)), 0);
@@ -248,7 +246,8 @@ void TestRenderAxes::arrowHeightLabels() {
 // The white stroke laid under each arrow shaft removes what an earlier plane
 // drew there, between the frame and the arrow.
 void TestRenderAxes::arrowsEraseThePlaneLineUnderThem() {
-    const QImage across = paintOnFrame(1, [](Graphics& g) {
+    const Scene scene;
+    const QImage across = paintOnFrame(scene, 1, [](Graphics& g) {
         horiz(g, 0, 0);
         horizaxis(g, 2, 0, false);
     });
@@ -256,7 +255,7 @@ void TestRenderAxes::arrowsEraseThePlaneLineUnderThem() {
         QVERIFY2(white(across, x, 150), qPrintable(at(x, 150)));
     QVERIFY(dark(across, 362, 150));
     QVERIFY(dark(across, 100, 150));
-    const QImage down = paintOnFrame(1, [](Graphics& g) {
+    const QImage down = paintOnFrame(scene, 1, [](Graphics& g) {
         vert(g, 0, 1);
         vertaxis(g, 1, 0, false);
     });
@@ -298,9 +297,10 @@ void TestRenderAxes::lenses() {
     QFETCH(float, shear);
     QFETCH(bool, screw);
     QFETCH(Points, centres);
-    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    Scene scene;
+    scene.diagram.system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     double penAfter = 0;
-    const QImage image = paint([&](Graphics& g) {
+    const QImage image = paint(scene, [&](Graphics& g) {
         paraxis(g, horizontal, vertical, screw);
         penAfter = g.penSize();
     });
@@ -351,9 +351,10 @@ void TestRenderAxes::inversionCircles() {
     QFETCH(Integer, horizontal);
     QFETCH(Integer, vertical);
     QFETCH(Points, centres);
-    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    Scene scene;
+    scene.diagram.system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
     double penAfter = 0;
-    const QImage image = paintOnFrame(3, [&](Graphics& g) {
+    const QImage image = paintOnFrame(scene, 3, [&](Graphics& g) {
         inversion(g, shear, horizontal, vertical, 0);
         penAfter = g.penSize();
     });
@@ -387,8 +388,9 @@ void TestRenderAxes::inversionHeightLabel_data() {
 void TestRenderAxes::inversionHeightLabel() {
     QFETCH(Integer, height);
     QFETCH(bool, labelled);
-    const QImage image = paint([&](Graphics& g) { inversion(g, 0, 1, 1, height); });
-    const QImage expected = paint([&](Graphics& g) {
+    const Scene scene;
+    const QImage image = paint(scene, [&](Graphics& g) { inversion(g, 0, 1, 1, height); });
+    const QImage expected = paint(scene, [&](Graphics& g) {
         inversion(g, 0, 1, 1, 0);
         if (labelled)
             for (double x : {120.0, 280.0})
@@ -402,7 +404,8 @@ void TestRenderAxes::inversionHeightLabel() {
 }
 
 void TestRenderAxes::inversionBlanksAPlaneUnderIt() {
-    const QImage image = paintOnFrame(1, [](Graphics& g) {
+    const Scene scene;
+    const QImage image = paintOnFrame(scene, 1, [](Graphics& g) {
         horiz(g, 0, 0);
         inversion(g, 0, 0, 0, 0);
     });
@@ -426,8 +429,9 @@ void TestRenderAxes::hiddenSymbolsDrawNothing_data() {
 
 void TestRenderAxes::hiddenSymbolsDrawNothing() {
     QFETCH(Symbol, symbol);
-    sym = 0;
-    const QImage image = paintOnFrame(1, [&](Graphics& g) {
+    Scene scene;
+    scene.display.sym = 0;
+    const QImage image = paintOnFrame(scene, 1, [&](Graphics& g) {
         switch (symbol) {
         case Symbol::vertaxis:
             vertaxis(g, 0, 1, true);
@@ -443,7 +447,7 @@ void TestRenderAxes::hiddenSymbolsDrawNothing() {
             break;
         }
     });
-    QCOMPARE(differences(image, paintOnFrame(1, [](Graphics&) {})), QRect());
+    QCOMPARE(differences(image, paintOnFrame(scene, 1, [](Graphics&) {})), QRect());
 }
 
 QTEST_MAIN(TestRenderAxes)

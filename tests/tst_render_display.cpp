@@ -1,4 +1,3 @@
-#include "model/state.h"
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/geometry.h"
@@ -15,23 +14,26 @@ using namespace surface;
 
 namespace {
 
-void setLog(const QStringList& entries) {
-    nc = entries.size();
-    for (Integer i = 1; i <= nc; ++i)
-        comm(i) = entries[int(i - 1)];
+// Writes the log as it stands while entries are made, without the operations
+// they stand for: the drawing reads the log alone.
+void setLog(Diagram& d, const QStringList& entries) {
+    d.nc = entries.size();
+    for (Integer i = 1; i <= d.nc; ++i)
+        d.comm(i) = entries[int(i - 1)];
 }
 
-// A canvas paint: cleared, then one projection of the diagram.
-QImage canvas(Integer projection) {
-    return paint([&](Graphics& g) {
+// A canvas paint: cleared, then one projection of the scene's diagram.
+QImage canvas(const Scene& scene, Integer projection) {
+    return paint(scene, [&](Graphics& g) {
         clearwin(g);
         display(g, projection);
     });
 }
 
-QImage canvasOf(const QStringList& entries, Integer projection) {
-    setLog(entries);
-    return canvas(projection);
+// The same with the diagram's log replaced by these entries.
+QImage canvasOf(Scene scene, const QStringList& entries, Integer projection) {
+    setLog(scene.diagram, entries);
+    return canvas(scene, projection);
 }
 
 // What a log entry must show in one projection.
@@ -75,19 +77,22 @@ const QList<int> columnsAtZero{40, 200, 360}, columnsAtQuarter{120, 280};
 
 // Where the label of a corner symbol of this style must lie, in the font two
 // sizes below the canvas font.
-QRectF cornerLabelBox(Integer style, const QString& label) {
+QRectF cornerLabelBox(const Geometry& geo, Integer style, const QString& label) {
     const QSizeF text = measure(label, canvasFont - 2);
-    const QPointF origin = cornerLabelOrigin(style, text);
+    const QPointF origin = cornerLabelOrigin(geo, style, text);
     const double x = origin.x(), baseline = origin.y();
     return {x - 1, baseline - (canvasFont - 2), text.width() + 2, canvasFont - 2 + 2};
 }
 
-// Everything the program keeps, to compare before and after drawing.
+// Everything a drawing is given, to compare before and after drawing.
 struct Kept {
-    Diagram diagram = currentDiagram();
-    DisplayOptions display = currentDisplay();
-    Preferences preferences = currentPreferences();
-    Geometry geometry = currentGeometry();
+    Diagram diagram;
+    DisplayOptions display;
+    Preferences preferences;
+    Geometry geometry;
+    explicit Kept(const Scene& scene)
+        : diagram(scene.diagram), display(scene.display), preferences(scene.preferences),
+          geometry(scene.geometry) {}
     bool operator==(const Kept&) const = default;
 };
 
@@ -99,7 +104,6 @@ class TestRenderDisplay : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void emptyLog_data();
     void emptyLog();
     void elementInEachProjection_data();
@@ -122,10 +126,6 @@ void eachProjectionWithAndWithoutPositions() {
     }
 }
 
-void TestRenderDisplay::init() {
-    standardState();
-}
-
 void TestRenderDisplay::emptyLog_data() {
     eachProjectionWithAndWithoutPositions();
 }
@@ -135,8 +135,9 @@ void TestRenderDisplay::emptyLog_data() {
 void TestRenderDisplay::emptyLog() {
     QFETCH(Integer, projection);
     QFETCH(bool, positions);
-    eqpos = positions ? 1 : 0;
-    const QImage image = canvas(projection);
+    Scene scene;
+    scene.display.eqpos = positions ? 1 : 0;
+    const QImage image = canvas(scene, projection);
     QVERIFY(blue(image, 200, 30) && blue(image, 200, 270));
     QVERIFY(blue(image, 40, 150) && blue(image, 360, 150));
     QVERIFY(darkIn(image, QRect(20, 10, 20, 20)) > 0);  // "o"
@@ -262,9 +263,11 @@ void TestRenderDisplay::elementInEachProjection() {
     QFETCH(float, shear);
     QFETCH(Integer, projection);
     QFETCH(Expected, expected);
-    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
-    const QImage empty = canvasOf({}, projection);
-    const QImage image = canvasOf({entry}, projection);
+    Scene scene;
+    scene.diagram.system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    const Geometry& geo = scene.geometry;
+    const QImage empty = canvasOf(scene, {}, projection);
+    const QImage image = canvasOf(scene, {entry}, projection);
     QVERIFY(!differences(image, empty).isNull());
 
     switch (expected.kind) {
@@ -294,19 +297,20 @@ void TestRenderDisplay::elementInEachProjection() {
     case Expected::corner: {
         // The mirror corner's leg at 1.075 of the width, the glide corner's at 1.105.
         const bool mirror = expected.style == 0;
-        QVERIFY(darkNear(image, xw(1.075f), yh(1.0f)) == mirror);
-        QVERIFY(darkNear(image, xw(1.105f), yh(1.03f)) == !mirror);
+        QVERIFY(darkNear(image, geo.xw(1.075f), geo.yh(1.0f)) == mirror);
+        QVERIFY(darkNear(image, geo.xw(1.105f), geo.yh(1.03f)) == !mirror);
         // The arrowhead of a glide: on the leg (1), at the start of the foot (2)
         // or on the diagonal (3).
-        QCOMPARE(darkNear(image, xw(1.0975f), yh(1.005f)), expected.style == 1);
-        QCOMPARE(darkNear(image, xw(1.065f), yh(1.065f)), expected.style == 2);
-        QCOMPARE(darkNear(image, xw(1.09f), yh(1.0525f)), expected.style == 3);
-        const QRectF labelBox =
-            expected.label.isEmpty() ? QRectF() : cornerLabelBox(expected.style, expected.label);
+        QCOMPARE(darkNear(image, geo.xw(1.0975f), geo.yh(1.005f)), expected.style == 1);
+        QCOMPARE(darkNear(image, geo.xw(1.065f), geo.yh(1.065f)), expected.style == 2);
+        QCOMPARE(darkNear(image, geo.xw(1.09f), geo.yh(1.0525f)), expected.style == 3);
+        const QRectF labelBox = expected.label.isEmpty()
+                                    ? QRectF()
+                                    : cornerLabelBox(geo, expected.style, expected.label);
         // The label is what the entry with its plane at 0 lacks.
         QString atZero = entry;
         atZero[2] = QLatin1Char('0');
-        const QRect label = differences(image, canvasOf({atZero}, projection));
+        const QRect label = differences(image, canvasOf(scene, {atZero}, projection));
         QCOMPARE(label.isNull(), expected.label.isEmpty());
         if (!label.isNull())
             QVERIFY2(labelBox.contains(label), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
@@ -396,13 +400,14 @@ void TestRenderDisplay::drawsNothing_data() {
 // as the empty log leaves it.
 void TestRenderDisplay::drawsNothing() {
     QFETCH(QString, entry);
-    eqpos = 1;
+    Scene scene;
+    scene.display.eqpos = 1;
     for (Integer projection = 1; projection <= 3; ++projection) {
-        const QImage empty = canvasOf({}, projection);
-        QCOMPARE(differences(canvasOf({entry}, projection), empty), QRect());
+        const QImage empty = canvasOf(scene, {}, projection);
+        QCOMPARE(differences(canvasOf(scene, {entry}, projection), empty), QRect());
         // Also after a complete element.
-        const QImage mirror = canvasOf({QStringLiteral("m21")}, projection);
-        QCOMPARE(differences(canvasOf({QStringLiteral("m21"), entry}, projection), mirror),
+        const QImage mirror = canvasOf(scene, {QStringLiteral("m21")}, projection);
+        QCOMPARE(differences(canvasOf(scene, {QStringLiteral("m21"), entry}, projection), mirror),
                  QRect());
     }
 }
@@ -416,58 +421,64 @@ void TestRenderDisplay::hiddenSymbols_data() {
 void TestRenderDisplay::hiddenSymbols() {
     QFETCH(Integer, projection);
     QFETCH(bool, positions);
-    eqpos = positions ? 1 : 0;
-    nsym = 5;
-    const QImage empty = canvasOf({}, projection);
-    sym = 0;
+    Scene scene;
+    scene.display.eqpos = positions ? 1 : 0;
+    scene.diagram.nsym = 5;
+    const QImage empty = canvasOf(scene, {}, projection);
+    scene.display.sym = 0;
     const QStringList full{QStringLiteral("m12"),   QStringLiteral("g213"),
                            QStringLiteral("r3120"), QStringLiteral("s2101"),
                            QStringLiteral("i0111"), QStringLiteral("g302"),
                            QStringLiteral("L1")};
-    QCOMPARE(differences(canvasOf(full, projection), empty), QRect());
-    QCOMPARE(differences(canvasOf({}, projection), empty), QRect());
+    QCOMPARE(differences(canvasOf(scene, full, projection), empty), QRect());
+    QCOMPARE(differences(canvasOf(scene, {}, projection), empty), QRect());
 }
 
 // Where a mirror and a glide share a place, the mirror is seen, in whichever
 // order they were entered.
 void TestRenderDisplay::mirrorStaysOnTopOfGlide() {
-    const QImage mirror = canvasOf({QStringLiteral("m10")}, 1);
-    QCOMPARE(differences(canvasOf({QStringLiteral("g101"), QStringLiteral("m10")}, 1), mirror),
-             QRect());
-    QCOMPARE(differences(canvasOf({QStringLiteral("m10"), QStringLiteral("g101")}, 1), mirror),
-             QRect());
-    QVERIFY(differences(canvasOf({QStringLiteral("g101")}, 1), mirror) != QRect());
+    const Scene scene;
+    const QImage mirror = canvasOf(scene, {QStringLiteral("m10")}, 1);
+    QCOMPARE(
+        differences(canvasOf(scene, {QStringLiteral("g101"), QStringLiteral("m10")}, 1), mirror),
+        QRect());
+    QCOMPARE(
+        differences(canvasOf(scene, {QStringLiteral("m10"), QStringLiteral("g101")}, 1), mirror),
+        QRect());
+    QVERIFY(differences(canvasOf(scene, {QStringLiteral("g101")}, 1), mirror) != QRect());
 }
 
 // Drawing reads the diagram and changes nothing in it, even while an element
 // is being entered; it leaves the surface with the line-unit pen, the symbol
 // colour and, after the positions, Helvetica.
 void TestRenderDisplay::leavesTheStateAlone() {
-    currentDiagram().system = CrystalSystem::monoclinic;
-    eqpos = 1;
-    nsym = 3;
-    np = 2;
-    pos(1, 2) = 0.9f;
-    pos(2, 2) = 0.1f;
-    pos(3, 2) = 0.9f;
-    pos(4, 2) = -1;
-    setLog({QStringLiteral("m21"), QStringLiteral("g203"), QStringLiteral("s2111"),
-            QStringLiteral("i0121"), QStringLiteral("L3"), QStringLiteral("r3")});
-    prev = QStringLiteral("C");
-    cent = 3;
-    const Kept before;
+    Scene scene;
+    Diagram& d = scene.diagram;
+    d.system = CrystalSystem::monoclinic;
+    scene.display.eqpos = 1;
+    d.nsym = 3;
+    d.np = 2;
+    d.pos(1, 2) = 0.9f;
+    d.pos(2, 2) = 0.1f;
+    d.pos(3, 2) = 0.9f;
+    d.pos(4, 2) = -1;
+    setLog(d, {QStringLiteral("m21"), QStringLiteral("g203"), QStringLiteral("s2111"),
+               QStringLiteral("i0121"), QStringLiteral("L3"), QStringLiteral("r3")});
+    d.prev = QStringLiteral("C");
+    d.cent = 3;
+    const Kept before(scene);
     for (Integer projection = 1; projection <= 3; ++projection) {
         double pen = 0;
         QColor colour;
         QString family;
-        paint([&](Graphics& g) {
+        paint(scene, [&](Graphics& g) {
             clearwin(g);
             display(g, projection);
             pen = g.penSize();
             colour = g.drawingColor();
             family = g.fontName();
         });
-        QVERIFY(Kept() == before);
+        QVERIFY(Kept(scene) == before);
         QCOMPARE(pen, 2.0);
         QCOMPARE(colour, inkColor);
         QCOMPARE(family, QStringLiteral("Helvetica"));

@@ -1,4 +1,3 @@
-#include "model/state.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -13,7 +12,6 @@ class TestRenderFrame : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void cellFractionsToPixels_data();
     void cellFractionsToPixels();
     void frameEdges_data();
@@ -30,10 +28,6 @@ class TestRenderFrame : public QObject {
     void stampShowsCountAndCentering();
     void stampOffLeavesOnlyTheWhiteCorner();
 };
-
-void TestRenderFrame::init() {
-    standardState();
-}
 
 void TestRenderFrame::cellFractionsToPixels_data() {
     QTest::addColumn<int>("canvasWidth");
@@ -57,12 +51,13 @@ void TestRenderFrame::cellFractionsToPixels() {
     QFETCH(float, fraction);
     QFETCH(float, column);
     QFETCH(float, row);
-    canvaswidth = canvasWidth;
-    canvasheight = canvasHeight;
-    xbord = canvasWidth / 10;
-    ybord = canvasHeight / 10;
-    QCOMPARE(xw(fraction), column);
-    QCOMPARE(yh(fraction), row);
+    Geometry geo;
+    geo.width = canvasWidth;
+    geo.height = canvasHeight;
+    geo.xbord = canvasWidth / 10;
+    geo.ybord = canvasHeight / 10;
+    QCOMPARE(geo.xw(fraction), column);
+    QCOMPARE(geo.yh(fraction), row);
 }
 
 void TestRenderFrame::frameEdges_data() {
@@ -87,8 +82,9 @@ void TestRenderFrame::frameEdges() {
     QFETCH(float, shear);
     QFETCH(int, bottomLeft);
     QFETCH(int, bottomRight);
-    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
-    const QImage image = paintOnFrame(projection, [](Graphics&) {});
+    Scene scene;
+    scene.diagram.system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    const QImage image = paintOnFrame(scene, projection, [](Graphics&) {});
 
     for (int x = 45; x <= 355; x += 10)
         QVERIFY2(blue(image, x, 30), qPrintable(QStringLiteral("top edge at x = %1").arg(x)));
@@ -125,8 +121,9 @@ void TestRenderFrame::frameLeavesTheCellEmpty_data() {
 void TestRenderFrame::frameLeavesTheCellEmpty() {
     QFETCH(Integer, projection);
     QFETCH(float, shear);
-    currentDiagram().system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
-    const QImage image = paintOnFrame(projection, [](Graphics&) {});
+    Scene scene;
+    scene.diagram.system = shear != 0 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    const QImage image = paintOnFrame(scene, projection, [](Graphics&) {});
     QCOMPARE(markedIn(image, QRect(42, 32, 300, 236)), 0);
     // Right of the frame and below it nothing at all.
     QCOMPARE(markedIn(image, QRect(362, 0, 38, 300)), 0);
@@ -150,13 +147,14 @@ void TestRenderFrame::axisLetters() {
     QFETCH(Integer, projection);
     QFETCH(QString, horizontal);
     QFETCH(QString, vertical);
-    const QImage image = paintOnFrame(projection, [](Graphics&) {});
+    const Scene scene;
+    const QImage image = paintOnFrame(scene, projection, [](Graphics&) {});
 
     const auto expectText = [&](const QString& text, double cornerX, double cornerY) {
         const QSizeF size = measure(text, canvasFont);
         const double x = cornerX - 1.5 * size.width();
         const double baseline = cornerY - size.height() / 4;
-        const QImage alone = textAlone(text, canvasFont, x, baseline);
+        const QImage alone = textAlone(scene.geometry, text, canvasFont, x, baseline);
         const QRect box(int(x) - 3, int(baseline) - 16, int(size.width()) + 6, 20);
         QVERIFY2(darkIn(image, box) > 0, qPrintable(text));
         QVERIFY2(sameDarkIn(image, alone, box), qPrintable(text));
@@ -176,9 +174,10 @@ void TestRenderFrame::axisLetters() {
 
 void TestRenderFrame::verticalLetterFollowsTheShearedCorner() {
     const QRect leftOfBottom(0, 240, 40, 31);
-    const QImage straight = paintOnFrame(3, [](Graphics&) {});
-    currentDiagram().system = CrystalSystem::monoclinic;
-    const QImage sheared = paintOnFrame(3, [](Graphics&) {});
+    Scene scene;
+    const QImage straight = paintOnFrame(scene, 3, [](Graphics&) {});
+    scene.diagram.system = CrystalSystem::monoclinic;
+    const QImage sheared = paintOnFrame(scene, 3, [](Graphics&) {});
     const QRect a = darkBounds(straight, leftOfBottom);
     const QRect b = darkBounds(sheared, leftOfBottom);
     QVERIFY(!a.isNull());
@@ -192,10 +191,11 @@ void TestRenderFrame::verticalLetterFollowsTheShearedCorner() {
 // With the symbols hidden the frame is drawn the same way and no operation
 // count appears in the top-left corner.
 void TestRenderFrame::hiddenSymbolsWriteNoCount() {
-    nsym = 8;
-    const QImage shown = paintOnFrame(1, [](Graphics&) {});
-    sym = 0;
-    const QImage hidden = paintOnFrame(1, [](Graphics&) {});
+    Scene scene;
+    scene.diagram.nsym = 8;
+    const QImage shown = paintOnFrame(scene, 1, [](Graphics&) {});
+    scene.display.sym = 0;
+    const QImage hidden = paintOnFrame(scene, 1, [](Graphics&) {});
     QCOMPARE(differences(shown, hidden), QRect());
     QCOMPARE(markedIn(hidden, QRect(0, 0, 22, 17)), 0);
 }
@@ -222,14 +222,15 @@ void TestRenderFrame::clearwinFontSize() {
     QFETCH(int, scale);
     QFETCH(int, fontStep);
     QFETCH(double, fontSize);
-    canvaswidth = canvasWidth;
-    canvasheight = canvasHeight;
-    xbord = canvasWidth / 10;
-    ybord = canvasHeight / 10;
-    pf = scale;
-    ifont = fontStep;
+    Scene scene;
+    scene.geometry.width = canvasWidth;
+    scene.geometry.height = canvasHeight;
+    scene.geometry.xbord = canvasWidth / 10;
+    scene.geometry.ybord = canvasHeight / 10;
+    scene.geometry.pf = scale;
+    scene.preferences.ifont = fontStep;
     double size = 0;
-    paint([&](Graphics& g) {
+    paint(scene, [&](Graphics& g) {
         g.setFontSize(3);
         clearwin(g);
         size = g.fontSize();
@@ -238,9 +239,10 @@ void TestRenderFrame::clearwinFontSize() {
 }
 
 void TestRenderFrame::clearwinWhitensTheWholeCanvas() {
-    istep = false;
+    Scene scene;
+    scene.preferences.istep = false;
     QColor colourAfter;
-    const QImage image = paint([&](Graphics& g) {
+    const QImage image = paint(scene, [&](Graphics& g) {
         g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red);
         clearwin(g);
         colourAfter = g.drawingColor();
@@ -252,8 +254,9 @@ void TestRenderFrame::clearwinWhitensTheWholeCanvas() {
 // "4  P": the operation count and the centering letter at the left edge of the
 // top-left corner, separated by two spaces.
 void TestRenderFrame::stampShowsCountAndCentering() {
-    nsym = 4;
-    const QImage image = paint([](Graphics& g) {
+    Scene scene;
+    scene.diagram.nsym = 4;
+    const QImage image = paint(scene, [](Graphics& g) {
         g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red);
         clearwin(g);
     });
@@ -282,21 +285,23 @@ void TestRenderFrame::stampShowsCountAndCentering() {
     const double space = measure(QStringLiteral(" "), canvasFont).width();
     QVERIFY(groups[1].first - groups[0].second - 1 >= int(2 * space) - 1);
     // The same stamp text drawn alone.
-    const QImage alone = textAlone(QStringLiteral("4  P"), canvasFont, 1, baseline);
+    const QImage alone = textAlone(scene.geometry, QStringLiteral("4  P"), canvasFont, 1, baseline);
     QVERIFY(sameDarkIn(image, alone, corner));
 }
 
 void TestRenderFrame::stampOffLeavesOnlyTheWhiteCorner() {
-    istep = false;
-    nsym = 4;
-    const QImage image = paint([](Graphics& g) {
+    Scene scene;
+    scene.preferences.istep = false;
+    scene.diagram.nsym = 4;
+    const QImage image = paint(scene, [](Graphics& g) {
         g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red);
         page(g);
     });
     // The corner rectangle of half the margins, 20 × 15, and nothing else.
     QCOMPARE(markedIn(image, QRect(0, 0, 20, 15)), 0);
-    const QRect white = differences(
-        image, paint([](Graphics& g) { g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red); }));
+    const QRect white = differences(image, paint(scene, [](Graphics& g) {
+                                        g.painter().fillRect(QRect(0, 0, 400, 300), Qt::red);
+                                    }));
     QCOMPARE(white, QRect(0, 0, 20, 15));
 }
 

@@ -1,5 +1,3 @@
-#include "model/equiv.h"
-#include "model/state.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/markers.h"
@@ -70,8 +68,8 @@ QPointF commaOffset(Place place) {
 
 // The markers as they must look: an open circle of radius r drawn with pen 1,
 // the label in the 14-pixel serif font and a comma at twice that size.
-QImage expectedMarkers(const Markers& markers) {
-    return paint([&](Graphics& g) {
+QImage expectedMarkers(const Scene& scene, const Markers& markers) {
+    return paint(scene, [&](Graphics& g) {
         g.setFontName(serif);
         for (const Marker& m : markers) {
             const double x = m.centre.x(), y = m.centre.y();
@@ -117,22 +115,29 @@ QRect commaBox(Place place, int x, int y) {
     }
 }
 
-void setPositions(const QList<QList<float>>& points) {
-    np = points.size();
-    for (Integer j = 1; j <= np; ++j)
+void setPositions(Diagram& d, const QList<QList<float>>& points) {
+    d.np = points.size();
+    for (Integer j = 1; j <= d.np; ++j)
         for (Integer f = 1; f <= 4; ++f)
-            pos(f, j) = points[int(j - 1)][int(f - 1)];
+            d.pos(f, j) = points[int(j - 1)][int(f - 1)];
 }
 
 // A mirror normal to c at height 0: z becomes -z with opposite handedness.
-void addMirrorNormalToC() {
-    nsym += 1;
+void addMirrorNormalToC(Diagram& d) {
+    d.nsym += 1;
     for (Integer l = 1; l <= 3; ++l)
         for (Integer k = 1; k <= 3; ++k)
-            fs(l, k, nsym) = l == k ? (k == 3 ? -1.0f : 1.0f) : 0.0f;
+            d.fs(l, k, d.nsym) = l == k ? (k == 3 ? -1.0f : 1.0f) : 0.0f;
     for (Integer k = 1; k <= 3; ++k)
-        ts(k, nsym) = 0;
-    ts(4, nsym) = -1;
+        d.ts(k, d.nsym) = 0;
+    d.ts(4, d.nsym) = -1;
+}
+
+// The standard canvas with the equivalent positions shown.
+Scene positionsShown() {
+    Scene scene;
+    scene.display.eqpos = 1;
+    return scene;
 }
 
 QString describe(const QPointF& p) {
@@ -147,7 +152,6 @@ class TestRenderMarkers : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void startingPositionAlone_data();
     void startingPositionAlone();
     void mirrorNormalToC_data();
@@ -157,11 +161,6 @@ class TestRenderMarkers : public QObject {
     void monoclinicShift_data();
     void monoclinicShift();
 };
-
-void TestRenderMarkers::init() {
-    standardState();
-    eqpos = 1;
-}
 
 void TestRenderMarkers::startingPositionAlone_data() {
     QTest::addColumn<Integer>("projection");
@@ -173,10 +172,11 @@ void TestRenderMarkers::startingPositionAlone_data() {
 // The starting position (0.1, 0.1, 0.1) alone: one open circle at fractions
 // (0.1, 0.1) of the frame with "+" at its upper left and no comma.
 void TestRenderMarkers::startingPositionAlone() {
+    const Scene scene = positionsShown();
     QFETCH(Integer, projection);
     double pen = 0, font = 0;
     QString family;
-    const QImage image = paint([&](Graphics& g) {
+    const QImage image = paint(scene, [&](Graphics& g) {
         plot_equiv(g, projection);
         pen = g.penSize();
         font = g.fontSize();
@@ -190,7 +190,7 @@ void TestRenderMarkers::startingPositionAlone() {
         QCOMPARE(darkIn(image, commaBox(p, 72, 54)), 0);
     // Nothing else on the canvas.
     QCOMPARE(markedIn(image, image.rect()), markedIn(image, QRect(45, 30, 45, 40)));
-    QCOMPARE(differences(image, expectedMarkers({{{72, 54}, plus, false}})), QRect());
+    QCOMPARE(differences(image, expectedMarkers(scene, {{{72, 54}, plus, false}})), QRect());
     // The surface is left with the line-unit pen, its font size and Helvetica.
     QCOMPARE(pen, 2.0);
     QCOMPARE(font, canvasFont);
@@ -215,12 +215,13 @@ void TestRenderMarkers::mirrorNormalToC_data() {
 void TestRenderMarkers::mirrorNormalToC() {
     QFETCH(Integer, projection);
     QFETCH(Markers, markers);
-    addMirrorNormalToC();
-    QVERIFY(make_equiv());
-    QCOMPARE(np, 2);
-    const QImage image = paint([&](Graphics& g) { plot_equiv(g, projection); });
+    Scene scene = positionsShown();
+    addMirrorNormalToC(scene.diagram);
+    QVERIFY(scene.diagram.make_equiv());
+    QCOMPARE(scene.diagram.np, 2);
+    const QImage image = paint(scene, [&](Graphics& g) { plot_equiv(g, projection); });
 
-    QCOMPARE(differences(image, expectedMarkers(markers)), QRect());
+    QCOMPARE(differences(image, expectedMarkers(scene, markers)), QRect());
     for (const Marker& m : markers) {
         const int x = int(m.centre.x()), y = int(m.centre.y());
         QVERIFY2(darkIn(image, labelBox(m.place, x, y)) > 0, qPrintable(describe(m.centre)));
@@ -284,12 +285,13 @@ void TestRenderMarkers::heightLabels() {
     QFETCH(float, height);
     QFETCH(float, sign);
     QFETCH(int, place);
-    setPositions({{0.1f, 0.1f, start, 1}, {0.5f, 0.5f, height, sign}});
-    const QImage image = paint([](Graphics& g) { plot_equiv(g, 1); });
+    Scene scene = positionsShown();
+    setPositions(scene.diagram, {{0.1f, 0.1f, start, 1}, {0.5f, 0.5f, height, sign}});
+    const QImage image = paint(scene, [](Graphics& g) { plot_equiv(g, 1); });
 
     const bool comma = sign < 0 && place != none;
-    QCOMPARE(differences(image, expectedMarkers(
-                                    {{{72, 54}, plus, false}, {{200, 150}, Place(place), comma}})),
+    QCOMPARE(differences(image, expectedMarkers(scene, {{{72, 54}, plus, false},
+                                                        {{200, 150}, Place(place), comma}})),
              QRect());
     for (Place p : {plus, minus, halfPlus, halfMinus}) {
         QCOMPARE(darkIn(image, labelBox(p, 200, 150)) > 0, p == place);
@@ -318,14 +320,16 @@ void TestRenderMarkers::monoclinicShift() {
     QFETCH(Integer, projection);
     QFETCH(QList<float>, second);
     QFETCH(QPointF, centre);
-    currentDiagram().system = CrystalSystem::monoclinic;
-    setPositions({{0.1f, 0.1f, 0.1f, 1}, second});
-    const QImage image = paint([&](Graphics& g) { plot_equiv(g, projection); });
+    Scene scene = positionsShown();
+    scene.diagram.system = CrystalSystem::monoclinic;
+    setPositions(scene.diagram, {{0.1f, 0.1f, 0.1f, 1}, second});
+    const QImage image = paint(scene, [&](Graphics& g) { plot_equiv(g, projection); });
     QVERIFY(openCircleAt(image, centre.x(), centre.y(), r));
     if (centre.x() != 200) QVERIFY(!openCircleAt(image, 200, centre.y(), r));
     const QPointF first = projection == 3 ? QPointF(72 - 0.1 * 16, 54) : QPointF(72, 54);
-    QCOMPARE(differences(image, expectedMarkers({{first, plus, false}, {centre, plus, false}})),
-             QRect());
+    QCOMPARE(
+        differences(image, expectedMarkers(scene, {{first, plus, false}, {centre, plus, false}})),
+        QRect());
 }
 
 QTEST_MAIN(TestRenderMarkers)

@@ -1,4 +1,3 @@
-#include "model/state.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/planes.h"
@@ -37,8 +36,8 @@ struct Track {
     int end;   // 380 or 285: the first pixel not covered by a solid line
 };
 
-Track trackOf(Routine routine) {
-    const int size = int(routine == Routine::horiz ? canvaswidth : canvasheight);
+Track trackOf(const Geometry& geo, Routine routine) {
+    const int size = int(routine == Routine::horiz ? geo.width : geo.height);
     return {routine == Routine::horiz, size / 20, size - size / 20};
 }
 
@@ -61,7 +60,6 @@ class TestRenderPlanes : public QObject {
     Q_OBJECT
 
   private slots:
-    void init();
     void solidLines_data();
     void solidLines();
     void positionHalfDrawsTheLinesOfZero_data();
@@ -83,10 +81,6 @@ class TestRenderPlanes : public QObject {
     void hiddenSymbolsDrawNothing_data();
     void hiddenSymbolsDrawNothing();
 };
-
-void TestRenderPlanes::init() {
-    standardState();
-}
 
 void TestRenderPlanes::solidLines_data() {
     QTest::addColumn<Routine>("routine");
@@ -111,8 +105,10 @@ void TestRenderPlanes::solidLines() {
     QFETCH(Integer, position);
     QFETCH(QList<int>, lines);
     QFETCH(QList<int>, free);
-    const Track track = trackOf(routine);
-    const QImage image = paintOnFrame(1, [&](Graphics& g) { drawPlane(g, routine, 0, position); });
+    const Scene scene;
+    const Track track = trackOf(scene.geometry, routine);
+    const QImage image =
+        paintOnFrame(scene, 1, [&](Graphics& g) { drawPlane(g, routine, 0, position); });
 
     for (int p : lines) {
         QCOMPARE(runsOn(image, track, p), (QList<Run>{{track.first, track.end - track.first}}));
@@ -148,8 +144,11 @@ void TestRenderPlanes::positionHalfDrawsTheLinesOfZero_data() {
 void TestRenderPlanes::positionHalfDrawsTheLinesOfZero() {
     QFETCH(Routine, routine);
     QFETCH(Integer, style);
-    const QImage zero = paintOnFrame(1, [&](Graphics& g) { drawPlane(g, routine, style, 0); });
-    const QImage half = paintOnFrame(1, [&](Graphics& g) { drawPlane(g, routine, style, 2); });
+    const Scene scene;
+    const QImage zero =
+        paintOnFrame(scene, 1, [&](Graphics& g) { drawPlane(g, routine, style, 0); });
+    const QImage half =
+        paintOnFrame(scene, 1, [&](Graphics& g) { drawPlane(g, routine, style, 2); });
     QCOMPARE(differences(zero, half), QRect());
 }
 
@@ -201,17 +200,19 @@ void TestRenderPlanes::patternedLines() {
     QFETCH(Integer, style);
     QFETCH(Integer, position);
     QFETCH(QList<int>, lines);
-    pf = scale;
-    linethickness = thickness;
-    canvaswidth *= scale;
-    canvasheight *= scale;
-    xbord *= scale;
-    ybord *= scale;
+    Scene scene;
+    scene.geometry.pf = scale;
+    scene.geometry.thickness = thickness;
+    scene.preferences.linethickness = thickness;
+    scene.geometry.width *= scale;
+    scene.geometry.height *= scale;
+    scene.geometry.xbord *= scale;
+    scene.geometry.ybord *= scale;
     const int k = scale * thickness;
-    const Track track = trackOf(routine);
+    const Track track = trackOf(scene.geometry, routine);
     const PlanePattern pattern = planePattern(style, k);
     double penAfter = 0;
-    const QImage image = paintOnFrame(1, [&](Graphics& g) {
+    const QImage image = paintOnFrame(scene, 1, [&](Graphics& g) {
         drawPlane(g, routine, style, position);
         penAfter = g.penSize();
     });
@@ -252,22 +253,26 @@ void TestRenderPlanes::patternRunsOnToTheEndWhateverTheEndPoint_data() {
 // always runs on to 95 % of the canvas.
 void TestRenderPlanes::patternRunsOnToTheEndWhateverTheEndPoint() {
     QFETCH(Integer, style);
-    const QImage shortLine = paint([&](Graphics& g) { graphLine(g, 20, 100, 100, 100, style); });
-    const QImage longLine = paint([&](Graphics& g) { graphLine(g, 20, 100, 380, 100, style); });
-    const QImage overlong = paint([&](Graphics& g) { graphLine(g, 20, 100, 2000, 100, style); });
+    const Scene scene;
+    const QImage shortLine =
+        paint(scene, [&](Graphics& g) { graphLine(g, 20, 100, 100, 100, style); });
+    const QImage longLine =
+        paint(scene, [&](Graphics& g) { graphLine(g, 20, 100, 380, 100, style); });
+    const QImage overlong =
+        paint(scene, [&](Graphics& g) { graphLine(g, 20, 100, 2000, 100, style); });
     QCOMPARE(differences(shortLine, longLine), QRect());
     QCOMPARE(differences(overlong, longLine), QRect());
     QCOMPARE(darkRunsInRow(shortLine, 100), planeRuns(style, 20, 380));
     // Downwards it stops at 95 % of the height.
-    const QImage down = paint([&](Graphics& g) { graphLine(g, 100, 15, 100, 16, style); });
+    const QImage down = paint(scene, [&](Graphics& g) { graphLine(g, 100, 15, 100, 16, style); });
     QCOMPARE(darkRunsInColumn(down, 100), planeRuns(style, 15, 285));
     // Towards the left or upwards it never reaches those edges: it ends once
     // it has left the canvas, and draws its pattern to the edge.
-    const QImage left = paint([&](Graphics& g) { graphLine(g, 200, 100, 100, 100, style); });
+    const QImage left = paint(scene, [&](Graphics& g) { graphLine(g, 200, 100, 100, 100, style); });
     QVERIFY(dark(left, 200, 100) || dark(left, 199, 100));
     QVERIFY(darkIn(left, QRect(0, 95, 30, 10)) > 0);
     QCOMPARE(darkIn(left, QRect(202, 95, 198, 10)), 0);
-    const QImage up = paint([&](Graphics& g) { graphLine(g, 100, 200, 100, 100, style); });
+    const QImage up = paint(scene, [&](Graphics& g) { graphLine(g, 100, 200, 100, 100, style); });
     QVERIFY(darkIn(up, QRect(95, 0, 10, 30)) > 0);
 }
 
@@ -295,8 +300,9 @@ void TestRenderPlanes::lineStartingBeyondTheEnd() {
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
     QFETCH(bool, drawn);
+    const Scene scene;
     double penAfter = 0;
-    const QImage image = paint([&](Graphics& g) {
+    const QImage image = paint(scene, [&](Graphics& g) {
         graphLine(g, from.x(), from.y(), to.x(), to.y(), style);
         penAfter = g.penSize();
     });
@@ -323,11 +329,13 @@ void TestRenderPlanes::laterPlaneReplacesEarlier() {
     QFETCH(Routine, routine);
     QFETCH(Integer, earlier);
     QFETCH(Integer, later);
-    const QImage both = paintOnFrame(1, [&](Graphics& g) {
+    const Scene scene;
+    const QImage both = paintOnFrame(scene, 1, [&](Graphics& g) {
         drawPlane(g, routine, earlier, 0);
         drawPlane(g, routine, later, 0);
     });
-    const QImage alone = paintOnFrame(1, [&](Graphics& g) { drawPlane(g, routine, later, 0); });
+    const QImage alone =
+        paintOnFrame(scene, 1, [&](Graphics& g) { drawPlane(g, routine, later, 0); });
     QCOMPARE(differences(both, alone), QRect());
 }
 
@@ -360,15 +368,16 @@ void TestRenderPlanes::cornerSymbol_data() {
 void TestRenderPlanes::cornerSymbol() {
     QFETCH(Integer, style);
     QFETCH(Segments, segments);
+    const Scene scene;
     double fontAfter = 0;
-    const QImage image = paint([&](Graphics& g) {
+    const QImage image = paint(scene, [&](Graphics& g) {
         par(g, style, 0);
         fontAfter = g.fontSize();
     });
     QRect box;
     for (const QLineF& s : segments) {
-        const QPointF a(xw(float(s.x1())), yh(float(s.y1())));
-        const QPointF b(xw(float(s.x2())), yh(float(s.y2())));
+        const QPointF a(scene.geometry.xw(float(s.x1())), scene.geometry.yh(float(s.y1())));
+        const QPointF b(scene.geometry.xw(float(s.x2())), scene.geometry.yh(float(s.y2())));
         for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
             const QPointF p = a + t * (b - a);
             QVERIFY2(darkNear(image, p.x(), p.y()),
@@ -404,19 +413,20 @@ void TestRenderPlanes::cornerHeightLabel() {
     QFETCH(Integer, style);
     QFETCH(Integer, position);
     QFETCH(QString, label);
+    const Scene scene;
     const double size = canvasFont - 2;
     const QSizeF text = measure(label, size);
-    const QPointF origin = cornerLabelOrigin(style, text);
+    const QPointF origin = cornerLabelOrigin(scene.geometry, style, text);
     const double x = origin.x(), baseline = origin.y();
-    const QImage labelled = paint([&](Graphics& g) { par(g, style, position); });
-    const QImage expected = paint([&](Graphics& g) {
+    const QImage labelled = paint(scene, [&](Graphics& g) { par(g, style, position); });
+    const QImage expected = paint(scene, [&](Graphics& g) {
         par(g, style, 0);
         g.setFontSize(size);
         g.drawText(label, x, baseline);
     });
     QCOMPARE(differences(labelled, expected), QRect());
     // The label is there at all, next to the symbol.
-    const QImage bare = paint([&](Graphics& g) { par(g, style, 0); });
+    const QImage bare = paint(scene, [&](Graphics& g) { par(g, style, 0); });
     const QRect where = differences(labelled, bare);
     QVERIFY(!where.isNull());
     QVERIFY(where.bottom() <= baseline + 1);
@@ -435,8 +445,9 @@ void TestRenderPlanes::mirrorAndGlideCornersDoNotMeet_data() {
 // corner's bend, so the n glide is not among these.)
 void TestRenderPlanes::mirrorAndGlideCornersDoNotMeet() {
     QFETCH(Integer, glide);
-    const QImage mirrorCorner = paint([](Graphics& g) { par(g, 0, 0); });
-    const QImage glideCorner = paint([&](Graphics& g) { par(g, glide, 0); });
+    const Scene scene;
+    const QImage mirrorCorner = paint(scene, [](Graphics& g) { par(g, 0, 0); });
+    const QImage glideCorner = paint(scene, [&](Graphics& g) { par(g, glide, 0); });
     for (int y = 240; y < 300; ++y)
         for (int x = 330; x < 400; ++x)
             QVERIFY2(!(dark(mirrorCorner, x, y) && dark(glideCorner, x, y)),
@@ -459,15 +470,16 @@ void TestRenderPlanes::hiddenSymbolsDrawNothing() {
     QFETCH(Routine, routine);
     QFETCH(Integer, style);
     QFETCH(Integer, position);
-    sym = 0;
+    Scene scene;
+    scene.display.sym = 0;
     double pen = 0, font = 0;
-    const QImage image = paintOnFrame(1, [&](Graphics& g) {
+    const QImage image = paintOnFrame(scene, 1, [&](Graphics& g) {
         g.setPenSize(5);
         drawPlane(g, routine, style, position);
         pen = g.penSize();
         font = g.fontSize();
     });
-    QCOMPARE(differences(image, paintOnFrame(1, [](Graphics&) {})), QRect());
+    QCOMPARE(differences(image, paintOnFrame(scene, 1, [](Graphics&) {})), QRect());
     QCOMPARE(pen, 5.0);
     QCOMPARE(font, canvasFont);
 }
