@@ -1,11 +1,15 @@
 #include "app/app.h"
-#include "model/equiv.h"
-#include "model/state.h"
+#include "model/diagram.h"
+#include "model/displayoptions.h"
+#include "model/element.h"
+#include "model/preferences.h"
+#include "model/texts.h"
 #include "questions.h"
 #include "render/key.h"
 #include "update/updatesettings.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
+#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -17,6 +21,10 @@
 #include <QTest>
 
 using namespace Module1;
+
+// One of the Display menu's switches.
+using Switch = Integer DisplayOptions::*;
+Q_DECLARE_METATYPE(Switch)
 
 namespace {
 
@@ -39,39 +47,31 @@ void resizeContent(int width, int height) {
     QTRY_COMPARE(window().content()->size(), QSize(width, height));
 }
 
-// A mirror normal to b at 1/4, entered as the element dialogs will: one
-// complete entry and its operation.
-void enterMirror() {
-    QVERIFY(nc < maxCommands);
-    nc += 1;
-    comm(nc) = QStringLiteral("m21");
-    nsym += 1;
-    for (Integer l = 1; l <= 3; ++l)
-        for (Integer k = 1; k <= 3; ++k)
-            fs(l, k, nsym) = l == k ? (k == 2 ? -1.0f : 1.0f) : 0.0f;
-    ts(1, nsym) = 0;
-    ts(2, nsym) = 0.5f;
-    ts(3, nsym) = 0;
-    ts(4, nsym) = -1;
-    QVERIFY(make_equiv());
+// The diagram the window shows.
+const Diagram& shown() {
+    return window().document().diagram();
 }
 
+// Adds an element to the diagram the window shows, as its dialog does: one
+// complete entry and its operations.
+void enter(const char* entry) {
+    QVERIFY(shown().nc < maxCommands);
+    const auto element = Element::parse(entry);
+    QVERIFY(element);
+    QVERIFY(window().document().add(*element) == Fit::ok);
+}
+
+// A mirror normal to b at 1/4.
+void enterMirror() {
+    enter("m21");
+}
+
+// F centering: two operations, the translations (1/2, 1/2, 0) and
+// (1/2, 0, 1/2).
 void enterFaceCentering() {
-    nc += 1;
-    comm(nc) = QStringLiteral("L5");
-    for (float z : {0.0f, 0.5f}) {
-        nsym += 1;
-        for (Integer l = 1; l <= 3; ++l)
-            for (Integer k = 1; k <= 3; ++k)
-                fs(l, k, nsym) = l == k ? 1.0f : 0.0f;
-        ts(1, nsym) = 0.5f;
-        ts(2, nsym) = z == 0 ? 0.5f : 0.0f;
-        ts(3, nsym) = z;
-        ts(4, nsym) = 1;
-    }
-    cent = 5;
-    prev = QStringLiteral("F");
-    QVERIFY(make_equiv());
+    enter("L5");
+    QCOMPARE(shown().cent, 5);
+    QCOMPARE(shown().prev, QStringLiteral("F"));
 }
 
 } // namespace
@@ -113,9 +113,6 @@ class TestMainWindow : public QObject {
 void TestMainWindow::init() {
     trigger("window3");
     resizeContent(800, 600);
-    pos(1, 1) = 0.1f;
-    pos(2, 1) = 0.1f;
-    pos(3, 1) = 0.1f;
     static_cast<App*>(qApp)->opening();
 }
 
@@ -125,34 +122,38 @@ void TestMainWindow::startUpState() {
     QCOMPARE(window().menuBar(), &Menu::instance());
     QCOMPARE(window().content()->size(), QSize(800, 600));
     QCOMPARE(window().content()->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(nsym, 1);
+    const Diagram& d = shown();
+    const DisplayOptions& display = window().document().display();
+    const Preferences& preferences = window().preferences();
+    const Geometry geometry = window().canvasGeometry();
+    QCOMPARE(d.nsym, 1);
     for (Integer l = 1; l <= 3; ++l)
         for (Integer k = 1; k <= 3; ++k)
-            QCOMPARE(fs(l, k, 1), l == k ? 1.0f : 0.0f);
+            QCOMPARE(d.fs(l, k, 1), l == k ? 1.0f : 0.0f);
     for (Integer k = 1; k <= 4; ++k)
-        QCOMPARE(ts(k, 1), k == 4 ? 1.0f : 0.0f);
-    QCOMPARE(np, 1);
-    QCOMPARE(nc, 0);
+        QCOMPARE(d.ts(k, 1), k == 4 ? 1.0f : 0.0f);
+    QCOMPARE(d.np, 1);
+    QCOMPARE(d.nc, 0);
     QVERIFY(!ElementDialog::current()); // no element being entered
-    QCOMPARE(pos(1, 1), 0.1f);
-    QCOMPARE(pos(2, 1), 0.1f);
-    QCOMPARE(pos(3, 1), 0.1f);
-    QCOMPARE(pos(4, 1), 1.0f);
-    QCOMPARE(sym, 1);
-    QCOMPARE(eqpos, 0);
-    QCOMPARE(currentDiagram().shear(), 0.0f);
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(canvaswidth, 400);
-    QCOMPARE(canvasheight, 300);
-    QCOMPARE(xbord, 40);
-    QCOMPARE(ybord, 30);
-    QCOMPARE(pf, 1);
-    QCOMPARE(ipf, 4);
-    QCOMPARE(linethickness, 2);
-    QCOMPARE(ifont, 2);
-    QVERIFY(istamp);
-    QVERIFY(istep);
-    QVERIFY(psettings.isEmpty()); // no page set up yet
+    QCOMPARE(d.pos(1, 1), 0.1f);
+    QCOMPARE(d.pos(2, 1), 0.1f);
+    QCOMPARE(d.pos(3, 1), 0.1f);
+    QCOMPARE(d.pos(4, 1), 1.0f);
+    QCOMPARE(display.sym, 1);
+    QCOMPARE(display.eqpos, 0);
+    QCOMPARE(d.shear(), 0.0f);
+    QCOMPARE(d.prev, QStringLiteral("P"));
+    QCOMPARE(geometry.width, 400);
+    QCOMPARE(geometry.height, 300);
+    QCOMPARE(geometry.xbord, 40);
+    QCOMPARE(geometry.ybord, 30);
+    QCOMPARE(geometry.pf, 1);
+    QCOMPARE(preferences.ipf, 4);
+    QCOMPARE(preferences.linethickness, 2);
+    QCOMPARE(preferences.ifont, 2);
+    QVERIFY(preferences.istamp);
+    QVERIFY(preferences.istep);
+    QVERIFY(preferences.psettings.isEmpty()); // no page set up yet
     QCOMPARE(appname, QStringLiteral("quarzel"));
     QCOMPARE(CR, QStringLiteral("\r\n"));
     QCOMPARE(version, QStringLiteral("3.30 December 31, 2021"));
@@ -280,10 +281,11 @@ void TestMainWindow::resizeInFourPanes() {
     QFETCH(int, xmargin);
     QFETCH(int, ymargin);
     resizeContent(content.width(), content.height());
-    QCOMPARE(canvaswidth, canvas.width());
-    QCOMPARE(canvasheight, canvas.height());
-    QCOMPARE(xbord, xmargin);
-    QCOMPARE(ybord, ymargin);
+    const Geometry geometry = window().canvasGeometry();
+    QCOMPARE(geometry.width, canvas.width());
+    QCOMPARE(geometry.height, canvas.height());
+    QCOMPARE(geometry.xbord, xmargin);
+    QCOMPARE(geometry.ybord, ymargin);
     const int w = canvas.width(), h = canvas.height();
     QCOMPARE(geometryOf(1), QRect(0, 0, w, h));
     QCOMPARE(geometryOf(2), QRect(w, 0, w, h));
@@ -310,10 +312,10 @@ void TestMainWindow::singleViews() {
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(window().canvas(i)->isVisible(), i == shown);
     QCOMPARE(geometryOf(shown), QRect(0, 0, 800, 600));
-    QCOMPARE(canvaswidth, 800);
-    QCOMPARE(canvasheight, 600);
-    QCOMPARE(xbord, 80);
-    QCOMPARE(ybord, 60);
+    QCOMPARE(window().canvasGeometry().width, 800);
+    QCOMPARE(window().canvasGeometry().height, 600);
+    QCOMPARE(window().canvasGeometry().xbord, 80);
+    QCOMPARE(window().canvasGeometry().ybord, 60);
 
     // The same item again changes nothing.
     Menu::instance().item(item)->trigger();
@@ -324,8 +326,8 @@ void TestMainWindow::singleViews() {
     QCOMPARE(geometryOf(shown), QRect(0, 0, 1000, 700));
     for (int i = 1; i <= 4; ++i) // the hidden canvases follow in size
         QCOMPARE(window().canvas(i)->size(), QSize(1000, 700));
-    QCOMPARE(xbord, 100);
-    QCOMPARE(ybord, 70);
+    QCOMPARE(window().canvasGeometry().xbord, 100);
+    QCOMPARE(window().canvasGeometry().ybord, 70);
     QCOMPARE(geometryOf(1).topLeft(), QPoint(0, 0));
 
     trigger("window3");
@@ -335,8 +337,8 @@ void TestMainWindow::singleViews() {
     QCOMPARE(geometryOf(2), QRect(500, 0, 500, 350));
     QCOMPARE(geometryOf(3), QRect(500, 350, 500, 350));
     QCOMPARE(geometryOf(4), QRect(0, 350, 500, 350));
-    QCOMPARE(xbord, 50);
-    QCOMPARE(ybord, 35);
+    QCOMPARE(window().canvasGeometry().xbord, 50);
+    QCOMPARE(window().canvasGeometry().ybord, 35);
 }
 
 bool isBlue(QRgb pixel) {
@@ -452,25 +454,25 @@ void TestMainWindow::keyIsDrawnForThePixelsItLandsOn() {
 
 void TestMainWindow::toggles_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<Integer*>("switched");
-    QTest::newRow("Ctrl+D, symmetry elements") << "Windowsym" << &sym;
-    QTest::newRow("Ctrl+E, equivalent positions") << "Windowequ" << &eqpos;
-    QTest::newRow("Ctrl+F, all elements of the group") << "Windowall" << &allsym;
+    QTest::addColumn<Switch>("switched");
+    QTest::newRow("Ctrl+D, symmetry elements") << "Windowsym" << &DisplayOptions::sym;
+    QTest::newRow("Ctrl+E, equivalent positions") << "Windowequ" << &DisplayOptions::eqpos;
+    QTest::newRow("Ctrl+F, all elements of the group") << "Windowall" << &DisplayOptions::allsym;
 }
 
 void TestMainWindow::toggles() {
     QFETCH(QString, item);
-    QFETCH(Integer*, switched);
-    Integer& value = *switched;
+    QFETCH(Switch, switched);
+    const auto value = [switched] { return window().document().display().*switched; };
     QAction* action = Menu::instance().item(item);
-    const Integer start = value;
+    const Integer start = value();
     QCOMPARE(action->isChecked(), start == 1);
     action->trigger();
-    QCOMPARE(value, 1 - start);
-    QCOMPARE(action->isChecked(), value == 1);
+    QCOMPARE(value(), 1 - start);
+    QCOMPARE(action->isChecked(), value() == 1);
     action->trigger();
-    QCOMPARE(value, start);
-    QCOMPARE(action->isChecked(), value == 1);
+    QCOMPARE(value(), start);
+    QCOMPARE(action->isChecked(), value() == 1);
 }
 
 void TestMainWindow::choiceReportsButton_data() {
@@ -527,34 +529,34 @@ void TestMainWindow::choiceReportsButton() {
 void TestMainWindow::undo() {
     enterMirror();
     enterMirror();
-    QCOMPARE(nsym, 3);
+    QCOMPARE(shown().nsym, 3);
     QSignalSpy beeps(&window(), &Window1::beeped);
     trigger("FileUndo");
     QCOMPARE(beeps.count(), 1);
-    QCOMPARE(nc, 1);
-    QCOMPARE(nsym, 2);
-    QCOMPARE(np, 2);
+    QCOMPARE(shown().nc, 1);
+    QCOMPARE(shown().nsym, 2);
+    QCOMPARE(shown().np, 2);
 }
 
 void TestMainWindow::undoFaceCentering() {
     enterMirror();
     enterFaceCentering();
-    QCOMPARE(nsym, 4);
-    QCOMPARE(np, 8);
+    QCOMPARE(shown().nsym, 4);
+    QCOMPARE(shown().np, 8);
     trigger("FileUndo");
-    QCOMPARE(nsym, 2);
-    QCOMPARE(nc, 1);
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(cent, 0);
-    QCOMPARE(np, 2);
+    QCOMPARE(shown().nsym, 2);
+    QCOMPARE(shown().nc, 1);
+    QCOMPARE(shown().prev, QStringLiteral("P"));
+    QCOMPARE(shown().cent, 0);
+    QCOMPARE(shown().np, 2);
 }
 
 void TestMainWindow::undoEmptyLogIsSilent() {
     QSignalSpy beeps(&window(), &Window1::beeped);
     trigger("FileUndo");
     QCOMPARE(beeps.count(), 0);
-    QCOMPARE(nsym, 1);
-    QCOMPARE(np, 1);
+    QCOMPARE(shown().nsym, 1);
+    QCOMPARE(shown().np, 1);
 }
 
 void TestMainWindow::newDiagram_data() {
@@ -568,11 +570,7 @@ void TestMainWindow::newDiagram_data() {
 void TestMainWindow::newDiagram() {
     QFETCH(QString, answer);
     QFETCH(bool, erased);
-    pos(1, 1) = 0.2f;
-    pos(2, 1) = 0.3f;
-    pos(3, 1) = 0.05f;
-    np = 1;
-    QVERIFY(make_equiv());
+    QVERIFY(window().document().moveStart({0.2f, 0.3f, 0.05f}) == Fit::ok);
     enterMirror();
     enterFaceCentering();
     const Answer reply(answer);
@@ -580,14 +578,15 @@ void TestMainWindow::newDiagram() {
     const Question& seen = reply.question();
     QCOMPARE(seen.text, QStringLiteral("Start a new diagram?"));
     QCOMPARE(seen.buttons, (QStringList{"Erase", "Cancel"}));
-    QCOMPARE(nc, erased ? 0 : 2);
-    QCOMPARE(nsym, erased ? 1 : 4);
-    QCOMPARE(np, erased ? 1 : 8);
-    QCOMPARE(prev, erased ? QStringLiteral("P") : QStringLiteral("F"));
-    QCOMPARE(pos(1, 1), 0.2f);
-    QCOMPARE(pos(2, 1), 0.3f);
-    QCOMPARE(pos(3, 1), 0.05f);
-    QCOMPARE(currentDiagram().shear(), 0.0f);
+    const Diagram& d = shown();
+    QCOMPARE(d.nc, erased ? 0 : 2);
+    QCOMPARE(d.nsym, erased ? 1 : 4);
+    QCOMPARE(d.np, erased ? 1 : 8);
+    QCOMPARE(d.prev, erased ? QStringLiteral("P") : QStringLiteral("F"));
+    QCOMPARE(d.pos(1, 1), 0.2f);
+    QCOMPARE(d.pos(2, 1), 0.3f);
+    QCOMPARE(d.pos(3, 1), 0.05f);
+    QCOMPARE(d.shear(), 0.0f);
 }
 
 void TestMainWindow::switchSystem_data() {
@@ -614,10 +613,12 @@ void TestMainWindow::switchSystem() {
     QFETCH(float, shear);
     QFETCH(bool, erased);
     // An entry whose dialogs never finished is erased without a question.
-    nc = 1;
-    comm(1) = QStringLiteral("m");
+    Diagram unfinished = shown();
+    unfinished.nc = 1;
+    unfinished.comm(1) = QStringLiteral("m");
+    window().document().setDiagram(unfinished);
     if (withElement) enterMirror();
-    const Integer entries = nc;
+    const Integer entries = shown().nc;
 
     const Answer reply(answer.isEmpty() ? QStringLiteral("Cancel") : answer);
     Menu::instance().item(item)->trigger();
@@ -628,9 +629,9 @@ void TestMainWindow::switchSystem() {
         QCOMPARE(seen.text, QStringLiteral("Changing lattice types requires starting over."));
         QCOMPARE(seen.buttons, (QStringList{"Erase", "Cancel"}));
     }
-    QCOMPARE(currentDiagram().shear(), shear);
-    QCOMPARE(nc, erased ? 0 : entries);
-    QCOMPARE(nsym, erased || !withElement ? 1 : 2);
+    QCOMPARE(shown().shear(), shear);
+    QCOMPARE(shown().nc, erased ? 0 : entries);
+    QCOMPARE(shown().nsym, erased || !withElement ? 1 : 2);
     QCOMPARE(::item("SymmetryMonoclinic")->isChecked(), shear != 0);
     QCOMPARE(::item("SymmetryOrthorhombic")->isChecked(), shear == 0);
     QVERIFY(!QApplication::activeModalWidget());

@@ -1,7 +1,6 @@
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
-#include "model/state.h"
 #include "output/outputsize.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -9,6 +8,7 @@
 #include "questions.h"
 #include "render/graphics.h"
 #include "windows/canvas.h"
+#include "windows/document.h"
 #include "windows/savebusy.h"
 #include "windows/window1.h"
 
@@ -28,10 +28,21 @@ using namespace Module1;
 
 namespace {
 
-struct ScreenGeometry {
-    Integer width = canvaswidth, height = canvasheight, left = xbord, top = ybord, scale = pf;
-    bool operator==(const ScreenGeometry&) const = default;
-};
+Window1& window() {
+    return Window1::instance();
+}
+
+// What the canvases draw with: their size, margins and scale.
+Geometry screenGeometry() {
+    return window().canvasGeometry();
+}
+
+// The preferences in force with another saving factor.
+void setSavingFactor(Integer factor) {
+    Preferences preferences = window().preferences();
+    preferences.ipf = factor;
+    window().setPreferences(preferences);
+}
 
 bool isDark(QRgb pixel) {
     return qGray(pixel) < 128;
@@ -203,9 +214,6 @@ class TestOutput : public QObject {
 void TestOutput::init() {
     resizeContent(800, 600);
     static_cast<App*>(qApp)->opening();
-    ipf = 4;
-    ifont = 2;
-    istamp = true;
 }
 
 void TestOutput::pictureSizes_data() {
@@ -279,23 +287,23 @@ void TestOutput::outputFont() {
     QFETCH(Integer, fontStep);
     QFETCH(QSize, margins);
     QFETCH(double, font);
-    const ScreenGeometry screen;
-    ifont = fontStep;
-    const Geometry geo =
-        outputGeometry({surface.width(), surface.height(), scale}, currentPreferences());
+    const Geometry screen = screenGeometry();
+    Preferences preferences;
+    preferences.ifont = fontStep;
+    const Geometry geo = outputGeometry({surface.width(), surface.height(), scale}, preferences);
     QCOMPARE(QSize(int(geo.xbord), int(geo.ybord)), margins);
-    QCOMPARE(outputFontSize(geo, currentPreferences()), font);
-    QVERIFY(ScreenGeometry() == screen);
+    QCOMPARE(outputFontSize(geo, preferences), font);
+    QVERIFY(screenGeometry() == screen);
 }
 
 // The three pictures are the window size times the saving factor, drawn with
 // the enlarged geometry, and the screen geometry is back afterwards.
 void TestOutput::picturesAreDrawnEnlarged() {
     enterElement("m10");
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     const auto images = decoded(drawPictures(Window1::instance().drawing(),
                                              pictureSize(800, 600, 4), stampText(QDateTime())));
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
     for (const QImage& picture : images) {
         QCOMPARE(picture.size(), QSize(3200, 2400));
         QVERIFY(!picture.hasAlphaChannel());
@@ -325,11 +333,11 @@ void TestOutput::stampUnderEachPicture_data() {
 // all three pictures.
 void TestOutput::stampUnderEachPicture() {
     QFETCH(bool, stamped);
-    istamp = stamped;
+    Drawing drawing = Window1::instance().drawing();
+    drawing.preferences.istamp = stamped;
     const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(19, 45)));
     QVERIFY(stamp.contains("19") && stamp.contains("45"));
-    const auto images =
-        decoded(drawPictures(Window1::instance().drawing(), pictureSize(800, 600, 4), stamp));
+    const auto images = decoded(drawPictures(drawing, pictureSize(800, 600, 4), stamp));
     const QRect band(800, 2400 - 64, 1600, 64); // glyphs of size 64 above the bottom edge
     const QImage strip = images[0].copy(0, 2300, 3200, 100);
     for (const QImage& picture : images) {
@@ -341,14 +349,14 @@ void TestOutput::stampUnderEachPicture() {
 }
 
 void TestOutput::pictureThatCannotBeMade() {
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     const PlotPictures plots =
         drawPictures(Window1::instance().drawing(), {40000, 600, 5}, QString());
     QVERIFY(plots.problem.contains("40000"));
     QVERIFY(plots.problem.contains("32767"));
     for (const QByteArray& png : plots.png)
         QVERIFY(png.isEmpty());
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
 }
 
 void TestOutput::savePictureIsAllOrNothing() {
@@ -415,9 +423,9 @@ void TestOutput::savePictureNamesTheCause() {
 }
 
 void TestOutput::saveSkipsCancelledDialog() {
-    ipf = 1;
+    setSavingFactor(1);
     QTemporaryDir folder;
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     {
         const ModalScript script({ModalScript::cancel(),
                                   saveAsType(1, folder.filePath("bc.svg")),
@@ -427,11 +435,11 @@ void TestOutput::saveSkipsCancelledDialog() {
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"ac.pdf", "bc.svg"}));
     QVERIFY(contentsOf(folder.filePath("bc.svg")).contains("viewBox=\"0 0 800 600\""));
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
 }
 
 void TestOutput::saveAtHalfWindowSize() {
-    ipf = 0;
+    setSavingFactor(0);
     QTemporaryDir folder;
     {
         const ModalScript script({ModalScript::saveAs(folder.filePath("ab.png")),
@@ -441,14 +449,14 @@ void TestOutput::saveAtHalfWindowSize() {
     const QImage ab(folder.filePath("ab.png"));
     QCOMPARE(ab.size(), QSize(400, 300));
     QVERIFY(isBlue(ab.pixel(40, 150))); // drawn at scale 1, like the screen
-    QCOMPARE(pf, 1);
+    QCOMPARE(screenGeometry().pf, 1);
 }
 
 // With every element of the group shown, the saved pictures show the implied
 // ones too, in their lighter ink: a 2-fold axis along c at the origin and C
 // centering bring the axis at 1/4, 1/4.
 void TestOutput::impliedElementsAreSaved() {
-    ipf = 0;
+    setSavingFactor(0);
     enterElement("r3000");
     enterElement("L3");
     const auto savedAb = [] {
@@ -464,7 +472,7 @@ void TestOutput::impliedElementsAreSaved() {
     QCOMPARE(ab.pixel(120, 90), impliedColor.rgb());
     QCOMPARE(ab.pixel(200, 150), inkColor.rgb()); // the entered axis's copy at 1/2, 1/2
     triggerItem("Windowall");
-    QCOMPARE(allsym, Integer(0));
+    QCOMPARE(window().document().display().allsym, Integer(0));
 }
 
 // A file that cannot be written is named in a message; the remaining
@@ -480,9 +488,9 @@ void TestOutput::saveFailureIsReported_data() {
 void TestOutput::saveFailureIsReported() {
     QFETCH(int, type);
     QFETCH(QString, name);
-    ipf = 1;
+    setSavingFactor(1);
     QTemporaryDir folder;
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     Question told;
     {
         const ModalScript script({saveAsType(type, folder.filePath("missing/" + name)),
@@ -500,7 +508,7 @@ void TestOutput::saveFailureIsReported() {
     QVERIFY(told.asked);
     QVERIFY(told.text.contains(name));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"bc.png"});
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
 }
 
 // Each dialog lists the three file types, PNG first; choosing another type
@@ -546,7 +554,7 @@ void TestOutput::savedFormatFollowsTypeAndName() {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     QFETCH(QByteArray, start);
-    ipf = 1;
+    setSavingFactor(1);
     QTemporaryDir folder;
     {
         const ModalScript script({saveAsType(type, folder.filePath(typed)), ModalScript::cancel(),
@@ -560,7 +568,7 @@ void TestOutput::savedFormatFollowsTypeAndName() {
 // x.jpg is not written as a PNG: a message says why, and the dialog comes
 // back with the chosen type's suffix.
 void TestOutput::otherPictureKindIsRefused() {
-    ipf = 1;
+    setSavingFactor(1);
     QTemporaryDir folder;
     QString told, offeredAgain;
     {
@@ -582,7 +590,7 @@ void TestOutput::otherPictureKindIsRefused() {
 // The dialog asked about "ab" only; the file saved is "ab.pdf", which is
 // replaced only when the user says so.
 void TestOutput::suffixAddedToExistingFileAsks() {
-    ipf = 1;
+    setSavingFactor(1);
     QTemporaryDir folder;
     const QString existing = folder.filePath("ab.pdf");
     QFile old(existing);
@@ -620,8 +628,8 @@ void TestOutput::busySaveCanBeCancelled_data() {
 void TestOutput::busySaveCanBeCancelled() {
     QFETCH(bool, escape);
     enterElement("m10");
-    const ScreenGeometry screen;
-    const QString entry = comm(1);
+    const Geometry screen = screenGeometry();
+    const QString entry = window().document().diagram().comm(1);
     QList<Qt::CursorShape> cursors;
     int passes = 0;
     SaveBusy::showAfter = 0;
@@ -647,9 +655,9 @@ void TestOutput::busySaveCanBeCancelled() {
                         [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(Window1::instance().findChild<QProgressDialog*>("SaveProgress"), nullptr);
-    QVERIFY(ScreenGeometry() == screen);
-    QCOMPARE(nc, Integer(1));
-    QCOMPARE(comm(1), entry);
+    QVERIFY(screenGeometry() == screen);
+    QCOMPARE(window().document().diagram().nc, Integer(1));
+    QCOMPARE(window().document().diagram().comm(1), entry);
 }
 
 // The window is painted during a save exactly as before it: the enlarged
@@ -697,9 +705,9 @@ void TestOutput::closeDuringSaveIsHonouredAfter() {
 }
 
 void TestOutput::saveRefusedSizeOffersNothing() {
-    ipf = 5;
+    setSavingFactor(5);
     resizeContent(7000, 600);
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     {
         const Answer ok(QStringLiteral("OK"));
         const ModalScript none({ModalScript::cancel()});
@@ -707,14 +715,14 @@ void TestOutput::saveRefusedSizeOffersNothing() {
         QVERIFY(ok.question().asked);
         QVERIFY(ok.question().explanation.contains("35000"));
     }
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
 }
 
 // Three pages, ab, bc and ca, each diagram in the upper half of a portrait
 // page, the stamp on the middle line.
 void TestOutput::printedPagesShowTheThreeProjections() {
     enterElement("m31");
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     const int width = 1020, height = 1320;
     QImage pages(width, 3 * height, QImage::Format_RGB32);
     pages.fill(Qt::white);
@@ -728,7 +736,7 @@ void TestOutput::printedPagesShowTheThreeProjections() {
     painter.end();
     QCOMPARE(problem, QString());
     QCOMPARE(page, 2);
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
     // Diagram of 1020 x 660: margins 102 and 66, so the frame runs 66 to 594.
     const auto at = [&](int p, int x, int y) { return pages.pixel(x, p * height + y); };
     for (int p = 0; p < 3; ++p) {
@@ -766,9 +774,9 @@ void TestOutput::printingToPdfGivesThreePages() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("diagram.pdf"));
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     QCOMPARE(printPages(printer, Window1::instance().drawing(), 800, 600, ":now "), QString());
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(screenGeometry() == screen);
     QFile pdf(folder.filePath("diagram.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -776,26 +784,28 @@ void TestOutput::printingToPdfGivesThreePages() {
 }
 
 void TestOutput::printDialogsCancelled() {
-    const ScreenGeometry screen;
+    const Geometry screen = screenGeometry();
     {
         const ModalScript script({ModalScript::cancel()});
         triggerItem("FilePrint");
         QCOMPARE(script.answered().size(), 1);
     }
-    QVERIFY(psettings.isEmpty());
+    QVERIFY(window().preferences().psettings.isEmpty());
     {
         const ModalScript script({ModalScript::accept(), ModalScript::cancel()});
         triggerItem("FilePrint");
         QCOMPARE(script.answered().size(), 2);
     }
-    QVERIFY(!psettings.isEmpty());
-    QVERIFY(ScreenGeometry() == screen);
+    QVERIFY(!window().preferences().psettings.isEmpty());
+    QVERIFY(screenGeometry() == screen);
 }
 
 // The page setup accepted last time is where the next one starts, even when
 // the print dialog after it was cancelled.
 void TestOutput::pageSetupIsRemembered() {
-    psettings.clear();
+    Preferences preferences = window().preferences();
+    preferences.psettings.clear();
+    window().setPreferences(preferences);
     {
         const ModalScript script({[](QDialog* dialog) {
                                       auto* landscape =
@@ -806,7 +816,7 @@ void TestOutput::pageSetupIsRemembered() {
                                   ModalScript::cancel()});
         triggerItem("FilePrint");
     }
-    QVERIFY(psettings.contains("landscape"));
+    QVERIFY(window().preferences().psettings.contains("landscape"));
     QPageLayout::Orientation offered = QPageLayout::Portrait;
     {
         const ModalScript script({[&offered](QDialog* dialog) {
@@ -818,7 +828,7 @@ void TestOutput::pageSetupIsRemembered() {
         triggerItem("FilePrint");
     }
     QCOMPARE(offered, QPageLayout::Landscape);
-    const QPageLayout back = pageSetupFromText(psettings, QPageLayout());
+    const QPageLayout back = pageSetupFromText(window().preferences().psettings, QPageLayout());
     QCOMPARE(back.orientation(), QPageLayout::Landscape);
 }
 

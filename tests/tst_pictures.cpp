@@ -2,8 +2,7 @@
 // SVG drawings and PDF documents, and the choice among them by name and type.
 
 #include "fulldiagram.h"
-#include "model/elements.h"
-#include "model/equiv.h"
+#include "model/diagram.h"
 #include "model/state.h"
 #include "output/pictureformats.h"
 #include "output/pictures.h"
@@ -26,11 +25,6 @@
 using namespace Module1;
 
 namespace {
-
-// The diagram, switches and preferences the module holds, as a save draws them.
-Drawing currentDrawing() {
-    return {currentDiagram(), currentDisplay(), currentPreferences()};
-}
 
 const QString stamp = stampText(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
 
@@ -63,21 +57,17 @@ QImage bands(int colours, const QSize& size) {
 }
 
 // A small diagram with every kind of mark: a mirror, a 2-fold axis, the
-// positions shown, on the 800 × 600 window's geometry.
-void smallDiagram() {
-    surface::standardState();
-    canvaswidth = 800;
-    canvasheight = 600;
-    xbord = 80;
-    ybord = 60;
-    istamp = true;
-    eqpos = 1;
-    nc = 2;
-    comm(1) = QStringLiteral("m10");
-    comm(2) = QStringLiteral("r3000");
-    QVERIFY(rebuild_operations() == Fit::ok);
-    np = 1;
-    QVERIFY(make_equiv());
+// positions shown, from the starting position (0.1, 0.1, 0.1), with the
+// preferences as they start (the date stamp on).
+Drawing smallDiagram() {
+    Drawing drawing;
+    const auto diagram =
+        Diagram::make(CrystalSystem::orthorhombic, {0.1f, 0.1f, 0.1f}, {"m10", "r3000"});
+    [&diagram] { QVERIFY(diagram); }();
+    if (diagram) drawing.diagram = *diagram;
+    drawing.display.eqpos = 1;
+    [&drawing] { QVERIFY(drawing.preferences.istamp); }();
+    return drawing;
 }
 
 // The ink of a picture in a square around a point, weighed by coverage so
@@ -160,10 +150,9 @@ void TestPictures::paletteDecodesExactly_data() {
         picture.setPixel(63, 63, qRgb(1, 2, 3));
         return picture;
     }() << 2;
-    smallDiagram();
     QString problem;
     QTest::newRow("a diagram at x2")
-        << drawPicture(currentDrawing(), pictureSize(800, 600, 2), 1, stamp, problem) << 3;
+        << drawPicture(smallDiagram(), pictureSize(800, 600, 2), 1, stamp, problem) << 3;
 }
 
 // Decoded, every file is the drawn picture, pixel for pixel, in a palette
@@ -181,12 +170,16 @@ void TestPictures::paletteDecodesExactly() {
 // The largest diagram saved at the default size: smoothed circles meet the
 // frame everywhere, yet the pictures keep within a palette.
 void TestPictures::largestDiagramTakesAPalette() {
-    surface::standardState();
     bench::fillLargestDiagram();
+    Drawing drawing;
+    drawing.diagram = currentDiagram(); // the benchmark's diagram, until it returns a value
+    // Symbols and positions shown, as the benchmark draws them.
+    drawing.display.sym = 1;
+    drawing.display.eqpos = 1;
     const OutputSize size = pictureSize(800, 600, 4);
     for (Integer projection = 1; projection <= 3; ++projection) {
         QString problem;
-        const QImage picture = drawPicture(currentDrawing(), size, projection, stamp, problem);
+        const QImage picture = drawPicture(drawing, size, projection, stamp, problem);
         QVERIFY2(colourCount(picture) <= 256, qPrintable(QString::number(colourCount(picture))));
         const QByteArray png = encodePicture(picture);
         QCOMPARE(colourType(png), 3);
@@ -215,16 +208,16 @@ void TestPictures::svgMatchesPicture_data() {
 // axis and positions where the picture does.
 void TestPictures::svgMatchesPicture() {
     QFETCH(Integer, projection);
-    smallDiagram();
+    const Drawing drawing = smallDiagram();
     const OutputSize size = pictureSize(800, 600, 1);
     QString problem;
     const QByteArray svg =
-        drawVectorPicture(currentDrawing(), PictureFormat::svg, size, projection, stamp, problem);
+        drawVectorPicture(drawing, PictureFormat::svg, size, projection, stamp, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QImage picture;
     std::vector<QPoint> marks;
-    picture = drawPicture(currentDrawing(), size, projection, stamp, problem);
-    const Geometry geo = outputGeometry(size, currentPreferences());
+    picture = drawPicture(drawing, size, projection, stamp, problem);
+    const Geometry geo = outputGeometry(size, drawing.preferences);
     for (const auto& [x, y] : {std::pair{0.1f, 0.1f}, {0.5f, 0.5f}, {0.0f, 0.3f}, {0.25f, 0.5f},
                                {0.5f, 0.25f}, {0.9f, 0.9f}, {0.5f, 0.0f}, {1.05f, 0.5f}})
         marks.push_back(QPoint(int(geo.xw(x)), int(geo.yh(y))));
@@ -253,9 +246,8 @@ void TestPictures::svgMatchesPicture() {
 // Every label of the diagram is a text element, not letters' outlines, and
 // nothing is an embedded picture.
 void TestPictures::svgHoldsLabelsAsText() {
-    smallDiagram();
     QString problem;
-    const QByteArray svg = drawVectorPicture(currentDrawing(), PictureFormat::svg,
+    const QByteArray svg = drawVectorPicture(smallDiagram(), PictureFormat::svg,
                                              pictureSize(800, 600, 4), 1, stamp, problem);
     const QStringList texts = svgTexts(svg);
     QVERIFY2(texts.contains(stamp), qPrintable(texts.join(" | ")));
@@ -269,9 +261,8 @@ void TestPictures::svgHoldsLabelsAsText() {
 void TestPictures::pdfIsOnePageWithText() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
-    smallDiagram();
     QString problem;
-    const QByteArray pdf = drawVectorPicture(currentDrawing(), PictureFormat::pdf,
+    const QByteArray pdf = drawVectorPicture(smallDiagram(), PictureFormat::pdf,
                                              pictureSize(800, 600, 4), 2, stamp, problem);
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(!pdf.contains("/Subtype /Image"));
@@ -289,16 +280,23 @@ void TestPictures::pdfIsOnePageWithText() {
     QVERIFY(text.contains("+"));
 }
 
+// The enlarged geometry of a vector picture is in force only while it is
+// drawn: a surface made afterwards has the 400 × 300 geometry at scale 1, and
+// a picture drawn afterwards is the one drawn before.
 void TestPictures::vectorGeometryIsPutBack() {
-    surface::standardState();
+    const Drawing drawing{};
     QString problem;
+    const QImage before = drawPicture(drawing, pictureSize(800, 600, 1), 1, stamp, problem);
     for (const PictureFormat format : {PictureFormat::svg, PictureFormat::pdf}) {
-        QVERIFY(!drawVectorPicture(currentDrawing(), format, pictureSize(800, 600, 4), 1, stamp,
-                                   problem)
+        QVERIFY(!drawVectorPicture(drawing, format, pictureSize(800, 600, 4), 1, stamp, problem)
                      .isEmpty());
-        QCOMPARE(canvaswidth, Integer(surface::width));
-        QCOMPARE(xbord, Integer(40));
-        QCOMPARE(pf, Integer(1));
+        QImage image(8, 8, QImage::Format_RGB32);
+        QPainter painter(&image);
+        const Graphics g(painter);
+        QCOMPARE(g.geometry().width, Integer(surface::width));
+        QCOMPARE(g.geometry().xbord, Integer(40));
+        QCOMPARE(g.geometry().pf, Integer(1));
+        QCOMPARE(drawPicture(drawing, pictureSize(800, 600, 1), 1, stamp, problem), before);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "elemententry.h"
-#include "model/state.h"
+#include "model/preferences.h"
 #include "screen.h"
 #include "windows/canvas.h"
 #include "windows/window1.h"
@@ -36,6 +36,11 @@ template <typename T> T* control(const char* name) {
 void resizeContent(int width, int height) {
     Window1::instance().setContentSize(width, height);
     QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
+}
+
+// The preferences in force.
+const Preferences& settings() {
+    return Window1::instance().preferences();
 }
 
 QImage ab() {
@@ -153,11 +158,13 @@ void TestPreferences::controls() {
 void TestPreferences::openingShowsTheSettings() {
     preferences()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    linethickness = 4;
-    ifont = -2;
-    ipf = 0;
-    istamp = false;
-    istep = false;
+    Preferences chosen;
+    chosen.linethickness = 4;
+    chosen.ifont = -2;
+    chosen.ipf = 0;
+    chosen.istamp = false;
+    chosen.istep = false;
+    Window1::instance().setPreferences(chosen);
     triggerItem("Windowpref");
     QVERIFY(radio("RadioButton1", 3)->isChecked());
     QVERIFY(radio("RadioButton2", 0)->isChecked());
@@ -176,10 +183,10 @@ void TestPreferences::lineThickness() {
     enterElement("m10");
     QVERIFY(isDark(ab().pixel(200, 149)) && isDark(ab().pixel(200, 150)));
     radio("RadioButton1", 0)->click();
-    QCOMPARE(linethickness, 1);
+    QCOMPARE(settings().linethickness, 1);
     QVERIFY(!isDark(ab().pixel(200, 149)) && isDark(ab().pixel(200, 150)));
     radio("RadioButton1", 4)->click();
-    QCOMPARE(linethickness, 5);
+    QCOMPARE(settings().linethickness, 5);
     QVERIFY(isDark(ab().pixel(200, 148)) && isDark(ab().pixel(200, 152)));
 }
 
@@ -207,7 +214,7 @@ void TestPreferences::fontSize() {
     };
     const int before = cornerInk();
     radio("RadioButton2", index)->click();
-    QCOMPARE(ifont, step);
+    QCOMPARE(settings().ifont, step);
     if (index != 2) QVERIFY(index < 2 ? cornerInk() < before : cornerInk() > before);
 }
 
@@ -225,7 +232,7 @@ void TestPreferences::savingSize() {
     QCOMPARE(radio("RadioButton4", index)->text(), caption);
     if (index == 4) radio("RadioButton4", 0)->click();
     radio("RadioButton4", index)->click();
-    QCOMPARE(ipf, Integer(index));
+    QCOMPARE(settings().ipf, Integer(index));
 }
 
 void TestPreferences::timeStampDoesNotRepaint() {
@@ -233,10 +240,10 @@ void TestPreferences::timeStampDoesNotRepaint() {
     PaintCounter counter(Window1::instance().canvas(1));
     control<QCheckBox>("CheckBoxTimestamp")->click();
     QCoreApplication::processEvents();
-    QVERIFY(!istamp);
+    QVERIFY(!settings().istamp);
     QCOMPARE(counter.paints, 0);
     control<QCheckBox>("CheckBoxTimestamp")->click();
-    QVERIFY(istamp);
+    QVERIFY(settings().istamp);
 }
 
 // Clearing "Show step index" takes the corner label off every canvas at once.
@@ -251,7 +258,7 @@ void TestPreferences::stepIndex() {
     };
     QVERIFY(cornerInk(1) > 0 && cornerInk(3) > 0);
     control<QCheckBox>("CheckBoxStep")->click();
-    QVERIFY(!istep);
+    QVERIFY(!settings().istep);
     for (int canvas = 1; canvas <= 3; ++canvas)
         QCOMPARE(cornerInk(canvas), 0);
 }
@@ -284,8 +291,8 @@ void TestPreferences::windowSizeChoice() {
     QCOMPARE(sizes->count(), 8);
     sizes->setCurrentIndex(7);
     QTRY_COMPARE(Window1::instance().content()->size(), QSize(1200, 600));
-    QCOMPARE(canvaswidth, 600);
-    QCOMPARE(canvasheight, 300);
+    QCOMPARE(Window1::instance().canvasGeometry().width, 600);
+    QCOMPARE(Window1::instance().canvasGeometry().height, 300);
     sizes->setCurrentIndex(0);
     QTRY_COMPARE(Window1::instance().content()->size(), QSize(640, 480));
 }

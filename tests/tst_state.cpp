@@ -1,4 +1,7 @@
-#include "model/state.h"
+#include "model/diagram.h"
+#include "model/displayoptions.h"
+#include "model/preferences.h"
+#include "model/table.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -9,12 +12,17 @@ using namespace Module1;
 
 namespace {
 
+using Positions = decltype(Diagram::pos);
+using Operations = decltype(Diagram::fs);
+using Translations = decltype(Diagram::ts);
+using Log = decltype(Diagram::comm);
+
 // Run in a process of its own: touches a cell outside a table, which must stop
 // the program before anything is written there.
 int touchOutside(const QByteArray& which) {
-    auto positions = std::make_unique<std::remove_reference_t<decltype(pos)>>();
-    auto operations = std::make_unique<std::remove_reference_t<decltype(fs)>>();
-    auto log = std::make_unique<std::remove_reference_t<decltype(comm)>>();
+    auto positions = std::make_unique<Positions>();
+    auto operations = std::make_unique<Operations>();
+    auto log = std::make_unique<Log>();
     if (which == "row") (*positions)(5, 1) = 1;
     if (which == "column") (*positions)(1, maxPositions + 1) = 1;
     if (which == "negative") (*positions)(1, -1) = 1;
@@ -29,64 +37,72 @@ class TestState : public QObject {
     Q_OBJECT
 
   private slots:
-    void clearEmptiesTheDiagramOnly();
+    void startOverEmptiesTheDiagramOnly();
     void tablesKeepEveryCellApart();
     void outsideTheTablesStops_data();
     void outsideTheTablesStops();
 };
 
-void TestState::clearEmptiesTheDiagramOnly() {
-    currentDiagram().system = CrystalSystem::monoclinic;
-    sym = 0;
-    eqpos = 1;
-    pos(1, 1) = 0.2f;
-    pos(2, 1) = 0.3f;
-    pos(3, 1) = 0.05f;
-    np = 4;
-    nsym = 3;
-    nc = 2;
-    comm(1) = QStringLiteral("m21");
-    cent = 5;
-    prev = QStringLiteral("F");
-    fs(1, 1, 2) = -1;
-    fs(2, 3, 20) = 1;
-    ts(3, 2) = 0.5f;
-    ts(4, 20) = -1;
-    linethickness = 4;
+// Starting over empties the diagram: the identity operation alone, the
+// starting position alone, an empty log, no centering. The diagram
+// keeps its starting position and crystal system; the Display switches and
+// the preferences it is drawn with are not its to change.
+void TestState::startOverEmptiesTheDiagramOnly() {
+    Diagram d;
+    DisplayOptions display;
+    Preferences preferences;
+    d.system = CrystalSystem::monoclinic;
+    display.sym = 0;
+    display.eqpos = 1;
+    d.pos(1, 1) = 0.2f;
+    d.pos(2, 1) = 0.3f;
+    d.pos(3, 1) = 0.05f;
+    d.np = 4;
+    d.nsym = 3;
+    d.nc = 2;
+    d.comm(1) = QStringLiteral("m21");
+    d.cent = 5;
+    d.prev = QStringLiteral("F");
+    d.fs(1, 1, 2) = -1;
+    d.fs(2, 3, 20) = 1;
+    d.ts(3, 2) = 0.5f;
+    d.ts(4, 20) = -1;
+    preferences.linethickness = 4;
 
-    clear();
+    d.start_over();
 
-    QCOMPARE(np, 1);
-    QCOMPARE(nsym, 1);
-    QCOMPARE(nc, 0);
-    QCOMPARE(cent, 0);
-    QCOMPARE(prev, QStringLiteral("P"));
+    QCOMPARE(d.np, 1);
+    QCOMPARE(d.nsym, 1);
+    QCOMPARE(d.nc, 0);
+    QCOMPARE(d.cent, 0);
+    QCOMPARE(d.prev, QStringLiteral("P"));
     for (Integer i = 1; i <= maxOperations; ++i) {
         for (Integer l = 1; l <= 3; ++l)
             for (Integer k = 1; k <= 3; ++k)
-                QCOMPARE(fs(l, k, i), i == 1 && l == k ? 1.0f : 0.0f);
+                QCOMPARE(d.fs(l, k, i), i == 1 && l == k ? 1.0f : 0.0f);
         for (Integer k = 1; k <= 4; ++k)
-            QCOMPARE(ts(k, i), i == 1 && k == 4 ? 1.0f : 0.0f);
+            QCOMPARE(d.ts(k, i), i == 1 && k == 4 ? 1.0f : 0.0f);
     }
-    // What clear leaves alone: the starting position, the crystal system, the
-    // switches, the entry text above the log and the preferences.
-    QCOMPARE(pos(1, 1), 0.2f);
-    QCOMPARE(pos(2, 1), 0.3f);
-    QCOMPARE(pos(3, 1), 0.05f);
-    QCOMPARE(currentDiagram().shear(), 0.05f);
-    QCOMPARE(sym, 0);
-    QCOMPARE(eqpos, 1);
-    QCOMPARE(comm(1), QStringLiteral("m21"));
-    QCOMPARE(linethickness, 4);
+    // What starting over leaves alone: the starting position, the crystal
+    // system, the entry text above the log, the switches and the preferences.
+    QCOMPARE(d.pos(1, 1), 0.2f);
+    QCOMPARE(d.pos(2, 1), 0.3f);
+    QCOMPARE(d.pos(3, 1), 0.05f);
+    QCOMPARE(d.system, CrystalSystem::monoclinic);
+    QCOMPARE(d.shear(), 0.05f);
+    QCOMPARE(display.sym, 0);
+    QCOMPARE(display.eqpos, 1);
+    QCOMPARE(d.comm(1), QStringLiteral("m21"));
+    QCOMPARE(preferences.linethickness, 4);
 }
 
 // Every cell of the diagram's tables, index 0 included, gets a number of its
 // own and keeps it: cells that shared storage would show another's number.
 void TestState::tablesKeepEveryCellApart() {
-    auto positions = std::make_unique<std::remove_reference_t<decltype(pos)>>();
-    auto operations = std::make_unique<std::remove_reference_t<decltype(fs)>>();
-    auto translations = std::make_unique<std::remove_reference_t<decltype(ts)>>();
-    auto log = std::make_unique<std::remove_reference_t<decltype(comm)>>();
+    auto positions = std::make_unique<Positions>();
+    auto operations = std::make_unique<Operations>();
+    auto translations = std::make_unique<Translations>();
+    auto log = std::make_unique<Log>();
     int lost = 0; // the first cell that lost its number
     for (int pass = 0; pass < 2; ++pass) {
         const bool write = pass == 0;
