@@ -3,9 +3,10 @@
 // Enters elements the way a student does: the Symmetry menu item, then each
 // dialog's radio button and OK.
 
-#include "model/state.h"
+#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
+#include "windows/window1.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ inline void answerDialog(const QString& name, const QStringList& buttons) {
 inline void enterElement(const QString& entry) {
     const QChar kind = entry.front();
     const auto digit = [&entry](int i) { return entry.at(i).digitValue(); };
-    const bool monoclinic = Module1::currentDiagram().shear() > 0;
+    const bool monoclinic = Window1::instance().document().diagram().monoclinic();
     const QString menuItem = kind == 'm'   ? "SymmetryMirror"
                              : kind == 'g' ? "SymmetryGlide"
                              : kind == 'r' ? "SymmetryRotation"

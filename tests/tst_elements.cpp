@@ -1,10 +1,8 @@
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
-#include "model/elements.h"
-#include "model/equiv.h"
-#include "model/state.h"
 #include "questions.h"
+#include "windows/document.h"
 #include "windows/window1.h"
 
 #include <QGroupBox>
@@ -20,43 +18,48 @@ namespace {
 
 using Op = QList<float>; // matrix diagonal, translation, handedness factor
 
+// The diagram the main window shows.
+const Diagram& shown() {
+    return Window1::instance().document().diagram();
+}
+
 QStringList logEntries() {
+    const Diagram& d = shown();
     QStringList entries;
-    for (Integer i = 1; i <= nc; ++i)
-        entries << comm(i);
+    for (Integer i = 1; i <= d.nc; ++i)
+        entries << d.comm(i);
     return entries;
 }
 
 QList<Op> operations() {
+    const Diagram& d = shown();
     QList<Op> ops;
-    for (Integer i = 2; i <= nsym; ++i) {
+    for (Integer i = 2; i <= d.nsym; ++i) {
         for (Integer l = 1; l <= 3; ++l)
             for (Integer k = 1; k <= 3; ++k)
-                if (l != k && fs(l, k, i) != 0) return {{-99}}; // never off the diagonal
-        ops.append({fs(1, 1, i), fs(2, 2, i), fs(3, 3, i), ts(1, i), ts(2, i), ts(3, i), ts(4, i)});
+                if (l != k && d.fs(l, k, i) != 0) return {{-99}}; // never off the diagonal
+        ops.append({d.fs(1, 1, i), d.fs(2, 2, i), d.fs(3, 3, i), d.ts(1, i), d.ts(2, i), d.ts(3, i),
+                    d.ts(4, i)});
     }
     return ops;
 }
 
 Points positions() {
+    const Diagram& d = shown();
     Points result;
-    for (Integer j = 1; j <= np; ++j)
-        result.append({pos(1, j), pos(2, j), pos(3, j), pos(4, j)});
+    for (Integer j = 1; j <= d.np; ++j)
+        result.append({d.pos(1, j), d.pos(2, j), d.pos(3, j), d.pos(4, j)});
     return result;
 }
 
+// Moves the starting point of the diagram shown and regenerates its positions.
 void setStart(float x, float y, float z) {
-    pos(1, 1) = x;
-    pos(2, 1) = y;
-    pos(3, 1) = z;
-    pos(4, 1) = 1;
-    np = 1;
-    QVERIFY(make_equiv());
+    QCOMPARE(Window1::instance().document().moveStart({x, y, z}), Fit::ok);
 }
 
 void useSystem(bool monoclinic) {
     triggerItem(monoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
-    QCOMPARE(currentDiagram().shear() > 0, monoclinic);
+    QCOMPARE(shown().shear() > 0, monoclinic);
 }
 
 template <typename T> T* child(QWidget* dialog, const char* name) {
@@ -214,16 +217,17 @@ void TestElements::elements() {
     QCOMPARE(logEntries(), QStringList{entry});
     QCOMPARE(operations(), ops);
     QCOMPARE(positions(), (Points{Point{0.1f, 0.1f, 0.1f, 1}} + images));
-    if (entry.startsWith('L')) QCOMPARE(prev, QString("PABCIF").at(entry.at(1).digitValue()));
+    if (entry.startsWith('L'))
+        QCOMPARE(shown().prev, QString("PABCIF").at(entry.at(1).digitValue()));
 
     QSignalSpy beeps(&Window1::instance(), &Window1::beeped);
     triggerItem("FileUndo");
     QCOMPARE(beeps.count(), 1);
-    QCOMPARE(nc, 0);
-    QCOMPARE(nsym, 1);
-    QCOMPARE(np, 1);
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(cent, 0);
+    QCOMPARE(shown().nc, 0);
+    QCOMPARE(shown().nsym, 1);
+    QCOMPARE(shown().np, 1);
+    QCOMPARE(shown().prev, QStringLiteral("P"));
+    QCOMPARE(shown().cent, 0);
 }
 
 void TestElements::lineDialog_data() {
@@ -332,7 +336,7 @@ void TestElements::glideDialog() {
     QCOMPARE(textOf(dialog, "Label1"), QStringLiteral("What is the direction of the translation?"));
     QCOMPARE(textOf(dialog, "GroupBox1"), QStringLiteral("Glide"));
     QCOMPARE(visibleChoices(dialog), choices);
-    QCOMPARE(nsym, 1); // no operation until the last answer
+    QCOMPARE(shown().nsym, 1); // no operation until the last answer
 }
 
 void TestElements::pointDialog_data() {
@@ -384,10 +388,11 @@ void TestElements::pointDialog() {
     QCOMPARE(dialog->size(), QSize(350, 200));
     QCOMPARE(textOf(dialog, "Label1"), question);
     QCOMPARE(textOf(dialog, "Label2"), second);
-    QStringList shown;
+    QStringList visibleGroups;
     for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3"})
-        if (child<QGroupBox>(dialog, name)->isVisibleTo(dialog)) shown << textOf(dialog, name);
-    QCOMPARE(shown, groups);
+        if (child<QGroupBox>(dialog, name)->isVisibleTo(dialog))
+            visibleGroups << textOf(dialog, name);
+    QCOMPARE(visibleGroups, groups);
     for (int b = 1; b <= 9; b += 3) // "0" is chosen in every group
         QVERIFY(child<QRadioButton>(dialog, qPrintable(QStringLiteral("RadioButton%1").arg(b)))
                     ->isChecked());
@@ -395,7 +400,7 @@ void TestElements::pointDialog() {
     for (int b : {3, 6, 9})
         child<QRadioButton>(dialog, qPrintable(QStringLiteral("RadioButton%1").arg(b)))->click();
     child<QPushButton>(dialog, "PushButton1")->click();
-    const QString entry = comm(1);
+    const QString entry = shown().comm(1);
     QCOMPARE(entry.size(), 5);
     const int hidden = entry.at(1).digitValue();
     for (int group = 1; group <= 3; ++group)
@@ -476,7 +481,7 @@ void TestElements::spaceGroups() {
         enterElement(entry);
     QCOMPARE(logEntries(), entries);
     const auto expected = generalPosition(triplets, centering);
-    QCOMPARE(np, Integer(expected.size()));
+    QCOMPARE(shown().np, Integer(expected.size()));
     QVERIFY(sites(positions()) == expected);
 }
 
@@ -489,30 +494,30 @@ void TestElements::centeringReplacesEarlierOne() {
     enterElement("L4");
     QCOMPARE(logEntries(), (QStringList{"m21", "L4"}));
     QCOMPARE(operations(), (QList<Op>{{1, -1, 1, 0, 0.5f, 0, -1}, {1, 1, 1, 0.5f, 0.5f, 0.5f, 1}}));
-    QCOMPARE(prev, QStringLiteral("I"));
-    QCOMPARE(np, 4);
+    QCOMPARE(shown().prev, QStringLiteral("I"));
+    QCOMPARE(shown().np, 4);
     triggerItem("FileUndo");
     QCOMPARE(logEntries(), (QStringList{"L3", "m21"}));
     QCOMPARE(operations(), (QList<Op>{{1, 1, 1, 0.5f, 0.5f, 0, 1}, {1, -1, 1, 0, 0.5f, 0, -1}}));
-    QCOMPARE(prev, QStringLiteral("C"));
-    QCOMPARE(np, 4);
+    QCOMPARE(shown().prev, QStringLiteral("C"));
+    QCOMPARE(shown().np, 4);
     triggerItem("FileUndo");
     QCOMPARE(logEntries(), QStringList{"L3"});
-    QCOMPARE(np, 2);
+    QCOMPARE(shown().np, 2);
     // F replacing F: still two operations for the one entry, and undoing
     // the second gives the first back.
     enterElement("L5");
     enterElement("L5");
     QCOMPARE(logEntries(), QStringList{"L5"});
-    QCOMPARE(nsym, 3);
+    QCOMPARE(shown().nsym, 3);
     triggerItem("FileUndo");
     QCOMPARE(logEntries(), QStringList{"L5"});
-    QCOMPARE(nsym, 3);
+    QCOMPARE(shown().nsym, 3);
     triggerItem("FileUndo");
     QCOMPARE(logEntries(), QStringList{"L3"});
-    QCOMPARE(nsym, 2);
+    QCOMPARE(shown().nsym, 2);
     triggerItem("FileUndo");
-    QCOMPARE(nsym, 1);
+    QCOMPARE(shown().nsym, 1);
 }
 
 void TestElements::newAndSwitchAfterElements() {
@@ -523,8 +528,8 @@ void TestElements::newAndSwitchAfterElements() {
         triggerItem("FileNew");
         QVERIFY(erase.question().asked);
     }
-    QCOMPARE(nc, 0);
-    QCOMPARE(nsym, 1);
+    QCOMPARE(shown().nc, 0);
+    QCOMPARE(shown().nsym, 1);
     enterElement("i0000");
     {
         const Answer erase(QStringLiteral("Erase"));
@@ -532,8 +537,8 @@ void TestElements::newAndSwitchAfterElements() {
         QCOMPARE(erase.question().text,
                  QStringLiteral("Changing lattice types requires starting over."));
     }
-    QCOMPARE(currentDiagram().shear(), 0.05f);
-    QCOMPARE(nc, 0);
+    QCOMPARE(shown().shear(), 0.05f);
+    QCOMPARE(shown().nc, 0);
     enterElement("m21"); // monoclinic from now on: no axis question
     QCOMPARE(logEntries(), QStringList{"m21"});
 }
@@ -572,12 +577,12 @@ void TestElements::closeBoxEndsElement() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ElementDialog::current());
     QCOMPARE(logEntries(), (QStringList{"L3", "m21"}));
-    QCOMPARE(nsym, 3);
+    QCOMPARE(shown().nsym, 3);
     QCOMPARE(positions(), before);
-    QCOMPARE(prev, QStringLiteral("C"));
+    QCOMPARE(shown().prev, QStringLiteral("C"));
     triggerItem("FileUndo");
     QCOMPARE(logEntries(), QStringList{"L3"});
-    QCOMPARE(nsym, 2);
+    QCOMPARE(shown().nsym, 2);
 }
 
 void TestElements::oneElementAtATime_data() {
@@ -608,30 +613,32 @@ void TestElements::oneElementAtATime() {
     QCOMPARE(logEntries(), QStringList{"m21"});
     QCOMPARE(ElementDialog::current()->elementSoFar().kind, Element::Kind::rotation);
     QCOMPARE(ElementDialog::current()->elementSoFar().axis, 3);
-    QCOMPARE(nsym, 2);
-    QCOMPARE(currentDiagram().shear(), 0.0f);
+    QCOMPARE(shown().nsym, 2);
+    QCOMPARE(shown().shear(), 0.0f);
     answerDialog("WindowPoint", {"RadioButton2", "RadioButton5"});
     QCOMPARE(logEntries(), (QStringList{"m21", "r3110"}));
-    QCOMPARE(nsym, 3);
+    QCOMPARE(shown().nsym, 3);
 }
 
 void TestElements::fullLogRefusesElement() {
     // More entries than operations can only come from a hand-made state.
+    Diagram full = shown();
     for (Integer i = 1; i <= maxCommands; ++i)
-        comm(i) = QStringLiteral("m10");
-    nc = maxCommands;
+        full.comm(i) = QStringLiteral("m10");
+    full.nc = maxCommands;
+    Window1::instance().document().setDiagram(full);
     const Answer ok(QStringLiteral("OK"));
     triggerItem("SymmetryGlide");
     QVERIFY(ok.question().asked);
     QVERIFY(ok.question().text.contains("25"));
     QVERIFY(!ElementDialog::current());
-    QCOMPARE(nc, maxCommands);
+    QCOMPARE(shown().nc, maxCommands);
 }
 
 void TestElements::operationsLimit() {
     for (int i = 0; i < 19; ++i)
         enterElement(i % 2 ? "m10" : "i0000");
-    QCOMPARE(nsym, maxOperations);
+    QCOMPARE(shown().nsym, maxOperations);
     const Points before = positions();
     const QStringList log = logEntries();
     for (const char* item : {"SymmetryMirror", "SymmetryInversion", "SymmetryLatticecentering"}) {
@@ -641,7 +648,7 @@ void TestElements::operationsLimit() {
         QVERIFY(ok.question().text.contains("20"));
         QVERIFY(!ElementDialog::current());
         QCOMPARE(logEntries(), log);
-        QCOMPARE(nsym, maxOperations);
+        QCOMPARE(shown().nsym, maxOperations);
         QCOMPARE(positions(), before);
     }
 }
@@ -657,12 +664,12 @@ void TestElements::faceCenteringPastOperationsLimit_data() {
 void TestElements::faceCenteringPastOperationsLimit() {
     QFETCH(QString, earlier);
     if (!earlier.isEmpty()) enterElement(earlier);
-    while (nsym < (earlier.isEmpty() ? 19 : 20))
+    while (shown().nsym < (earlier.isEmpty() ? 19 : 20))
         enterElement("m10");
-    const Integer operationsBefore = nsym;
+    const Integer operationsBefore = shown().nsym;
     const Points before = positions();
     const QStringList log = logEntries();
-    const QString letter = prev;
+    const QString letter = shown().prev;
     {
         const Answer ok(QStringLiteral("OK"));
         enterElement("L5");
@@ -671,13 +678,13 @@ void TestElements::faceCenteringPastOperationsLimit() {
     }
     QVERIFY(!ElementDialog::current());
     QCOMPARE(logEntries(), log);
-    QCOMPARE(nsym, operationsBefore);
-    QCOMPARE(prev, letter);
+    QCOMPARE(shown().nsym, operationsBefore);
+    QCOMPARE(shown().prev, letter);
     QCOMPARE(positions(), before);
     // The diagram is still sound: undo takes the last mirror.
     triggerItem("FileUndo");
-    QCOMPARE(nsym, operationsBefore - 1);
-    QCOMPARE(prev, letter);
+    QCOMPARE(shown().nsym, operationsBefore - 1);
+    QCOMPARE(shown().prev, letter);
 }
 
 // Far outside the cell nearly every image is new, so positions run out
@@ -689,19 +696,19 @@ void TestElements::positionsLimit() {
     for (const QString& entry : elements) {
         const QStringList log = logEntries();
         const Points before = positions();
-        const Integer operationsBefore = nsym;
+        const Integer operationsBefore = shown().nsym;
         const Answer ok(QStringLiteral("OK"));
         enterElement(entry);
         if (!ok.question().asked) continue;
         refused = true;
         QVERIFY(ok.question().text.contains("129"));
         QCOMPARE(logEntries(), log);
-        QCOMPARE(nsym, operationsBefore);
+        QCOMPARE(shown().nsym, operationsBefore);
         QCOMPARE(positions(), before);
         break;
     }
     QVERIFY(refused);
-    QVERIFY(np <= maxPositions);
+    QVERIFY(shown().np <= maxPositions);
 }
 
 void TestElements::startingPositionWindow() {
@@ -765,8 +772,8 @@ void TestElements::startingPositionTexts() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Window1::instance().findChild<QWidget*>("WindowLocation"));
     QCOMPARE(positions().first(), start);
-    QCOMPARE(np, count);
-    QCOMPARE(pos(4, np), -1.0f);
+    QCOMPARE(shown().np, count);
+    QCOMPARE(shown().pos(4, shown().np), -1.0f);
     QCOMPARE(logEntries(), QStringList{"m10"});
 }
 
@@ -778,7 +785,7 @@ void TestElements::startingPositionDefault() {
     child<QPushButton>(window, "PushButton2")->click();
     for (const char* name : {"textfield1", "textfield2", "textfield3"})
         QCOMPARE(child<QLineEdit>(window, name)->text(), QStringLiteral(".1"));
-    QCOMPARE(pos(1, 1), 0.2f); // nothing changes before OK
+    QCOMPARE(shown().pos(1, 1), 0.2f); // nothing changes before OK
     child<QPushButton>(window, "PushButton1")->click();
     QCOMPARE(positions(), (Points{{0.1f, 0.1f, 0.1f, 1}}));
 }
@@ -885,8 +892,8 @@ void TestElements::emptyDiagramOutsideTheCell() {
         triggerItem(item);
         QCOMPARE(erase.question().asked, !answer.isEmpty());
     }
-    QCOMPARE(nc, 0);
-    QCOMPARE(nsym, 1);
+    QCOMPARE(shown().nc, 0);
+    QCOMPARE(shown().nsym, 1);
     QCOMPARE(positions(), empty);
 }
 

@@ -5,10 +5,8 @@
 #include "questions.h"
 
 #include "model/diagramgroup.h"
-#include "model/elements.h"
 #include "model/exercise.h"
 #include "model/spacegrouptype.h"
-#include "model/state.h"
 #include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/exercise.h"
@@ -24,14 +22,22 @@ using namespace Module1;
 
 namespace {
 
-// The log as given, and the group its operations generate.
+// The diagram the main window shows.
+const Diagram& shown() {
+    return Window1::instance().document().diagram();
+}
+
+// The log as given, shown in the main window, and the group its operations
+// generate.
 std::vector<GroupOperation> build(const QStringList& entries, bool monoclinic) {
-    currentDiagram().system = monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
-    nc = entries.size();
-    for (Integer i = 1; i <= nc; ++i)
-        comm(i) = entries[int(i - 1)];
-    [] { QVERIFY(rebuild_operations() == Fit::ok); }();
-    return closure(diagramOperations()).value_or(std::vector<GroupOperation>{});
+    Diagram d = shown();
+    d.system = monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    d.nc = entries.size();
+    for (Integer i = 1; i <= d.nc; ++i)
+        d.comm(i) = entries[int(i - 1)];
+    [&d] { QVERIFY(d.rebuild_operations() == Fit::ok); }();
+    Window1::instance().document().setDiagram(d);
+    return closure(diagramOperations(shown())).value_or(std::vector<GroupOperation>{});
 }
 
 std::vector<std::string> plain(const QStringList& entries) {
@@ -209,8 +215,8 @@ void TestExercise::panelLines() {
     Window1::instance().document().startOver();
     QVERIFY(Exercise::start(target));
     build(entries, target <= 15);
-    const QStringList shown = Exercise::panelText().split(QLatin1Char('\n'));
-    QCOMPARE(shown.mid(1), lines);
+    const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
+    QCOMPARE(panelLines.mid(1), lines);
 }
 
 void TestExercise::hintsTakeTheDiagramCloser_data() {
@@ -268,7 +274,7 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
         Answer erase("Erase");
         QVERIFY(TablesGroup::open(14));
     }
-    QCOMPARE(nc, Integer(tablesEntries(14).size()));
+    QCOMPARE(shown().nc, Integer(tablesEntries(14).size()));
     const QString ended = QStringLiteral("The exercise ended: the diagram was opened from the Tables");
     QCOMPARE(panel(), ended);
     QVERIFY(Exercise::over());
@@ -300,8 +306,8 @@ void TestExercise::exerciseThroughTheWindows() {
             ->click();
         QVERIFY(erase.question().asked);
     }
-    QCOMPARE(currentDiagram().shear(), 0.05f);
-    QCOMPARE(nc, Integer(0));
+    QCOMPARE(shown().shear(), 0.05f);
+    QCOMPARE(shown().nc, Integer(0));
     QVERIFY(named("WindowGroup") && named("WindowGroup")->isVisible());
     QCOMPARE(panel(), QStringLiteral("Build P 1 2\u2081/c 1 (No. 14)\n1 of 4 operations generated"));
 

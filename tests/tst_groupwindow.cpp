@@ -1,8 +1,8 @@
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
-#include "model/state.h"
 #include "questions.h"
+#include "windows/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
@@ -17,6 +17,11 @@ using namespace Module1;
 namespace {
 
 using Lines = QStringList; // "triplet|element"
+
+// The diagram the main window shows.
+const Diagram& shownDiagram() {
+    return Window1::instance().document().diagram();
+}
 
 QWidget* groupWindow() {
     auto* window = Window1::instance().findChild<QWidget*>("WindowGroup");
@@ -51,24 +56,25 @@ Lines operationLines(const QString& text) {
 }
 
 void useSystem(bool monoclinic) {
-    if ((currentDiagram().shear() > 0) == monoclinic) return;
+    if ((shownDiagram().shear() > 0) == monoclinic) return;
     Answer erase("Erase");
     triggerItem(monoclinic ? "SymmetryMonoclinic" : "SymmetryOrthorhombic");
-    QCOMPARE(currentDiagram().shear() > 0, monoclinic);
+    QCOMPARE(shownDiagram().shear() > 0, monoclinic);
 }
 
 void enterAll(bool monoclinic, const QStringList& entries) {
     useSystem(monoclinic);
     for (const QString& entry : entries)
         enterElement(entry);
-    QCOMPARE(nc, Integer(entries.size()));
+    QCOMPARE(shownDiagram().nc, Integer(entries.size()));
 }
 
 Points diagramPositions(const Point& shift = {0, 0, 0}) {
+    const Diagram& d = shownDiagram();
     Points points;
-    for (Integer j = 1; j <= np; ++j)
+    for (Integer j = 1; j <= d.np; ++j)
         points.append(
-            {pos(1, j) - shift[0], pos(2, j) - shift[1], pos(3, j) - shift[2], pos(4, j)});
+            {d.pos(1, j) - shift[0], d.pos(2, j) - shift[1], d.pos(3, j) - shift[2], d.pos(4, j)});
     return points;
 }
 
@@ -345,15 +351,16 @@ void TestGroupWindow::positionsAsTheDiagramHoldsThem() {
     QStringList positions;
     for (const QString& l : shownLines())
         if (line.match(l).hasMatch()) positions << l;
-    QCOMPARE(positions.size(), int(np));
-    QCOMPARE(np, 4);
+    const Diagram& d = shownDiagram();
+    QCOMPARE(positions.size(), int(d.np));
+    QCOMPARE(d.np, 4);
     QVERIFY(positions[0].contains(" -0.0500 "));
-    for (Integer j = 1; j <= np; ++j) {
+    for (Integer j = 1; j <= d.np; ++j) {
         const auto match = line.match(positions[j - 1]);
         QCOMPARE(match.captured(1).toInt(), int(j));
-        QCOMPARE(match.captured(2), pos(4, j) < 0 ? QStringLiteral(",") : QStringLiteral(" "));
+        QCOMPARE(match.captured(2), d.pos(4, j) < 0 ? QStringLiteral(",") : QStringLiteral(" "));
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(match.captured(k + 2), QString::number(double(pos(k, j)), 'f', 4));
+            QCOMPARE(match.captured(k + 2), QString::number(double(d.pos(k, j)), 'f', 4));
     }
 }
 
@@ -401,8 +408,8 @@ void TestGroupWindow::textCanBeCopied() {
     text->setFocus();
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), groupText());
-    QVERIFY(groupText().startsWith("C m c m (No. 63)"));
+    QCOMPARE(QApplication::clipboard()->text(), groupText(shownDiagram()));
+    QVERIFY(groupText(shownDiagram()).startsWith("C m c m (No. 63)"));
 }
 
 // The elements of C2/c built from its 2-fold axis, its centre and C

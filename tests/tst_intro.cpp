@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "model/state.h"
+#include "model/texts.h"
 #include "update/updatesettings.h"
 #include "windows/about.h"
 #include "windows/menu.h"

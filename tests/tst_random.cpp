@@ -4,9 +4,8 @@
 
 #include "app/app.h"
 #include "elemententry.h"
-#include "model/elements.h"
-#include "model/state.h"
 #include "questions.h"
+#include "windows/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
@@ -44,39 +43,46 @@ struct Seen {
     Integer cent = 0;
 };
 
-Seen current() {
+Seen seen(const Diagram& diagram) {
     Seen d;
-    for (Integer i = 1; i <= nsym; ++i) {
+    for (Integer i = 1; i <= diagram.nsym; ++i) {
         Values op;
         for (Integer l = 1; l <= 3; ++l)
             for (Integer k = 1; k <= 3; ++k)
-                op << fs(l, k, i);
+                op << diagram.fs(l, k, i);
         for (Integer k = 1; k <= 4; ++k)
-            op << ts(k, i);
+            op << diagram.ts(k, i);
         d.operations << op;
     }
-    for (Integer j = 1; j <= np; ++j)
-        d.positions << Values{pos(1, j), pos(2, j), pos(3, j), pos(4, j)};
-    for (Integer e = 1; e <= nc; ++e)
-        d.log << comm(e);
-    d.prev = prev;
-    d.cent = cent;
+    for (Integer j = 1; j <= diagram.np; ++j)
+        d.positions << Values{diagram.pos(1, j), diagram.pos(2, j), diagram.pos(3, j),
+                              diagram.pos(4, j)};
+    for (Integer e = 1; e <= diagram.nc; ++e)
+        d.log << diagram.comm(e);
+    d.prev = diagram.prev;
+    d.cent = diagram.cent;
     return d;
 }
 
-// What the log rebuilds to from the start, worked out on a copy: the diagram
-// itself is put back as it was.
+// The diagram the main window shows.
+const Diagram& shownDiagram() {
+    return Window1::instance().document().diagram();
+}
+
+Seen current() {
+    return seen(shownDiagram());
+}
+
+// What the log rebuilds to from the start, worked out on a copy of the
+// diagram shown, or of the one given.
 struct Rebuilt {
     Fit fit;
     Seen diagram;
 };
 
-Rebuilt rebuilt() {
-    const Module1::Diagram saved = currentDiagram();
-    const Fit fit = rebuild_operations();
-    const Rebuilt result{fit, current()};
-    currentDiagram() = saved;
-    return result;
+Rebuilt rebuilt(Diagram d = shownDiagram()) {
+    const Fit fit = d.rebuild_operations();
+    return {fit, seen(d)};
 }
 
 // The operations an entry stands for: none until all its fields are in.
@@ -228,7 +234,7 @@ class Session {
 
     void note(const QString& text) { steps.last() += QLatin1Char(' ') + text; }
     void hit(const QString& key) { hits[key] += 1; }
-    bool monoclinic() const { return currentDiagram().shear() != 0; }
+    bool monoclinic() const { return shownDiagram().shear() != 0; }
 
     std::mt19937 rng;
     QStringList steps; // what each recent step did, for the failure report
@@ -441,7 +447,7 @@ QString Session::answerPoint(QWidget* open, const Element& e, bool keep) {
 
 // The centering in force is the one offered.
 QString Session::answerCenter(QWidget* open, const Element& e, bool keep) {
-    const int offered = std::max(0, int(centeringLetters.indexOf(prev)));
+    const int offered = std::max(0, int(centeringLetters.indexOf(shownDiagram().prev)));
     const int c = keep ? offered : e.centering;
     if (!keep) chooseRadio(open, c + 1);
     pending += QString::number(c);
@@ -651,11 +657,10 @@ void Session::pressLocationOk(QWidget* window) {
         typed[i] = reachable ? rounded(value) : 0;
     }
     if (!reachable) return pressLocationOkOutOfReach(window);
-    const Module1::Diagram saved = currentDiagram();
+    Diagram moved = shownDiagram();
     for (int i = 0; i < 3; ++i)
-        pos(i + 1, 1) = typed[i];
-    const Rebuilt fits = rebuilt();
-    currentDiagram() = saved;
+        moved.pos(i + 1, 1) = typed[i];
+    const Rebuilt fits = rebuilt(moved);
     const Seen before = current();
     const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
         window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
@@ -735,15 +740,16 @@ void Session::undoEverything() {
 // The empty diagram: the starting position alone, with the copy one cell
 // nearer that the identity adds when it lies outside the cell.
 void Session::checkEmpty() const {
-    QCOMPARE(nc, 0);
-    QCOMPARE(nsym, 1);
+    const Diagram& d = shownDiagram();
+    QCOMPARE(d.nc, 0);
+    QCOMPARE(d.nsym, 1);
     QCOMPARE(current().positions.first(), (Values{start[0], start[1], start[2], 1}));
     QCOMPARE(current().positions, rebuilt().diagram.positions);
     const bool inside = std::all_of(start.begin(), start.end(),
                                     [](float v) { return double(v) > -0.09 && double(v) < 1.09; });
-    if (inside) QCOMPARE(np, 1);
-    QCOMPARE(prev, QStringLiteral("P"));
-    QCOMPARE(cent, 0);
+    if (inside) QCOMPARE(d.np, 1);
+    QCOMPARE(d.prev, QStringLiteral("P"));
+    QCOMPARE(d.cent, 0);
 }
 
 // Stops at the first broken invariant, which is the one worth reading.
@@ -769,14 +775,14 @@ void Session::checkGroupWindow() {
     if (!text || !text->isVisible() || ++groupChecks % groupCheckEvery != 0) return;
     hit(QStringLiteral("space group shown"));
     const QString shown = text->toPlainText();
-    QCOMPARE(shown, groupText());
+    QCOMPARE(shown, groupText(shownDiagram()));
     static const QRegularExpression named(
         QStringLiteral(R"(^[PABCIF] .* \(No\. \d+\)(, origin choice [12])?$)"));
     QVERIFY2(named.match(shown.section(QLatin1Char('\n'), 0, 0)).hasMatch(), qPrintable(shown));
 }
 
 void Session::checkLog() const {
-    QVERIFY(nc <= maxCommands);
+    QVERIFY(shownDiagram().nc <= maxCommands);
     // An element still in its dialogs is not in the log.
     QCOMPARE(current().log, log);
     const qsizetype centerings =
@@ -786,13 +792,14 @@ void Session::checkLog() const {
     const auto entry =
         std::find_if(log.begin(), log.end(), [](const QString& e) { return e.startsWith('L'); });
     const int c = entry == log.end() ? 0 : entry->at(1).digitValue();
-    QCOMPARE(prev, centeringLetters.mid(c, 1));
-    QCOMPARE(cent, Integer(c));
+    QCOMPARE(shownDiagram().prev, centeringLetters.mid(c, 1));
+    QCOMPARE(shownDiagram().cent, Integer(c));
 }
 
 void Session::checkOperations(const Rebuilt& r) const {
-    QCOMPARE(nsym, Integer(operationsOf(log)));
-    QVERIFY(nsym >= 1 && nsym <= maxOperations);
+    const Diagram& d = shownDiagram();
+    QCOMPARE(d.nsym, Integer(operationsOf(log)));
+    QVERIFY(d.nsym >= 1 && d.nsym <= maxOperations);
     QCOMPARE(current().operations.first(), (Values{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
     QVERIFY2(r.fit == Fit::ok, "the log no longer fits the diagram");
     QCOMPARE(current().operations, r.diagram.operations);
@@ -801,7 +808,8 @@ void Session::checkOperations(const Rebuilt& r) const {
 // The positions are distinct, start with the starting position and hold at
 // least every position the log makes from the start.
 void Session::checkPositions(const Seen& now, const Rebuilt& r) const {
-    QVERIFY(np >= 1 && np <= maxPositions);
+    const Diagram& d = shownDiagram();
+    QVERIFY(d.np >= 1 && d.np <= maxPositions);
     QCOMPARE(now.positions.first(), (Values{start[0], start[1], start[2], 1}));
     std::set<Site> sites;
     for (const Values& p : now.positions) {

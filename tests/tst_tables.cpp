@@ -7,7 +7,7 @@
 
 #include "model/diagramgroup.h"
 #include "model/spacegrouptype.h"
-#include "model/state.h"
+#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -22,6 +22,11 @@
 using namespace Module1;
 
 namespace {
+
+// The diagram the main window shows.
+const Diagram& shown() {
+    return Window1::instance().document().diagram();
+}
 
 QWidget* tablesWindow() {
     return Window1::instance().findChild<QWidget*>(QStringLiteral("WindowTables"));
@@ -63,9 +68,10 @@ QList<int> shownNumbers() {
 }
 
 QStringList logEntries() {
+    const Diagram& d = shown();
     QStringList entries;
-    for (Integer i = 1; i <= nc; ++i)
-        entries << comm(i);
+    for (Integer i = 1; i <= d.nc; ++i)
+        entries << d.comm(i);
     return entries;
 }
 
@@ -89,9 +95,10 @@ std::multiset<Site> tablesPositions(int number) {
 }
 
 std::multiset<Site> diagramSites() {
+    const Diagram& d = shown();
     Points points;
-    for (Integer j = 1; j <= np; ++j)
-        points << Point{pos(1, j), pos(2, j), pos(3, j), pos(4, j)};
+    for (Integer j = 1; j <= d.np; ++j)
+        points << Point{d.pos(1, j), d.pos(2, j), d.pos(3, j), d.pos(4, j)};
     return sites(points);
 }
 
@@ -152,23 +159,23 @@ void TestTables::everyBuildableType() {
     for (const std::string& entry : tablesEntries(number))
         expected << QString::fromStdString(entry);
     QCOMPARE(logEntries(), expected);
-    QCOMPARE(currentDiagram().shear() != 0, number <= 15);
+    QCOMPARE(shown().shear() != 0, number <= 15);
     QCOMPARE(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
              number <= 15);
-    const auto group = closure(diagramOperations());
+    const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);
-    const SpaceGroupType type = spaceGroupType(*group, currentDiagram().shear() != 0);
+    const SpaceGroupType type = spaceGroupType(*group, shown().shear() != 0);
     QCOMPARE(type.number, number);
     QVERIFY(type.standardCell());
     QVERIFY(type.standardOrigin());
     QVERIFY(diagramSites() == tablesPositions(number));
 
-    for (Integer left = nc; left > 0; --left) {
+    for (Integer left = shown().nc; left > 0; --left) {
         triggerItem("FileUndo");
-        QCOMPARE(nc, left - 1);
+        QCOMPARE(shown().nc, left - 1);
     }
-    QCOMPARE(nsym, Integer(1));
-    QCOMPARE(np, Integer(1));
+    QCOMPARE(shown().nsym, Integer(1));
+    QCOMPARE(shown().np, Integer(1));
 }
 
 void TestTables::tablesGenerators_data() {
@@ -328,11 +335,11 @@ void TestTables::everySetting() {
         tablesWindow()->findChild<QLabel*>(QStringLiteral("TablesReason"))->text();
     Answer erase("Erase");
     QTest::keyClick(searchField(), Qt::Key_Return);
-    const auto group = closure(diagramOperations());
+    const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);
     if (setting.unbuildable.empty()) {
         QCOMPARE(*group, *closure(settingOperations(setting.hall)));
-        QCOMPARE(spaceGroupType(*group, currentDiagram().shear() != 0).number, setting.number);
+        QCOMPARE(spaceGroupType(*group, shown().shear() != 0).number, setting.number);
         return;
     }
     QVERIFY(reason.contains(QString::fromStdString(setting.unbuildable)));
@@ -365,7 +372,7 @@ void TestTables::escapeCloses() {
     QVERIFY(tablesWindow()->isVisible());
     QTest::keyClick(searchField(), Qt::Key_Escape);
     QVERIFY(!tablesWindow()->isVisible());
-    QCOMPARE(nc, Integer(0));
+    QCOMPARE(shown().nc, Integer(0));
 }
 
 int main(int argc, char** argv) {

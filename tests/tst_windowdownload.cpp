@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "httpserver.h"
-#include "model/state.h"
+#include "model/texts.h"
 #include "update/updatesettings.h"
 #include "updatereplies.h"
 #include "windows/menu.h"
