@@ -15,7 +15,6 @@
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/preferences.h"
-#include "model/state.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -56,33 +55,6 @@ struct Scene {
     Module1::Geometry geometry{
         .width = width, .height = height, .xbord = 40, .ybord = 30, .pf = 1, .thickness = 2};
 };
-
-// Still used by the output tests; to go with the module variables.
-// The main window's canvas at start-up: 400 × 300 with margins 40 and 30,
-// scale 1, line thickness 2, font step 2, an empty orthorhombic diagram with
-// the symmetry elements shown, the positions hidden, the starting position
-// (0.1, 0.1, 0.1) and the step stamp on.
-inline void standardState() {
-    using namespace Module1;
-    canvaswidth = width;
-    canvasheight = height;
-    xbord = 40;
-    ybord = 30;
-    pf = 1;
-    linethickness = 2;
-    ifont = 2;
-    istep = true;
-    sym = 1;
-    eqpos = 0;
-    currentDiagram().system = CrystalSystem::orthorhombic;
-    clear();
-    for (Integer i = 1; i <= maxCommands; ++i)
-        comm(i).clear();
-    pos(1, 1) = 0.1f;
-    pos(2, 1) = 0.1f;
-    pos(3, 1) = 0.1f;
-    pos(4, 1) = 1;
-}
 
 inline void keep(const QImage& image) {
     const QString folder = qEnvironmentVariable("QUARZEL_TEST_PICTURES");
@@ -161,41 +133,6 @@ inline QImage paintOnFrame(const Scene& scene, Module1::Integer projection,
         Module1::axes(g, projection, QLatin1String(horizontal[projection - 1]),
                       QLatin1String(vertical[projection - 1]));
         g.setPenSize(g.geometry().lineUnit());
-        draw(g);
-    });
-}
-
-// Still used by the output tests; to go with the module variables.
-// A white picture of the current canvas size on which `draw` runs with the
-// state a canvas paint leaves for the symbol routines: drawing colour (1, 1, 1),
-// the canvas font size and the pen at the line unit.
-inline QImage paint(const std::function<void(Graphics&)>& draw) {
-    QImage image(int(Module1::canvaswidth), int(Module1::canvasheight), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        Graphics g(painter);
-        g.setDrawingColor(Module1::inkColor);
-        g.setFontSize(canvasFont);
-        g.setPenSize(double(Module1::pf * Module1::linethickness));
-        draw(g);
-    }
-    keep(image);
-    return image;
-}
-
-// Still used by the output tests; to go with the module variables.
-// The same, with the cell frame of a projection drawn first as the composition
-// draws it: pen 1, then the pen back at the line unit.
-inline QImage paintOnFrame(Module1::Integer projection,
-                           const std::function<void(Graphics&)>& draw) {
-    return paint([&](Graphics& g) {
-        static const char* const horizontal[] = {"b", "c", "a"};
-        static const char* const vertical[] = {"a", "b", "c"};
-        g.setPenSize(1);
-        Module1::axes(g, projection, QLatin1String(horizontal[projection - 1]),
-                      QLatin1String(vertical[projection - 1]));
-        g.setPenSize(double(Module1::pf * Module1::linethickness));
         draw(g);
     });
 }

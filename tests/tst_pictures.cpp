@@ -3,7 +3,6 @@
 
 #include "fulldiagram.h"
 #include "model/diagram.h"
-#include "model/state.h"
 #include "output/pictureformats.h"
 #include "output/pictures.h"
 #include "output/plotdrawing.h"
@@ -170,12 +169,8 @@ void TestPictures::paletteDecodesExactly() {
 // The largest diagram saved at the default size: smoothed circles meet the
 // frame everywhere, yet the pictures keep within a palette.
 void TestPictures::largestDiagramTakesAPalette() {
-    bench::fillLargestDiagram();
-    Drawing drawing;
-    drawing.diagram = currentDiagram(); // the benchmark's diagram, until it returns a value
     // Symbols and positions shown, as the benchmark draws them.
-    drawing.display.sym = 1;
-    drawing.display.eqpos = 1;
+    const Drawing drawing = bench::largestDrawing();
     const OutputSize size = pictureSize(800, 600, 4);
     for (Integer projection = 1; projection <= 3; ++projection) {
         QString problem;

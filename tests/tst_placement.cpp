@@ -2,7 +2,6 @@
 // screen, however large the main window and wherever it stands.
 
 #include "app/app.h"
-#include "model/state.h"
 #include "screen.h"
 #include "update/updatesettings.h"
 #include "windows/menu.h"
