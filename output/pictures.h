@@ -24,21 +24,20 @@ struct PlotPictures {
     bool stopped = false; // the save was cancelled: nothing is kept
 };
 
-// Asked now and then during a long save, always with the screen's geometry in
-// force: how far the save has come, from 0 to 1. Answering false stops it.
+// Asked now and then during a long save, when the windows may repaint: how far
+// the save has come, from 0 to 1. Answering false stops it.
 using SaveProgress = std::function<bool(double done)>;
 // How often a long save asks, at most.
 inline int saveProgressInterval = 30; // milliseconds
 
-// Draws the three pictures with the output geometry in force only while they
-// are drawn, and outside the moments `progress` is asked; the screen geometry
-// and scale 1 are back afterwards. Each picture is encoded before the next is
-// drawn in its place, so that only one enlarged picture is held at a time.
+// Draws the three pictures of `drawing` in the output geometry of `size`. Each
+// picture is encoded before the next is drawn in its place, so that only one
+// enlarged picture is held at a time.
 PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const QString& stamp,
                           const SaveProgress& progress = {});
 
-// Draws one projection (1 to 3) as a picture with the output geometry in
-// force. On failure the picture is null and `problem` says why.
+// Draws one projection (1 to 3) as a picture in the output geometry of
+// `size`. On failure the picture is null and `problem` says why.
 QImage drawPicture(const Drawing& drawing, const OutputSize& size, Integer projection,
                    const QString& stamp, QString& problem);
 

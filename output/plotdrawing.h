@@ -15,9 +15,9 @@ class Graphics;
 // day on one line. Printed pages carry it as ":" + stamp + " ".
 QString stampText(const QDateTime& moment);
 
-// Draws one projection on a saved picture or printed page, with the output
-// geometry in force: the output font size, the diagram and, when wanted, the
-// stamp centred on the bottom edge.
+// Draws one projection on a saved picture or printed page, in the surface's
+// output geometry and font size: the diagram and, when wanted, the stamp
+// centred on the bottom edge.
 void drawPlot(Graphics& g, Integer projection, const QString& stamp);
 
 } // namespace Module1

@@ -12,10 +12,10 @@ class QPrinter;
 
 namespace Module1 {
 
-// Draws the three projections on three pages, ab, bc and ca, with the output
-// geometry of a page of pageWidth × pageHeight device pixels in force only while
-// they are drawn. newPage starts the next page and says whether it could.
-// Returns an empty text, or what failed.
+// Draws the three projections of `drawing` on three pages, ab, bc and ca, in
+// the output geometry of a page of pageWidth × pageHeight device pixels.
+// newPage starts the next page and says whether it could. Returns an empty
+// text, or what failed.
 QString printPages(QPainter& painter, const Drawing& drawing, Integer pageWidth, Integer pageHeight,
                    Integer windowWidth, Integer windowHeight, const QString& stamp,
                    const std::function<bool()>& newPage);

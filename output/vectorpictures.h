@@ -13,8 +13,7 @@ namespace Module1 {
 // Draws one projection (1 to 3) as the contents of an SVG or PDF file, by the
 // same drawing and at the same geometry as its picture of this size: lines,
 // ovals and texts stay lines, ovals and texts, so the drawing is sharp at any
-// size. The output geometry is in force only while it is drawn. On failure
-// the result is empty and `problem` says why.
+// size. On failure the result is empty and `problem` says why.
 QByteArray drawVectorPicture(const Drawing& drawing, PictureFormat format, const OutputSize& size,
                              Integer projection, const QString& stamp, QString& problem);
 

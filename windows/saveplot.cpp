@@ -127,7 +127,7 @@ void saveplot() {
     const OutputSize size = pictureSize(window.content()->width(), window.content()->height(),
                                         window.preferences().ipf);
     SaveBusy busy(&window);
-    // The pictures are finished, and the screen geometry back, before any dialog opens.
+    // The pictures are finished before any dialog opens.
     const PlotPictures plots =
         drawPictures(drawing, size, stamp, [&busy](double done) { return busy.progress(done); });
     busy.end();
