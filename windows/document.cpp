@@ -24,6 +24,12 @@ void Document::setDisplay(const DisplayOptions& display) {
     emit changed();
 }
 
+void Document::setExercise(const ExerciseState& exercise) {
+    if (exercise == task) return;
+    task = exercise;
+    emit changed();
+}
+
 Fit Document::add(const Element& element) {
     const Fit fit = shown.add(element);
     if (fit == Fit::ok) emit changed();

@@ -5,8 +5,19 @@
 
 #include <QObject>
 
-// The diagram the main window shows, with its Display switches. Every change
-// goes through here and is announced by changed(), which the windows follow.
+// The exercise the diagram answers, if any: the type asked for, and whether
+// and how it ended.
+struct ExerciseState {
+    int target = 0; // 0 when no exercise was started
+    bool ended = false;
+    bool openedFromTables = false; // it ended because a group was opened whole
+
+    bool operator==(const ExerciseState&) const = default;
+};
+
+// The diagram the main window shows, with its Display switches and the
+// exercise it answers. Every change goes through here and is announced by
+// changed(), which the windows follow.
 class Document : public QObject {
     Q_OBJECT
 
@@ -15,10 +26,12 @@ class Document : public QObject {
 
     const Module1::Diagram& diagram() const;
     const Module1::DisplayOptions& display() const;
+    const ExerciseState& exercise() const { return task; }
 
     // Puts another diagram in place of this one.
     void setDiagram(const Module1::Diagram& diagram);
     void setDisplay(const Module1::DisplayOptions& display);
+    void setExercise(const ExerciseState& exercise);
 
     // The diagram's own checked changes; a refused one changes nothing and
     // announces nothing.
@@ -34,4 +47,5 @@ class Document : public QObject {
   private:
     Module1::Diagram shown;
     Module1::DisplayOptions switches;
+    ExerciseState task;
 };

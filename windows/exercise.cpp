@@ -14,9 +14,9 @@ using namespace Module1;
 
 namespace {
 
-int current = 0;
-bool ended = false;
-bool openedFromTables = false; // how it ended
+Document& document() {
+    return Window1::instance().document();
+}
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Exercise", text);
@@ -47,9 +47,7 @@ QString markLine(const ExerciseMark& mark) {
 
 bool Exercise::start(int number) {
     if (!TablesGroup::startDiagramFor(number)) return false;
-    current = number;
-    ended = false;
-    openedFromTables = false;
+    document().setExercise({number, false, false});
     Window1::instance().showSystemMarks();
     WindowGroup::open();
     Window1::instance().refresh();
@@ -57,28 +55,34 @@ bool Exercise::start(int number) {
 }
 
 void Exercise::end() {
-    if (current != 0) ended = true;
-    openedFromTables = false;
+    ExerciseState exercise = document().exercise();
+    if (exercise.target != 0) exercise.ended = true;
+    exercise.openedFromTables = false;
+    document().setExercise(exercise);
 }
 
 void Exercise::endOpenedFromTables() {
-    if (current == 0 || ended) return;
-    ended = true;
-    openedFromTables = true;
+    ExerciseState exercise = document().exercise();
+    if (exercise.target == 0 || exercise.ended) return;
+    exercise.ended = true;
+    exercise.openedFromTables = true;
+    document().setExercise(exercise);
 }
 
 int Exercise::target() {
-    return current;
+    return document().exercise().target;
 }
 
 bool Exercise::over() {
-    return ended;
+    return document().exercise().ended;
 }
 
 QString Exercise::panelText() {
+    const ExerciseState& exercise = document().exercise();
+    const int current = exercise.target;
     if (current == 0) return {};
-    if (ended)
-        return openedFromTables
+    if (exercise.ended)
+        return exercise.openedFromTables
                    ? tr("The exercise ended: the diagram was opened from the Tables")
                    : tr("The exercise is over. Choose another from the Symmetry menu.");
     const ExerciseProgress p = exerciseProgress(current, shownDiagram().entries(), diagramGroup(),
@@ -92,7 +96,8 @@ QString Exercise::panelText() {
 }
 
 QString Exercise::hintText() {
-    if (current == 0 || ended) return {};
-    const ExerciseHint hint = exerciseHint(current, diagramGroup());
+    const ExerciseState& exercise = document().exercise();
+    if (exercise.target == 0 || exercise.ended) return {};
+    const ExerciseHint hint = exerciseHint(exercise.target, diagramGroup());
     return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
 }
