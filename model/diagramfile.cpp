@@ -1,0 +1,219 @@
+#include "model/diagramfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+#include <charconv>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+const QString formatName = QStringLiteral("quarzel-diagram");
+
+const char* systemName(CrystalSystem system) {
+    return system == CrystalSystem::monoclinic ? "monoclinic" : "orthorhombic";
+}
+
+// The shortest decimal that reads back as the same Single, so that a start
+// of 0.1 is written 0.1.
+double shortest(Single value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double result = 0;
+    std::from_chars(text, end, result);
+    return result;
+}
+
+int lineAt(const QByteArray& bytes, qsizetype offset) {
+    return int(bytes.left(offset).count('\n')) + 1;
+}
+
+// The line of the entry with this index, found as its quoted text after the
+// entries' key; 0 when it cannot be found.
+int entryLine(const QByteArray& bytes, const QStringList& entries, qsizetype index) {
+    const QByteArray quoted = '"' + entries[index].toUtf8() + '"';
+    qsizetype at = bytes.indexOf("\"entries\"");
+    if (at < 0) return 0;
+    const qsizetype same = std::count(entries.begin(), entries.begin() + index, entries[index]);
+    for (qsizetype n = 0; n <= same; ++n) {
+        at = bytes.indexOf(quoted, at + 1);
+        if (at < 0) return 0;
+    }
+    return lineAt(bytes, at);
+}
+
+QString entryReason(const Diagram::Refusal& refusal, const QStringList& entries,
+                    CrystalSystem system) {
+    const QString entry = QStringLiteral("entry %1, \"%2\",")
+                              .arg(refusal.entry)
+                              .arg(entries.value(qsizetype(refusal.entry) - 1));
+    switch (refusal.reason) {
+    case Fit::notAnEntry:
+        return QStringLiteral("%1 is not an element").arg(entry);
+    case Fit::notInSystem:
+        return QStringLiteral("%1 does not belong in a %2 diagram")
+            .arg(entry, QLatin1String(systemName(system)));
+    case Fit::tooManyEntries:
+        return QStringLiteral("%1 is one more than the %2 entries a diagram holds")
+            .arg(entry)
+            .arg(maxCommands);
+    case Fit::tooManyOperations:
+        return QStringLiteral("%1 would take the diagram past %2 symmetry operations")
+            .arg(entry)
+            .arg(maxOperations);
+    case Fit::tooManyPositions:
+        return QStringLiteral("%1 would take the diagram past %2 equivalent positions")
+            .arg(entry)
+            .arg(maxPositions);
+    default:
+        return QStringLiteral("%1 cannot be entered").arg(entry);
+    }
+}
+
+std::optional<DiagramFile> refuse(DiagramFileRefusal* why, const QString& reason, int line = 0) {
+    if (why) *why = {reason, line};
+    return std::nullopt;
+}
+
+// The switches, each true or false; missing ones keep their start-up value.
+std::optional<DisplayOptions> displayOf(const QJsonValue& value) {
+    DisplayOptions display;
+    if (value.isUndefined()) return display;
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const std::pair<const char*, Integer DisplayOptions::*> switches[] = {
+        {"symmetryElements", &DisplayOptions::sym},
+        {"equivalentPositions", &DisplayOptions::eqpos},
+        {"allElements", &DisplayOptions::allsym}};
+    for (const auto& [key, member] : switches) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined()) continue;
+        if (!v.isBool()) return std::nullopt;
+        display.*member = v.toBool() ? 1 : 0;
+    }
+    return display;
+}
+
+std::optional<std::array<Single, 3>> startOf(const QJsonValue& value) {
+    const QJsonArray a = value.toArray();
+    if (!value.isArray() || a.size() != 3) return std::nullopt;
+    std::array<Single, 3> start{};
+    for (qsizetype i = 0; i < 3; ++i) {
+        if (!a[i].isDouble() || !std::isfinite(a[i].toDouble())) return std::nullopt;
+        // Rounded to four decimals, as the position window rounds what is typed.
+        start[std::size_t(i)] = Single(std::round(a[i].toDouble() * 10000.0) / 10000.0);
+    }
+    return start;
+}
+
+std::optional<QStringList> entriesOf(const QJsonValue& value) {
+    if (!value.isArray()) return std::nullopt;
+    QStringList entries;
+    for (const QJsonValue& v : value.toArray()) {
+        if (!v.isString()) return std::nullopt;
+        entries << v.toString();
+    }
+    return entries;
+}
+
+} // namespace
+
+QByteArray diagramFileText(const DiagramFile& file) {
+    const Diagram& d = file.diagram;
+    QJsonObject o;
+    o[QLatin1String("format")] = formatName;
+    o[QLatin1String("version")] = diagramFileVersion;
+    o[QLatin1String("system")] = QLatin1String(systemName(d.system));
+    QJsonArray start;
+    for (Single c : d.start())
+        start.append(shortest(c));
+    o[QLatin1String("start")] = start;
+    QJsonArray entries;
+    for (const std::string& e : d.entries())
+        entries.append(QString::fromStdString(e));
+    o[QLatin1String("entries")] = entries;
+    o[QLatin1String("display")] =
+        QJsonObject{{QLatin1String("symmetryElements"), file.display.sym == 1},
+                    {QLatin1String("equivalentPositions"), file.display.eqpos == 1},
+                    {QLatin1String("allElements"), file.display.allsym == 1}};
+    if (file.exercise != 0) o[QLatin1String("exercise")] = file.exercise;
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileRefusal* why) {
+    if (bytes.size() > largestDiagramFile)
+        return refuse(why, QStringLiteral("it is larger than 1 MB, more than any diagram needs"));
+    if (bytes.contains('\0')) return refuse(why, QStringLiteral("it is not a text file"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)QString(utf8.decode(bytes));
+    if (utf8.hasError()) return refuse(why, QStringLiteral("it is not UTF-8 text"));
+
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const bool cut = error.offset >= bytes.trimmed().size() ||
+                         error.error == QJsonParseError::UnterminatedObject ||
+                         error.error == QJsonParseError::UnterminatedArray ||
+                         error.error == QJsonParseError::UnterminatedString;
+        return refuse(
+            why,
+            cut ? QStringLiteral("it ends before the diagram does")
+                : QStringLiteral("it is not a Quarzel diagram (%1)").arg(error.errorString()),
+            lineAt(bytes, error.offset));
+    }
+    const QJsonObject o = json.object();
+    if (!json.isObject() || o.value(QLatin1String("format")).toString() != formatName)
+        return refuse(why, QStringLiteral("it is not a Quarzel diagram"));
+
+    const QJsonValue version = o.value(QLatin1String("version"));
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
+        return refuse(why, QStringLiteral("its format version is missing"));
+    if (version.toDouble() > diagramFileVersion)
+        return refuse(why, QStringLiteral("it was written by a newer Quarzel (format version %1)")
+                               .arg(version.toDouble()));
+    if (version.toDouble() < diagramFileVersion)
+        return refuse(why,
+                      QStringLiteral("its format version %1 is unknown").arg(version.toDouble()));
+
+    const QString systemText = o.value(QLatin1String("system")).toString();
+    if (systemText != QLatin1String("orthorhombic") && systemText != QLatin1String("monoclinic"))
+        return refuse(why, QStringLiteral("its crystal system is neither orthorhombic nor "
+                                          "monoclinic"));
+    const CrystalSystem system = systemText == QLatin1String("monoclinic")
+                                     ? CrystalSystem::monoclinic
+                                     : CrystalSystem::orthorhombic;
+    const auto start = startOf(o.value(QLatin1String("start")));
+    if (!start) return refuse(why, QStringLiteral("its starting point is not three numbers"));
+    const auto entries = entriesOf(o.value(QLatin1String("entries")));
+    if (!entries) return refuse(why, QStringLiteral("its entries are not a list of texts"));
+    const auto display = displayOf(o.value(QLatin1String("display")));
+    if (!display)
+        return refuse(why, QStringLiteral("its Display switches are not each true or false"));
+    const QJsonValue exercise = o.value(QLatin1String("exercise"));
+    const double target = exercise.toDouble();
+    if (!exercise.isUndefined() &&
+        (!exercise.isDouble() || target != std::floor(target) || target < 3 || target > 74))
+        return refuse(why, QStringLiteral("its exercise names no monoclinic or orthorhombic "
+                                          "space-group type"));
+
+    std::vector<std::string> texts;
+    for (const QString& e : *entries)
+        texts.push_back(e.toStdString());
+    Diagram::Refusal refusal;
+    const auto diagram = Diagram::make(system, *start, texts, &refusal);
+    if (!diagram) {
+        if (refusal.entry == 0)
+            return refuse(why, QStringLiteral("its starting point lies farther than %1 cells "
+                                              "from the origin")
+                                   .arg(farthestStart));
+        return refuse(why, entryReason(refusal, *entries, system),
+                      entryLine(bytes, *entries, qsizetype(refusal.entry) - 1));
+    }
+    return DiagramFile{*diagram, *display, int(target)};
+}
+
+} // namespace Module1

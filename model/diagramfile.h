@@ -1,0 +1,53 @@
+#pragma once
+
+// A diagram kept in a file: a small UTF-8 JSON text that people can read and
+// compare, with the crystal system, the starting point, the log entries in
+// order, the Display switches and the exercise the diagram answers.
+//
+//   {
+//       "format": "quarzel-diagram",
+//       "version": 1,
+//       "system": "monoclinic",
+//       "start": [0.1, 0.1, 0.1],
+//       "entries": ["s2001", "i0000"],
+//       "display": {"symmetryElements": true, "equivalentPositions": false,
+//                   "allElements": false},
+//       "exercise": 14
+//   }
+//
+// Reading is as strict as the element dialogs: every entry goes through the
+// same checks as one entered by hand.
+
+#include "model/diagram.h"
+#include "model/displayoptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Module1 {
+
+inline constexpr int diagramFileVersion = 1;
+inline constexpr qsizetype largestDiagramFile = 1024 * 1024;
+
+struct DiagramFile {
+    Diagram diagram;
+    DisplayOptions display;
+    int exercise = 0; // the type the diagram is to become; 0 for none
+};
+
+// Why a file was refused: the reason in the program's words, and the line it
+// concerns, where there is one (from 1; 0 for the file as a whole).
+struct DiagramFileRefusal {
+    QString reason;
+    int line = 0;
+};
+
+QByteArray diagramFileText(const DiagramFile& file);
+
+// The diagram a file holds, or nothing, with `why` telling the reason.
+std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes,
+                                           DiagramFileRefusal* why = nullptr);
+
+} // namespace Module1

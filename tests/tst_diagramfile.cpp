@@ -1,0 +1,233 @@
+// Diagram files: what is saved comes back exactly, and a file that is not a
+// diagram the dialogs could have built is refused with its reason.
+#include "model/crystalsystem.h"
+#include "model/diagramfile.h"
+#include "model/spacegrouptype.h"
+#include "render/display.h"
+#include "render/frame.h"
+#include "render/graphics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <random>
+
+using namespace Module1;
+
+namespace {
+
+// The three projections as the canvases draw them.
+std::array<QImage, 3> pictures(const DiagramFile& file) {
+    const Drawing drawing{file.diagram, file.display, {}};
+    std::array<QImage, 3> shown;
+    for (Integer projection = 1; projection <= 3; ++projection) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Graphics g(painter);
+        g.setDrawing(drawing);
+        clearwin(g);
+        display(g, projection);
+        shown[std::size_t(projection - 1)] = image;
+    }
+    return shown;
+}
+
+// A valid file: Pnma from (0.2, 0.3, 0.05), positions shown.
+QByteArray validFile() {
+    DiagramFile file;
+    file.diagram =
+        *Diagram::make(CrystalSystem::orthorhombic, {0.2f, 0.3f, 0.05f}, {"g112", "m21", "g313"});
+    file.display.eqpos = 1;
+    return diagramFileText(file);
+}
+
+QByteArray withEntries(const QString& system, const QStringList& entries,
+                       const QString& start = QStringLiteral("[0.1, 0.1, 0.1]")) {
+    return QStringLiteral(R"({
+    "format": "quarzel-diagram",
+    "version": 1,
+    "system": "%1",
+    "start": %2,
+    "entries": [
+        "%3"
+    ]
+}
+)")
+        .arg(system, start, entries.join(QStringLiteral("\",\n        \"")))
+        .toUtf8();
+}
+
+} // namespace
+
+class TestDiagramFile : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void readsAsWritten();
+    void refuses_data();
+    void refuses();
+    void mutatedFilesLoadOrAreRefused();
+};
+
+void TestDiagramFile::roundTrip_data() {
+    QTest::addColumn<int>("number");
+    // The types the element dialogs can build: all but those with d-glides.
+    for (const TablesType& type : tablesTypes())
+        if (!tablesEntries(type.number).empty())
+            QTest::newRow(QStringLiteral("%1 %2")
+                              .arg(type.number)
+                              .arg(QString::fromStdString(type.symbol))
+                              .toUtf8())
+                << type.number;
+}
+
+// Every group of the Tables, in its crystal system, from a start off the
+// default, with switches and an exercise that differ from group to group.
+void TestDiagramFile::roundTrip() {
+    QFETCH(int, number);
+    DiagramFile saved;
+    const auto made =
+        Diagram::make(systemOfType(number), {0.23f, 0.41f, 0.07f}, tablesEntries(number));
+    QVERIFY(made);
+    saved.diagram = *made;
+    saved.display = {number % 2, (number / 2) % 2, (number / 4) % 2};
+    saved.exercise = number % 3 == 0 ? number : 0;
+
+    DiagramFileRefusal why;
+    const auto read = readDiagramFile(diagramFileText(saved), &why);
+    QVERIFY2(read, qPrintable(why.reason));
+    QVERIFY(read->diagram == saved.diagram);
+    QCOMPARE(read->diagram.entries(), saved.diagram.entries());
+    QCOMPARE(read->diagram.start(), saved.diagram.start());
+    QCOMPARE(spaceGroupType(read->diagram).number, number);
+    QVERIFY(read->display == saved.display);
+    QCOMPARE(read->exercise, saved.exercise);
+    QVERIFY(pictures(*read) == pictures(saved));
+}
+
+// The text is the one the format describes, starts written as typed.
+void TestDiagramFile::readsAsWritten() {
+    const QByteArray text = validFile();
+    QVERIFY(text.contains("\"format\": \"quarzel-diagram\""));
+    QVERIFY(text.contains("\"system\": \"orthorhombic\""));
+    QVERIFY(text.contains("0.05"));
+    QVERIFY(!text.contains("0.0500000"));
+    QVERIFY(text.contains("\"equivalentPositions\": true"));
+    QVERIFY(!text.contains("exercise"));
+    QCOMPARE(diagramFileText(*readDiagramFile(text)), text);
+}
+
+void TestDiagramFile::refuses_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("line");
+    const QByteArray valid = validFile();
+    QTest::newRow("not a diagram")
+        << QByteArray(R"({"title": "my notes"})") << "it is not a Quarzel diagram" << 0;
+    QTest::newRow("plain text") << QByteArray("m21\nL3\n") << "it is not a Quarzel diagram (" << 1;
+    QTest::newRow("truncated") << valid.left(valid.size() / 2) << "it ends before the diagram does"
+                               << -1;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                            << "it is not a text file" << 0;
+    QTest::newRow("not UTF-8") << QByteArray(R"({"format": "quarzel-diagram", "x": ")") +
+                                      "\xff\xfe" + "\"}"
+                               << "it is not UTF-8 text" << 0;
+    QTest::newRow("over 1 MB") << valid + QByteArray(largestDiagramFile, ' ')
+                               << "it is larger than 1 MB" << 0;
+    QByteArray newer = valid;
+    newer.replace("\"version\": 1", "\"version\": 2");
+    QTest::newRow("newer format") << newer << "it was written by a newer Quarzel (format version 2)"
+                                  << 0;
+    QByteArray unknown = valid;
+    unknown.replace("\"version\": 1", "\"version\": 0");
+    QTest::newRow("unknown format") << unknown << "its format version 0 is unknown" << 0;
+    QTest::newRow("entry out of grammar") << withEntries("orthorhombic", {"m21", "m41"})
+                                          << "entry 2, \"m41\", is not an element" << 8;
+    QTest::newRow("entry the system does not allow")
+        << withEntries("monoclinic", {"s2001", "m10"})
+        << "entry 2, \"m10\", does not belong in a monoclinic diagram" << 8;
+    QStringList many{"L5"};
+    for (int i = 0; i < 18; ++i)
+        many << "i0000";
+    QTest::newRow("one entry too many for the operations")
+        << withEntries("orthorhombic", many)
+        << "entry 19, \"i0000\", would take the diagram past 20 symmetry operations" << 25;
+    QTest::newRow("start out of bounds")
+        << withEntries("orthorhombic", {"m21"}, "[0.1, 1000.5, 0.1]")
+        << "its starting point lies farther than 1000 cells from the origin" << 0;
+    QTest::newRow("start not three numbers") << withEntries("orthorhombic", {"m21"}, "[0.1, 0.1]")
+                                             << "its starting point is not three numbers" << 0;
+    QTest::newRow("unknown system")
+        << withEntries("triclinic", {"m21"}) << "its crystal system is neither" << 0;
+    QByteArray switches = valid;
+    switches.replace("\"allElements\": false", "\"allElements\": 1");
+    QTest::newRow("switch not true or false") << switches << "its Display switches" << 0;
+}
+
+void TestDiagramFile::refuses() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(int, line);
+    DiagramFileRefusal why;
+    QVERIFY(!readDiagramFile(bytes, &why));
+    QVERIFY2(why.reason.startsWith(reason), qPrintable(why.reason));
+    if (line >= 0) QCOMPARE(why.line, line);
+}
+
+// Files damaged in every way a disk, a download or an editor damages them:
+// each is read as a diagram the dialogs could have built, or refused with a
+// reason; none is half read.
+void TestDiagramFile::mutatedFilesLoadOrAreRefused() {
+    const QByteArray valid = validFile();
+    std::mt19937 rng(2026);
+    const auto pick = [&rng](qsizetype n) {
+        return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(rng));
+    };
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray bytes = valid;
+        for (int change = 0, changes = 1 + int(pick(3)); change < changes; ++change) {
+            switch (pick(4)) {
+            case 0: // a byte flipped
+                bytes[pick(bytes.size())] ^= char(1 << pick(8));
+                break;
+            case 1: // cut short
+                bytes.truncate(pick(bytes.size()));
+                break;
+            case 2: { // a piece repeated
+                const qsizetype from = pick(bytes.size());
+                bytes.insert(from, bytes.mid(from, pick(40) + 1));
+                break;
+            }
+            default: { // two lines swapped
+                QList<QByteArray> lines = bytes.split('\n');
+                std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
+                bytes = lines.join('\n');
+                break;
+            }
+            }
+            if (bytes.isEmpty()) bytes = "{";
+        }
+        DiagramFileRefusal why;
+        const auto read = readDiagramFile(bytes, &why);
+        if (!read) {
+            QVERIFY2(!why.reason.isEmpty(), bytes.constData());
+            ++refused;
+            continue;
+        }
+        ++loaded;
+        // What was read is a whole diagram: written again, it reads back the same.
+        const auto again = readDiagramFile(diagramFileText(*read));
+        QVERIFY(again && again->diagram == read->diagram);
+        QVERIFY(read->diagram.np >= 1 && read->diagram.np <= maxPositions);
+    }
+    QVERIFY(loaded > 0);
+    QVERIFY(refused > 0);
+}
+
+QTEST_MAIN(TestDiagramFile)
+#include "tst_diagramfile.moc"
