@@ -181,6 +181,9 @@ void TestMainWindow::menus_data() {
     row("FileMenu", "FileNew", "New", "Ctrl+N");
     row("FileMenu", "FilePrint", "Print (3 pages)", "Ctrl+P");
     row("FileMenu", "FileSavePlot", "Save Plots (3 files)", "Ctrl+S");
+    row("FileMenu", "FileOpenDiagram", "Open Diagram\u2026", "Ctrl+Shift+O");
+    row("FileMenu", "FileSaveDiagram", "Save Diagram", "Ctrl+Shift+S");
+    row("FileMenu", "FileSaveDiagramAs", "Save Diagram As\u2026", "Ctrl+Shift+A");
     row("FileMenu", "FileCheck", "Check for updates", "Ctrl+U");
     row("FileMenu", "FileAbout", "About this program", "");
     row("FileMenu", "FileQuit", "Quit", "Ctrl+Q");
@@ -235,8 +238,14 @@ void TestMainWindow::menuSeparators() {
         titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
     QCOMPARE(layout("FileMenu"),
-             (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot", "-UntitledItem",
-                          "FileCheck", "FileAbout", "FileQuit"}));
+             (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot", "FileOpenDiagram",
+                          "FileSaveDiagram", "FileSaveDiagramAs", "-UntitledItem", "FileCheck",
+                          "FileAbout", "FileQuit"}));
+    // No two items share a shortcut.
+    QStringList shortcuts;
+    for (QAction* action : Menu::instance().findChildren<QAction*>())
+        if (!action->shortcut().isEmpty()) shortcuts << action->shortcut().toString();
+    QCOMPARE(QSet<QString>(shortcuts.begin(), shortcuts.end()).size(), shortcuts.size());
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",

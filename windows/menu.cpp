@@ -24,6 +24,12 @@ Menu::Menu() {
     addItem(file, QStringLiteral("FilePrint"), tr("Print (3 pages)"), QStringLiteral("Ctrl+P"));
     addItem(file, QStringLiteral("FileSavePlot"), tr("Save Plots (3 files)"),
             QStringLiteral("Ctrl+S"));
+    addItem(file, QStringLiteral("FileOpenDiagram"), tr("Open Diagram\u2026"),
+            QStringLiteral("Ctrl+Shift+O"));
+    addItem(file, QStringLiteral("FileSaveDiagram"), tr("Save Diagram"),
+            QStringLiteral("Ctrl+Shift+S"));
+    addItem(file, QStringLiteral("FileSaveDiagramAs"), tr("Save Diagram As\u2026"),
+            QStringLiteral("Ctrl+Shift+A"));
     addSeparator(file, QStringLiteral("UntitledItem"));
     addItem(file, QStringLiteral("FileCheck"), tr("Check for updates"), QStringLiteral("Ctrl+U"));
     addItem(file, QStringLiteral("FileAbout"), tr("About this program"));

@@ -88,6 +88,7 @@ Window1::Window1() {
     canvases[4]->setAttribute(Qt::WA_OpaquePaintEvent);
     canvases[4]->setPaintHandler([this](QPainter& painter) { paintKey(painter); });
     bindMenuHandlers();
+    setAcceptDrops(true);
     setContentSize(800, 600);
 }
 
@@ -259,6 +260,9 @@ void Window1::bindMenuHandlers() {
         {"FileNew", &Window1::FileNew_Action},
         {"FilePrint", &Window1::FilePrint_Action},
         {"FileSavePlot", &Window1::FileSavePlot_Action},
+        {"FileOpenDiagram", &Window1::FileOpenDiagram_Action},
+        {"FileSaveDiagram", &Window1::FileSaveDiagram_Action},
+        {"FileSaveDiagramAs", &Window1::FileSaveDiagramAs_Action},
         {"FileCheck", &Window1::FileCheck_Action},
         {"FileAbout", &Window1::FileAbout_Action},
         {"FileQuit", &Window1::FileQuit_Action},

@@ -12,6 +12,8 @@
 #include "render/graphics.h"
 
 class Canvas;
+class QDragEnterEvent;
+class QDropEvent;
 class Document;
 class QAction;
 class QPainter;
@@ -31,6 +33,19 @@ class Window1 : public QMainWindow {
     // Adds an element the dialogs have put together; says why when it is
     // refused, leaving the diagram as it was.
     Module1::Fit enterElement(const Module1::Element& element);
+
+    // Opens a diagram file in place of the diagram shown, or says why it
+    // cannot, leaving the diagram as it was. Returns whether it opened.
+    bool openDiagramFile(const QString& fileName);
+    // Saves the diagram shown in a file, all or nothing, or says why it
+    // cannot. Returns whether it saved.
+    bool saveDiagramFile(const QString& fileName);
+    // The diagram file shown, if any; a new diagram has none.
+    QString diagramFileName() const { return fileName; }
+    void forgetDiagramFile();
+    // Whether the diagram shown may be replaced: no element is being
+    // entered, and the student agrees when the diagram holds elements.
+    bool mayReplaceDiagram();
 
     // The preferences in force; setting them repaints.
     const Module1::Preferences& preferences() const;
@@ -69,6 +84,8 @@ class Window1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     Window1();
@@ -84,6 +101,10 @@ class Window1 : public QMainWindow {
     void FileNew_Action();
     void FilePrint_Action();
     void FileSavePlot_Action();
+    void FileOpenDiagram_Action();
+    void FileSaveDiagram_Action();
+    void FileSaveDiagramAs_Action();
+    void showFileName();
     void FileCheck_Action();
     void FileAbout_Action();
     void FileQuit_Action();
@@ -120,6 +141,7 @@ class Window1 : public QMainWindow {
 
     Document* shown = nullptr;
     Module1::Preferences settings;
+    QString fileName;              // the diagram file shown, if any
     Module1::Geometry canvasShape; // of each projection canvas
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1

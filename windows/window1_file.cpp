@@ -28,6 +28,7 @@ void Window1::FileNew_Action() {
     // The exercise ends first, so that its panel shows it over.
     Exercise::end();
     document().startOver();
+    forgetDiagramFile();
 }
 
 void Window1::FilePrint_Action() {

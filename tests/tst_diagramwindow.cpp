@@ -1,0 +1,226 @@
+// Diagram files through the main window: saved, opened from the menu, the
+// command line's argument or a drop, refused without touching the diagram.
+#include "app/app.h"
+#include "elemententry.h"
+#include "modalscript.h"
+#include "model/spacegrouptype.h"
+#include "questions.h"
+#include "windows/document.h"
+#include "windows/exercise.h"
+#include "windows/menu.h"
+#include "windows/window1.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Module1;
+
+namespace {
+
+Window1& window() {
+    return Window1::instance();
+}
+
+const Diagram& shown() {
+    return window().document().diagram();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray contentsOf(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// P2₁/c entered by hand, with the positions shown.
+void buildP21c() {
+    triggerItem("SymmetryMonoclinic");
+    enterElement("s2001");
+    enterElement("i0000");
+    triggerItem("Windowequ");
+    QCOMPARE(spaceGroupType(shown()).number, 14);
+}
+
+} // namespace
+
+class TestDiagramWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void savedDiagramOpensAgain();
+    void saveAsAddsTheSuffix();
+    void saveWithoutAFileAsksForOne();
+    void refusedFileLeavesTheDiagram_data();
+    void refusedFileLeavesTheDiagram();
+    void openingAsksFirst();
+    void droppedFileOpens();
+    void exerciseComesWithItsFile();
+    void unwritableFileSaysWhy();
+
+  private:
+    QTemporaryDir folder;
+};
+
+void TestDiagramWindow::init() {
+    static_cast<App*>(qApp)->opening();
+    window().forgetDiagramFile();
+}
+
+void TestDiagramWindow::savedDiagramOpensAgain() {
+    buildP21c();
+    const Diagram built = shown();
+    const QString name = folder.filePath(QStringLiteral("work.quarzel"));
+    QVERIFY(window().saveDiagramFile(name));
+    QCOMPARE(window().windowTitle(), QStringLiteral("work.quarzel \u2014 Quarzel"));
+    {
+        const Answer erase(QStringLiteral("Erase"));
+        triggerItem("FileNew");
+    }
+    QCOMPARE(shown().nc, 0);
+    QCOMPARE(window().windowTitle(), QStringLiteral("Quarzel"));
+    triggerItem("SymmetryOrthorhombic");
+    triggerItem("Windowequ");
+
+    QVERIFY(window().openDiagramFile(name));
+    QVERIFY(shown() == built);
+    QCOMPARE(spaceGroupType(shown()).number, 14);
+    QCOMPARE(window().document().display().eqpos, 1);
+    QVERIFY(Menu::instance().item(QStringLiteral("Windowequ"))->isChecked());
+    QVERIFY(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked());
+    QCOMPARE(window().windowTitle(), QStringLiteral("work.quarzel \u2014 Quarzel"));
+}
+
+void TestDiagramWindow::saveAsAddsTheSuffix() {
+    enterElement("m21");
+    {
+        const ModalScript script({ModalScript::saveAs(folder.filePath(QStringLiteral("plain")))});
+        triggerItem("FileSaveDiagramAs");
+        QCOMPARE(script.answered(), QStringList{"QFileDialog"});
+    }
+    const QString name = folder.filePath(QStringLiteral("plain.quarzel"));
+    QVERIFY(contentsOf(name).contains("\"m21\""));
+    QCOMPARE(window().diagramFileName(), QFileInfo(name).absoluteFilePath());
+    // Saving again goes to the same file, without a dialog.
+    enterElement("m10");
+    triggerItem("FileSaveDiagram");
+    QVERIFY(contentsOf(name).contains("\"m10\""));
+}
+
+void TestDiagramWindow::saveWithoutAFileAsksForOne() {
+    enterElement("i0000");
+    const ModalScript script({ModalScript::cancel()});
+    triggerItem("FileSaveDiagram");
+    QTRY_COMPARE(script.answered(), QStringList{"QFileDialog"});
+    QVERIFY(window().diagramFileName().isEmpty());
+}
+
+void TestDiagramWindow::refusedFileLeavesTheDiagram_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("not a diagram")
+        << QByteArray("{\"title\": 1}") << "It is not a Quarzel diagram.";
+    QTest::newRow("an entry out of grammar")
+        << QByteArray("{\n\"format\": \"quarzel-diagram\",\n\"version\": 1,\n"
+                      "\"system\": \"orthorhombic\",\n\"start\": [0.1, 0.1, 0.1],\n"
+                      "\"entries\": [\n\"m21\",\n\"x99\"\n]\n}\n")
+        << "Line 8: entry 2, \"x99\", is not an element.";
+    QTest::newRow("binary") << QByteArray("\x89PNG\0\0", 6) << "It is not a text file.";
+}
+
+// The message names the file and says why; the diagram, its file and its
+// title stay as they were.
+void TestDiagramWindow::refusedFileLeavesTheDiagram() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, explanation);
+    enterElement("m21");
+    const QString kept = folder.filePath(QStringLiteral("kept.quarzel"));
+    QVERIFY(window().saveDiagramFile(kept));
+    const Diagram before = shown();
+    const QString name = folder.filePath(QStringLiteral("bad.quarzel"));
+    writeFile(name, bytes);
+    const Answer ok(QStringLiteral("OK"));
+    QVERIFY(!window().openDiagramFile(name));
+    QVERIFY(ok.question().asked);
+    QCOMPARE(ok.question().text,
+             QStringLiteral("%1 could not be opened.").arg(QDir::toNativeSeparators(name)));
+    QCOMPARE(ok.question().explanation, explanation);
+    QVERIFY(shown() == before);
+    QCOMPARE(window().diagramFileName(), QFileInfo(kept).absoluteFilePath());
+}
+
+// Opening another diagram asks first, as New does, when the diagram holds
+// elements; cancelling opens nothing.
+void TestDiagramWindow::openingAsksFirst() {
+    enterElement("m21");
+    const Diagram before = shown();
+    const Answer cancel(QStringLiteral("Cancel"));
+    const ModalScript noFileDialog({ModalScript::cancel()});
+    triggerItem("FileOpenDiagram");
+    QVERIFY(cancel.question().asked);
+    QCOMPARE(cancel.question().text, QStringLiteral("Start a new diagram?"));
+    QVERIFY(noFileDialog.answered().isEmpty());
+    QVERIFY(shown() == before);
+}
+
+void TestDiagramWindow::droppedFileOpens() {
+    buildP21c();
+    const QString name = folder.filePath(QStringLiteral("dropped.quarzel"));
+    QVERIFY(window().saveDiagramFile(name));
+    const Diagram built = shown();
+    window().document().startOver();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(name)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &drop);
+    QVERIFY(shown() == built);
+}
+
+// A file saved during an exercise keeps its target: opening it starts the
+// exercise again, with the marks the diagram earns.
+void TestDiagramWindow::exerciseComesWithItsFile() {
+    QVERIFY(Exercise::start(14));
+    enterElement("s2001");
+    const QString panel = Exercise::panelText();
+    const QString name = folder.filePath(QStringLiteral("homework.quarzel"));
+    QVERIFY(window().saveDiagramFile(name));
+    QVERIFY(contentsOf(name).contains("\"exercise\": 14"));
+    static_cast<App*>(qApp)->opening();
+    Exercise::end();
+    QVERIFY(window().openDiagramFile(name));
+    QCOMPARE(Exercise::target(), 14);
+    QVERIFY(!Exercise::over());
+    QCOMPARE(Exercise::panelText(), panel);
+}
+
+void TestDiagramWindow::unwritableFileSaysWhy() {
+    enterElement("m21");
+    const QString name = folder.filePath(QStringLiteral("missing/folder/work.quarzel"));
+    const Answer ok(QStringLiteral("OK"));
+    QVERIFY(!window().saveDiagramFile(name));
+    QVERIFY(ok.question().asked);
+    QCOMPARE(ok.question().text,
+             QStringLiteral("%1 could not be saved.").arg(QDir::toNativeSeparators(name)));
+    QVERIFY(!ok.question().explanation.isEmpty());
+    QVERIFY(!QFile::exists(name));
+    QVERIFY(window().diagramFileName().isEmpty());
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestDiagramWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_diagramwindow.moc"

@@ -1,0 +1,158 @@
+// Diagram files of the main window: opening, saving, and the file's name in
+// the title.
+#include "windows/window1.h"
+
+#include "model/diagramfile.h"
+#include "output/pictures.h"
+#include "windows/choice.h"
+#include "windows/document.h"
+#include "windows/elementdialog.h"
+#include "windows/menu.h"
+#include "windows/windowgroup.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+
+using namespace Module1;
+
+namespace {
+
+QString nameFilter() {
+    return QCoreApplication::translate("Window1", "Quarzel diagrams (*.quarzel)");
+}
+
+QString nativeName(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
+}
+
+// The reason a file was refused, as a sentence of its own.
+QString refusalText(const DiagramFileRefusal& why) {
+    QString reason = why.reason;
+    if (why.line > 0)
+        return QCoreApplication::translate("Window1", "Line %1: %2.").arg(why.line).arg(reason);
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    return reason + QLatin1Char('.');
+}
+
+// The diagram a file holds, or why not. At most one byte more than the
+// largest diagram file is read, so that a huge file is refused at once.
+std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+        return std::nullopt;
+    }
+    DiagramFileRefusal why;
+    auto read = readDiagramFile(file.read(largestDiagramFile + 1), &why);
+    if (!read) problem = refusalText(why);
+    return read;
+}
+
+// A local file among dropped things.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+bool Window1::openDiagramFile(const QString& name) {
+    QString problem;
+    const auto file = readFile(name, problem);
+    if (!file) {
+        choice(tr("%1 could not be opened.").arg(nativeName(name)), problem, tr("OK"), {}, {});
+        return false;
+    }
+    document().setExercise({file->exercise, false, false});
+    document().setDisplay(file->display);
+    document().setDiagram(file->diagram);
+    Menu& menu = Menu::instance();
+    menu.item(QStringLiteral("Windowsym"))->setChecked(file->display.sym == 1);
+    menu.item(QStringLiteral("Windowequ"))->setChecked(file->display.eqpos == 1);
+    menu.item(QStringLiteral("Windowall"))->setChecked(file->display.allsym == 1);
+    showSystemMarks();
+    if (file->exercise != 0) WindowGroup::open();
+    fileName = QFileInfo(name).absoluteFilePath();
+    showFileName();
+    return true;
+}
+
+bool Window1::saveDiagramFile(const QString& name) {
+    const ExerciseState& exercise = document().exercise();
+    const DiagramFile file{document().diagram(), document().display(),
+                           exercise.ended ? 0 : exercise.target};
+    const QString problem = savePicture(diagramFileText(file), name);
+    if (!problem.isEmpty()) {
+        choice(tr("%1 could not be saved.").arg(nativeName(name)), problem, tr("OK"), {}, {});
+        return false;
+    }
+    fileName = QFileInfo(name).absoluteFilePath();
+    showFileName();
+    return true;
+}
+
+void Window1::forgetDiagramFile() {
+    fileName.clear();
+    showFileName();
+}
+
+void Window1::showFileName() {
+    setWindowTitle(fileName.isEmpty()
+                       ? tr("Quarzel")
+                       : tr("%1 \u2014 Quarzel").arg(QFileInfo(fileName).fileName()));
+}
+
+// New asks the same.
+bool Window1::mayReplaceDiagram() {
+    if (ElementDialog::raiseCurrent()) return false;
+    return document().diagram().nc == 0 ||
+           choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) == 1;
+}
+
+void Window1::FileOpenDiagram_Action() {
+    if (!mayReplaceDiagram()) return;
+    QFileDialog dialog(this, tr("Open Diagram"), QFileInfo(fileName).absolutePath());
+    dialog.setObjectName(QStringLiteral("OpenDiagram"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(nameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    openDiagramFile(dialog.selectedFiles().first());
+}
+
+void Window1::FileSaveDiagram_Action() {
+    if (fileName.isEmpty())
+        FileSaveDiagramAs_Action();
+    else
+        saveDiagramFile(fileName);
+}
+
+void Window1::FileSaveDiagramAs_Action() {
+    const QString proposed = fileName.isEmpty() ? tr("diagram.quarzel") : fileName;
+    QFileDialog dialog(this, tr("Save Diagram"), proposed);
+    dialog.setObjectName(QStringLiteral("SaveDiagram"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(nameFilter());
+    // A name without the suffix gets it.
+    dialog.setDefaultSuffix(QStringLiteral("quarzel"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    saveDiagramFile(dialog.selectedFiles().first());
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Window1::dropEvent(QDropEvent* event) {
+    const QString dropped = droppedFile(event->mimeData());
+    if (dropped.isEmpty()) return;
+    event->acceptProposedAction();
+    if (mayReplaceDiagram()) openDiagramFile(dropped);
+}
