@@ -8,10 +8,12 @@
 #include "windows/document.h"
 #include "windows/exercise.h"
 #include "windows/menu.h"
+#include "windows/tablesgroup.h"
 #include "windows/window1.h"
 
 #include <QDropEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,10 @@ class TestDiagramWindow : public QObject {
     void droppedFileOpens();
     void exerciseComesWithItsFile();
     void unwritableFileSaysWhy();
+    void unsavedChangesAsk_data();
+    void unsavedChangesAsk();
+    void closeAsksAboutChanges();
+    void unchangedFileAsksAsBefore();
 
   private:
     QTemporaryDir folder;
@@ -175,7 +181,10 @@ void TestDiagramWindow::droppedFileOpens() {
     const QString name = folder.filePath(QStringLiteral("dropped.quarzel"));
     QVERIFY(window().saveDiagramFile(name));
     const Diagram built = shown();
-    window().document().startOver();
+    {
+        const Answer erase(QStringLiteral("Erase"));
+        triggerItem("FileNew");
+    }
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(name)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -214,6 +223,85 @@ void TestDiagramWindow::unwritableFileSaysWhy() {
     QVERIFY(!ok.question().explanation.isEmpty());
     QVERIFY(!QFile::exists(name));
     QVERIFY(window().diagramFileName().isEmpty());
+}
+
+void TestDiagramWindow::unsavedChangesAsk_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    for (const char* action : {"FileNew", "FileOpenDiagram", "Tables", "SymmetryMonoclinic"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Cancel").arg(action)))
+            << action << "Cancel" << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, Discard").arg(action)))
+            << action << "Discard" << true;
+    }
+    QTest::newRow("FileNew, Save") << "FileNew"
+                                   << "Save" << true;
+}
+
+// A diagram opened from or saved to a file, and changed since, asks before
+// anything replaces it; Cancel keeps it, Save writes the changes first.
+void TestDiagramWindow::unsavedChangesAsk() {
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    enterElement("m21");
+    const QString name = folder.filePath(QStringLiteral("changes.quarzel"));
+    QVERIFY(window().saveDiagramFile(name));
+    enterElement("m10");
+    const Diagram changed = shown();
+    // The question, then the file to open or the system's own question.
+    QString asked;
+    QStringList buttons;
+    QList<ModalScript::Step> steps{[&](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box) return dialog->reject();
+        asked = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == answer) return button->click();
+    }};
+    if (answer != QLatin1String("Cancel") && action == QLatin1String("FileOpenDiagram"))
+        steps << ModalScript::saveAs(name);
+    if (answer != QLatin1String("Cancel") && action == QLatin1String("SymmetryMonoclinic"))
+        steps << [](QDialog* dialog) {
+            for (QAbstractButton* button : qobject_cast<QMessageBox*>(dialog)->buttons())
+                if (button->text() == QLatin1String("Erase")) button->click();
+        };
+    {
+        const ModalScript script(steps);
+        if (action == QLatin1String("Tables"))
+            TablesGroup::open(62);
+        else
+            triggerItem(action);
+    }
+    QCOMPARE(asked, QStringLiteral("Save changes to changes.quarzel?"));
+    QCOMPARE(buttons.size(), 3);
+    QCOMPARE(!(shown() == changed), replaced);
+    QCOMPARE(contentsOf(name).contains("\"m10\""), answer == QLatin1String("Save"));
+}
+
+void TestDiagramWindow::closeAsksAboutChanges() {
+    enterElement("m21");
+    QVERIFY(window().saveDiagramFile(folder.filePath(QStringLiteral("close.quarzel"))));
+    enterElement("m10");
+    const Diagram changed = shown();
+    const Answer cancel(QStringLiteral("Cancel"));
+    QVERIFY(!window().close());
+    QCOMPARE(cancel.question().text, QStringLiteral("Save changes to close.quarzel?"));
+    QVERIFY(window().isVisible());
+    QVERIFY(shown() == changed);
+}
+
+// Without changes since the file was saved, New asks as it always did.
+void TestDiagramWindow::unchangedFileAsksAsBefore() {
+    enterElement("m21");
+    QVERIFY(window().saveDiagramFile(folder.filePath(QStringLiteral("same.quarzel"))));
+    const Answer erase(QStringLiteral("Erase"));
+    triggerItem("FileNew");
+    QCOMPARE(erase.question().text, QStringLiteral("Start a new diagram?"));
+    QCOMPARE(shown().nc, 0);
 }
 
 int main(int argc, char** argv) {

@@ -249,6 +249,10 @@ void Window1::beep() {
 
 // Closing the main window ends the program; nothing is asked.
 void Window1::closeEvent(QCloseEvent* event) {
+    if (askAboutChanges() == Changes::kept) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

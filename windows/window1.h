@@ -44,8 +44,16 @@ class Window1 : public QMainWindow {
     QString diagramFileName() const { return fileName; }
     void forgetDiagramFile();
     // Whether the diagram shown may be replaced: no element is being
-    // entered, and the student agrees when the diagram holds elements.
+    // entered, its file's changes are saved or let go, and the student agrees
+    // when the diagram holds elements.
     bool mayReplaceDiagram();
+
+    // What became of the changes made since the diagram's file was opened or
+    // saved: there were none (or no file), they were saved or let go, or
+    // the student kept them by cancelling.
+    enum class Changes { none, settled, kept };
+    Changes askAboutChanges();
+    bool unsavedChanges() const;
 
     // The preferences in force; setting them repaints.
     const Module1::Preferences& preferences() const;
@@ -142,6 +150,7 @@ class Window1 : public QMainWindow {
     Document* shown = nullptr;
     Module1::Preferences settings;
     QString fileName;              // the diagram file shown, if any
+    QByteArray inFile;             // what that file holds, as last opened or saved
     Module1::Geometry canvasShape; // of each projection canvas
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1

@@ -80,26 +80,55 @@ bool Window1::openDiagramFile(const QString& name) {
     showSystemMarks();
     if (file->exercise != 0) WindowGroup::open();
     fileName = QFileInfo(name).absoluteFilePath();
+    inFile = diagramFileText(*file);
     showFileName();
     return true;
 }
 
+namespace {
+
+// The file the diagram shown makes: its exercise only while it goes on.
+QByteArray shownFileText(const Document& document) {
+    const ExerciseState& exercise = document.exercise();
+    return diagramFileText(
+        {document.diagram(), document.display(), exercise.ended ? 0 : exercise.target});
+}
+
+} // namespace
+
+bool Window1::unsavedChanges() const {
+    return !fileName.isEmpty() && shownFileText(document()) != inFile;
+}
+
+Window1::Changes Window1::askAboutChanges() {
+    if (!unsavedChanges()) return Changes::none;
+    switch (choice(tr("Save changes to %1?").arg(QFileInfo(fileName).fileName()), {}, tr("Save"),
+                   tr("Discard"), tr("Cancel"))) {
+    case 1:
+        return saveDiagramFile(fileName) ? Changes::settled : Changes::kept;
+    case 2:
+        return Changes::settled;
+    default:
+        return Changes::kept;
+    }
+}
+
 bool Window1::saveDiagramFile(const QString& name) {
-    const ExerciseState& exercise = document().exercise();
-    const DiagramFile file{document().diagram(), document().display(),
-                           exercise.ended ? 0 : exercise.target};
-    const QString problem = savePicture(diagramFileText(file), name);
+    const QByteArray text = shownFileText(document());
+    const QString problem = savePicture(text, name);
     if (!problem.isEmpty()) {
         choice(tr("%1 could not be saved.").arg(nativeName(name)), problem, tr("OK"), {}, {});
         return false;
     }
     fileName = QFileInfo(name).absoluteFilePath();
+    inFile = text;
     showFileName();
     return true;
 }
 
 void Window1::forgetDiagramFile() {
     fileName.clear();
+    inFile.clear();
     showFileName();
 }
 
@@ -109,9 +138,12 @@ void Window1::showFileName() {
                        : tr("%1 \u2014 Quarzel").arg(QFileInfo(fileName).fileName()));
 }
 
-// New asks the same.
+// New asks the same, unless the question about the file's changes was
+// answered already.
 bool Window1::mayReplaceDiagram() {
     if (ElementDialog::raiseCurrent()) return false;
+    const Changes changes = askAboutChanges();
+    if (changes != Changes::none) return changes == Changes::settled;
     return document().diagram().nc == 0 ||
            choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) == 1;
 }

@@ -24,7 +24,11 @@ void Window1::FileUndo_Action() {
 
 void Window1::FileNew_Action() {
     if (ElementDialog::raiseCurrent()) return;
-    if (choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1) return;
+    const Changes changes = askAboutChanges();
+    if (changes == Changes::kept) return;
+    if (changes == Changes::none &&
+        choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1)
+        return;
     // The exercise ends first, so that its panel shows it over.
     Exercise::end();
     document().startOver();
@@ -48,5 +52,6 @@ void Window1::FileAbout_Action() {
 }
 
 void Window1::FileQuit_Action() {
+    if (askAboutChanges() == Changes::kept) return;
     QCoreApplication::quit();
 }

@@ -128,9 +128,10 @@ void Window1::switchSystem(CrystalSystem system) {
         const Diagram& diagram = document().diagram();
         const bool current = system == diagram.system;
         bool erase = diagram.nsym == 1;
-        if (!erase && !current)
+        if (!erase && !current && askAboutChanges() != Changes::kept)
             erase = choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),
                            {}, tr("Cancel")) == 1;
+        if (erase && !current) forgetDiagramFile(); // a new diagram
         if (erase) document().switchSystem(system);
     }
     showSystemMarks();
