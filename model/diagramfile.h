@@ -5,15 +5,17 @@
 // order, the Display switches and the exercise the diagram answers.
 //
 //   {
-//       "format": "quarzel-diagram",
-//       "version": 1,
-//       "system": "monoclinic",
-//       "start": [0.1, 0.1, 0.1],
+//       "display": {"allElements": false, "equivalentPositions": false,
+//                   "symmetryElements": true},
 //       "entries": ["s2001", "i0000"],
-//       "display": {"symmetryElements": true, "equivalentPositions": false,
-//                   "allElements": false},
-//       "exercise": 14
+//       "exercise": 14,
+//       "format": "quarzel-diagram",
+//       "start": [0.1, 0.1, 0.1],
+//       "system": "monoclinic",
+//       "version": 1
 //   }
+//
+// (the keys in the order Qt writes them).
 //
 // Reading is as strict as the element dialogs: every entry goes through the
 // same checks as one entered by hand.

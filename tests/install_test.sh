@@ -44,6 +44,19 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 [[ -x $prefix/bin/$binary ]] || fail "no binary $binary"
 
+# Diagram files: their type is registered, and the program opens them.
+mime=$prefix/share/mime/packages/$id.xml
+[[ -f $mime ]] || fail "no MIME type at $mime"
+grep -q '<mime-type type="application/x-quarzel-diagram">' "$mime" || fail "no diagram type"
+grep -q '<glob pattern="\*.quarzel"/>' "$mime" || fail "no *.quarzel glob"
+grep -q '^MimeType=.*application/x-quarzel-diagram;' "$desktop" || fail "the entry opens no diagrams"
+grep -q '^Exec=[^ ]* %f$' "$desktop" || fail "the entry passes no file"
+grep -q '<mediatype>application/x-quarzel-diagram</mediatype>' "$metainfo" ||
+    fail "the metainfo lists no diagram type"
+if command -v update-mime-database >/dev/null; then
+    update-mime-database "$prefix/share/mime" 2>/dev/null || fail "update-mime-database refuses the type"
+fi
+
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the entry"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli refuses the metainfo"
 
