@@ -13,6 +13,7 @@
 
 #include <QDropEvent>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -50,6 +51,26 @@ void buildP21c() {
     QCOMPARE(spaceGroupType(shown()).number, 14);
 }
 
+// Presses a question's button.
+ModalScript::Step press(const QString& caption) {
+    return [caption](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box) return dialog->reject();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == caption) return button->click();
+    };
+}
+
+// Chooses the type an exercise asks for.
+ModalScript::Step chooseTarget(const QString& item) {
+    return [item](QDialog* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        if (!input) return dialog->reject();
+        input->setTextValue(item);
+        input->accept();
+    };
+}
+
 } // namespace
 
 class TestDiagramWindow : public QObject {
@@ -70,6 +91,8 @@ class TestDiagramWindow : public QObject {
     void unsavedChangesAsk();
     void closeAsksAboutChanges();
     void unchangedFileAsksAsBefore();
+    void exerciseFileStartsTheExercise_data();
+    void exerciseFileStartsTheExercise();
 
   private:
     QTemporaryDir folder;
@@ -77,6 +100,7 @@ class TestDiagramWindow : public QObject {
 
 void TestDiagramWindow::init() {
     static_cast<App*>(qApp)->opening();
+    window().document().setExercise({});
     window().forgetDiagramFile();
 }
 
@@ -302,6 +326,41 @@ void TestDiagramWindow::unchangedFileAsksAsBefore() {
     triggerItem("FileNew");
     QCOMPARE(erase.question().text, QStringLiteral("Start a new diagram?"));
     QCOMPARE(shown().nc, 0);
+}
+
+void TestDiagramWindow::exerciseFileStartsTheExercise_data() {
+    QTest::addColumn<bool>("include");
+    QTest::newRow("with the elements entered") << true;
+    QTest::newRow("without them") << false;
+}
+
+// A teacher hands out Pnma, with or without a first glide plane; opening the
+// file starts the exercise with what it holds.
+void TestDiagramWindow::exerciseFileStartsTheExercise() {
+    QFETCH(bool, include);
+    enterElement("g112");
+    const QString name = folder.filePath(include ? QStringLiteral("begun.quarzel")
+                                                 : QStringLiteral("blank.quarzel"));
+    {
+        const ModalScript script(
+            {chooseTarget(QStringLiteral("62  Pnma")),
+             press(include ? QStringLiteral("Include") : QStringLiteral("Leave Out")),
+             ModalScript::saveAs(name)});
+        triggerItem("FileSaveExercise");
+        QCOMPARE(script.answered(), (QStringList{"QInputDialog", "QMessageBox", "QFileDialog"}));
+    }
+    QVERIFY(window().diagramFileName().isEmpty()); // the teacher's diagram is not the handout
+    {
+        const Answer erase(QStringLiteral("Erase"));
+        triggerItem("FileNew");
+    }
+    QVERIFY(window().openDiagramFile(name));
+    QCOMPARE(Exercise::target(), 62);
+    QVERIFY(!Exercise::over());
+    QCOMPARE(shown().entries(),
+             include ? std::vector<std::string>{"g112"} : std::vector<std::string>{});
+    QVERIFY2(Exercise::panelText().contains(QStringLiteral("(No. 62)")),
+             qPrintable(Exercise::panelText()));
 }
 
 int main(int argc, char** argv) {

@@ -184,6 +184,7 @@ void TestMainWindow::menus_data() {
     row("FileMenu", "FileOpenDiagram", "Open Diagram\u2026", "Ctrl+Shift+O");
     row("FileMenu", "FileSaveDiagram", "Save Diagram", "Ctrl+Shift+S");
     row("FileMenu", "FileSaveDiagramAs", "Save Diagram As\u2026", "Ctrl+Shift+A");
+    row("FileMenu", "FileSaveExercise", "Save as Exercise\u2026", "");
     row("FileMenu", "FileCheck", "Check for updates", "Ctrl+U");
     row("FileMenu", "FileAbout", "About this program", "");
     row("FileMenu", "FileQuit", "Quit", "Ctrl+Q");
@@ -239,8 +240,8 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
     QCOMPARE(layout("FileMenu"),
              (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot", "FileOpenDiagram",
-                          "FileSaveDiagram", "FileSaveDiagramAs", "-UntitledItem", "FileCheck",
-                          "FileAbout", "FileQuit"}));
+                          "FileSaveDiagram", "FileSaveDiagramAs", "FileSaveExercise",
+                          "-UntitledItem", "FileCheck", "FileAbout", "FileQuit"}));
     // No two items share a shortcut.
     QStringList shortcuts;
     for (QAction* action : Menu::instance().findChildren<QAction*>())

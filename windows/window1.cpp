@@ -267,6 +267,7 @@ void Window1::bindMenuHandlers() {
         {"FileOpenDiagram", &Window1::FileOpenDiagram_Action},
         {"FileSaveDiagram", &Window1::FileSaveDiagram_Action},
         {"FileSaveDiagramAs", &Window1::FileSaveDiagramAs_Action},
+        {"FileSaveExercise", &Window1::FileSaveExercise_Action},
         {"FileCheck", &Window1::FileCheck_Action},
         {"FileAbout", &Window1::FileAbout_Action},
         {"FileQuit", &Window1::FileQuit_Action},

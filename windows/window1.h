@@ -112,6 +112,7 @@ class Window1 : public QMainWindow {
     void FileOpenDiagram_Action();
     void FileSaveDiagram_Action();
     void FileSaveDiagramAs_Action();
+    void FileSaveExercise_Action();
     void showFileName();
     void FileCheck_Action();
     void FileAbout_Action();

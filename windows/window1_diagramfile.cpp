@@ -2,7 +2,9 @@
 // the title.
 #include "windows/window1.h"
 
+#include "model/crystalsystem.h"
 #include "model/diagramfile.h"
+#include "model/spacegrouptype.h"
 #include "output/pictures.h"
 #include "windows/choice.h"
 #include "windows/document.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMimeData>
 
 using namespace Module1;
@@ -176,6 +179,60 @@ void Window1::FileSaveDiagramAs_Action() {
     dialog.setDefaultSuffix(QStringLiteral("quarzel"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     saveDiagramFile(dialog.selectedFiles().first());
+}
+
+namespace {
+
+// The type an exercise file is to ask for: the exercise going on, or one
+// chosen from the buildable types; 0 when none was chosen.
+int exerciseTarget(QWidget* parent, const ExerciseState& exercise) {
+    if (exercise.target != 0 && !exercise.ended) return exercise.target;
+    QStringList items;
+    for (const TablesType& type : tablesTypes())
+        if (type.unbuildable.empty())
+            items << QStringLiteral("%1  %2")
+                         .arg(type.number)
+                         .arg(QString::fromStdString(type.symbol));
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("ExerciseTargetChoice"));
+    dialog.setWindowTitle(QCoreApplication::translate("Window1", "Save as Exercise"));
+    dialog.setLabelText(
+        QCoreApplication::translate("Window1", "Which space group is to be built?"));
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    return dialog.textValue().section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+} // namespace
+
+// An exercise to hand out: the type to build and, if the teacher wants, the
+// elements entered so far, in the type's crystal system.
+void Window1::FileSaveExercise_Action() {
+    if (ElementDialog::raiseCurrent()) return;
+    const int target = exerciseTarget(this, document().exercise());
+    if (target == 0) return;
+    const Diagram& shown = document().diagram();
+    Diagram start;
+    start.system = systemOfType(target);
+    (void)start.moveStart(shown.start());
+    DiagramFile file{start, document().display(), target};
+    if (shown.nc > 0 && shown.system == start.system) {
+        const Integer answer = choice(tr("Include the elements entered so far?"), {}, tr("Include"),
+                                      tr("Leave Out"), tr("Cancel"));
+        if (answer != 1 && answer != 2) return;
+        if (answer == 1) file.diagram = shown;
+    }
+    QFileDialog dialog(this, tr("Save as Exercise"), tr("exercise.quarzel"));
+    dialog.setObjectName(QStringLiteral("SaveExercise"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(nameFilter());
+    dialog.setDefaultSuffix(QStringLiteral("quarzel"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString name = dialog.selectedFiles().first();
+    const QString problem = savePicture(diagramFileText(file), name);
+    if (!problem.isEmpty())
+        choice(tr("%1 could not be saved.").arg(nativeName(name)), problem, tr("OK"), {}, {});
 }
 
 void Window1::dragEnterEvent(QDragEnterEvent* event) {
