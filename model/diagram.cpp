@@ -149,12 +149,20 @@ bool allowedIn(CrystalSystem system, const Element& element) {
     }
 }
 
+namespace {
+
+// A centering writes a column for each translation it adds (P its identity);
+// every other element writes one.
+Integer operationsOf(const Element& element) {
+    if (element.kind != Element::Kind::centering) return 1;
+    return Integer(std::max<std::size_t>(1, centeringTranslations(element.centering).size()));
+}
+
+} // namespace
+
 Integer operations_added(const QString& entry) {
     const auto e = completeElement(entry);
-    if (!e) return 0;
-    // A centering writes a column for each translation it adds (P its
-    // identity); every other element writes one.
-    return Integer(std::max<std::size_t>(1, centeringTranslations(e->centering).size()));
+    return e ? operationsOf(*e) : 0;
 }
 
 Table<Single, 3, 3, maxOperations> Diagram::identityOperations() {
@@ -318,10 +326,7 @@ bool Diagram::make_equiv() {
 }
 
 Fit Diagram::append(const Element& element) {
-    const Integer count =
-        element.kind == Element::Kind::centering
-            ? Integer(std::max<std::size_t>(1, centeringTranslations(element.centering).size()))
-            : 1;
+    const Integer count = operationsOf(element);
     if (nsym + count > maxOperations) return Fit::tooManyOperations;
     Diagram d = *this;
     writeOperations(d, d.nsym + 1, element);
@@ -373,19 +378,6 @@ bool Diagram::operator==(const Diagram& other) const {
     for (Integer i = 1; i <= nc; ++i)
         if (comm(i) != other.comm(i)) return false;
     return true;
-}
-
-void Diagram::remove_earlier_centering() {
-    Integer i = 1;
-    while (i < nc) {
-        if (comm(i).startsWith(QLatin1Char('L'))) {
-            for (Integer m = i; m < nc; ++m)
-                comm(m) = comm(m + 1);
-            nc -= 1;
-        } else {
-            i += 1;
-        }
-    }
 }
 
 } // namespace Module1

@@ -123,9 +123,6 @@ struct Diagram {
     // order, and regenerates the positions from the starting point.
     [[nodiscard]] Fit rebuild_operations();
 
-    // Removes every centering entry but the newest entry of the log.
-    void remove_earlier_centering();
-
     // Equal diagrams hold the same system, operations, positions, log and
     // centering; the cells past the counts are not compared.
     bool operator==(const Diagram& other) const;

@@ -289,10 +289,7 @@ void TestDiagramWindow::unsavedChangesAsk() {
     if (answer != QLatin1String("Cancel") && action == QLatin1String("FileOpenDiagram"))
         steps << ModalScript::saveAs(name);
     if (answer != QLatin1String("Cancel") && action == QLatin1String("SymmetryMonoclinic"))
-        steps << [](QDialog* dialog) {
-            for (QAbstractButton* button : qobject_cast<QMessageBox*>(dialog)->buttons())
-                if (button->text() == QLatin1String("Erase")) button->click();
-        };
+        steps << press(QStringLiteral("Erase"));
     {
         const ModalScript script(steps);
         if (action == QLatin1String("Tables"))

@@ -58,6 +58,17 @@ std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
     return read;
 }
 
+// Writes a diagram file, all or nothing, as pictures are saved, or says why
+// it could not.
+bool writeFile(const QString& fileName, const QByteArray& text) {
+    const QString problem = savePicture(text, fileName);
+    if (problem.isEmpty()) return true;
+    choice(
+        QCoreApplication::translate("Window1", "%1 could not be saved.").arg(nativeName(fileName)),
+        problem, QCoreApplication::translate("Window1", "OK"), {}, {});
+    return false;
+}
+
 // A local file among dropped things.
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
@@ -118,11 +129,7 @@ Window1::Changes Window1::askAboutChanges() {
 
 bool Window1::saveDiagramFile(const QString& name) {
     const QByteArray text = shownFileText(document());
-    const QString problem = savePicture(text, name);
-    if (!problem.isEmpty()) {
-        choice(tr("%1 could not be saved.").arg(nativeName(name)), problem, tr("OK"), {}, {});
-        return false;
-    }
+    if (!writeFile(name, text)) return false;
     fileName = QFileInfo(name).absoluteFilePath();
     inFile = text;
     showFileName();
@@ -230,9 +237,7 @@ void Window1::FileSaveExercise_Action() {
     dialog.setDefaultSuffix(QStringLiteral("quarzel"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString name = dialog.selectedFiles().first();
-    const QString problem = savePicture(diagramFileText(file), name);
-    if (!problem.isEmpty())
-        choice(tr("%1 could not be saved.").arg(nativeName(name)), problem, tr("OK"), {}, {});
+    writeFile(name, diagramFileText(file));
 }
 
 void Window1::dragEnterEvent(QDragEnterEvent* event) {
