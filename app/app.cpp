@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/quitsignals.h"
+
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/preferences.h"
@@ -35,5 +37,15 @@ void App::opening() {
                          Integer(double(window.content()->height()) / 2.0));
     window.show();
     window.refresh();
+    quitOnSignals();
     about();
+}
+
+// Logout, shutdown and Ctrl+C in a terminal ask the program to quit, as the
+// File menu's Quit does.
+void App::quitOnSignals() {
+    QuitSignals* quitting = QuitSignals::install();
+    if (!quitting) return;
+    connect(quitting, &QuitSignals::quitRequested, &Window1::instance(), &Window1::requestQuit,
+            Qt::UniqueConnection);
 }

@@ -12,4 +12,6 @@ class App : public QApplication {
     // The start-up handler: start values, check marks, the empty diagram, the
     // first paint and the introduction.
     void opening();
+    // SIGTERM and SIGINT become a quit request to the main window.
+    void quitOnSignals();
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -39,6 +41,19 @@ class ModalScript {
         return [fileName](QDialog* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             if (!files) return dialog->reject();
+            files->selectFile(fileName);
+            static_cast<QDialog*>(files)->accept();
+        };
+    }
+    // Chooses the file type from the dialog's list as a user does, with the
+    // keyboard, then saves under the given name.
+    static Step saveAsType(int type, const QString& fileName) {
+        return [type, fileName](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            if (!files || !types) return dialog->reject();
+            for (int i = types->currentIndex(); i < type; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
             files->selectFile(fileName);
             static_cast<QDialog*>(files)->accept();
         };

@@ -15,9 +15,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -116,20 +116,6 @@ class FileSizeLimit {
     rlimit before{};
     void (*handler)(int);
 };
-
-// Chooses the file type from the dialog's list as a user does, with the
-// keyboard, then saves under the given name.
-ModalScript::Step saveAsType(int type, const QString& fileName) {
-    return [type, fileName](QDialog* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-        if (!files || !types) return dialog->reject();
-        for (int i = types->currentIndex(); i < type; ++i)
-            QTest::keyClick(types, Qt::Key_Down);
-        files->selectFile(fileName);
-        static_cast<QDialog*>(files)->accept();
-    };
-}
 
 // Reads a message box's text and presses its only button.
 ModalScript::Step readMessage(QString& text) {
@@ -428,8 +414,8 @@ void TestOutput::saveSkipsCancelledDialog() {
     const Geometry screen = screenGeometry();
     {
         const ModalScript script({ModalScript::cancel(),
-                                  saveAsType(1, folder.filePath("bc.svg")),
-                                  saveAsType(2, folder.filePath("ac.pdf"))});
+                                  ModalScript::saveAsType(1, folder.filePath("bc.svg")),
+                                  ModalScript::saveAsType(2, folder.filePath("ac.pdf"))});
         triggerItem("FileSavePlot");
         QCOMPARE(script.answered(), (QStringList{"QFileDialog", "QFileDialog", "QFileDialog"}));
     }
@@ -493,7 +479,7 @@ void TestOutput::saveFailureIsReported() {
     const Geometry screen = screenGeometry();
     Question told;
     {
-        const ModalScript script({saveAsType(type, folder.filePath("missing/" + name)),
+        const ModalScript script({ModalScript::saveAsType(type, folder.filePath("missing/" + name)),
                                   [&told](QDialog* dialog) {
                                       auto* box = qobject_cast<QMessageBox*>(dialog);
                                       if (!box) return dialog->reject();
@@ -530,8 +516,8 @@ void TestOutput::saveDialogOffersThreeTypes() {
     };
     const ModalScript script({look, ModalScript::cancel(), ModalScript::cancel()});
     triggerItem("FileSavePlot");
-    QCOMPARE(filters, (QStringList{"PNG picture (*.png)", "SVG drawing (*.svg)",
-                                   "PDF document (*.pdf)"}));
+    QCOMPARE(filters,
+             (QStringList{"PNG picture (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
     QCOMPARE(names, (QStringList{"ab.png", "ab.svg", "ab.pdf"}));
 }
 
@@ -540,13 +526,20 @@ void TestOutput::savedFormatFollowsTypeAndName_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("PNG as suggested") << 0 << "ab.png" << "ab.png" << QByteArray("\x89PNG");
-    QTest::newRow("SVG") << 1 << "ab.svg" << "ab.svg" << QByteArray("<?xml");
-    QTest::newRow("PDF") << 2 << "ab.pdf" << "ab.pdf" << QByteArray("%PDF");
-    QTest::newRow("PNG without suffix") << 0 << "ab" << "ab.png" << QByteArray("\x89PNG");
-    QTest::newRow("PDF without suffix") << 2 << "ab" << "ab.pdf" << QByteArray("%PDF");
-    QTest::newRow("SVG named against PDF") << 2 << "ab.svg" << "ab.svg" << QByteArray("<?xml");
-    QTest::newRow("PNG named against SVG") << 1 << "ab.png" << "ab.png" << QByteArray("\x89PNG");
+    QTest::newRow("PNG as suggested") << 0 << "ab.png"
+                                      << "ab.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << 1 << "ab.svg"
+                         << "ab.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF") << 2 << "ab.pdf"
+                         << "ab.pdf" << QByteArray("%PDF");
+    QTest::newRow("PNG without suffix") << 0 << "ab"
+                                        << "ab.png" << QByteArray("\x89PNG");
+    QTest::newRow("PDF without suffix") << 2 << "ab"
+                                        << "ab.pdf" << QByteArray("%PDF");
+    QTest::newRow("SVG named against PDF") << 2 << "ab.svg"
+                                           << "ab.svg" << QByteArray("<?xml");
+    QTest::newRow("PNG named against SVG") << 1 << "ab.png"
+                                           << "ab.png" << QByteArray("\x89PNG");
 }
 
 void TestOutput::savedFormatFollowsTypeAndName() {
@@ -557,8 +550,8 @@ void TestOutput::savedFormatFollowsTypeAndName() {
     setSavingFactor(1);
     QTemporaryDir folder;
     {
-        const ModalScript script({saveAsType(type, folder.filePath(typed)), ModalScript::cancel(),
-                                  ModalScript::cancel()});
+        const ModalScript script({ModalScript::saveAsType(type, folder.filePath(typed)),
+                                  ModalScript::cancel(), ModalScript::cancel()});
         triggerItem("FileSavePlot");
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
@@ -574,7 +567,8 @@ void TestOutput::otherPictureKindIsRefused() {
     {
         const ModalScript script({ModalScript::saveAs(folder.filePath("x.jpg")), readMessage(told),
                                   [&offeredAgain](QDialog* dialog) {
-                                      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                                      if (auto* name =
+                                              dialog->findChild<QLineEdit*>("fileNameEdit"))
                                           offeredAgain = name->text();
                                       dialog->reject();
                                   },
@@ -607,9 +601,10 @@ void TestOutput::suffixAddedToExistingFileAsks() {
         };
     };
     {
-        const ModalScript script({saveAsType(2, folder.filePath("ab")), answer("Cancel"),
-                                  saveAsType(2, folder.filePath("ab")), answer("Replace"),
-                                  ModalScript::cancel(), ModalScript::cancel()});
+        const ModalScript script({ModalScript::saveAsType(2, folder.filePath("ab")),
+                                  answer("Cancel"),
+                                  ModalScript::saveAsType(2, folder.filePath("ab")),
+                                  answer("Replace"), ModalScript::cancel(), ModalScript::cancel()});
         triggerItem("FileSavePlot");
     }
     QCOMPARE(asked.size(), 2);
@@ -644,8 +639,8 @@ void TestOutput::busySaveCanBeCancelled() {
             else
                 progress->findChild<QPushButton*>()->click();
         });
-        const ModalScript none({ModalScript::cancel(), ModalScript::cancel(),
-                                ModalScript::cancel()});
+        const ModalScript none(
+            {ModalScript::cancel(), ModalScript::cancel(), ModalScript::cancel()});
         triggerItem("FileSavePlot");
         QCOMPARE(none.answered(), QStringList());
     }
@@ -672,8 +667,8 @@ void TestOutput::paintDuringSaveSeesTheScreen() {
             ++paints;
             if (ab->grab().toImage() != before) ++different;
         });
-        const ModalScript script({ModalScript::cancel(), ModalScript::cancel(),
-                                  ModalScript::cancel()});
+        const ModalScript script(
+            {ModalScript::cancel(), ModalScript::cancel(), ModalScript::cancel()});
         triggerItem("FileSavePlot");
     }
     QVERIFY(paints >= 3);
@@ -692,8 +687,8 @@ void TestOutput::closeDuringSaveIsHonouredAfter() {
             window.close();
             openAfterAsking = window.isVisible();
         });
-        const ModalScript script({ModalScript::cancel(), ModalScript::cancel(),
-                                  ModalScript::cancel()});
+        const ModalScript script(
+            {ModalScript::cancel(), ModalScript::cancel(), ModalScript::cancel()});
         triggerItem("FileSavePlot");
         QCOMPARE(script.answered().size(), 3);
     }

@@ -36,6 +36,7 @@ bool isInput(QEvent::Type type) {
 
 SaveBusy::SaveBusy(QWidget* mainWindow) : window(mainWindow) {
     clock.start();
+    running = this;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
 }
@@ -47,6 +48,7 @@ SaveBusy::~SaveBusy() {
 void SaveBusy::end() {
     if (!busy) return;
     busy = false;
+    if (running == this) running = nullptr;
     qApp->removeEventFilter(this);
     delete dialog.data();
     QGuiApplication::restoreOverrideCursor();
@@ -58,6 +60,11 @@ bool SaveBusy::progress(double done) {
     if (dialog) dialog->setValue(int(done * 1000));
     QCoreApplication::processEvents();
     return !cancelled;
+}
+
+void SaveBusy::stopForQuit() {
+    cancelled = true;
+    closeWanted = true;
 }
 
 void SaveBusy::showDialog() {

@@ -31,6 +31,10 @@ class SaveBusy : public QObject {
     void end();
     // Whether the main window was asked to close while busy.
     bool closeRequested() const { return closeWanted; }
+    // Stops the save as Cancel does, and closes the main window after it.
+    void stopForQuit();
+    // The save under way, if any.
+    static SaveBusy* current() { return running; }
 
     // How long the work goes on before the progress dialog shows.
     static inline int showAfter = 500; // milliseconds
@@ -39,6 +43,7 @@ class SaveBusy : public QObject {
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
   private:
+    static inline SaveBusy* running = nullptr;
     bool belongsToDialog(QObject* receiver) const;
     void showDialog();
 

@@ -52,6 +52,10 @@ class Window1 : public QMainWindow {
     // saved: there were none (or no file), they were saved or let go, or
     // the student kept them by cancelling.
     enum class Changes { none, settled, kept };
+    // A quit asked for from outside the windows, as by a signal: a save being
+    // drawn stops as Cancel stops it, open dialogs are cancelled, and the
+    // window then closes as File → Quit would close it.
+    void requestQuit();
     Changes askAboutChanges();
     bool unsavedChanges() const;
 

@@ -8,10 +8,13 @@
 #include "windows/elementdialog.h"
 #include "windows/exercise.h"
 #include "windows/printer.h"
+#include "windows/savebusy.h"
 #include "windows/saveplot.h"
 #include "windows/windowdownload.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 using namespace Module1;
 
@@ -49,6 +52,20 @@ void Window1::FileCheck_Action() {
 
 void Window1::FileAbout_Action() {
     about();
+}
+
+void Window1::requestQuit() {
+    if (SaveBusy* save = SaveBusy::current()) {
+        save->stopForQuit();
+        return;
+    }
+    // A dialog's own loop runs under it; the window closes once it is gone.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+        QTimer::singleShot(0, this, &Window1::requestQuit);
+        return;
+    }
+    close();
 }
 
 void Window1::FileQuit_Action() {
