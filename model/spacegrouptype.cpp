@@ -478,4 +478,67 @@ std::vector<std::string> settingEntries(int hall) {
     return entries;
 }
 
+std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool monoclinic,
+                                const std::vector<std::array<double, 3>>& points) {
+    // Each point's orbit is one kind of atom; the seeds' orbits after them
+    // keep the crystal's symmetry down to the group's.
+    std::vector<std::array<double, 3>> positions;
+    std::vector<int> kinds;
+    std::vector<std::size_t> firstOf;
+    const auto addOrbit = [&](const double* point, int kind) {
+        std::vector<std::array<double, 3>> orbit;
+        for (const GroupOperation& op : group) {
+            std::array<double, 3> image{};
+            for (int i = 0; i < 3; ++i) {
+                double x = double(op.w[i]) / translationUnit;
+                for (int j = 0; j < 3; ++j)
+                    x += op.W[i][j] * point[j];
+                image[i] = x - std::floor(x);
+            }
+            const bool seen = std::any_of(orbit.begin(), orbit.end(), [&](const auto& p) {
+                for (int i = 0; i < 3; ++i) {
+                    const double d = std::abs(p[i] - image[i]);
+                    if (std::min(d, 1 - d) > 1e-6) return false;
+                }
+                return true;
+            });
+            if (!seen) orbit.push_back(image);
+        }
+        for (const auto& p : orbit) {
+            positions.push_back(p);
+            kinds.push_back(kind);
+        }
+    };
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        firstOf.push_back(positions.size());
+        addOrbit(points[n].data(), int(n) + 1);
+    }
+    for (int s = 0; s < 3; ++s)
+        addOrbit(seeds[s], int(points.size()) + s + 1);
+    const Matrix cell = cellOf(monoclinic);
+    double lattice[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            lattice[i][j] = cell[i][j];
+    const Dataset dataset(spg_get_dataset(lattice,
+                                          reinterpret_cast<double(*)[3]>(positions.data()),
+                                          kinds.data(), int(positions.size()), symmetryTolerance));
+    if (!dataset || dataset->spacegroup_number == 0) return {};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzA";
+    std::vector<SiteName> names;
+    for (const std::size_t first : firstOf) {
+        const int w = dataset->wyckoffs[first];
+        SiteName name;
+        name.letter = w >= 0 && w < int(sizeof letters) - 1 ? letters[w] : '?';
+        name.symmetry = dataset->site_symmetry_symbols[first];
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string pointGroupSymbol(int number) {
+    const int hall = firstHall(number);
+    return hall ? std::string(spg_get_spacegroup_type(hall).pointgroup_international) : "";
+}
+
 } // namespace Module1

@@ -96,4 +96,20 @@ std::vector<GroupOperation> settingOperations(int hall);
 // one; empty for a setting that cannot be built.
 std::vector<std::string> settingEntries(int hall);
 
+// The library's name for a point's place in the group: its Wyckoff letter
+// ('a', 'b', …, 'z', 'A') and its site-symmetry symbol, oriented along the
+// standard setting's axes (".m.", "2/m", "-1").
+struct SiteName {
+    char letter = '?';
+    std::string symmetry;
+};
+
+// The names of the places of the points, each point taken with its images
+// under the group. Empty when the library cannot name them.
+std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool monoclinic,
+                                const std::vector<std::array<double, 3>>& points);
+
+// The type's crystal class in the Tables' symbol: "mmm", "2/m", "mm2".
+std::string pointGroupSymbol(int number);
+
 } // namespace Module1
