@@ -2,13 +2,14 @@
 #include "elemententry.h"
 #include "generalposition.h"
 #include "questions.h"
+#include "model/spacegrouptype.h"
 #include "windows/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -28,15 +29,15 @@ QWidget* groupWindow() {
     return window && window->isVisible() ? window : nullptr;
 }
 
-QPlainTextEdit* groupTextArea() {
+QTextEdit* groupTextArea() {
     QWidget* window = groupWindow();
-    return window ? window->findChild<QPlainTextEdit*>("GroupText") : nullptr;
+    return window ? window->findChild<QTextEdit*>("GroupText") : nullptr;
 }
 
 // What the open window shows; opened through the Display menu when it is not.
 QString shown() {
     if (!groupWindow()) triggerItem("Windowgroup");
-    QPlainTextEdit* text = groupTextArea();
+    QTextEdit* text = groupTextArea();
     return text ? text->toPlainText() : QStringLiteral("<no space-group window>");
 }
 
@@ -102,6 +103,8 @@ class TestGroupWindow : public QObject {
   private slots:
     void init();
     void cleanup();
+    void wyckoffPositionsAndClass_data();
+    void wyckoffPositionsAndClass();
 
     void standardSettings_data();
     void standardSettings();
@@ -288,7 +291,7 @@ void TestGroupWindow::shiftedOrigins() {
     enterAll(monoclinic, entries);
     const QStringList lines = shownLines();
     QCOMPARE(lines.value(0), name);
-    QCOMPARE(lines.value(1), QStringLiteral("Origin shift to the standard setting: 1/4, 1/4, 1/4"));
+    QCOMPARE(lines.value(2), QStringLiteral("Origin shift to the standard setting: 1/4, 1/4, 1/4"));
     QVERIFY(!shown().contains("Transformation"));
     const Point p{0.25f, 0.25f, 0.25f};
     const Point start{0.1f - p[0], 0.1f - p[1], 0.1f - p[2]};
@@ -315,15 +318,15 @@ void TestGroupWindow::singleMirror() {
     const QStringList lines = shownLines();
     QCOMPARE(lines.value(0), QStringLiteral("P 1 m 1 (No. 6)"));
     if (transformation.isEmpty()) {
-        QVERIFY(!lines.value(1).startsWith("Transformation"));
+        QVERIFY(!lines.value(2).startsWith("Transformation"));
         return;
     }
-    QVERIFY2(lines.value(1).startsWith("Transformation to the standard setting: a' = "),
-             qPrintable(lines.value(1)));
-    QVERIFY2(QRegularExpression(transformation + ",").match(lines.value(1)).hasMatch(),
-             qPrintable(lines.value(1)));
+    QVERIFY2(lines.value(2).startsWith("Transformation to the standard setting: a' = "),
+             qPrintable(lines.value(2)));
+    QVERIFY2(QRegularExpression(transformation + ",").match(lines.value(2)).hasMatch(),
+             qPrintable(lines.value(2)));
     // The mirror at a quarter keeps its place: the standard origin is on it.
-    const QString origin = lines.value(2);
+    const QString origin = lines.value(3);
     QCOMPARE(origin.startsWith("Origin shift"), entry.endsWith('1'));
 }
 
@@ -371,7 +374,7 @@ void TestGroupWindow::followsTheDiagram() {
     const QPointer<QWidget> window = groupWindow();
     QVERIFY(window);
     const auto first = [] {
-        QPlainTextEdit* text = groupTextArea();
+        QTextEdit* text = groupTextArea();
         return text ? text->toPlainText().section('\n', 0, 0) : QString();
     };
     useSystem(true);
@@ -402,7 +405,7 @@ void TestGroupWindow::followsTheDiagram() {
 void TestGroupWindow::textCanBeCopied() {
     enterAll(false, {"m10", "g202", "m31", "L3"});
     shown();
-    QPlainTextEdit* text = groupTextArea();
+    QTextEdit* text = groupTextArea();
     QVERIFY(text);
     QApplication::clipboard()->clear();
     text->setFocus();
@@ -429,6 +432,58 @@ void TestGroupWindow::listsTheElements() {
         "implied  inversion centre 1\u0304 at \u00bc, \u00bc, 0"};
     QCOMPARE(elements, expected);
     QCOMPARE(lines.value(heading + 7), QString());
+}
+
+// The page heads the group with its crystal class and lists its Wyckoff
+// positions as the Tables do, the general one first, marking the one the
+// starting point lies on; a centred group's translations head the table.
+void TestGroupWindow::wyckoffPositionsAndClass_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QString>("classLine");
+    QTest::addColumn<QStringList>("rows");
+    const auto tables = [](int number) {
+        QStringList entries;
+        for (const std::string& entry : Module1::tablesEntries(number))
+            entries << QString::fromStdString(entry);
+        return entries;
+    };
+    QTest::newRow("Pnma, start on the mirror")
+        << false << tables(62) << QStringList{"0.1", "0.25", "0.2"}
+        << "Point group mmm of order 8, Laue class mmm, orthorhombic"
+        << QStringList{"Wyckoff positions",
+                       "Mult.  Letter  Site symmetry  Coordinates",
+                       "   8   d       1              x,y,z   -x+1/2,-y,z+1/2   -x,y+1/2,-z   "
+                       "x+1/2,-y+1/2,-z+1/2   -x,-y,-z   x+1/2,y,-z+1/2   x,-y+1/2,z   "
+                       "-x+1/2,y+1/2,z+1/2",
+                       "   4   c       .m.            x,1/4,z   -x+1/2,3/4,z+1/2   -x,3/4,-z   "
+                       "x+1/2,1/4,-z+1/2   \u2190 the starting point",
+                       "   4   b       1\u0304              0,0,1/2   1/2,0,0   0,1/2,1/2   1/2,1/2,0",
+                       "   4   a       1\u0304              0,0,0   1/2,0,1/2   0,1/2,0   1/2,1/2,1/2"};
+    QTest::newRow("C2/c, start off every element")
+        << true << tables(15) << QStringList{"0.1", "0.1", "0.1"}
+        << "Point group 2/m of order 4, Laue class 2/m, monoclinic"
+        << QStringList{"Wyckoff positions", "(0,0,0)+ (1/2,1/2,0)+",
+                       "Mult.  Letter  Site symmetry  Coordinates",
+                       "   8   f       1              x,y,z   -x,y,-z+1/2   -x,-y,-z   x,-y,z+1/2"
+                       "   \u2190 the starting point",
+                       "   4   e       2              0,y,1/4   0,-y,3/4"};
+}
+
+void TestGroupWindow::wyckoffPositionsAndClass() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, start);
+    QFETCH(QString, classLine);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, monoclinic);
+    enterAll(monoclinic, entries);
+    typeStart(start[0], start[1], start[2]);
+    const QStringList lines = shownLines();
+    QCOMPARE(lines.value(1), classLine);
+    const qsizetype heading = lines.indexOf(QStringLiteral("Wyckoff positions"));
+    QVERIFY2(heading > 0, qPrintable(shown()));
+    QCOMPARE(lines.mid(heading, rows.size()), rows);
 }
 
 int main(int argc, char** argv) {

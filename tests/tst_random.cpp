@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPixmap>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -771,7 +771,7 @@ void Session::checkInvariants() {
 // Once opened, the space-group window names the group of the diagram as it
 // now stands, whatever came before.
 void Session::checkGroupWindow() {
-    const auto* text = Window1::instance().findChild<QPlainTextEdit*>(QStringLiteral("GroupText"));
+    const auto* text = Window1::instance().findChild<QTextEdit*>(QStringLiteral("GroupText"));
     if (!text || !text->isVisible() || ++groupChecks % groupCheckEvery != 0) return;
     hit(QStringLiteral("space group shown"));
     const QString shown = text->toPlainText();

@@ -5,6 +5,7 @@
 #include "model/groupoperation.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
+#include "model/wyckoff.h"
 #include "windows/document.h"
 #include "windows/window1.h"
 
@@ -123,19 +124,88 @@ QStringList positionLines(const Diagram& d) {
     return lines;
 }
 
+// "mmm, Laue class mmm, orthorhombic": the crystal class under the name.
+QString classLine(const GroupClass& c) {
+    return tr("Point group %1 of order %2, Laue class %3, %4")
+        .arg(text(c.pointGroup))
+        .arg(c.order)
+        .arg(text(c.laueClass), text(c.system));
+}
+
+// Pads to a width in characters as they show: a combining bar takes none.
+QString padded(const QString& s, int width) {
+    int shown = 0;
+    for (const QChar c : s)
+        shown += c.category() == QChar::Mark_NonSpacing ? 0 : 1;
+    return s + QString(std::max(0, width - shown), QLatin1Char(' '));
+}
+
+QString siteText(const std::string& symbol) {
+    return text(symbol).replace(QStringLiteral("-1"), QStringLiteral("1\u0304"));
+}
+
+// The Tables' table of positions: the general one first, then from the
+// highest letter down to a; the starting point's row is marked.
+QStringList wyckoffLines(const std::vector<GroupOperation>& group, const SpaceGroupType& type,
+                         const Diagram& d) {
+    const auto positions = wyckoffPositions(group, type, d.monoclinic());
+    if (positions.empty()) return {};
+    const auto start = d.start();
+    const auto at = positionOf(group, positions, {start[0], start[1], start[2]});
+    QStringList lines{tr("Wyckoff positions")};
+    const auto centering = centeringVectors(group);
+    if (!centering.empty()) {
+        QString plus = QStringLiteral("(0,0,0)+");
+        for (const auto& t : centering)
+            plus += QStringLiteral(" (%1,%2,%3)+")
+                        .arg(text(fraction(t[0])), text(fraction(t[1])), text(fraction(t[2])));
+        lines << plus;
+    }
+    lines << padded(tr("Mult."), 7) + padded(tr("Letter"), 8) + padded(tr("Site symmetry"), 15) +
+                 tr("Coordinates");
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
+        QStringList points;
+        for (const Representative& r : p->representatives)
+            points << text(representativeText(r));
+        QString row = padded(QString::number(p->multiplicity).rightJustified(4), 7) +
+                      padded(QString(QLatin1Char(p->letter)), 8) +
+                      padded(siteText(p->siteSymmetry), 15) + points.join(QStringLiteral("   "));
+        if (at && &positions[*at] == &*p) row += tr("   \u2190 the starting point");
+        lines << row;
+    }
+    return lines;
+}
+
 } // namespace
 
-QString groupText(const Diagram& diagram) {
+GroupPage groupPage(const Diagram& diagram) {
+    GroupPage page;
     const auto group = closure(diagramOperations(diagram));
-    QStringList lines;
     if (group) {
-        lines << typeLines(spaceGroupType(*group, diagram.monoclinic())) << QString()
-              << operationLines(listing(*group)) << QString()
-              << elementLines(*group, diagram.entries());
+        const SpaceGroupType type = spaceGroupType(*group, diagram.monoclinic());
+        QStringList head = typeLines(type);
+        page.title = head.takeFirst();
+        if (type.number != 0) page.subtitle << classLine(groupClass(*group, type.number));
+        page.subtitle << head;
+        page.sections.push_back(operationLines(listing(*group)));
+        page.sections.push_back(elementLines(*group, diagram.entries()));
+        if (type.number != 0) {
+            const QStringList wyckoff = wyckoffLines(*group, type, diagram);
+            if (!wyckoff.isEmpty()) page.sections.push_back(wyckoff);
+        }
     } else {
-        lines << tr("The operations do not form a space group.");
+        page.title = tr("The operations do not form a space group.");
     }
-    lines << QString() << positionLines(diagram);
+    page.sections.push_back(positionLines(diagram));
+    return page;
+}
+
+QString groupText(const Diagram& diagram) {
+    const GroupPage page = groupPage(diagram);
+    QStringList lines{page.title};
+    lines << page.subtitle;
+    for (const QStringList& section : page.sections)
+        lines << QString() << section;
     return lines.join(QLatin1Char('\n'));
 }
 

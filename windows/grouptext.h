@@ -3,11 +3,26 @@
 #include "model/diagram.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The space-group window's page, laid out as the Tables lay out a group's:
+// the name, the crystal class and the way to the standard setting at the top,
+// then the operations, the elements, the Wyckoff positions and the
+// equivalent positions, each a heading over an aligned table of lines.
+struct GroupPage {
+    QString title;
+    QStringList subtitle;
+    std::vector<QStringList> sections; // each begins with its heading
+};
+GroupPage groupPage(const Module1::Diagram& diagram);
 
 // What the space-group window says about the diagram as it stands: the type
 // of the group its operations generate, with the way to the standard setting,
-// every operation in the International Tables' form, and the equivalent
-// positions of the starting point.
+// every operation in the International Tables' form, its Wyckoff positions,
+// and the equivalent positions of the starting point: the page as plain text,
+// one line per row, as it is copied.
 QString groupText(const Module1::Diagram& diagram);
 // That of the diagram on screen.
 QString groupText();

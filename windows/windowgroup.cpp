@@ -9,11 +9,53 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+// Lays the page out: the name large, headings bold, the tables in a fixed
+// font so that their columns line up. Each line is a block of its own, so
+// that the page copies as plain text, one line per row.
+void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
+    document.clear();
+    QTextCursor cursor(&document);
+    QTextCharFormat title;
+    title.setFontWeight(QFont::Bold);
+    title.setFontPointSize(base.pointSizeF() * 1.5);
+    QTextCharFormat plain;
+    plain.setFont(base);
+    QTextCharFormat heading = plain;
+    heading.setFontWeight(QFont::Bold);
+    heading.setFontPointSize(base.pointSizeF() * 1.15);
+    QTextCharFormat table;
+    table.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QTextCharFormat marked = table;
+    marked.setFontWeight(QFont::Bold);
+
+    cursor.insertText(page.title, title);
+    for (const QString& line : page.subtitle) {
+        cursor.insertBlock();
+        cursor.insertText(line, plain);
+    }
+    for (const QStringList& section : page.sections) {
+        cursor.insertBlock();
+        cursor.insertBlock();
+        cursor.insertText(section.value(0), heading);
+        for (qsizetype n = 1; n < section.size(); ++n) {
+            cursor.insertBlock();
+            const bool start = section[n].contains(QChar(0x2190));
+            cursor.insertText(section[n], start ? marked : table);
+        }
+    }
+}
+
+} // namespace
 
 void WindowGroup::open() {
     static QPointer<WindowGroup> window;
@@ -40,12 +82,12 @@ WindowGroup::WindowGroup()
     setWindowTitle(tr("Space Group"));
     resize(560, 600);
 
-    text = new QPlainTextEdit(this);
+    text = new QTextEdit(this);
     text->setObjectName(QStringLiteral("GroupText"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setLineWrapMode(QTextEdit::NoWrap);
+    text->setAcceptRichText(false);
     // The exercise in progress, above the group's text.
     exercisePanel = new QWidget(this);
     exercisePanel->setObjectName(QStringLiteral("ExercisePanel"));
@@ -101,5 +143,5 @@ void WindowGroup::follow() {
     const Module1::Diagram& diagram = Window1::instance().document().diagram();
     if (shownDiagram && *shownDiagram == diagram) return;
     shownDiagram = diagram;
-    text->setPlainText(groupText(diagram));
+    layOut(*text->document(), groupPage(diagram), font());
 }

@@ -7,12 +7,13 @@
 #include <optional>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QWidget;
 
-// A floating window naming the space group of the diagram, with its
-// operations and the equivalent positions; it follows every change of the
+// A floating window naming the space group of the diagram and its crystal
+// class, with its operations, elements, Wyckoff positions and the equivalent
+// positions, laid out as a page of the Tables; it follows every change of the
 // diagram while it is open, and its text can be selected and copied.
 class WindowGroup : public QWidget {
     Q_OBJECT
@@ -29,7 +30,7 @@ class WindowGroup : public QWidget {
 
     void followExercise();
 
-    QPlainTextEdit* text;
+    QTextEdit* text;
     QWidget* exercisePanel;
     QLabel* exerciseText;
     QLabel* hintText;
