@@ -8,6 +8,9 @@
 #include "windows/window1.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPointer>
@@ -105,6 +108,8 @@ class TestGroupWindow : public QObject {
     void cleanup();
     void wyckoffPositionsAndClass_data();
     void wyckoffPositionsAndClass();
+    void positionWindowPlacesTheStart_data();
+    void positionWindowPlacesTheStart();
 
     void standardSettings_data();
     void standardSettings();
@@ -484,6 +489,64 @@ void TestGroupWindow::wyckoffPositionsAndClass() {
     const qsizetype heading = lines.indexOf(QStringLiteral("Wyckoff positions"));
     QVERIFY2(heading > 0, qPrintable(shown()));
     QCOMPARE(lines.mid(heading, rows.size()), rows);
+}
+
+// The position window says where the starting point lies and puts it on a
+// position chosen from the group's: the free coordinates keep their values,
+// and the diagram then holds as many points per cell as the position has.
+void TestGroupWindow::positionWindowPlacesTheStart_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<Point>("placed");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("points");
+    QTest::newRow("Pnma 4c") << 62 << "4c  .m.  x,1/4,z" << Point{0.3f, 0.25f, 0.1f, 1}
+                             << "The point lies on 4c (site symmetry .m.)" << 4;
+    QTest::newRow("Pnma 4a") << 62 << "4a  -1  0,0,0" << Point{0, 0, 0, 1}
+                             << "The point lies on 4a (site symmetry -1)" << 4;
+    QTest::newRow("C2/c 4e") << 15 << "4e  2  0,y,1/4" << Point{0, 0.2f, 0.25f, 1}
+                             << "The point lies on 4e (site symmetry 2)" << 4;
+}
+
+void TestGroupWindow::positionWindowPlacesTheStart() {
+    QFETCH(int, number);
+    QFETCH(QString, choice);
+    QFETCH(Point, placed);
+    QFETCH(QString, said);
+    QFETCH(int, points);
+    QStringList entries;
+    for (const std::string& entry : Module1::tablesEntries(number))
+        entries << QString::fromStdString(entry);
+    enterAll(number < 16, entries);
+    typeStart("0.3", "0.2", "0.1");
+    triggerItem("Windowloc");
+    auto* dialog = Window1::instance().findChild<QWidget*>("WindowLocation");
+    QVERIFY(dialog && dialog->isVisible());
+    dialog->findChild<QPushButton*>("WyckoffShow")->click();
+    QCOMPARE(dialog->height(), 220);
+    auto* site = dialog->findChild<QLabel*>("WyckoffText");
+    QVERIFY(site && site->isVisible());
+    QVERIFY2(site->text().startsWith("The point is in the general position"),
+             qPrintable(site->text()));
+    auto* choices = dialog->findChild<QComboBox*>("WyckoffChoice");
+    QVERIFY(choices);
+    const int at = choices->findText(choice);
+    QVERIFY2(at >= 0, qPrintable(choice));
+    choices->setCurrentIndex(at);
+    dialog->findChild<QPushButton*>("PushButton3")->click();
+    const auto start = shownDiagram().start();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(start[std::size_t(i)], placed[i]);
+    QCOMPARE(site->text(), said);
+    QSet<QString> cells;
+    for (const Point& p : diagramPositions())
+        cells << QStringLiteral("%1 %2 %3")
+                     .arg(p[0] - std::floor(p[0]), 0, 'f', 4)
+                     .arg(p[1] - std::floor(p[1]), 0, 'f', 4)
+                     .arg(p[2] - std::floor(p[2]), 0, 'f', 4);
+    QCOMPARE(int(cells.size()), points);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int main(int argc, char** argv) {

@@ -2,12 +2,14 @@
 
 #include "model/diagram.h"
 #include "model/val.h"
+#include "model/wyckoff.h"
 #include "windows/controls.h"
 #include "windows/document.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
 #include "windows/window1.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +74,76 @@ WindowLocation::WindowLocation()
         makeButton(this, QStringLiteral("PushButton2"), tr("Default"), QRect(220, 36, 90, 26));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral(".1,.1,.1"), QRect(232, 64, 80, 20));
 
+    // Below the coordinates, shown on request so that the window opens as
+    // it always has: the Wyckoff position the point lies on, and the
+    // group's positions to put it on.
+    QPushButton* more =
+        makeButton(this, QStringLiteral("WyckoffShow"), tr("Wyckoff \u25b8"), QRect(220, 86, 90, 26));
+    more->setCheckable(true);
+    siteText = makeLabel(this, QStringLiteral("WyckoffText"), QString(), QRect(15, 152, 305, 22));
+    sites = new QComboBox(this);
+    sites->setObjectName(QStringLiteral("WyckoffChoice"));
+    sites->setGeometry(QRect(15, 180, 200, 26));
+    place = makeButton(this, QStringLiteral("PushButton3"), tr("Place"), QRect(230, 180, 80, 26));
+    connect(more, &QPushButton::toggled, this, [this, more](bool shown) {
+        more->setText(shown ? tr("Wyckoff \u25be") : tr("Wyckoff \u25b8"));
+        setFixedSize(325, shown ? 220 : 150);
+    });
+
     connect(ok, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);
     connect(reset, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
+    connect(place, &QPushButton::clicked, this, &WindowLocation::PushButton3_Pressed);
+    connect(&Window1::instance().document(), &Document::changed, this,
+            &WindowLocation::followDiagram);
+    followDiagram();
+}
+
+void WindowLocation::followDiagram() {
+    const DiagramSites found = diagramSites(Window1::instance().document().diagram());
+    const QString chosen = sites->currentText();
+    sites->clear();
+    for (auto p = found.positions.rbegin(); p != found.positions.rend(); ++p) {
+        if (p->general()) continue;
+        sites->addItem(QStringLiteral("%1  %2  %3")
+                           .arg(QString::fromStdString(p->name()),
+                                QString::fromStdString(p->siteSymmetry),
+                                QString::fromStdString(representativeText(p->representatives[0]))),
+                       QVariant::fromValue(int(found.positions.rend() - p - 1)));
+    }
+    sites->setCurrentIndex(std::max(0, sites->findText(chosen)));
+    sites->setEnabled(sites->count() > 0);
+    place->setEnabled(sites->count() > 0);
+    if (found.positions.empty()) {
+        siteText->setText(tr("The group's positions could not be named."));
+    } else if (!found.start) {
+        siteText->setText(tr("The point's Wyckoff position could not be found."));
+    } else {
+        const WyckoffPosition& on = found.positions[*found.start];
+        siteText->setText(on.general()
+                              ? tr("The point is in the general position, %1.")
+                                    .arg(QString::fromStdString(on.name()))
+                              : tr("The point lies on %1 (site symmetry %2)")
+                                    .arg(QString::fromStdString(on.name()),
+                                         QString::fromStdString(on.siteSymmetry)));
+    }
+}
+
+// Moves the starting point onto the chosen position: its free coordinates
+// keep the point's values, its fixed ones take the position's.
+void WindowLocation::PushButton3_Pressed() {
+    const DiagramSites found = diagramSites(Window1::instance().document().diagram());
+    const int index = sites->currentData().toInt();
+    if (index < 0 || std::size_t(index) >= found.positions.size()) return;
+    const auto start = Window1::instance().document().diagram().start();
+    const auto point = found.positions[std::size_t(index)].place({start[0], start[1], start[2]});
+    const Fit fit = Window1::instance().document().moveStart(
+        {Single(point[0]), Single(point[1]), Single(point[2])});
+    if (fit != Fit::ok) {
+        explainStartingPositionRefused();
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        fields[i]->setText(QString::number(point[std::size_t(i)], 'g', 7));
 }
 
 void WindowLocation::keyPressEvent(QKeyEvent* event) {

@@ -2,11 +2,15 @@
 
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Lets the student type the starting position from which every equivalent
-// position is generated, or put back the default (0.1, 0.1, 0.1).
+// position is generated, or put back the default (0.1, 0.1, 0.1). It says
+// which Wyckoff position of the group the starting point lies on, and puts
+// it on another the student chooses.
 class WindowLocation : public QWidget {
     Q_OBJECT
 
@@ -20,7 +24,13 @@ class WindowLocation : public QWidget {
     WindowLocation();
     void PushButton1_Pressed();
     void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    // The starting point's position and the group's positions to choose from.
+    void followDiagram();
 
     QLineEdit* fields[3];
     QPushButton* ok;
+    QLabel* siteText;
+    QComboBox* sites;
+    QPushButton* place;
 };
