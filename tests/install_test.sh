@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a packager would, checks that
 # every file is where the desktop entry and the metainfo say, that the
-# desktop's own validators accept both, and that the installed program starts.
+# desktop's own validators accept both, that the manual page, the copyright and
+# the changelog are as Debian wants them, and that the installed program starts.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -55,6 +56,72 @@ grep -q '<mediatype>application/x-quarzel-diagram</mediatype>' "$metainfo" ||
     fail "the metainfo lists no diagram type"
 if command -v update-mime-database >/dev/null; then
     update-mime-database "$prefix/share/mime" 2>/dev/null || fail "update-mime-database refuses the type"
+fi
+
+# What Debian wants beside the program: the manual page and the changelog
+# compressed by gzip -9n (best compression, no file name and no time in the
+# header, so that a rebuild gives the same bytes), and the copyright.
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[[ -n $version ]] || fail "no package version in $build/CPackConfig.cmake"
+gzipped() {
+    local file=$1 flags m1 m2 m3 m4 extra
+    [[ -f $file ]] || fail "no $file"
+    gzip -t "$file" 2>/dev/null || fail "$file is not gzip data"
+    read -r _ _ _ flags m1 m2 m3 m4 extra < <(od -An -tu1 -N9 "$file")
+    ((!(flags & 8))) || fail "$file holds a file name"
+    ((m1 + m2 + m3 + m4 == 0)) || fail "$file holds a time"
+    [[ $extra == 2 ]] || fail "$file is not compressed at the best level"
+}
+unfilled() {
+    ! grep -q '@[A-Za-z_]*@' "$1" || fail "$1 keeps a name to be filled in"
+}
+
+page=$prefix/share/man/man1/quarzel.1.gz
+gzipped "$page"
+gzip -dc "$page" >"$prefix/quarzel.1"
+unfilled "$prefix/quarzel.1"
+grep -q "^\.TH QUARZEL 1 .*\"Quarzel $version\"" "$prefix/quarzel.1" ||
+    fail "the manual page is not that of version $version"
+synopsis=$(sed -n '/^\.SH SYNOPSIS/,/^\.SH/p' "$prefix/quarzel.1")
+grep -q '^\.B quarzel$' <<<"$synopsis" || fail "the synopsis names no program"
+grep -q '^\.RI \[ file \]$' <<<"$synopsis" || fail "the synopsis has no file argument"
+# The file argument is told by the suffix and the type the MIME file
+# registers, as roff writes them (a hyphen is \-).
+suffix=$(sed -n 's:.*<glob pattern="\*\(.*\)"/>.*:\1:p' "$mime")
+type=$(sed -n 's:.*<mime-type type="\(.*\)">.*:\1:p' "$mime")
+grep -qxF ".I $suffix" "$prefix/quarzel.1" || fail "the manual page names no $suffix suffix"
+grep -qF "${type//-/\\-}" "$prefix/quarzel.1" || fail "the manual page names no type $type"
+if command -v lexgrog >/dev/null; then
+    lexgrog "$page" >/dev/null || fail "the manual page's NAME line cannot be read by mandb"
+fi
+# Every warning groff knows, as a reader's man shows the compressed page.
+if command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null) ||
+        fail "man cannot show the manual page"
+elif command -v groff >/dev/null; then
+    warnings=$(groff -man -ww -z "$prefix/quarzel.1" 2>&1) || fail "groff cannot set the manual page"
+else
+    warnings=
+fi
+[[ -z $warnings ]] || fail "the manual page is set with warnings: $warnings"
+
+doc=$prefix/share/doc/quarzel
+[[ -f $doc/copyright ]] || fail "no copyright at $doc/copyright"
+unfilled "$doc/copyright"
+[[ $(head -n1 "$doc/copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright is not in Debian's machine-readable form"
+grep -q '^Files: \*$' "$doc/copyright" || fail "the copyright has no stanza for every file"
+grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "the copyright names no licence text"
+gzipped "$doc/changelog.gz"
+gzip -dc "$doc/changelog.gz" >"$prefix/changelog"
+unfilled "$prefix/changelog"
+[[ $(head -n1 "$prefix/changelog") == "quarzel ($version) "* ]] ||
+    fail "the changelog's newest entry is not version $version"
+if command -v dpkg-parsechangelog >/dev/null; then
+    # dpkg only warns about a badly formed entry and reads on.
+    complaints=$(dpkg-parsechangelog -l "$prefix/changelog" 2>&1 >/dev/null) ||
+        fail "dpkg cannot read the changelog"
+    [[ -z $complaints ]] || fail "dpkg reads the changelog with warnings: $complaints"
 fi
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the entry"
