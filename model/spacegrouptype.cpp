@@ -478,8 +478,41 @@ std::vector<std::string> settingEntries(int hall) {
     return entries;
 }
 
+namespace {
+
+double determinant(const Matrix& m) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// A primitive cell of the group's lattice, its edges in the columns, in the
+// cell's coordinates: the cell itself when the group has no centering. The
+// library then works on a half or a quarter of the atoms.
+Matrix primitiveCell(const std::vector<GroupOperation>& group) {
+    std::vector<Vector> edges{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const GroupOperation& op : group)
+        if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0})
+            edges.push_back({double(op.w[0]) / translationUnit, double(op.w[1]) / translationUnit,
+                             double(op.w[2]) / translationUnit});
+    const double volume = 1.0 / double(edges.size() - 2);
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        for (std::size_t j = i + 1; j < edges.size(); ++j)
+            for (std::size_t k = j + 1; k < edges.size(); ++k) {
+                Matrix m;
+                for (int r = 0; r < 3; ++r)
+                    m[r] = {edges[i][r], edges[j][r], edges[k][r]};
+                if (std::abs(std::abs(determinant(m)) - volume) < 1e-9) return m;
+            }
+    return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+}
+
+} // namespace
+
 std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool monoclinic,
                                 const std::vector<std::array<double, 3>>& points) {
+    const Matrix primitive = primitiveCell(group);
+    const Matrix toPrimitive = inverse(primitive);
     // Each point's orbit is one kind of atom; the seeds' orbits after them
     // keep the crystal's symmetry down to the group's.
     std::vector<std::array<double, 3>> positions;
@@ -488,12 +521,18 @@ std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool m
     const auto addOrbit = [&](const double* point, int kind) {
         std::vector<std::array<double, 3>> orbit;
         for (const GroupOperation& op : group) {
+            Vector x{};
+            for (int i = 0; i < 3; ++i) {
+                x[i] = double(op.w[i]) / translationUnit;
+                for (int j = 0; j < 3; ++j)
+                    x[i] += op.W[i][j] * point[j];
+            }
             std::array<double, 3> image{};
             for (int i = 0; i < 3; ++i) {
-                double x = double(op.w[i]) / translationUnit;
+                double q = 0;
                 for (int j = 0; j < 3; ++j)
-                    x += op.W[i][j] * point[j];
-                image[i] = x - std::floor(x);
+                    q += toPrimitive[i][j] * x[j];
+                image[i] = q - std::floor(q);
             }
             const bool seen = std::any_of(orbit.begin(), orbit.end(), [&](const auto& p) {
                 for (int i = 0; i < 3; ++i) {
@@ -515,13 +554,12 @@ std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool m
     }
     for (int s = 0; s < 3; ++s)
         addOrbit(seeds[s], int(points.size()) + s + 1);
-    const Matrix cell = cellOf(monoclinic);
+    const Matrix cell = product(cellOf(monoclinic), primitive);
     double lattice[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             lattice[i][j] = cell[i][j];
-    const Dataset dataset(spg_get_dataset(lattice,
-                                          reinterpret_cast<double(*)[3]>(positions.data()),
+    const Dataset dataset(spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()),
                                           kinds.data(), int(positions.size()), symmetryTolerance));
     if (!dataset || dataset->spacegroup_number == 0) return {};
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzA";

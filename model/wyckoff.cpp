@@ -156,8 +156,8 @@ std::string coordinateText(const SiteCoordinate& coordinate, int axis) {
 }
 
 std::string representativeText(const Representative& representative) {
-    return coordinateText(representative[0], 0) + "," + coordinateText(representative[1], 1) +
-           "," + coordinateText(representative[2], 2);
+    return coordinateText(representative[0], 0) + "," + coordinateText(representative[1], 1) + "," +
+           coordinateText(representative[2], 2);
 }
 
 std::array<double, 3> WyckoffPosition::place(const std::array<double, 3>& near) const {
@@ -182,9 +182,9 @@ std::string orientedSymbol(const std::string& symbol,
     // One part per axis: "2/m", "2", "m" or ".".
     std::vector<std::string> parts;
     for (std::size_t at = 0; at < symbol.size();) {
-        const std::size_t length = symbol.compare(at, 3, "2/m") == 0   ? 3
+        const std::size_t length = symbol.compare(at, 3, "2/m") == 0  ? 3
                                    : symbol.compare(at, 2, "-1") == 0 ? 2
-                                                                       : 1;
+                                                                      : 1;
         parts.push_back(symbol.substr(at, length));
         at += length;
     }

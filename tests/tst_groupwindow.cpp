@@ -1,8 +1,8 @@
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
-#include "questions.h"
 #include "model/spacegrouptype.h"
+#include "questions.h"
 #include "windows/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
@@ -10,11 +10,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QSet>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
 
 using namespace Module1;
 
@@ -145,7 +145,8 @@ void TestGroupWindow::standardSettings_data() {
     QTest::addColumn<int>("translations");
     QTest::addColumn<Lines>("expected"); // as the International Tables list them
 
-    QTest::newRow("P 1 21/c 1") << true << QStringList{"s2001", "i0000"} << "P 1 2\u2081/c 1 (No. 14)"
+    QTest::newRow("P 1 21/c 1") << true << QStringList{"s2001", "i0000"}
+                                << "P 1 2\u2081/c 1 (No. 14)"
                                 << "" << 1
                                 << Lines{"x, y, z|1", "-x, y+1/2, -z+1/2|2(0,1/2,0) 0,y,1/4",
                                          "-x, -y, -z|1\u0304 0,0,0", "x, -y+1/2, z+1/2|c x,1/4,z"};
@@ -428,13 +429,12 @@ void TestGroupWindow::listsTheElements() {
     const qsizetype heading = lines.indexOf(QStringLiteral("Symmetry elements"));
     QVERIFY2(heading > 0, qPrintable(shown()));
     const QStringList elements = lines.mid(heading + 1, 6);
-    const QStringList expected{
-        "implied  c-glide \u27c2 b at y = 0",
-        "implied  n-glide \u27c2 b at y = \u00bc",
-        "entered  2-fold rotation axis \u2225 b at 0, y, \u00bc",
-        "implied  2\u2081 screw axis \u2225 b at \u00bc, y, \u00bc",
-        "entered  inversion centre 1\u0304 at 0, 0, 0",
-        "implied  inversion centre 1\u0304 at \u00bc, \u00bc, 0"};
+    const QStringList expected{"implied  c-glide \u27c2 b at y = 0",
+                               "implied  n-glide \u27c2 b at y = \u00bc",
+                               "entered  2-fold rotation axis \u2225 b at 0, y, \u00bc",
+                               "implied  2\u2081 screw axis \u2225 b at \u00bc, y, \u00bc",
+                               "entered  inversion centre 1\u0304 at 0, 0, 0",
+                               "implied  inversion centre 1\u0304 at \u00bc, \u00bc, 0"};
     QCOMPARE(elements, expected);
     QCOMPARE(lines.value(heading + 7), QString());
 }
@@ -457,15 +457,16 @@ void TestGroupWindow::wyckoffPositionsAndClass_data() {
     QTest::newRow("Pnma, start on the mirror")
         << false << tables(62) << QStringList{"0.1", "0.25", "0.2"}
         << "Point group mmm of order 8, Laue class mmm, orthorhombic"
-        << QStringList{"Wyckoff positions",
-                       "Mult.  Letter  Site symmetry  Coordinates",
-                       "   8   d       1              x,y,z   -x+1/2,-y,z+1/2   -x,y+1/2,-z   "
-                       "x+1/2,-y+1/2,-z+1/2   -x,-y,-z   x+1/2,y,-z+1/2   x,-y+1/2,z   "
-                       "-x+1/2,y+1/2,z+1/2",
-                       "   4   c       .m.            x,1/4,z   -x+1/2,3/4,z+1/2   -x,3/4,-z   "
-                       "x+1/2,1/4,-z+1/2   \u2190 the starting point",
-                       "   4   b       1\u0304              0,0,1/2   1/2,0,0   0,1/2,1/2   1/2,1/2,0",
-                       "   4   a       1\u0304              0,0,0   1/2,0,1/2   0,1/2,0   1/2,1/2,1/2"};
+        << QStringList{
+               "Wyckoff positions",
+               "Mult.  Letter  Site symmetry  Coordinates",
+               "   8   d       1              x,y,z   -x+1/2,-y,z+1/2   -x,y+1/2,-z   "
+               "x+1/2,-y+1/2,-z+1/2   -x,-y,-z   x+1/2,y,-z+1/2   x,-y+1/2,z   "
+               "-x+1/2,y+1/2,z+1/2",
+               "   4   c       .m.            x,1/4,z   -x+1/2,3/4,z+1/2   -x,3/4,-z   "
+               "x+1/2,1/4,-z+1/2   \u2190 the starting point",
+               "   4   b       1\u0304              0,0,1/2   1/2,0,0   0,1/2,1/2   1/2,1/2,0",
+               "   4   a       1\u0304              0,0,0   1/2,0,1/2   0,1/2,0   1/2,1/2,1/2"};
     QTest::newRow("C2/c, start off every element")
         << true << tables(15) << QStringList{"0.1", "0.1", "0.1"}
         << "Point group 2/m of order 4, Laue class 2/m, monoclinic"

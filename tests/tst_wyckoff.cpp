@@ -99,13 +99,11 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
             QVERIFY2(p.multiplicity >= previous, name);
             previous = p.multiplicity;
             QCOMPARE(p.multiplicity * p.siteOrder, general.multiplicity);
-            QCOMPARE(int(p.representatives.size() * (sites.centering.size() + 1)),
-                     p.multiplicity);
+            QCOMPARE(int(p.representatives.size() * (sites.centering.size() + 1)), p.multiplicity);
 
             const auto place = p.place(asDoubles(d.start()));
             Diagram on = d;
-            QCOMPARE(on.moveStart({Single(place[0]), Single(place[1]), Single(place[2])}),
-                     Fit::ok);
+            QCOMPARE(on.moveStart({Single(place[0]), Single(place[1]), Single(place[2])}), Fit::ok);
             QVERIFY2(distinctPositions(on) == p.multiplicity, name);
             const auto at = positionOf(group, sites.positions, asDoubles(on.start()));
             QVERIFY2(at && &sites.positions[*at] == &p, name);
@@ -129,22 +127,22 @@ void TestWyckoff::handCheckedRows_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<Point>("tablesPoint");
 
-    QTest::newRow("P2_1/c 2a") << 14 << 'a' << 2 << "-1" << "0,0,0"
-                               << Point{0, 0, 0};
-    QTest::newRow("C2/c 4e") << 15 << 'e' << 4 << "2" << "0,y,1/4"
-                             << Point{0, 0.37, 0.25};
-    QTest::newRow("Pnma 4c") << 62 << 'c' << 4 << ".m." << "x,1/4,z"
-                             << Point{0.13, 0.25, 0.41};
-    QTest::newRow("Cmcm 4c") << 63 << 'c' << 4 << "m2m" << "0,y,1/4"
-                             << Point{0, 0.37, 0.25};
-    QTest::newRow("Cmcm 8g") << 63 << 'g' << 8 << "..m" << "x,y,1/4"
-                             << Point{0.13, 0.37, 0.25};
-    QTest::newRow("Fmmm 8i") << 69 << 'i' << 8 << "mm2" << "0,0,z"
-                             << Point{0, 0, 0.41};
-    QTest::newRow("Immm 2a") << 71 << 'a' << 2 << "mmm" << "0,0,0"
-                             << Point{0, 0, 0};
-    QTest::newRow("Immm 4j") << 71 << 'j' << 4 << "mm2" << ""
-                             << Point{0.5, 0, 0.41};
+    QTest::newRow("P2_1/c 2a") << 14 << 'a' << 2 << "-1"
+                               << "0,0,0" << Point{0, 0, 0};
+    QTest::newRow("C2/c 4e") << 15 << 'e' << 4 << "2"
+                             << "0,y,1/4" << Point{0, 0.37, 0.25};
+    QTest::newRow("Pnma 4c") << 62 << 'c' << 4 << ".m."
+                             << "x,1/4,z" << Point{0.13, 0.25, 0.41};
+    QTest::newRow("Cmcm 4c") << 63 << 'c' << 4 << "m2m"
+                             << "0,y,1/4" << Point{0, 0.37, 0.25};
+    QTest::newRow("Cmcm 8g") << 63 << 'g' << 8 << "..m"
+                             << "x,y,1/4" << Point{0.13, 0.37, 0.25};
+    QTest::newRow("Fmmm 8i") << 69 << 'i' << 8 << "mm2"
+                             << "0,0,z" << Point{0, 0, 0.41};
+    QTest::newRow("Immm 2a") << 71 << 'a' << 2 << "mmm"
+                             << "0,0,0" << Point{0, 0, 0};
+    QTest::newRow("Immm 4j") << 71 << 'j' << 4 << "mm2"
+                             << "" << Point{0.5, 0, 0.41};
 }
 
 void TestWyckoff::handCheckedRows() {
@@ -174,12 +172,24 @@ void TestWyckoff::groupClasses_data() {
     QTest::addColumn<QString>("pointGroup");
     QTest::addColumn<QString>("laue");
     QTest::addColumn<int>("order");
-    QTest::newRow("P2_1") << 4 << "monoclinic" << "2" << "2/m" << 2;
-    QTest::newRow("Cc") << 9 << "monoclinic" << "m" << "2/m" << 2;
-    QTest::newRow("P2_1/c") << 14 << "monoclinic" << "2/m" << "2/m" << 4;
-    QTest::newRow("P2_12_12_1") << 19 << "orthorhombic" << "222" << "mmm" << 4;
-    QTest::newRow("Pna2_1") << 33 << "orthorhombic" << "mm2" << "mmm" << 4;
-    QTest::newRow("Cmce") << 64 << "orthorhombic" << "mmm" << "mmm" << 8;
+    QTest::newRow("P2_1") << 4 << "monoclinic"
+                          << "2"
+                          << "2/m" << 2;
+    QTest::newRow("Cc") << 9 << "monoclinic"
+                        << "m"
+                        << "2/m" << 2;
+    QTest::newRow("P2_1/c") << 14 << "monoclinic"
+                            << "2/m"
+                            << "2/m" << 4;
+    QTest::newRow("P2_12_12_1") << 19 << "orthorhombic"
+                                << "222"
+                                << "mmm" << 4;
+    QTest::newRow("Pna2_1") << 33 << "orthorhombic"
+                            << "mm2"
+                            << "mmm" << 4;
+    QTest::newRow("Cmce") << 64 << "orthorhombic"
+                          << "mmm"
+                          << "mmm" << 8;
 }
 
 void TestWyckoff::groupClasses() {

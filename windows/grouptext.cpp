@@ -7,6 +7,7 @@
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 #include "windows/document.h"
+#include "windows/sitecache.h"
 #include "windows/window1.h"
 
 #include <QCoreApplication>
@@ -146,14 +147,13 @@ QString siteText(const std::string& symbol) {
 
 // The Tables' table of positions: the general one first, then from the
 // highest letter down to a; the starting point's row is marked.
-QStringList wyckoffLines(const std::vector<GroupOperation>& group, const SpaceGroupType& type,
-                         const Diagram& d) {
-    const auto positions = wyckoffPositions(group, type, d.monoclinic());
+QStringList wyckoffLines(const Diagram& d) {
+    const DiagramSites sites = sitesOf(d);
+    const auto& positions = sites.positions;
     if (positions.empty()) return {};
-    const auto start = d.start();
-    const auto at = positionOf(group, positions, {start[0], start[1], start[2]});
+    const auto at = sites.start;
     QStringList lines{tr("Wyckoff positions")};
-    const auto centering = centeringVectors(group);
+    const auto& centering = sites.centering;
     if (!centering.empty()) {
         QString plus = QStringLiteral("(0,0,0)+");
         for (const auto& t : centering)
@@ -190,7 +190,7 @@ GroupPage groupPage(const Diagram& diagram) {
         page.sections.push_back(operationLines(listing(*group)));
         page.sections.push_back(elementLines(*group, diagram.entries()));
         if (type.number != 0) {
-            const QStringList wyckoff = wyckoffLines(*group, type, diagram);
+            const QStringList wyckoff = wyckoffLines(diagram);
             if (!wyckoff.isEmpty()) page.sections.push_back(wyckoff);
         }
     } else {

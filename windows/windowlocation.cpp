@@ -7,6 +7,7 @@
 #include "windows/document.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
+#include "windows/sitecache.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -77,8 +78,8 @@ WindowLocation::WindowLocation()
     // Below the coordinates, shown on request so that the window opens as
     // it always has: the Wyckoff position the point lies on, and the
     // group's positions to put it on.
-    QPushButton* more =
-        makeButton(this, QStringLiteral("WyckoffShow"), tr("Wyckoff \u25b8"), QRect(220, 86, 90, 26));
+    QPushButton* more = makeButton(this, QStringLiteral("WyckoffShow"), tr("Wyckoff \u25b8"),
+                                   QRect(220, 86, 90, 26));
     more->setCheckable(true);
     siteText = makeLabel(this, QStringLiteral("WyckoffText"), QString(), QRect(15, 152, 305, 22));
     sites = new QComboBox(this);
@@ -99,7 +100,7 @@ WindowLocation::WindowLocation()
 }
 
 void WindowLocation::followDiagram() {
-    const DiagramSites found = diagramSites(Window1::instance().document().diagram());
+    const DiagramSites found = sitesOf(Window1::instance().document().diagram());
     const QString chosen = sites->currentText();
     sites->clear();
     for (auto p = found.positions.rbegin(); p != found.positions.rend(); ++p) {
@@ -119,19 +120,18 @@ void WindowLocation::followDiagram() {
         siteText->setText(tr("The point's Wyckoff position could not be found."));
     } else {
         const WyckoffPosition& on = found.positions[*found.start];
-        siteText->setText(on.general()
-                              ? tr("The point is in the general position, %1.")
-                                    .arg(QString::fromStdString(on.name()))
-                              : tr("The point lies on %1 (site symmetry %2)")
-                                    .arg(QString::fromStdString(on.name()),
-                                         QString::fromStdString(on.siteSymmetry)));
+        siteText->setText(on.general() ? tr("The point is in the general position, %1.")
+                                             .arg(QString::fromStdString(on.name()))
+                                       : tr("The point lies on %1 (site symmetry %2)")
+                                             .arg(QString::fromStdString(on.name()),
+                                                  QString::fromStdString(on.siteSymmetry)));
     }
 }
 
 // Moves the starting point onto the chosen position: its free coordinates
 // keep the point's values, its fixed ones take the position's.
 void WindowLocation::PushButton3_Pressed() {
-    const DiagramSites found = diagramSites(Window1::instance().document().diagram());
+    const DiagramSites found = sitesOf(Window1::instance().document().diagram());
     const int index = sites->currentData().toInt();
     if (index < 0 || std::size_t(index) >= found.positions.size()) return;
     const auto start = Window1::instance().document().diagram().start();
