@@ -85,6 +85,7 @@ class TestDiagramWindow : public QObject {
     void refusedFileLeavesTheDiagram();
     void openingAsksFirst();
     void droppedFileOpens();
+    void droppedBadFileAsksNothing();
     void exerciseComesWithItsFile();
     void unwritableFileSaysWhy();
     void unsavedChangesAsk_data();
@@ -216,6 +217,27 @@ void TestDiagramWindow::droppedFileOpens() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window(), &drop);
+    QVERIFY(shown() == built);
+}
+
+// A dropped file that is refused says why at once: the student is not asked
+// to give up the diagram for a file that cannot replace it.
+void TestDiagramWindow::droppedBadFileAsksNothing() {
+    buildP21c();
+    const Diagram built = shown();
+    const QString name = folder.filePath(QStringLiteral("bad.quarzel"));
+    writeFile(name, QByteArray("not a diagram\0\1", 15));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(name)});
+    const Answer told(QStringLiteral("OK"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &drop);
+    QVERIFY(told.question().asked);
+    QVERIFY2(told.question().text.endsWith(QStringLiteral("bad.quarzel could not be opened.")),
+             qPrintable(told.question().text));
     QVERIFY(shown() == built);
 }
 

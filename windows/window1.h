@@ -35,8 +35,10 @@ class Window1 : public QMainWindow {
     Module1::Fit enterElement(const Module1::Element& element);
 
     // Opens a diagram file in place of the diagram shown, or says why it
-    // cannot, leaving the diagram as it was. Returns whether it opened.
-    bool openDiagramFile(const QString& fileName);
+    // cannot, leaving the diagram as it was. With `askFirst`, a file that can
+    // be opened asks, as New does, before it replaces the diagram. Returns
+    // whether it opened.
+    bool openDiagramFile(const QString& fileName, bool askFirst = false);
     // Saves the diagram shown in a file, all or nothing, or says why it
     // cannot. Returns whether it saved.
     bool saveDiagramFile(const QString& fileName);

@@ -77,13 +77,14 @@ QString droppedFile(const QMimeData* data) {
 
 } // namespace
 
-bool Window1::openDiagramFile(const QString& name) {
+bool Window1::openDiagramFile(const QString& name, bool askFirst) {
     QString problem;
     const auto file = readFile(name, problem);
     if (!file) {
         choice(tr("%1 could not be opened.").arg(nativeName(name)), problem, tr("OK"), {}, {});
         return false;
     }
+    if (askFirst && !mayReplaceDiagram()) return false;
     document().setExercise({file->exercise, false, false});
     document().setDisplay(file->display);
     document().setDiagram(file->diagram);
@@ -248,5 +249,6 @@ void Window1::dropEvent(QDropEvent* event) {
     const QString dropped = droppedFile(event->mimeData());
     if (dropped.isEmpty()) return;
     event->acceptProposedAction();
-    if (mayReplaceDiagram()) openDiagramFile(dropped);
+    // Read first: a file that is refused leaves the diagram without a question.
+    openDiagramFile(dropped, true);
 }
