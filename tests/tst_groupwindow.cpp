@@ -459,22 +459,22 @@ void TestGroupWindow::wyckoffPositionsAndClass_data() {
         << "Point group mmm of order 8, Laue class mmm, orthorhombic"
         << QStringList{
                "Wyckoff positions",
-               "Mult.  Letter  Site symmetry  Coordinates",
-               "   8   d       1              x,y,z   -x+1/2,-y,z+1/2   -x,y+1/2,-z   "
+               "  Mult.  Letter  Site symmetry  Coordinates",
+               "     8   d       1              x,y,z   -x+1/2,-y,z+1/2   -x,y+1/2,-z   "
                "x+1/2,-y+1/2,-z+1/2   -x,-y,-z   x+1/2,y,-z+1/2   x,-y+1/2,z   "
                "-x+1/2,y+1/2,z+1/2",
-               "   4   c       .m.            x,1/4,z   -x+1/2,3/4,z+1/2   -x,3/4,-z   "
-               "x+1/2,1/4,-z+1/2   \u2190 the starting point",
-               "   4   b       1\u0304              0,0,1/2   1/2,0,0   0,1/2,1/2   1/2,1/2,0",
-               "   4   a       1\u0304              0,0,0   1/2,0,1/2   0,1/2,0   1/2,1/2,1/2"};
+               "\u2192    4   c       .m.            x,1/4,z   -x+1/2,3/4,z+1/2   -x,3/4,-z   "
+               "x+1/2,1/4,-z+1/2",
+               "     4   b       1\u0304              0,0,1/2   1/2,0,0   0,1/2,1/2   1/2,1/2,0",
+               "     4   a       1\u0304              0,0,0   1/2,0,1/2   0,1/2,0   1/2,1/2,1/2"};
     QTest::newRow("C2/c, start off every element")
         << true << tables(15) << QStringList{"0.1", "0.1", "0.1"}
         << "Point group 2/m of order 4, Laue class 2/m, monoclinic"
-        << QStringList{"Wyckoff positions", "(0,0,0)+ (1/2,1/2,0)+",
-                       "Mult.  Letter  Site symmetry  Coordinates",
-                       "   8   f       1              x,y,z   -x,y,-z+1/2   -x,-y,-z   x,-y,z+1/2"
-                       "   \u2190 the starting point",
-                       "   4   e       2              0,y,1/4   0,-y,3/4"};
+        << QStringList{
+               "Wyckoff positions", "(0,0,0)+ (1/2,1/2,0)+",
+               "  Mult.  Letter  Site symmetry  Coordinates",
+               "\u2192    8   f       1              x,y,z   -x,y,-z+1/2   -x,-y,-z   x,-y,z+1/2",
+               "     4   e       2              0,y,1/4   0,-y,3/4"};
 }
 
 void TestGroupWindow::wyckoffPositionsAndClass() {

@@ -146,7 +146,7 @@ QString siteText(const std::string& symbol) {
 }
 
 // The Tables' table of positions: the general one first, then from the
-// highest letter down to a; the starting point's row is marked.
+// highest letter down to a; an arrow marks the starting point's row.
 QStringList wyckoffLines(const Diagram& d) {
     const DiagramSites sites = sitesOf(d);
     const auto& positions = sites.positions;
@@ -161,17 +161,19 @@ QStringList wyckoffLines(const Diagram& d) {
                         .arg(text(fraction(t[0])), text(fraction(t[1])), text(fraction(t[2])));
         lines << plus;
     }
-    lines << padded(tr("Mult."), 7) + padded(tr("Letter"), 8) + padded(tr("Site symmetry"), 15) +
-                 tr("Coordinates");
+    lines << QStringLiteral("  ") + padded(tr("Mult."), 7) + padded(tr("Letter"), 8) +
+                 padded(tr("Site symmetry"), 15) + tr("Coordinates");
     for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
         QStringList points;
         for (const Representative& r : p->representatives)
             points << text(representativeText(r));
-        QString row = padded(QString::number(p->multiplicity).rightJustified(4), 7) +
-                      padded(QString(QLatin1Char(p->letter)), 8) +
-                      padded(siteText(p->siteSymmetry), 15) + points.join(QStringLiteral("   "));
-        if (at && &positions[*at] == &*p) row += tr("   \u2190 the starting point");
-        lines << row;
+        // An arrow before the row of the starting point, where it shows
+        // however long the row.
+        const bool start = at && &positions[*at] == &*p;
+        lines << QString(start ? QStringLiteral("\u2192 ") : QStringLiteral("  ")) +
+                     padded(QString::number(p->multiplicity).rightJustified(4), 7) +
+                     padded(QString(QLatin1Char(p->letter)), 8) +
+                     padded(siteText(p->siteSymmetry), 15) + points.join(QStringLiteral("   "));
     }
     return lines;
 }

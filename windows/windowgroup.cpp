@@ -49,7 +49,7 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
         cursor.insertText(section.value(0), heading);
         for (qsizetype n = 1; n < section.size(); ++n) {
             cursor.insertBlock();
-            const bool start = section[n].contains(QChar(0x2190));
+            const bool start = section[n].startsWith(QChar(0x2192));
             cursor.insertText(section[n], start ? marked : table);
         }
     }
