@@ -6,6 +6,7 @@
 
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
+#include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "windows/document.h"
 #include "windows/elementdialog.h"
@@ -56,6 +57,30 @@ QString panel() {
     return text ? text->text() : QString();
 }
 
+QString hintShown() {
+    qobject_cast<QPushButton*>(named("ExerciseHint"))->click();
+    auto* hint = Window1::instance().findChild<QLabel*>(QStringLiteral("ExerciseHintText"));
+    return hint ? hint->text() : QString();
+}
+
+// Chooses an entry of the Exercise window and presses OK, erasing the
+// diagram when asked.
+void chooseExercise(const QString& entry) {
+    triggerItem("SymmetryExercise");
+    auto* targets = Window1::instance().findChild<QComboBox*>(QStringLiteral("ExerciseTarget"));
+    QVERIFY(targets);
+    const int index = targets->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    targets->setCurrentIndex(index);
+    Answer erase("Erase");
+    named("WindowExercise")->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+}
+
+void moveStart(const std::array<double, 3>& p) {
+    QCOMPARE(Window1::instance().document().moveStart({Single(p[0]), Single(p[1]), Single(p[2])}),
+             Fit::ok);
+}
+
 } // namespace
 
 class TestExercise : public QObject {
@@ -70,6 +95,9 @@ class TestExercise : public QObject {
     void levels();
     void openingFromTheTablesEndsTheExercise();
     void exerciseThroughTheWindows();
+    void placementThroughTheWindows_data();
+    void placementThroughTheWindows();
+    void placementFollowsTheDiagram();
 };
 
 void TestExercise::init() {
@@ -99,8 +127,9 @@ void TestExercise::panelLines_data() {
                        "2 of 8 operations generated"};
     QTest::newRow("P21/c: a primitive target")
         << 14 << QStringList{"L3"}
-        << QStringList{"wrong  centering C: P2\u2081/c has no centering C; its lattice is primitive",
-                       "1 of 4 operations generated"};
+        << QStringList{
+               "wrong  centering C: P2\u2081/c has no centering C; its lattice is primitive",
+               "1 of 4 operations generated"};
     QTest::newRow("Cmcm: done by its planes")
         << 63 << QStringList{"L3", "m10", "g202", "m31"}
         << QStringList{"right  centering C", "right  mirror \u27c2 a at x = 0",
@@ -110,39 +139,43 @@ void TestExercise::panelLines_data() {
     // The target's type at another origin or in another setting: never done.
     QTest::newRow("P21/c with the centre at 1/4,1/4,1/4")
         << 14 << QStringList{"s2102", "i0111"}
-        << QStringList{"wrong  2\u2081 screw axis \u2225 b at \u00bc, y, \u00bd: P2\u2081/c has no "
-                       "2\u2081 screw axis \u2225 b at \u00bc, y, \u00bd; its 2\u2081 screw axes "
-                       "\u2225 b are at 0, y, \u00bc",
-                       "wrong  inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc: P2\u2081/c has no "
-                       "inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc; its inversion centres "
-                       "are at 0, 0, 0",
-                       "This is P2\u2081/c with its origin at \u00bc,\u00bc,\u00bc; the exercise asks "
-                       "for the Tables' setting and origin: move every element by "
-                       "\u2212\u00bc,\u2212\u00bc,\u2212\u00bc",
-                       "1 of 4 operations generated"};
+        << QStringList{
+               "wrong  2\u2081 screw axis \u2225 b at \u00bc, y, \u00bd: P2\u2081/c has no "
+               "2\u2081 screw axis \u2225 b at \u00bc, y, \u00bd; its 2\u2081 screw axes "
+               "\u2225 b are at 0, y, \u00bc",
+               "wrong  inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc: P2\u2081/c has no "
+               "inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc; its inversion centres "
+               "are at 0, 0, 0",
+               "This is P2\u2081/c with its origin at \u00bc,\u00bc,\u00bc; the exercise asks "
+               "for the Tables' setting and origin: move every element by "
+               "\u2212\u00bc,\u2212\u00bc,\u2212\u00bc",
+               "1 of 4 operations generated"};
     QTest::newRow("Pmm2 with its origin at 1/4,1/4,0")
         << 25 << QStringList{"m11", "m21"}
-        << QStringList{"wrong  mirror \u27c2 a at x = \u00bc: Pmm2 has no mirror \u27c2 a at x = "
-                       "\u00bc; its mirrors \u27c2 a are at x = 0",
-                       "wrong  mirror \u27c2 b at y = \u00bc: Pmm2 has no mirror \u27c2 b at y = "
-                       "\u00bc; its mirrors \u27c2 b are at y = 0",
-                       "This is Pmm2 with its origin at \u00bc,\u00bc,0; the exercise asks for the "
-                       "Tables' setting and origin: move every element by \u2212\u00bc,\u2212\u00bc,0",
-                       "1 of 4 operations generated"};
+        << QStringList{
+               "wrong  mirror \u27c2 a at x = \u00bc: Pmm2 has no mirror \u27c2 a at x = "
+               "\u00bc; its mirrors \u27c2 a are at x = 0",
+               "wrong  mirror \u27c2 b at y = \u00bc: Pmm2 has no mirror \u27c2 b at y = "
+               "\u00bc; its mirrors \u27c2 b are at y = 0",
+               "This is Pmm2 with its origin at \u00bc,\u00bc,0; the exercise asks for the "
+               "Tables' setting and origin: move every element by \u2212\u00bc,\u2212\u00bc,0",
+               "1 of 4 operations generated"};
     QTest::newRow("P21/c built as P21/a")
         << 14 << QStringList{"s2001", "i0111"}
-        << QStringList{"right  2\u2081 screw axis \u2225 b at 0, y, \u00bc",
-                       "wrong  inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc: P2\u2081/c has no "
-                       "inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc; its inversion centres "
-                       "are at 0, 0, 0",
-                       "This is P2\u2081/c in another setting; the exercise asks for the Tables' setting",
-                       "2 of 4 operations generated"};
+        << QStringList{
+               "right  2\u2081 screw axis \u2225 b at 0, y, \u00bc",
+               "wrong  inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc: P2\u2081/c has no "
+               "inversion centre 1\u0304 at \u00bc, \u00bc, \u00bc; its inversion centres "
+               "are at 0, 0, 0",
+               "This is P2\u2081/c in another setting; the exercise asks for the Tables' setting",
+               "2 of 4 operations generated"};
     QTest::newRow("Pmm2 built as P2mm")
         << 25 << QStringList{"m10", "m30"}
-        << QStringList{"right  mirror \u27c2 a at x = 0",
-                       "wrong  mirror \u27c2 c at z = 0: Pmm2 has no mirror or glide planes \u27c2 c",
-                       "This is Pmm2 in another setting; the exercise asks for the Tables' setting",
-                       "2 of 4 operations generated"};
+        << QStringList{
+               "right  mirror \u27c2 a at x = 0",
+               "wrong  mirror \u27c2 c at z = 0: Pmm2 has no mirror or glide planes \u27c2 c",
+               "This is Pmm2 in another setting; the exercise asks for the Tables' setting",
+               "2 of 4 operations generated"};
 
     // Elements named where they were entered, half a cell from the place the
     // space-group window lists them at.
@@ -153,11 +186,12 @@ void TestExercise::panelLines_data() {
                        "Done: your diagram is P 1 2\u2081/c 1 (No. 14)"};
     QTest::newRow("C2/c: an axis half a cell from a wrong place")
         << 15 << QStringList{"L3", "r2202"}
-        << QStringList{"right  centering C",
-                       "wrong  2-fold rotation axis \u2225 b at \u00bd, y, \u00bd: C2/c has no 2-fold "
-                       "rotation axis \u2225 b at \u00bd, y, \u00bd; its 2-fold rotation axes "
-                       "\u2225 b are at 0, y, \u00bc",
-                       "2 of 8 operations generated"};
+        << QStringList{
+               "right  centering C",
+               "wrong  2-fold rotation axis \u2225 b at \u00bd, y, \u00bd: C2/c has no 2-fold "
+               "rotation axis \u2225 b at \u00bd, y, \u00bd; its 2-fold rotation axes "
+               "\u2225 b are at 0, y, \u00bc",
+               "2 of 8 operations generated"};
 
     // What the target has instead of an element it lacks.
     QTest::newRow("P21/c: no rotation axes, no mirrors")
@@ -169,9 +203,10 @@ void TestExercise::panelLines_data() {
                        "2 of 4 operations generated"};
     QTest::newRow("P21212: rotation axes along c only")
         << 18 << QStringList{"r1000"}
-        << QStringList{"wrong  2-fold rotation axis \u2225 a at x, 0, 0: P2\u20812\u20812 has no 2-fold "
-                       "rotation axes \u2225 a; its axes \u2225 a are 2\u2081 screw axes at x, \u00bc, 0",
-                       "1 of 4 operations generated"};
+        << QStringList{
+               "wrong  2-fold rotation axis \u2225 a at x, 0, 0: P2\u20812\u20812 has no 2-fold "
+               "rotation axes \u2225 a; its axes \u2225 a are 2\u2081 screw axes at x, \u00bc, 0",
+               "1 of 4 operations generated"};
     QTest::newRow("Pmm2: no axes along a")
         << 25 << QStringList{"r1000"}
         << QStringList{"wrong  2-fold rotation axis \u2225 a at x, 0, 0: Pmm2 has no rotation or "
@@ -184,9 +219,10 @@ void TestExercise::panelLines_data() {
                        "1 of 4 operations generated"};
     QTest::newRow("Cmm2: mirrors and glides of one direction")
         << 35 << QStringList{"g102"}
-        << QStringList{"wrong  c-glide \u27c2 a at x = 0: Cmm2 has no c-glides; its planes \u27c2 a "
-                       "are mirrors at x = 0, and b-glides at x = \u00bc",
-                       "1 of 8 operations generated"};
+        << QStringList{
+               "wrong  c-glide \u27c2 a at x = 0: Cmm2 has no c-glides; its planes \u27c2 a "
+               "are mirrors at x = 0, and b-glides at x = \u00bc",
+               "1 of 8 operations generated"};
     QTest::newRow("Amm2: the n-glide that shares the mirror's place")
         << 38 << QStringList{"g113"}
         << QStringList{"wrong  n-glide \u27c2 a at x = \u00bc: Amm2 has no n-glide \u27c2 a at x = "
@@ -194,18 +230,20 @@ void TestExercise::panelLines_data() {
                        "1 of 8 operations generated"};
     QTest::newRow("Cmce: the double glide plane")
         << 64 << QStringList{"g301", "m30"}
-        << QStringList{"wrong  a-glide \u27c2 c at z = 0: Cmce has no a-glide \u27c2 c at z = 0; its "
-                       "a-glides \u27c2 c are at z = \u00bc",
-                       "wrong  mirror \u27c2 c at z = 0: Cmce has no mirrors \u27c2 c; its planes "
-                       "\u27c2 c are e-glides (double glides) at z = \u00bc",
-                       "1 of 16 operations generated"};
+        << QStringList{
+               "wrong  a-glide \u27c2 c at z = 0: Cmce has no a-glide \u27c2 c at z = 0; its "
+               "a-glides \u27c2 c are at z = \u00bc",
+               "wrong  mirror \u27c2 c at z = 0: Cmce has no mirrors \u27c2 c; its planes "
+               "\u27c2 c are e-glides (double glides) at z = \u00bc",
+               "1 of 16 operations generated"};
     QTest::newRow("Fmm2: screw axes at two places")
         << 42 << QStringList{"r3110", "s3000"}
-        << QStringList{"right  2-fold rotation axis \u2225 c at \u00bc, \u00bc, z",
-                       "wrong  2\u2081 screw axis \u2225 c at 0, 0, z: Fmm2 has no 2\u2081 screw axis "
-                       "\u2225 c at 0, 0, z; its 2\u2081 screw axes \u2225 c are at 0, \u00bc, z and "
-                       "\u00bc, 0, z",
-                       "2 of 16 operations generated"};
+        << QStringList{
+               "right  2-fold rotation axis \u2225 c at \u00bc, \u00bc, z",
+               "wrong  2\u2081 screw axis \u2225 c at 0, 0, z: Fmm2 has no 2\u2081 screw axis "
+               "\u2225 c at 0, 0, z; its 2\u2081 screw axes \u2225 c are at 0, \u00bc, z and "
+               "\u00bc, 0, z",
+               "2 of 16 operations generated"};
 }
 
 void TestExercise::panelLines() {
@@ -245,12 +283,14 @@ void TestExercise::hintsTakeTheDiagramCloser() {
         generated = after.generated;
         QVERIFY(after.marks.back().verdict == ExerciseMark::Verdict::right);
     }
-    QVERIFY(exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15).done);
+    QVERIFY(
+        exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15).done);
     QVERIFY(exerciseHint(target, build(entries, target <= 15)).entry.empty());
 }
 
 void TestExercise::levels() {
-    QCOMPARE(levelTypes(ExerciseLevel::monoclinicP), (std::vector<int>{3, 4, 6, 7, 10, 11, 13, 14}));
+    QCOMPARE(levelTypes(ExerciseLevel::monoclinicP),
+             (std::vector<int>{3, 4, 6, 7, 10, 11, 13, 14}));
     QCOMPARE(levelTypes(ExerciseLevel::monoclinicC), (std::vector<int>{5, 8, 9, 12, 15}));
     for (int n : levelTypes(ExerciseLevel::orthorhombicCentred))
         QVERIFY(n >= 20 && n != 43 && n != 70);
@@ -275,7 +315,8 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
         QVERIFY(TablesGroup::open(14));
     }
     QCOMPARE(shown().nc, Integer(tablesEntries(14).size()));
-    const QString ended = QStringLiteral("The exercise ended: the diagram was opened from the Tables");
+    const QString ended =
+        QStringLiteral("The exercise ended: the diagram was opened from the Tables");
     QCOMPARE(panel(), ended);
     QVERIFY(Exercise::over());
     QVERIFY(!named("ExerciseHint")->isEnabled());
@@ -288,7 +329,8 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
         triggerItem("FileNew");
     }
     QVERIFY(TablesGroup::open(62));
-    QCOMPARE(panel(), QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
+    QCOMPARE(panel(),
+             QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
 }
 
 // The exercise as the student meets it: the menu item and its window, the
@@ -301,26 +343,29 @@ void TestExercise::exerciseThroughTheWindows() {
     targets->setCurrentIndex(targets->findText(QStringLiteral("14  P2\u2081/c")));
     {
         Answer erase("Erase");
-        qobject_cast<QPushButton*>(named("WindowExercise")->findChild<QPushButton*>(
-                                       QStringLiteral("PushButton1")))
+        qobject_cast<QPushButton*>(
+            named("WindowExercise")->findChild<QPushButton*>(QStringLiteral("PushButton1")))
             ->click();
         QVERIFY(erase.question().asked);
     }
     QCOMPARE(shown().shear(), 0.05f);
     QCOMPARE(shown().nc, Integer(0));
     QVERIFY(named("WindowGroup") && named("WindowGroup")->isVisible());
-    QCOMPARE(panel(), QStringLiteral("Build P 1 2\u2081/c 1 (No. 14)\n1 of 4 operations generated"));
+    QCOMPARE(panel(),
+             QStringLiteral("Build P 1 2\u2081/c 1 (No. 14)\n1 of 4 operations generated"));
 
     enterElement("m20");
-    QVERIFY2(panel().contains(QStringLiteral("wrong  mirror \u27c2 b at y = 0: P2\u2081/c has no "
-                                             "mirrors; its planes \u27c2 b are c-glides at y = \u00bc")),
-             qPrintable(panel()));
+    QVERIFY2(
+        panel().contains(QStringLiteral("wrong  mirror \u27c2 b at y = 0: P2\u2081/c has no "
+                                        "mirrors; its planes \u27c2 b are c-glides at y = \u00bc")),
+        qPrintable(panel()));
     triggerItem("FileUndo");
     QVERIFY(!panel().contains(QStringLiteral("wrong")));
 
     qobject_cast<QPushButton*>(named("ExerciseHint"))->click();
     auto* hint = Window1::instance().findChild<QLabel*>(QStringLiteral("ExerciseHintText"));
-    QCOMPARE(hint->text(), QStringLiteral("Hint: add the 2\u2081 screw axis \u2225 b at 0, y, \u00bc."));
+    QCOMPARE(hint->text(),
+             QStringLiteral("Hint: add the 2\u2081 screw axis \u2225 b at 0, y, \u00bc."));
     enterElement("s2001");
     QVERIFY(panel().contains(QStringLiteral("right  2\u2081 screw axis \u2225 b at 0, y, \u00bc")));
     QVERIFY(hint->text().isEmpty());
@@ -331,8 +376,99 @@ void TestExercise::exerciseThroughTheWindows() {
         Answer erase("Erase");
         triggerItem("FileNew");
     }
-    QCOMPARE(panel(), QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
+    QCOMPARE(panel(),
+             QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
     QVERIFY(!named("ExerciseHint")->isEnabled());
+}
+
+void TestExercise::placementThroughTheWindows_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("any") << QStringLiteral("Place the starting point: any group");
+    QTest::newRow("named") << QStringLiteral("Place the starting point on a named position");
+}
+
+// A placement exercise as the student meets it: the type opened whole with
+// the start in the general position, the task and its mark, the hint, the
+// start moved onto the position, and New.
+void TestExercise::placementThroughTheWindows() {
+    QFETCH(QString, entry);
+    enterElement("m10");
+    chooseExercise(entry);
+    QVERIFY(!named("WindowExercise")->isVisible());
+    const auto task = Window1::instance().document().exercise().placement;
+    QVERIFY(task);
+    if (entry.contains(QStringLiteral("named"))) QVERIFY(task->byName);
+    QCOMPARE(shown().entries(), tablesEntries(task->number));
+    QVERIFY(named("WindowGroup") && named("WindowGroup")->isVisible());
+    QVERIFY(named("ExercisePanel")->isVisible());
+    const QStringList lines = panel().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString::fromStdString(placementTaskText(*task)));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("wrong  starting point in the general position, ")),
+             qPrintable(lines[1]));
+
+    const auto asked = askedPosition(*task);
+    QVERIFY(asked);
+    QVERIFY(hintShown().startsWith(QString::fromStdString(asked->name() + " lies at ")));
+    const auto start = shown().start();
+    moveStart(asked->place({start[0], start[1], start[2]}));
+    const QString where = QString::fromStdString(asked->name() + " (" + asked->siteSymmetry + ")");
+    const QString symbol =
+        QString::fromStdString(tablesTypes()[std::size_t(task->number - 3)].symbol);
+    QCOMPARE(panel(), lines[0] + "\nright  starting point on " + where +
+                          "\nDone: the starting point lies on " + where + " of " + symbol);
+    QCOMPARE(hintShown(), QStringLiteral("The starting point is where the task asks."));
+    {
+        Answer erase("Erase");
+        triggerItem("FileNew");
+    }
+    QCOMPARE(panel(),
+             QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
+    QVERIFY(!named("ExerciseHint")->isEnabled());
+}
+
+// Pnma's 4c: a start on a special position moves off it as the exercise
+// starts; the mark follows the start and the diagram's group; declining to
+// erase starts nothing; the Tables end it.
+void TestExercise::placementFollowsTheDiagram() {
+    const PlacementTask task{62, 'c', true};
+    enterElement("m10");
+    const ExerciseState before = Window1::instance().document().exercise();
+    {
+        Answer cancel("Cancel");
+        QVERIFY(!Exercise::startPlacement(task));
+    }
+    QCOMPARE(shown().entries(), std::vector<std::string>{"m10"});
+    QVERIFY(Window1::instance().document().exercise() == before);
+
+    moveStart({0, 0, 0.5});
+    {
+        Answer erase("Erase");
+        QVERIFY(Exercise::startPlacement(task));
+    }
+    const QString heading =
+        QStringLiteral("Place the starting point on position 4c of Pnma (No. 62)\n");
+    QCOMPARE(panel(),
+             heading + "wrong  starting point in the general position, 8d: the task asks for 4c");
+    QCOMPARE(hintShown(), QStringLiteral("4c lies at x,1/4,z: put y = 1/4 and keep x and z free."));
+
+    moveStart({0, 0, 0});
+    QCOMPARE(panel(), heading + "wrong  starting point on 4a (-1): the task asks for 4c");
+    enterElement("L3");
+    QCOMPARE(panel(), heading + "The diagram is no longer Pnma: undo the change or start the "
+                                "exercise again.");
+    triggerItem("FileUndo");
+    QCOMPARE(panel(), heading + "wrong  starting point on 4a (-1): the task asks for 4c");
+    moveStart({0.3, 0.75, 0.1});
+    QCOMPARE(panel(), heading + "right  starting point on 4c (.m.)\n"
+                                "Done: the starting point lies on 4c (.m.) of Pnma");
+
+    {
+        Answer erase("Erase");
+        QVERIFY(TablesGroup::open(14));
+    }
+    QCOMPARE(panel(), QStringLiteral("The exercise ended: the diagram was opened from the Tables"));
+    QCOMPARE(Exercise::hintText(), QString());
 }
 
 int main(int argc, char** argv) {

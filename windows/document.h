@@ -2,15 +2,21 @@
 
 #include "model/diagram.h"
 #include "model/displayoptions.h"
+#include "model/placementexercise.h"
 
 #include <QObject>
 
-// The exercise the diagram answers, if any: the type asked for, and whether
-// and how it ended.
+#include <optional>
+
+// The exercise the diagram answers, if any: the type asked for, or the
+// position to place the start on, and whether and how it ended.
 struct ExerciseState {
-    int target = 0; // 0 when no exercise was started
+    int target = 0; // 0 when no group is to be built
     bool ended = false;
     bool openedFromTables = false; // it ended because a group was opened whole
+    // A placement exercise has no target: diagram files keep only the group
+    // to build.
+    std::optional<Module1::PlacementTask> placement = std::nullopt;
 
     bool operator==(const ExerciseState&) const = default;
 };

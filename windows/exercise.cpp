@@ -2,7 +2,10 @@
 
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
+#include "model/placementexercise.h"
+#include "model/wyckoff.h"
 #include "windows/document.h"
+#include "windows/sitecache.h"
 #include "windows/tablesgroup.h"
 #include "windows/window1.h"
 #include "windows/windowgroup.h"
@@ -43,6 +46,54 @@ QString markLine(const ExerciseMark& mark) {
     }
 }
 
+bool started(const ExerciseState& exercise) {
+    return exercise.target != 0 || exercise.placement;
+}
+
+QString endedText(const ExerciseState& exercise) {
+    return exercise.openedFromTables
+               ? tr("The exercise ended: the diagram was opened from the Tables")
+               : tr("The exercise is over. Choose another from the Symmetry menu.");
+}
+
+QString groupPanel(int target) {
+    const ExerciseProgress p = exerciseProgress(target, shownDiagram().entries(), diagramGroup(),
+                                                shownDiagram().monoclinic());
+    QStringList lines{QString::fromStdString(p.target)};
+    for (const ExerciseMark& mark : p.marks)
+        lines << markLine(mark);
+    if (!p.setting.empty()) lines << QString::fromStdString(p.setting);
+    lines << QString::fromStdString(p.progress);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString placementPanel(const PlacementTask& task) {
+    const PlacementProgress p = placementProgress(task, shownDiagram());
+    QStringList lines{QString::fromStdString(p.task)};
+    if (p.mark) lines << markLine(*p.mark);
+    if (!p.progress.empty()) lines << QString::fromStdString(p.progress);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString groupHint(int target) {
+    const ExerciseHint hint = exerciseHint(target, diagramGroup());
+    return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
+}
+
+QString placementHintText(const PlacementTask& task) {
+    const std::string hint = placementHint(task, shownDiagram());
+    return hint.empty() ? tr("The starting point is where the task asks.")
+                        : QString::fromStdString(hint);
+}
+
+// A start already on a special position could answer the task before the
+// student has moved it.
+void startInGeneralPosition() {
+    const DiagramSites sites = sitesOf(shownDiagram());
+    if (sites.start && sites.positions[*sites.start].general()) return;
+    (void)document().moveStart(Diagram{}.start());
+}
+
 } // namespace
 
 bool Exercise::start(int number) {
@@ -54,23 +105,34 @@ bool Exercise::start(int number) {
     return true;
 }
 
+bool Exercise::startPlacement(const PlacementTask& task) {
+    // The group opens first: opening it ends the exercise in progress, not this one.
+    if (!TablesGroup::open(task.number)) return false;
+    startInGeneralPosition();
+    document().setExercise({0, false, false, task});
+    WindowGroup::open();
+    Window1::instance().refresh();
+    return true;
+}
+
 void Exercise::end() {
     ExerciseState exercise = document().exercise();
-    if (exercise.target != 0) exercise.ended = true;
+    if (started(exercise)) exercise.ended = true;
     exercise.openedFromTables = false;
     document().setExercise(exercise);
 }
 
 void Exercise::endOpenedFromTables() {
     ExerciseState exercise = document().exercise();
-    if (exercise.target == 0 || exercise.ended) return;
+    if (!started(exercise) || exercise.ended) return;
     exercise.ended = true;
     exercise.openedFromTables = true;
     document().setExercise(exercise);
 }
 
 int Exercise::target() {
-    return document().exercise().target;
+    const ExerciseState& exercise = document().exercise();
+    return exercise.placement ? exercise.placement->number : exercise.target;
 }
 
 bool Exercise::over() {
@@ -79,25 +141,13 @@ bool Exercise::over() {
 
 QString Exercise::panelText() {
     const ExerciseState& exercise = document().exercise();
-    const int current = exercise.target;
-    if (current == 0) return {};
-    if (exercise.ended)
-        return exercise.openedFromTables
-                   ? tr("The exercise ended: the diagram was opened from the Tables")
-                   : tr("The exercise is over. Choose another from the Symmetry menu.");
-    const ExerciseProgress p = exerciseProgress(current, shownDiagram().entries(), diagramGroup(),
-                                                shownDiagram().monoclinic());
-    QStringList lines{QString::fromStdString(p.target)};
-    for (const ExerciseMark& mark : p.marks)
-        lines << markLine(mark);
-    if (!p.setting.empty()) lines << QString::fromStdString(p.setting);
-    lines << QString::fromStdString(p.progress);
-    return lines.join(QLatin1Char('\n'));
+    if (!started(exercise)) return {};
+    if (exercise.ended) return endedText(exercise);
+    return exercise.placement ? placementPanel(*exercise.placement) : groupPanel(exercise.target);
 }
 
 QString Exercise::hintText() {
     const ExerciseState& exercise = document().exercise();
-    if (exercise.target == 0 || exercise.ended) return {};
-    const ExerciseHint hint = exerciseHint(exercise.target, diagramGroup());
-    return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
+    if (!started(exercise) || exercise.ended) return {};
+    return exercise.placement ? placementHintText(*exercise.placement) : groupHint(exercise.target);
 }

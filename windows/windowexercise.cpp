@@ -1,6 +1,7 @@
 #include "windows/windowexercise.h"
 
 #include "model/exercise.h"
+#include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "windows/exercise.h"
 #include "windows/placement.h"
@@ -15,6 +16,20 @@
 #include <QVBoxLayout>
 
 using namespace Module1;
+
+namespace {
+
+// What each entry of the list holds: a level's code below typeCode, a type
+// as typeCode plus its number, a placement task's wording from placementCode.
+constexpr int typeCode = 1000;
+constexpr int placementCode = 2000;
+
+int randomType(ExerciseLevel level) {
+    const std::vector<int> choices = levelTypes(level);
+    return choices[QRandomGenerator::global()->bounded(int(choices.size()))];
+}
+
+} // namespace
 
 void WindowExercise::open() {
     static QPointer<WindowExercise> window;
@@ -34,8 +49,9 @@ WindowExercise::WindowExercise()
     setObjectName(QStringLiteral("WindowExercise"));
     setWindowTitle(tr("Exercise"));
     auto* label = new QLabel(tr("Which space group is to be built? Choose one, or a level for a "
-                                "random one. The space-group window then marks each element you "
-                                "enter and gives a hint when asked."),
+                                "random one. Or place the starting point on a special position "
+                                "of a random group. The space-group window then marks what you "
+                                "do and gives a hint when asked."),
                              this);
     label->setWordWrap(true);
     label->setObjectName(QStringLiteral("Label1"));
@@ -50,10 +66,14 @@ WindowExercise::WindowExercise()
         targets->addItem(caption, QVariant::fromValue(int(level)));
     for (const TablesType& type : tablesTypes()) {
         if (!type.unbuildable.empty()) continue;
-        targets->addItem(QStringLiteral("%1  %2").arg(type.number).arg(
-                             QString::fromStdString(type.symbol)),
-                         type.number + 1000);
+        targets->addItem(
+            QStringLiteral("%1  %2").arg(type.number).arg(QString::fromStdString(type.symbol)),
+            typeCode + type.number);
     }
+    targets->addItem(tr("Place the starting point: any group"),
+                     placementCode + int(PlacementWording::either));
+    targets->addItem(tr("Place the starting point on a named position"),
+                     placementCode + int(PlacementWording::byName));
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("PushButton1"));
     ok->setDefault(true);
@@ -64,15 +84,13 @@ WindowExercise::WindowExercise()
     connect(ok, &QPushButton::clicked, this, &WindowExercise::PushButton1_Pressed);
 }
 
-// Types are stored as 1000 + their number, levels as their code.
 void WindowExercise::PushButton1_Pressed() {
     const int data = targets->currentData().toInt();
-    int number = data - 1000;
-    if (data < 1000) {
-        const std::vector<int> choices = levelTypes(ExerciseLevel(data));
-        number = choices[QRandomGenerator::global()->bounded(int(choices.size()))];
-    }
-    if (Exercise::start(number)) close();
+    const bool started =
+        data >= placementCode
+            ? Exercise::startPlacement(randomPlacementTask(PlacementWording(data - placementCode)))
+            : Exercise::start(data >= typeCode ? data - typeCode : randomType(ExerciseLevel(data)));
+    if (started) close();
 }
 
 // Enter takes the target shown, Escape closes, as in a dialog.
