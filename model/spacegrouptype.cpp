@@ -31,10 +31,14 @@ constexpr double symmetryTolerance = 1e-5;
 constexpr double seeds[3][3] = {
     {0.0731, 0.1613, 0.2377}, {0.3119, 0.0557, 0.4441}, {0.1931, 0.3887, 0.0823}};
 
+double determinant(const Matrix& m) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
 Matrix inverse(const Matrix& m) {
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    const double det = determinant(m);
     Matrix r;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -203,29 +207,65 @@ namespace {
 
 using Dataset = std::unique_ptr<SpglibDataset, DatasetDeleter>;
 
-// The library's analysis of the crystal the group makes of the seed points.
-Dataset datasetOf(const std::vector<GroupOperation>& group, bool monoclinic) {
+// A crystal for the library: atoms of several kinds in a cell, whose
+// coordinates `toCell` makes of the diagram's.
+struct Crystal {
+    Matrix toCell{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     std::vector<std::array<double, 3>> positions;
     std::vector<int> kinds;
-    for (int s = 0; s < 3; ++s)
-        for (const GroupOperation& op : group) {
-            std::array<double, 3> image{};
-            for (int i = 0; i < 3; ++i) {
-                double x = double(op.w[i]) / translationUnit;
-                for (int j = 0; j < 3; ++j)
-                    x += op.W[i][j] * seeds[s][j];
-                image[i] = x - std::floor(x);
-            }
-            positions.push_back(image);
-            kinds.push_back(s + 1);
+
+    // The images of the point under the group, each once, as atoms of one kind.
+    void addOrbit(const std::vector<GroupOperation>& group, const double* point, int kind);
+    // The library's analysis of the crystal in a cell whose edges are the
+    // columns of `cell`.
+    Dataset dataset(const Matrix& cell);
+};
+
+void Crystal::addOrbit(const std::vector<GroupOperation>& group, const double* point, int kind) {
+    const std::size_t first = positions.size();
+    for (const GroupOperation& op : group) {
+        Vector x{};
+        for (int i = 0; i < 3; ++i) {
+            x[i] = double(op.w[i]) / translationUnit;
+            for (int j = 0; j < 3; ++j)
+                x[i] += op.W[i][j] * point[j];
         }
-    const Matrix cell = cellOf(monoclinic);
+        std::array<double, 3> image{};
+        for (int i = 0; i < 3; ++i) {
+            double q = 0;
+            for (int j = 0; j < 3; ++j)
+                q += toCell[i][j] * x[j];
+            image[i] = q - std::floor(q);
+        }
+        const bool seen = std::any_of(positions.begin() + std::ptrdiff_t(first), positions.end(),
+                                      [&](const auto& p) {
+                                          for (int i = 0; i < 3; ++i) {
+                                              const double d = std::abs(p[i] - image[i]);
+                                              if (std::min(d, 1 - d) > 1e-6) return false;
+                                          }
+                                          return true;
+                                      });
+        if (seen) continue;
+        positions.push_back(image);
+        kinds.push_back(kind);
+    }
+}
+
+Dataset Crystal::dataset(const Matrix& cell) {
     double lattice[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             lattice[i][j] = cell[i][j];
     return Dataset(spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()),
                                    kinds.data(), int(positions.size()), symmetryTolerance));
+}
+
+// The library's analysis of the crystal the group makes of the seed points.
+Dataset datasetOf(const std::vector<GroupOperation>& group, bool monoclinic) {
+    Crystal crystal;
+    for (int s = 0; s < 3; ++s)
+        crystal.addOrbit(group, seeds[s], s + 1);
+    return crystal.dataset(cellOf(monoclinic));
 }
 
 // The standard cell and origin: the diagram's own cell when the standard
@@ -480,12 +520,6 @@ std::vector<std::string> settingEntries(int hall) {
 
 namespace {
 
-double determinant(const Matrix& m) {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-}
-
 // A primitive cell of the group's lattice, its edges in the columns, in the
 // cell's coordinates: the cell itself when the group has no centering. The
 // library then works on a half or a quarter of the atoms.
@@ -512,55 +546,18 @@ Matrix primitiveCell(const std::vector<GroupOperation>& group) {
 std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool monoclinic,
                                 const std::vector<std::array<double, 3>>& points) {
     const Matrix primitive = primitiveCell(group);
-    const Matrix toPrimitive = inverse(primitive);
     // Each point's orbit is one kind of atom; the seeds' orbits after them
     // keep the crystal's symmetry down to the group's.
-    std::vector<std::array<double, 3>> positions;
-    std::vector<int> kinds;
+    Crystal crystal;
+    crystal.toCell = inverse(primitive);
     std::vector<std::size_t> firstOf;
-    const auto addOrbit = [&](const double* point, int kind) {
-        std::vector<std::array<double, 3>> orbit;
-        for (const GroupOperation& op : group) {
-            Vector x{};
-            for (int i = 0; i < 3; ++i) {
-                x[i] = double(op.w[i]) / translationUnit;
-                for (int j = 0; j < 3; ++j)
-                    x[i] += op.W[i][j] * point[j];
-            }
-            std::array<double, 3> image{};
-            for (int i = 0; i < 3; ++i) {
-                double q = 0;
-                for (int j = 0; j < 3; ++j)
-                    q += toPrimitive[i][j] * x[j];
-                image[i] = q - std::floor(q);
-            }
-            const bool seen = std::any_of(orbit.begin(), orbit.end(), [&](const auto& p) {
-                for (int i = 0; i < 3; ++i) {
-                    const double d = std::abs(p[i] - image[i]);
-                    if (std::min(d, 1 - d) > 1e-6) return false;
-                }
-                return true;
-            });
-            if (!seen) orbit.push_back(image);
-        }
-        for (const auto& p : orbit) {
-            positions.push_back(p);
-            kinds.push_back(kind);
-        }
-    };
     for (std::size_t n = 0; n < points.size(); ++n) {
-        firstOf.push_back(positions.size());
-        addOrbit(points[n].data(), int(n) + 1);
+        firstOf.push_back(crystal.positions.size());
+        crystal.addOrbit(group, points[n].data(), int(n) + 1);
     }
     for (int s = 0; s < 3; ++s)
-        addOrbit(seeds[s], int(points.size()) + s + 1);
-    const Matrix cell = product(cellOf(monoclinic), primitive);
-    double lattice[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            lattice[i][j] = cell[i][j];
-    const Dataset dataset(spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()),
-                                          kinds.data(), int(positions.size()), symmetryTolerance));
+        crystal.addOrbit(group, seeds[s], int(points.size()) + s + 1);
+    const Dataset dataset = crystal.dataset(product(cellOf(monoclinic), primitive));
     if (!dataset || dataset->spacegroup_number == 0) return {};
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzA";
     std::vector<SiteName> names;

@@ -294,12 +294,11 @@ DiagramSites diagramSites(const Diagram& diagram) {
     DiagramSites sites;
     const auto group = closure(diagramOperations(diagram));
     if (!group) return sites;
-    const SpaceGroupType type = spaceGroupType(*group, diagram.monoclinic());
-    sites.number = type.number;
-    if (sites.number == 0) return sites;
-    sites.groupClass = groupClass(*group, sites.number);
+    sites.type = spaceGroupType(*group, diagram.monoclinic());
+    if (sites.type.number == 0) return sites;
+    sites.groupClass = groupClass(*group, sites.type.number);
     sites.centering = centeringVectors(*group);
-    sites.positions = wyckoffPositions(*group, type, diagram.monoclinic());
+    sites.positions = wyckoffPositions(*group, sites.type, diagram.monoclinic());
     const auto start = diagram.start();
     sites.start = positionOf(*group, sites.positions, {start[0], start[1], start[2]});
     return sites;

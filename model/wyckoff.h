@@ -90,7 +90,7 @@ std::optional<std::size_t> positionOf(const std::vector<GroupOperation>& group,
 
 // All of it for a diagram's group.
 struct DiagramSites {
-    int number = 0;
+    SpaceGroupType type; // number 0 when the group could not be named
     GroupClass groupClass;
     std::vector<std::array<int, 3>> centering;
     std::vector<WyckoffPosition> positions;

@@ -199,7 +199,7 @@ void TestWyckoff::groupClasses() {
     QFETCH(QString, laue);
     QFETCH(int, order);
     const DiagramSites sites = diagramSites(tablesDiagram(number));
-    QCOMPARE(sites.number, number);
+    QCOMPARE(sites.type.number, number);
     QCOMPARE(QString::fromStdString(sites.groupClass.system), system);
     QCOMPARE(QString::fromStdString(sites.groupClass.pointGroup), pointGroup);
     QCOMPARE(QString::fromStdString(sites.groupClass.laueClass), laue);
@@ -226,7 +226,7 @@ void TestWyckoff::otherSettingAndOrigin() {
     const auto moved = Diagram::make(CrystalSystem::monoclinic, offStart, {"s2102", "i0111"});
     QVERIFY(moved);
     const DiagramSites shifted = diagramSites(*moved);
-    QCOMPARE(shifted.number, 14);
+    QCOMPARE(shifted.type.number, 14);
     const WyckoffPosition* a = withLetter(shifted, 'a');
     QVERIFY(a);
     QCOMPARE(a->multiplicity, 2);

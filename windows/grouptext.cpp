@@ -147,8 +147,7 @@ QString siteText(const std::string& symbol) {
 
 // The Tables' table of positions: the general one first, then from the
 // highest letter down to a; an arrow marks the starting point's row.
-QStringList wyckoffLines(const Diagram& d) {
-    const DiagramSites sites = sitesOf(d);
+QStringList wyckoffLines(const DiagramSites& sites) {
     const auto& positions = sites.positions;
     if (positions.empty()) return {};
     const auto at = sites.start;
@@ -184,17 +183,16 @@ GroupPage groupPage(const Diagram& diagram) {
     GroupPage page;
     const auto group = closure(diagramOperations(diagram));
     if (group) {
-        const SpaceGroupType type = spaceGroupType(*group, diagram.monoclinic());
-        QStringList head = typeLines(type);
+        // The type, its class and its positions, named once for the operations.
+        const DiagramSites sites = sitesOf(diagram);
+        QStringList head = typeLines(sites.type);
         page.title = head.takeFirst();
-        if (type.number != 0) page.subtitle << classLine(groupClass(*group, type.number));
+        if (sites.type.number != 0) page.subtitle << classLine(sites.groupClass);
         page.subtitle << head;
         page.sections.push_back(operationLines(listing(*group)));
         page.sections.push_back(elementLines(*group, diagram.entries()));
-        if (type.number != 0) {
-            const QStringList wyckoff = wyckoffLines(diagram);
-            if (!wyckoff.isEmpty()) page.sections.push_back(wyckoff);
-        }
+        const QStringList wyckoff = wyckoffLines(sites);
+        if (!wyckoff.isEmpty()) page.sections.push_back(wyckoff);
     } else {
         page.title = tr("The operations do not form a space group.");
     }
