@@ -217,8 +217,8 @@ struct Crystal {
     // The images of the point under the group, each once, as atoms of one kind.
     void addOrbit(const std::vector<GroupOperation>& group, const double* point, int kind);
     // The library's analysis of the crystal in a cell whose edges are the
-    // columns of `cell`.
-    Dataset dataset(const Matrix& cell);
+    // columns of `cell`; in the library's setting `hall` when one is given.
+    Dataset dataset(const Matrix& cell, int hall = 0);
 };
 
 void Crystal::addOrbit(const std::vector<GroupOperation>& group, const double* point, int kind) {
@@ -251,13 +251,16 @@ void Crystal::addOrbit(const std::vector<GroupOperation>& group, const double* p
     }
 }
 
-Dataset Crystal::dataset(const Matrix& cell) {
+Dataset Crystal::dataset(const Matrix& cell, int hall) {
     double lattice[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             lattice[i][j] = cell[i][j];
-    return Dataset(spg_get_dataset(lattice, reinterpret_cast<double(*)[3]>(positions.data()),
-                                   kinds.data(), int(positions.size()), symmetryTolerance));
+    auto* atoms = reinterpret_cast<double(*)[3]>(positions.data());
+    const int count = int(positions.size());
+    return Dataset(hall ? spg_get_dataset_with_hall_number(lattice, atoms, kinds.data(), count, hall,
+                                                           symmetryTolerance)
+                        : spg_get_dataset(lattice, atoms, kinds.data(), count, symmetryTolerance));
 }
 
 // The library's analysis of the crystal the group makes of the seed points.
@@ -314,16 +317,62 @@ SpaceGroupType spaceGroupType(const Diagram& diagram) {
     return group ? spaceGroupType(*group, diagram.monoclinic()) : SpaceGroupType{};
 }
 
+namespace {
+
+// The symbol of the setting of the type, other than the standard one, whose
+// operations are the group's as they stand.
+std::string listedSetting(const std::vector<GroupOperation>& group, const SpaceGroupType& type) {
+    if (type.standardCell() && type.standardOrigin()) return {};
+    std::vector<GroupOperation> sorted(group.begin(), group.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (int hall = 1; hall <= 530; ++hall) {
+        const SpglibSpacegroupType named = spg_get_spacegroup_type(hall);
+        if (named.number != type.number || hall == type.hall) continue;
+        const std::string symbol = settingSymbol(named.international);
+        if (symbol != type.symbol && standardOperations(hall) == sorted) return symbol;
+    }
+    return {};
+}
+
+// Where the Tables give the type two origins, the one the group stands at,
+// or the nearer: a diagram built at the second origin is named at it.
+void preferSimplerOrigin(SpaceGroupType& type, const std::vector<GroupOperation>& group) {
+    if (type.originChoice.empty()) return;
+    const SpglibSpacegroupType named = spg_get_spacegroup_type(type.hall);
+    Matrix basis{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            basis[i][j] = double(type.basis[i][j]) / translationUnit;
+    for (int hall = 1; hall <= 530; ++hall) {
+        const SpglibSpacegroupType other = spg_get_spacegroup_type(hall);
+        const std::string choice = other.choice;
+        if (hall == type.hall || other.number != named.number ||
+            std::string(other.international) != named.international ||
+            (choice != "1" && choice != "2"))
+            continue;
+        const auto origin = originFor(group, inverse(basis), standardOperations(hall));
+        if (!origin || !simpler(*origin, type.origin)) continue;
+        type.hall = hall;
+        type.originChoice = choice;
+        type.origin = *origin;
+    }
+}
+
+} // namespace
+
 SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {
     SpaceGroupType type;
     const Dataset dataset = datasetOf(group, monoclinic);
     if (!dataset || dataset->spacegroup_number == 0) return type;
     const SpglibSpacegroupType named = spg_get_spacegroup_type(dataset->hall_number);
     type.number = named.number;
+    type.hall = dataset->hall_number;
     type.symbol = settingSymbol(named.international);
     if (std::string(named.choice) == "1" || std::string(named.choice) == "2")
         type.originChoice = named.choice;
     findSetting(type, group, *dataset);
+    preferSimplerOrigin(type, group);
+    type.settingSymbol = listedSetting(group, type);
     return type;
 }
 
@@ -520,6 +569,16 @@ std::vector<std::string> settingEntries(int hall) {
 
 namespace {
 
+Vector applied(const GroupOperation& op, const Vector& x) {
+    Vector y{};
+    for (int i = 0; i < 3; ++i) {
+        y[i] = double(op.w[i]) / translationUnit;
+        for (int j = 0; j < 3; ++j)
+            y[i] += op.W[i][j] * x[j];
+    }
+    return y;
+}
+
 // A primitive cell of the group's lattice, its edges in the columns, in the
 // cell's coordinates: the cell itself when the group has no centering. The
 // library then works on a half or a quarter of the atoms.
@@ -541,34 +600,117 @@ Matrix primitiveCell(const std::vector<GroupOperation>& group) {
     return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 }
 
-} // namespace
-
-std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool monoclinic,
-                                const std::vector<std::array<double, 3>>& points) {
-    const Matrix primitive = primitiveCell(group);
-    // Each point's orbit is one kind of atom; the seeds' orbits after them
-    // keep the crystal's symmetry down to the group's.
-    Crystal crystal;
-    crystal.toCell = inverse(primitive);
-    std::vector<std::size_t> firstOf;
-    for (std::size_t n = 0; n < points.size(); ++n) {
-        firstOf.push_back(crystal.positions.size());
-        crystal.addOrbit(group, points[n].data(), int(n) + 1);
+// The map x_s = P x + p by which the library carried the crystal into its
+// standard cell, as an operation on the coordinates the crystal was made
+// from (its atoms stand at toCell x); none when it is not whole numbers on
+// the grid of translations.
+std::optional<GroupOperation> standardisation(const SpglibDataset& dataset, const Matrix& toCell) {
+    Matrix P{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            P[i][j] = dataset.transformation_matrix[i][j];
+    const Matrix whole3 = product(P, toCell);
+    GroupOperation map;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const auto entry = whole(whole3[i][j]);
+            if (!entry) return std::nullopt;
+            map.W[i][j] = *entry;
+        }
+        const auto units = whole(dataset.origin_shift[i] * translationUnit);
+        if (!units) return std::nullopt;
+        map.w[i] = *units;
     }
-    for (int s = 0; s < 3; ++s)
-        crystal.addOrbit(group, seeds[s], int(points.size()) + s + 1);
-    const Dataset dataset = crystal.dataset(product(cellOf(monoclinic), primitive));
-    if (!dataset || dataset->spacegroup_number == 0) return {};
+    return reduced(map);
+}
+
+// The inverse of an operation of whole numbers with determinant ±1.
+GroupOperation inverseOf(const GroupOperation& op) {
+    Matrix W{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            W[i][j] = op.W[i][j];
+    const Matrix back = inverse(W);
+    GroupOperation r;
+    for (int i = 0; i < 3; ++i) {
+        double shift = 0;
+        for (int j = 0; j < 3; ++j) {
+            r.W[i][j] = int(std::lround(back[i][j]));
+            shift -= back[i][j] * op.w[j];
+        }
+        r.w[i] = int(std::lround(shift));
+    }
+    return reduced(r);
+}
+
+std::vector<SiteName> namesOf(const SpglibDataset& dataset, const std::vector<std::size_t>& firstOf) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzA";
     std::vector<SiteName> names;
     for (const std::size_t first : firstOf) {
-        const int w = dataset->wyckoffs[first];
+        const int w = dataset.wyckoffs[first];
         SiteName name;
         name.letter = w >= 0 && w < int(sizeof letters) - 1 ? letters[w] : '?';
-        name.symmetry = dataset->site_symmetry_symbols[first];
+        name.symmetry = dataset.site_symmetry_symbols[first];
         names.push_back(name);
     }
     return names;
+}
+
+// The names of points given in the standard setting of the library's
+// setting `hall`, in a cell whose edges are the columns of `cell`. The
+// library may carry a crystal onto another origin or axes that keep the
+// group (a shift by half a cell, say) and name the places from there; the
+// points are then handed over moved back by that map, so that it brings
+// each one onto itself or an image of it under the group.
+std::vector<SiteName> standardNames(int hall, const Matrix& cell, const std::vector<Vector>& points) {
+    const auto standard = standardOperations(hall);
+    const Matrix primitive = primitiveCell(standard);
+    GroupOperation moved = identityOperation();
+    // The map depends on the group alone: the seeds alone show it cheaply,
+    // before the crystal with every point is analysed once, and checked.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const bool probe = attempt == 0;
+        Crystal crystal;
+        crystal.toCell = inverse(primitive);
+        std::vector<std::size_t> firstOf;
+        for (std::size_t n = 0; n < points.size() && !probe; ++n) {
+            firstOf.push_back(crystal.positions.size());
+            crystal.addOrbit(standard, applied(moved, points[n]).data(), int(n) + 1);
+        }
+        for (int s = 0; s < 3; ++s)
+            crystal.addOrbit(standard, seeds[s], int(points.size()) + s + 1);
+        const Dataset dataset = crystal.dataset(product(cell, primitive), hall);
+        if (!dataset || dataset->hall_number != hall) return {};
+        const auto map = standardisation(*dataset, crystal.toCell);
+        if (!map) return {};
+        const bool kept =
+            std::binary_search(standard.begin(), standard.end(), reduced(compose(*map, moved)));
+        if (kept && !probe) return namesOf(*dataset, firstOf);
+        if (!kept) moved = inverseOf(*map);
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<SiteName> siteNames(const SpaceGroupType& type, bool monoclinic,
+                                const std::vector<std::array<double, 3>>& points) {
+    if (type.hall == 0) return {};
+    Matrix basis{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            basis[i][j] = double(type.basis[i][j]) / translationUnit;
+    // x' = A (x - origin), A the inverse of the basis.
+    const Matrix toStandard = inverse(basis);
+    std::vector<Vector> inStandard;
+    for (const auto& x : points) {
+        Vector y{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                y[i] += toStandard[i][j] * (x[j] - double(type.origin[j]) / translationUnit);
+        inStandard.push_back(y);
+    }
+    return standardNames(type.hall, product(cellOf(monoclinic), basis), inStandard);
 }
 
 std::string pointGroupSymbol(int number) {

@@ -15,8 +15,12 @@ namespace Module1 {
 
 struct SpaceGroupType {
     int number = 0;           // 1 .. 230; 0 when the group could not be named
+    int hall = 0;             // the library's number for the standard setting
     std::string symbol;       // the standard setting's symbol, "P 1 21/c 1"
     std::string originChoice; // "1" or "2" where the Tables give two origins
+    // The symbol of another setting the Tables list whose operations are
+    // exactly the group's, "P n a m"; empty for the standard one and any other.
+    std::string settingSymbol;
     // The standard cell: column j is the j-th standard basis vector in the
     // diagram's basis, (a', b', c') = (a, b, c) basis, in translation units.
     std::array<std::array<int, 3>, 3> basis{
@@ -104,9 +108,12 @@ struct SiteName {
     std::string symmetry;
 };
 
-// The names of the places of the points, each point taken with its images
-// under the group. Empty when the library cannot name them.
-std::vector<SiteName> siteNames(const std::vector<GroupOperation>& group, bool monoclinic,
+// The names of the places of the points (in the diagram's coordinates) in a
+// group of the type, as the Tables name them: each point is carried by the
+// type's basis and origin into the standard setting and named there, so that
+// the letters belong to the origin and setting the type reports. Empty when
+// the library cannot name them.
+std::vector<SiteName> siteNames(const SpaceGroupType& type, bool monoclinic,
                                 const std::vector<std::array<double, 3>>& points);
 
 // The type's crystal class in the Tables' symbol: "mmm", "2/m", "mm2".

@@ -216,7 +216,7 @@ std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>&
         positions.push_back(position);
         points.push_back(position.place(generic));
     }
-    const auto names = siteNames(group, monoclinic, points);
+    const auto names = siteNames(type, monoclinic, points);
     if (names.size() != positions.size()) return {};
     for (std::size_t n = 0; n < positions.size(); ++n) {
         positions[n].letter = names[n].letter;
@@ -230,8 +230,9 @@ std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>&
 
 GroupClass groupClass(const std::vector<GroupOperation>& group, int number) {
     GroupClass c;
-    const CrystalSystem system = systemOfType(number);
-    c.system = system == CrystalSystem::monoclinic ? "monoclinic" : "orthorhombic";
+    c.system = number <= 2                                        ? "triclinic"
+               : systemOfType(number) == CrystalSystem::monoclinic ? "monoclinic"
+                                                                   : "orthorhombic";
     c.pointGroup = pointGroupSymbol(number);
     std::set<std::array<std::array<int, 3>, 3>> rotations, withInversion;
     for (const GroupOperation& op : group) {
@@ -245,7 +246,7 @@ GroupClass groupClass(const std::vector<GroupOperation>& group, int number) {
     }
     c.order = int(rotations.size());
     // The Laue class is the point group with the inversion added.
-    c.laueClass = withInversion.size() == 8 ? "mmm" : "2/m";
+    c.laueClass = withInversion.size() == 8 ? "mmm" : withInversion.size() == 4 ? "2/m" : "-1";
     return c;
 }
 

@@ -307,12 +307,17 @@ void TestGroupWindow::shiftedOrigins() {
 void TestGroupWindow::singleMirror_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("transformation"); // none when b is already the normal
+    QTest::addColumn<QString>("heading");
+    // A mirror through the origin normal to a is the Tables' setting P m 1 1.
     QTest::newRow("normal to a") << "m10"
-                                 << "b' = -?a";
+                                 << "b' = -?a"
+                                 << "P m 1 1 = P 1 m 1 (No. 6)";
     QTest::newRow("normal to b") << "m20"
-                                 << "";
-    QTest::newRow("normal to c") << "m31"
-                                 << "b' = -?c";
+                                 << ""
+                                 << "P 1 m 1 (No. 6)";
+    QTest::newRow("normal to c, off the origin") << "m31"
+                                                 << "b' = -?c"
+                                                 << "P 1 m 1 (No. 6)";
 }
 
 // One mirror in the orthorhombic system is Pm with b unique: the
@@ -320,9 +325,10 @@ void TestGroupWindow::singleMirror_data() {
 void TestGroupWindow::singleMirror() {
     QFETCH(QString, entry);
     QFETCH(QString, transformation);
+    QFETCH(QString, heading);
     enterAll(false, {entry});
     const QStringList lines = shownLines();
-    QCOMPARE(lines.value(0), QStringLiteral("P 1 m 1 (No. 6)"));
+    QCOMPARE(lines.value(0), heading);
     if (transformation.isEmpty()) {
         QVERIFY(!lines.value(2).startsWith("Transformation"));
         return;

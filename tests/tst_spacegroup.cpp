@@ -201,6 +201,8 @@ class TestSpaceGroup : public QObject {
     void settings_data();
     void settings();
     void sameGroupInAnotherFrame();
+    void settingNamed_data();
+    void settingNamed();
 };
 
 void TestSpaceGroup::closureOrder_data() {
@@ -402,8 +404,9 @@ void TestSpaceGroup::settings() {
 }
 
 // Seeded random diagrams: each group is named, and the same group with its
-// axes turned and its origin moved gets the same type and, carried to the
-// standard setting through what is reported for each, the same operations.
+// axes turned and its origin moved gets the same type and, carried through
+// what is reported for each, exactly the operations of the Tables' setting
+// it names.
 void TestSpaceGroup::sameGroupInAnotherFrame() {
     std::mt19937 rng(20261213);
     for (int trial = 0; trial < 400; ++trial) {
@@ -427,9 +430,47 @@ void TestSpaceGroup::sameGroupInAnotherFrame() {
                 .toUtf8();
         QVERIFY2(first.number > 0, what.constData());
         QVERIFY2(first.number == second.number, what.constData());
-        QVERIFY2(inStandardSetting(*ops, first) == inStandardSetting(moved, second),
+        // Where the type has two origins, either may be the nearer one.
+        QVERIFY2(inStandardSetting(*ops, first) == inStandardSetting(settingOperations(first.hall), {}),
+                 what.constData());
+        QVERIFY2(inStandardSetting(moved, second) ==
+                     inStandardSetting(settingOperations(second.hall), {}),
                  what.constData());
     }
+}
+
+// A group that is one of the Tables' other settings, at its own origin, is
+// named by that setting's symbol as well as the standard one; the standard
+// setting, or a setting moved off its origin, has no other name.
+void TestSpaceGroup::settingNamed_data() {
+    QTest::addColumn<QString>("setting"); // as the Tables' window lists it; empty: the type
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Pnam") << "Pnam" << 62 << false << "P n a m";
+    QTest::newRow("Pbnm") << "Pbnm" << 62 << false << "P b n m";
+    QTest::newRow("P2₁/n") << "P2₁/n" << 14 << false << "P 1 21/n 1";
+    QTest::newRow("Pnma itself") << "" << 62 << false << "";
+    QTest::newRow("Pbnm moved off its origin") << "Pbnm" << 62 << true << "";
+}
+
+void TestSpaceGroup::settingNamed() {
+    QFETCH(QString, setting);
+    QFETCH(int, number);
+    QFETCH(bool, moved);
+    QFETCH(QString, named);
+    std::vector<GroupOperation> ops = tablesOperations(number);
+    // The first of the settings so written: for P2₁/n, the one with b unique.
+    for (const TablesSetting& s : tablesSettings())
+        if (QString::fromStdString(s.symbol) == setting) {
+            ops = settingOperations(s.hall);
+            break;
+        }
+    if (moved)
+        ops = reframed(*closure(ops), 0, {translationUnit / 4, 0, 0});
+    const SpaceGroupType type = spaceGroupType(*closure(ops), number <= 15);
+    QCOMPARE(type.number, number);
+    QCOMPARE(QString::fromStdString(type.settingSymbol), named);
 }
 
 QTEST_APPLESS_MAIN(TestSpaceGroup)

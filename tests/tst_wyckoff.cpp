@@ -2,6 +2,7 @@
 // operations, named as the Tables name them, and where its starting point lies.
 #include "model/diagram.h"
 #include "model/diagramgroup.h"
+#include "model/element.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 
@@ -57,6 +58,45 @@ const WyckoffPosition* withLetter(const DiagramSites& sites, char letter) {
     return nullptr;
 }
 
+
+// The entries with every element moved by a quarter of each edge: the same
+// group with its origin at -1/4,-1/4,-1/4.
+std::vector<std::string> shiftedByAQuarter(const std::vector<std::string>& entries) {
+    std::vector<std::string> moved;
+    for (const std::string& entry : entries) {
+        Element e = Element::parse(entry).value();
+        for (int i = 0; i < 3; ++i) {
+            const bool along = e.isAxis() && e.axis == i + 1;
+            const bool normal = !e.isPlane() || e.axis == i + 1;
+            if (e.kind != Element::Kind::centering && !along && normal)
+                e.point[std::size_t(i)] = (e.point[std::size_t(i)] + 1) % 4;
+        }
+        moved.push_back(e.text());
+    }
+    return moved;
+}
+
+// A point of the diagram in the standard setting's coordinates, by the
+// transformation the type reports: x' = P^-1 (x - p).
+Point inStandard(const SpaceGroupType& type, const Point& x) {
+    double m[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            m[i][j] = double(type.basis[i][j]) / translationUnit;
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Point d, y{};
+    for (int i = 0; i < 3; ++i)
+        d[std::size_t(i)] = x[std::size_t(i)] - double(type.origin[i]) / translationUnit;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+            y[std::size_t(i)] += (m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1]) / det * d[std::size_t(j)];
+        }
+    return y;
+}
+
 } // namespace
 
 class TestWyckoff : public QObject {
@@ -69,6 +109,11 @@ class TestWyckoff : public QObject {
     void groupClasses_data();
     void groupClasses();
     void otherSettingAndOrigin();
+    void lettersOfTheTables_data();
+    void lettersOfTheTables();
+    void lettersFollowTheReportedSetting();
+    void triclinicGroups_data();
+    void triclinicGroups();
     void startOffEveryElementIsGeneral();
 };
 
@@ -107,7 +152,7 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
             QVERIFY2(distinctPositions(on) == p.multiplicity, name);
             const auto at = positionOf(group, sites.positions, asDoubles(on.start()));
             QVERIFY2(at && &sites.positions[*at] == &p, name);
-            const auto named = siteNames(group, d.monoclinic(), {place});
+            const auto named = siteNames(sites.type, d.monoclinic(), {place});
             QCOMPARE(named.size(), std::size_t(1));
             QCOMPARE(named.front().letter, p.letter);
             QCOMPARE(named.front().symmetry, p.siteSymmetry);
@@ -233,6 +278,122 @@ void TestWyckoff::otherSettingAndOrigin() {
     const auto at = positionOf(groupOf(*moved), shifted.positions, {0.25, 0.25, 0.25});
     QVERIFY(at);
     QCOMPARE(shifted.positions[*at].siteOrder, 2);
+}
+
+// Rows read from the Tables' pages, some entered at another origin: the
+// point's letter, multiplicity and site symmetry, at the origin the window
+// reports. The C2/m diagram has the Tables' origin at 1/4,1/4,1/4; Pnnn is
+// built at both of its origins, and named at the one it is built at.
+void TestWyckoff::lettersOfTheTables_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<Point>("point");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("multiplicity");
+    QTest::addColumn<QString>("symmetry");
+    QTest::addColumn<QString>("originChoice");
+    const QStringList tables;
+    const QStringList c2m{"r2101", "i0111", "m21", "L3"};
+    const QStringList pnnn1{"r3000", "r2000", "i0111"};
+    const QStringList pnnn2{"r3110", "r2101", "i0000"};
+    QTest::newRow("Cccm 4e") << 66 << tables << Point{0.25, 0.25, 0} << 'e' << 4 << "..2/m" << "";
+    QTest::newRow("Cccm 4f") << 66 << tables << Point{0.25, 0.75, 0} << 'f' << 4 << "..2/m" << "";
+    QTest::newRow("Imma 4c") << 74 << tables << Point{0.25, 0.25, 0.25} << 'c' << 4 << ".2/m." << "";
+    QTest::newRow("Imma 4d") << 74 << tables << Point{0.25, 0.25, 0.75} << 'd' << 4 << ".2/m." << "";
+    QTest::newRow("C2/m moved, 2a") << 12 << c2m << Point{0.25, 0.25, 0.25} << 'a' << 2 << "2/m" << "";
+    QTest::newRow("C2/m moved, 2b") << 12 << c2m << Point{0.25, 0.75, 0.25} << 'b' << 2 << "2/m" << "";
+    QTest::newRow("C2/m moved, 4e") << 12 << c2m << Point{0.5, 0.5, 0.25} << 'e' << 4 << "-1" << "";
+    QTest::newRow("Pnnn origin 1, 2a") << 48 << pnnn1 << Point{0, 0, 0} << 'a' << 2 << "222" << "1";
+    QTest::newRow("Pnnn origin 1, 4e") << 48 << pnnn1 << Point{0.25, 0.25, 0.25} << 'e' << 4 << "-1" << "1";
+    QTest::newRow("Pnnn origin 2, 2a") << 48 << pnnn2 << Point{0.25, 0.25, 0.25} << 'a' << 2 << "222" << "2";
+    // The second origin lies at -1/4,-1/4,-1/4 from 222, on a centre of 4f.
+    QTest::newRow("Pnnn origin 2, 4f") << 48 << pnnn2 << Point{0, 0, 0} << 'f' << 4 << "-1" << "2";
+    QTest::newRow("Pnnn origin 2, 4e") << 48 << pnnn2 << Point{0.5, 0.5, 0.5} << 'e' << 4 << "-1" << "2";
+}
+
+void TestWyckoff::lettersOfTheTables() {
+    QFETCH(int, number);
+    QFETCH(QStringList, entries);
+    QFETCH(Point, point);
+    QFETCH(char, letter);
+    QFETCH(int, multiplicity);
+    QFETCH(QString, symmetry);
+    QFETCH(QString, originChoice);
+    std::vector<std::string> log;
+    for (const QString& entry : entries)
+        log.push_back(entry.toStdString());
+    const Diagram d = log.empty() ? tablesDiagram(number) : tablesDiagram(number, log);
+    const DiagramSites sites = diagramSites(d);
+    QCOMPARE(sites.type.number, number);
+    QCOMPARE(QString::fromStdString(sites.type.originChoice), originChoice);
+    QCOMPARE(sites.type.standardOrigin(), number != 12);
+    const auto at = positionOf(groupOf(d), sites.positions, point);
+    QVERIFY(at);
+    const WyckoffPosition& p = sites.positions[*at];
+    QCOMPARE(p.letter, letter);
+    QCOMPARE(p.multiplicity, multiplicity);
+    QCOMPARE(QString::fromStdString(p.siteSymmetry), symmetry);
+}
+
+// Whatever the setting or origin of a diagram, each of its positions, carried
+// by the transformation the window reports into the standard setting, lies on
+// the position of the same letter there: for every type at its own origin and
+// moved by a quarter cell, and for every setting the Tables' window lists.
+void TestWyckoff::lettersFollowTheReportedSetting() {
+    std::vector<std::pair<int, std::vector<std::string>>> diagrams;
+    for (const TablesType& type : tablesTypes()) {
+        if (!type.unbuildable.empty()) continue;
+        diagrams.push_back({type.number, shiftedByAQuarter(tablesEntries(type.number))});
+    }
+    for (const TablesSetting& setting : tablesSettings())
+        if (setting.unbuildable.empty())
+            diagrams.push_back({setting.number, settingEntries(setting.hall)});
+    constexpr Point near{0.0419, 0.1289, 0.2867};
+    for (const auto& [number, entries] : diagrams) {
+        const Diagram d = tablesDiagram(number, entries);
+        const DiagramSites sites = diagramSites(d);
+        QCOMPARE(sites.type.number, number);
+        // The Tables' diagram at the origin the type is named at.
+        const Diagram standard = tablesDiagram(number, settingEntries(sites.type.hall));
+        const DiagramSites tables = diagramSites(standard);
+        QCOMPARE(sites.positions.size(), tables.positions.size());
+        for (const WyckoffPosition& p : sites.positions) {
+            const auto there = positionOf(groupOf(standard), tables.positions,
+                                          inStandard(sites.type, p.place(near)));
+            const QByteArray name = QByteArray::number(number) + " " +
+                                    QByteArray::fromStdString(p.name()) + " from " +
+                                    QByteArray::fromStdString(entries.front());
+            QVERIFY2(there, name);
+            QVERIFY2(tables.positions[*there].letter == p.letter, name);
+        }
+    }
+}
+
+// P1 and P-1 are triclinic in whichever system the diagram is built.
+void TestWyckoff::triclinicGroups_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("number");
+    QTest::newRow("P1, orthorhombic diagram") << false << QStringList{} << 1;
+    QTest::newRow("P1, monoclinic diagram") << true << QStringList{} << 1;
+    QTest::newRow("P-1, orthorhombic diagram") << false << QStringList{"i0000"} << 2;
+    QTest::newRow("P-1, monoclinic diagram") << true << QStringList{"i0111"} << 2;
+}
+
+void TestWyckoff::triclinicGroups() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QStringList, entries);
+    QFETCH(int, number);
+    std::vector<std::string> log;
+    for (const QString& entry : entries)
+        log.push_back(entry.toStdString());
+    const auto d = Diagram::make(monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic,
+                                 offStart, log);
+    QVERIFY(d);
+    const DiagramSites sites = diagramSites(*d);
+    QCOMPARE(sites.type.number, number);
+    QCOMPARE(QString::fromStdString(sites.groupClass.system), QStringLiteral("triclinic"));
+    QCOMPARE(QString::fromStdString(sites.groupClass.laueClass), QStringLiteral("-1"));
 }
 
 void TestWyckoff::startOffEveryElementIsGeneral() {

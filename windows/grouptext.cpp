@@ -69,6 +69,9 @@ QString originLine(const SpaceGroupType& type) {
 QStringList typeLines(const SpaceGroupType& type) {
     if (type.number == 0) return {tr("The space group could not be named.")};
     QString name = QStringLiteral("%1 (No. %2)").arg(symbolText(type.symbol)).arg(type.number);
+    // A setting of the Tables' own is named first, then its standard symbol.
+    if (!type.settingSymbol.empty())
+        name = QStringLiteral("%1 = %2").arg(symbolText(type.settingSymbol), name);
     if (!type.originChoice.empty()) name += tr(", origin choice %1").arg(text(type.originChoice));
     QStringList lines{name};
     if (!type.standardCell()) lines << cellLine(type);
