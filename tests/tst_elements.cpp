@@ -750,6 +750,11 @@ void TestElements::startingPositionTexts_data() {
     // As far from the origin as a start may lie.
     QTest::newRow("at the bound") << QStringList{"1000", "-1000", "1000.00004"}
                                   << Point{1000, -1000, 1000, 1} << 4;
+    // Fractions as the Tables and the hints write them are read exactly.
+    QTest::newRow("fractions") << QStringList{"1/8", "1/4", "3/8"}
+                               << Point{0.125f, 0.25f, 0.375f, 1} << 2;
+    QTest::newRow("fraction signs") << QStringList{"\u215b", "\u00bd", "\u00be"}
+                                    << Point{0.125f, 0.5f, 0.75f, 1} << 2;
     // A number too large for Val reads 0, as any unreadable text does.
     QTest::newRow("too large to read reads 0")
         << QStringList{"1e999", "0.2", "-1e999"} << Point{0, 0.2f, 0, 1} << 2;
@@ -829,6 +834,7 @@ void TestElements::startingPositionOutOfReach_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("just past the bound") << QStringList{"0.1", "1000.0001", "0.1"};
     QTest::newRow("below the bound") << QStringList{"-1000.0001", "0.1", "0.1"};
+    QTest::newRow("a fraction over zero") << QStringList{"0.1", "1/0", "0.1"};
     QTest::newRow("ten million cells") << QStringList{"1e7", "0.1", "0.1"};
     QTest::newRow("more than a Single holds") << QStringList{"1e39", "-1e300", "3e38"};
     QTest::newRow("largest double") << QStringList{"0.1", "0.1", "1.7976931348623157e308"};

@@ -1,7 +1,11 @@
+#include "model/coordinatetext.h"
 #include "model/val.h"
 
 #include <QTest>
 
+#include <cmath>
+
+using Module1::coordinateValue;
 using Module1::Val;
 
 class TestVal : public QObject {
@@ -10,6 +14,9 @@ class TestVal : public QObject {
   private slots:
     void leadingNumber_data();
     void leadingNumber();
+    void typedCoordinate_data();
+    void typedCoordinate();
+    void fractionOverZero();
 };
 
 void TestVal::leadingNumber_data() {
@@ -36,6 +43,40 @@ void TestVal::leadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(Val(text), value);
+}
+
+// A coordinate typed as the Tables write it is read exactly; any other text
+// reads as the leading number it always did.
+void TestVal::typedCoordinate_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("half") << "1/2" << 0.5;
+    QTest::newRow("negative quarter") << "-1/4" << -0.25;
+    QTest::newRow("three eighths") << "3/8" << 0.375;
+    QTest::newRow("third") << "1/3" << 1.0 / 3;
+    QTest::newRow("blanks around") << "  1 / 2 " << 0.5;
+    QTest::newRow("minus sign") << "\u22121/4" << -0.25;
+    QTest::newRow("one half sign") << "\u00bd" << 0.5;
+    QTest::newRow("one quarter sign") << "\u00bc" << 0.25;
+    QTest::newRow("three quarters sign") << "\u00be" << 0.75;
+    QTest::newRow("negative half sign") << "-\u00bd" << -0.5;
+    QTest::newRow("whole and a quarter") << "1\u00bc" << 1.25;
+    QTest::newRow("decimal as before") << "0.25" << 0.25;
+    QTest::newRow("point first as before") << ".1" << 0.1;
+    QTest::newRow("word as before") << "abc" << 0.0;
+    QTest::newRow("empty as before") << "" << 0.0;
+    QTest::newRow("comma as before") << "0,5" << 0.0;
+}
+
+void TestVal::typedCoordinate() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(coordinateValue(text), value);
+}
+
+// Nothing is over zero: such a coordinate is refused as no place at all.
+void TestVal::fractionOverZero() {
+    QVERIFY(std::isnan(coordinateValue(QStringLiteral("1/0"))));
 }
 
 QTEST_APPLESS_MAIN(TestVal)

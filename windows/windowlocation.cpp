@@ -1,7 +1,7 @@
 #include "windows/windowlocation.h"
 
 #include "model/diagram.h"
-#include "model/val.h"
+#include "model/coordinatetext.h"
 #include "model/wyckoff.h"
 #include "windows/controls.h"
 #include "windows/document.h"
@@ -27,7 +27,7 @@ namespace {
 // Rounded to four decimals, as every generated position is, so that the
 // identity does not add a near-twin of the starting position.
 double startingCoordinate(const QString& text) {
-    return std::round(Val(text) * 10000.0) / 10000.0;
+    return std::round(coordinateValue(text) * 10000.0) / 10000.0;
 }
 
 // Whether the diagram can place a starting coordinate.
