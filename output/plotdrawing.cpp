@@ -23,7 +23,7 @@ void drawPlot(Graphics& g, Integer projection, const QString& stamp) {
         const double width = g.textWidth(stamp);
         const Geometry& geo = g.geometry();
         g.drawStamp(stamp, double(geo.width) * 0.5 - width * 0.5,
-                    double(geo.yh(1)) + double(geo.ybord));
+                    double(geo.yh(1)) + double(geo.ybord), true);
         g.setFontSize(g.fontSize() * 2);
     }
     g.placeLabels();

@@ -260,7 +260,7 @@ void drawDiagram(Graphics& g, Integer projection) {
         g.fillRectangle(stamp.x(), stamp.y(), stamp.width(), stamp.height());
     }
     const Geometry& geo = g.geometry();
-    g.keepLabelsApart(QSizeF(double(geo.width), double(geo.height)));
+    g.keepLabelsApart(QSizeF(double(geo.width), double(geo.height)), double(std::max<Integer>(geo.pf, 1)));
     // The stamp's white corner is painted over the symbols, so no label may
     // lie beneath it.
     g.reserve(cornerArea(geo));

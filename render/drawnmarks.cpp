@@ -50,6 +50,10 @@ double labelSpacing(double fontSize, double otherFontSize) {
     return 0.1 * std::max(fontSize, otherFontSize);
 }
 
+double inkSpacing(double fontSize) {
+    return 0.08 * fontSize;
+}
+
 double distance(const QRectF& a, const QRectF& b) {
     const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
     const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});

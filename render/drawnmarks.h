@@ -37,6 +37,9 @@ struct DrawnLabel {
     double fontSize = 12;
     QPointF shift; // from where it was asked to stand to where it stands
     bool stamp = false; // a stamp is placed before any other label
+    int symbol = 0;     // the symbol whose height or sign it gives; 0 for none
+    bool belowFrame = false; // the date stamp, which stays below the cell frame
+    QString family;     // the font it is drawn in
 };
 
 struct DrawnMarks {
@@ -44,6 +47,9 @@ struct DrawnMarks {
     // The least room between a label and a line, in surface pixels, where a
     // drawing is shown much smaller than drawn (the key).
     double inkRoom = 0;
+    // One pixel of the window on this surface: the saving factor of a saved
+    // picture, 1 on the screen.
+    double pixel = 1;
     std::vector<DrawnStroke> strokes;
     std::vector<DrawnOval> ovals;
     std::vector<QRectF> fixedInk; // letters that never move: the commas of positions
@@ -54,8 +60,9 @@ struct DrawnMarks {
 // The distances the diagrams keep: between the letters of two labels, a
 // tenth of the larger font size...
 double labelSpacing(double fontSize, double otherFontSize);
-// ...and between a label's letters and any line or oval, none: they may not
-// meet.
+// ...and between a label's letters and any line or oval, a little less, so
+// that even smoothed they do not touch.
+double inkSpacing(double fontSize);
 double distance(const QRectF& a, const QRectF& b);
 double distance(const QRectF& box, const DrawnStroke& stroke);
 // How far an oval's ink lies outside the box; zero or less when they meet.

@@ -251,15 +251,17 @@ void Graphics::drawText(const QString& text, double x, double y) {
     if (ink.isEmpty() || !ink.intersects(noted.surface)) return;
     for (const DrawnLabel& l : noted.labels)
         if (l.ink == ink && l.text == text) return;
-    noted.labels.push_back({text, ink, font, {}, false});
+    noted.labels.push_back({text, ink, font, {}, false, symbol, false, family});
     held.push_back({text, x, y, family, font, color});
 }
 
-void Graphics::drawStamp(const QString& text, double x, double y) {
+void Graphics::drawStamp(const QString& text, double x, double y, bool belowFrame) {
     if (text.isEmpty()) return;
     if (!apart) return drawMark(text, x, y);
     drawText(text, x, y);
-    if (!noted.labels.empty() && noted.labels.back().text == text) noted.labels.back().stamp = true;
+    if (noted.labels.empty() || noted.labels.back().text != text) return;
+    noted.labels.back().stamp = true;
+    noted.labels.back().belowFrame = belowFrame;
 }
 
 void Graphics::drawMark(const QString& text, double x, double y) {
@@ -269,8 +271,9 @@ void Graphics::drawMark(const QString& text, double x, double y) {
     paintText(label, text, x, y);
 }
 
-void Graphics::keepLabelsApart(const QSizeF& size) {
+void Graphics::keepLabelsApart(const QSizeF& size, double pixel) {
     keepLabelsApart(QRectF(QPointF(0, 0), size));
+    noted.pixel = pixel;
 }
 
 void Graphics::keepLabelsApart(const QRectF& shown, double inkRoom) {

@@ -101,14 +101,15 @@ class Graphics {
     // and of each other, and painted last.
     void drawText(const QString& text, double x, double y);
     // A stamp: a label placed before every other one, so it moves only when
-    // a line runs through it.
-    void drawStamp(const QString& text, double x, double y);
+    // a line runs through it. One below the frame (the date) stays there.
+    void drawStamp(const QString& text, double x, double y, bool belowFrame = false);
     // Text drawn exactly where asked and never moved: the commas inside the
     // position circles. Labels keep clear of it.
     void drawMark(const QString& text, double x, double y);
     // Starts keeping the labels of one diagram apart, inside a surface of this
-    // size; every line, oval and label drawn is noted from now on.
-    void keepLabelsApart(const QSizeF& surface);
+    // size, where a pixel of the window is `pixel` pixels; every line, oval
+    // and label drawn is noted from now on.
+    void keepLabelsApart(const QSizeF& surface, double pixel = 1);
     // The same for a surface that shows only this part of the drawing.
     // Labels keep at least `inkRoom` pixels from lines and ovals.
     void keepLabelsApart(const QRectF& shown, double inkRoom = 0);

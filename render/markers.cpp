@@ -75,6 +75,8 @@ void plot_equiv(Graphics& g, Integer projection) {
         const Projected p = project(d, projection, j);
         const Single t = projection == 3 ? p.v * g.diagram().shear() : 0;
         const double X = geo.xw(p.h - t), Y = geo.yh(p.v);
+        // Each circle is a symbol of its own, which its sign names.
+        g.beginSymbol();
         g.setPenSize(geo.lineUnit() / 2);
         g.drawOval(X - r, Y - r, 2 * r, 2 * r);
         g.setPenSize(geo.lineUnit());
@@ -86,7 +88,9 @@ void plot_equiv(Graphics& g, Integer projection) {
             g.drawMark(QStringLiteral(","), X + mark->commaX * r, Y + mark->commaY * r);
             g.setFontSize(g.fontSize() / 2);
         }
+        g.endSymbol();
     }
+    g.endSymbol();
     g.setFontName(QStringLiteral("Helvetica"));
 }
 
