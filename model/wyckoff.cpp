@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace Module1 {
 
@@ -119,25 +120,44 @@ struct Orbit {
     int siteOrder = 1;
 };
 
-// The sites the group keeps, one of each orbit: the one with the smallest
-// fixed values, as the Tables name a position by it.
+// The order in which the Tables prefer a point to name its orbit by: the
+// fewest coordinates off zero, then the smallest ones ("1/4,3/4,0" before
+// "1/4,1/4,1/2"), free coordinates counting as zero.
+bool plainerSite(const Site& p, const Site& q) {
+    const auto key = [](const Site& s) {
+        int offZero = 0, sum = 0;
+        for (int v : s)
+            if (v > 0) {
+                ++offZero;
+                sum += v;
+            }
+        return std::make_tuple(offZero, sum, s);
+    };
+    return key(p) < key(q);
+}
+
+// The sites the group keeps, one of each orbit: the plainest, as the Tables
+// name a position by it.
 std::vector<Orbit> siteOrbits(const std::vector<GroupOperation>& group) {
     std::vector<std::vector<int>> values;
     for (int i = 0; i < 3; ++i)
         values.push_back(fixedValues(group, i));
-    std::set<Site> done;
-    std::vector<Orbit> orbits;
+    std::vector<Site> candidates;
     for (int a : values[0])
         for (int b : values[1])
-            for (int c : values[2]) {
-                const Site site{a, b, c};
-                if (done.count(site)) continue;
-                const auto kept = stabiliser(group, site);
-                if (!characteristic(kept, site)) continue;
-                for (const GroupOperation& op : group)
-                    done.insert(image(op, site));
-                orbits.push_back({site, int(kept.size())});
-            }
+            for (int c : values[2])
+                candidates.push_back({a, b, c});
+    std::sort(candidates.begin(), candidates.end(), plainerSite);
+    std::set<Site> done;
+    std::vector<Orbit> orbits;
+    for (const Site& site : candidates) {
+        if (done.count(site)) continue;
+        const auto kept = stabiliser(group, site);
+        if (!characteristic(kept, site)) continue;
+        for (const GroupOperation& op : group)
+            done.insert(image(op, site));
+        orbits.push_back({site, int(kept.size())});
+    }
     return orbits;
 }
 

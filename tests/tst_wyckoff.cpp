@@ -188,6 +188,10 @@ void TestWyckoff::handCheckedRows_data() {
                              << "0,0,0" << Point{0, 0, 0};
     QTest::newRow("Immm 4j") << 71 << 'j' << 4 << "mm2"
                              << "" << Point{0.5, 0, 0.41};
+    QTest::newRow("Cccm 4f") << 66 << 'f' << 4 << "..2/m"
+                             << "1/4,3/4,0" << Point{0.25, 0.75, 0};
+    QTest::newRow("Cmcm 8d") << 63 << 'd' << 8 << "-1"
+                             << "1/4,1/4,0" << Point{0.75, 0.25, 0.5};
 }
 
 void TestWyckoff::handCheckedRows() {
