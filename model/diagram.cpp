@@ -119,18 +119,6 @@ std::optional<Element> completeElement(const QString& entry) {
     return Element::parse(entry.toStdString());
 }
 
-// The log an order of accepted entries leaves: each centering replaces the
-// one before it.
-std::vector<std::string> logOf(const std::vector<std::string>& accepted) {
-    std::vector<std::string> log;
-    for (const std::string& entry : accepted) {
-        if (entry.starts_with('L'))
-            std::erase_if(log, [](const std::string& e) { return e.starts_with('L'); });
-        log.push_back(entry);
-    }
-    return log;
-}
-
 bool withinReach(Single coordinate) {
     return std::abs(double(coordinate)) <= farthestStart;
 }
@@ -223,7 +211,7 @@ Fit Diagram::add(const Element& element) {
     if (!allowedIn(system, element)) return Fit::notInSystem;
     if (nc >= maxCommands) return Fit::tooManyEntries;
     Diagram d = *this;
-    d.history = d.acceptedEntries();
+    d.history = d.acceptedSteps();
     if (element.kind == Element::Kind::centering) {
         const Integer entries = d.nc;
         d.removeCentering();
@@ -234,44 +222,87 @@ Fit Diagram::add(const Element& element) {
     if (fit != Fit::ok) return fit;
     d.nc += 1;
     d.comm(d.nc) = QString::fromStdString(element.text());
-    d.history.push_back(element.text());
+    d.history.push_back({element.text(), std::nullopt});
     *this = d;
     return Fit::ok;
 }
 
-// The entries accepted so far, replaced centerings included, as long as they
-// still account for the log; a log written otherwise starts them afresh.
-std::vector<std::string> Diagram::acceptedEntries() const {
-    const std::vector<std::string> current = entries();
-    return logOf(history) == current ? history : current;
+// The log a list of changes leaves: each centering replaces the one before
+// it, and a removal takes the entry at its place.
+std::vector<std::string> Diagram::logOf(const std::vector<Step>& steps) {
+    std::vector<std::string> log;
+    for (const Step& step : steps) {
+        if (step.removedAt) {
+            if (*step.removedAt < log.size())
+                log.erase(log.begin() + std::ptrdiff_t(*step.removedAt));
+            continue;
+        }
+        if (step.entry.starts_with('L'))
+            std::erase_if(log, [](const std::string& e) { return e.starts_with('L'); });
+        log.push_back(step.entry);
+    }
+    return log;
 }
 
-bool Diagram::undo() {
-    if (nc == 0) return false;
-    if (!completeElement(comm(nc))) {
+// The changes accepted so far, replaced centerings included, as long as they
+// still account for the log; a log written otherwise starts them afresh.
+std::vector<Diagram::Step> Diagram::acceptedSteps() const {
+    const std::vector<std::string> current = entries();
+    if (logOf(history) == current) return history;
+    std::vector<Step> steps;
+    for (const std::string& entry : current)
+        steps.push_back({entry, std::nullopt});
+    return steps;
+}
+
+// The log the changes leave, its operations and positions; nothing changes
+// when they do not fit.
+Fit Diagram::rebuildFrom(const std::vector<Step>& steps) {
+    const std::vector<std::string> log = logOf(steps);
+    if (log.size() > std::size_t(maxCommands)) return Fit::tooManyEntries;
+    Diagram d = *this;
+    d.nc = 0;
+    d.cent = 0;
+    d.prev = QStringLiteral("P");
+    for (const std::string& entry : log) {
+        d.comm(++d.nc) = QString::fromStdString(entry);
+        if (const auto e = Element::parse(entry); e && e->kind == Element::Kind::centering) {
+            d.cent = e->centering;
+            d.prev = QChar::fromLatin1(centeringLetters[d.cent]);
+        }
+    }
+    if (const Fit fit = d.rebuild_operations(); fit != Fit::ok) return fit;
+    d.history = steps;
+    *this = d;
+    return Fit::ok;
+}
+
+Fit Diagram::remove(std::size_t n) {
+    // An entry still being made stands last; the log is not rebuilt under it.
+    if (n == 0 || n > std::size_t(nc) || !completeElement(comm(nc))) return Fit::notAnEntry;
+    std::vector<Step> steps = acceptedSteps();
+    steps.push_back({comm(Integer(n)).toStdString(), n - 1});
+    return rebuildFrom(steps);
+}
+
+bool Diagram::undo(Fit* why) {
+    if (nc > 0 && !completeElement(comm(nc))) {
         // An entry still being made has added nothing yet.
         nc -= 1;
         return true;
     }
-    std::vector<std::string> accepted = acceptedEntries();
-    accepted.pop_back();
-    const std::vector<std::string> log = logOf(accepted);
-    nc = 0;
-    cent = 0;
-    prev = QStringLiteral("P");
-    for (const std::string& entry : log) {
-        comm(++nc) = QString::fromStdString(entry);
-        if (const auto e = Element::parse(entry); e && e->kind == Element::Kind::centering) {
-            cent = e->centering;
-            prev = QChar::fromLatin1(centeringLetters[cent]);
-        }
-    }
-    history = accepted;
-    // Fewer operations never make more positions, so the list always fits.
-    const Fit fit = rebuild_operations();
-    Q_ASSERT(fit == Fit::ok);
-    Q_UNUSED(fit);
-    return true;
+    std::vector<Step> steps = acceptedSteps();
+    if (steps.empty()) return false;
+    steps.pop_back();
+    // Taking an entry away always fits; putting a removed one back may not,
+    // once the starting point has moved.
+    const Fit fit = rebuildFrom(steps);
+    if (why) *why = fit;
+    return fit == Fit::ok;
+}
+
+bool Diagram::canUndo() const {
+    return nc > 0 || !acceptedSteps().empty();
 }
 
 void Diagram::start_over() {

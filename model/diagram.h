@@ -96,9 +96,20 @@ struct Diagram {
     // refused element leaves the diagram as it was.
     [[nodiscard]] Fit add(const Element& element);
 
-    // Removes the newest entry and what it added; a centering it replaced
-    // comes back. Returns false when the log is empty.
-    bool undo();
+    // Removes entry n (from 1) of the log and rebuilds the diagram from the
+    // other entries, as if it had never been added; undo puts it back where
+    // it was. Refused, changing nothing, when n names no complete entry or
+    // the other entries cannot be built from the starting point.
+    [[nodiscard]] Fit remove(std::size_t n);
+
+    // Takes back the newest change of the log: an added entry is removed and
+    // a centering it replaced comes back; a removed entry is put back where
+    // it was. Returns false, changing nothing, when there is nothing to take
+    // back or, with `why` telling the reason, when putting an entry back
+    // would not fit.
+    bool undo(Fit* why = nullptr);
+    // Whether undo has anything to take back.
+    bool canUndo() const;
 
     // Empties the diagram: no entries, the identity alone and the positions
     // it makes of the starting point, which is kept.
@@ -132,10 +143,19 @@ struct Diagram {
     static Table<Single, 4, maxPositions> startingPosition();
 
   private:
-    // Every entry accepted, in order, centerings that were replaced since
+    // A change of the log: an entry added, or the entry at a place (from 0)
+    // removed.
+    struct Step {
+        std::string entry;
+        std::optional<std::size_t> removedAt;
+        bool operator==(const Step&) const = default;
+    };
+    // Every change accepted, in order, centerings that were replaced since
     // included, so that undoing a centering puts the earlier one back.
-    std::vector<std::string> history;
-    std::vector<std::string> acceptedEntries() const;
+    std::vector<Step> history;
+    std::vector<Step> acceptedSteps() const;
+    static std::vector<std::string> logOf(const std::vector<Step>& steps);
+    [[nodiscard]] Fit rebuildFrom(const std::vector<Step>& steps);
     void removeCentering();
 };
 

@@ -1,5 +1,5 @@
 // The diagram as a value: made from entries through the dialogs' checks,
-// added to on a copy, and undone exactly.
+// added to on a copy, any entry removed, and undone exactly.
 #include "model/diagram.h"
 #include "model/spacegrouptype.h"
 
@@ -40,6 +40,9 @@ class TestDiagram : public QObject {
     void undoAfterCentering_data();
     void undoAfterCentering();
     void undoMatchesNeverHavingAdded();
+    void removeRebuildsFromTheOthers_data();
+    void removeRebuildsFromTheOthers();
+    void removeRefuses();
 };
 
 void TestDiagram::makeNamesTheGroup_data() {
@@ -186,6 +189,76 @@ void TestDiagram::undoMatchesNeverHavingAdded() {
     while (d.undo()) {
     }
     QVERIFY(d == made(CrystalSystem::orthorhombic, {}));
+}
+
+void TestDiagram::removeRebuildsFromTheOthers_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("removed");     // from 1
+    QTest::addColumn<QStringList>("log"); // after the removal
+    QTest::addColumn<QString>("centering");
+    // Undoing the removal, then every entry: the logs on the way.
+    QTest::addColumn<QList<QStringList>>("undone");
+    QTest::newRow("a middle mirror")
+        << QStringList{"m10", "m21", "m30"} << 2 << QStringList{"m10", "m30"} << "P"
+        << QList<QStringList>{{"m10", "m21", "m30"}, {"m10", "m21"}, {"m10"}, {}};
+    QTest::newRow("the first entry, a centering")
+        << QStringList{"L3", "s2101", "g312"} << 1 << QStringList{"s2101", "g312"} << "P"
+        << QList<QStringList>{{"L3", "s2101", "g312"}, {"L3", "s2101"}, {"L3"}, {}};
+    // The centering the removed one replaced stays away until its own
+    // addition is undone.
+    QTest::newRow("a centering that replaced another")
+        << QStringList{"L3", "m10", "L5"} << 2 << QStringList{"m10"} << "P"
+        << QList<QStringList>{{"m10", "L5"}, {"L3", "m10"}, {"L3"}, {}};
+    QTest::newRow("the only entry")
+        << QStringList{"i0111"} << 1 << QStringList{} << "P" << QList<QStringList>{{"i0111"}, {}};
+    QTest::newRow("the last entry, the centering kept")
+        << QStringList{"L4", "r3000", "m10"} << 3 << QStringList{"L4", "r3000"} << "I"
+        << QList<QStringList>{{"L4", "r3000", "m10"}, {"L4", "r3000"}, {"L4"}, {}};
+}
+
+// A removal leaves the diagram the other entries make, as if the removed one
+// had never been added; undo puts it back where it was, and then takes back
+// the additions in turn.
+void TestDiagram::removeRebuildsFromTheOthers() {
+    QFETCH(QStringList, entries);
+    QFETCH(int, removed);
+    QFETCH(QStringList, log);
+    QFETCH(QString, centering);
+    QFETCH(QList<QStringList>, undone);
+    Entries texts;
+    for (const QString& e : entries)
+        texts.push_back(e.toStdString());
+    Diagram d = made(CrystalSystem::orthorhombic, texts);
+    const Diagram before = d;
+    QCOMPARE(d.remove(std::size_t(removed)), Fit::ok);
+    QCOMPARE(textsOf(d.entries()), log);
+    Entries rest;
+    for (const QString& e : log)
+        rest.push_back(e.toStdString());
+    QVERIFY(d == made(CrystalSystem::orthorhombic, rest));
+    QCOMPARE(d.prev, centering);
+    QVERIFY(d.canUndo());
+    QVERIFY(d.undo());
+    QVERIFY(d == before);
+    for (const QStringList& step : undone) {
+        QCOMPARE(textsOf(d.entries()), step);
+        if (!step.isEmpty()) QVERIFY(d.undo());
+    }
+    QVERIFY(!d.canUndo());
+    QVERIFY(!d.undo());
+}
+
+// No entry there, or one still being entered: nothing changes.
+void TestDiagram::removeRefuses() {
+    Diagram d = made(CrystalSystem::orthorhombic, {"m10", "m21"});
+    const Diagram before = d;
+    QCOMPARE(d.remove(0), Fit::notAnEntry);
+    QCOMPARE(d.remove(3), Fit::notAnEntry);
+    QVERIFY(d == before);
+    d.comm(++d.nc) = QStringLiteral("r3");
+    const Diagram entering = d;
+    QCOMPARE(d.remove(1), Fit::notAnEntry);
+    QVERIFY(d == entering);
 }
 
 QTEST_GUILESS_MAIN(TestDiagram)

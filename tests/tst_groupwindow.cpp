@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -123,6 +124,7 @@ class TestGroupWindow : public QObject {
     void followsTheDiagram();
     void listsTheElements();
     void textCanBeCopied();
+    void removesAnyEnteredElement();
 };
 
 void TestGroupWindow::init() {
@@ -554,6 +556,46 @@ void TestGroupWindow::positionWindowPlacesTheStart() {
     QCOMPARE(int(cells.size()), points);
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Any element entered can be selected in the window's list and removed with
+// the Delete key or the button: the diagram is made of the others and the
+// page follows; Undo puts it back where it was. While an element is being
+// entered nothing is removed.
+void TestGroupWindow::removesAnyEnteredElement() {
+    enterAll(false, {"m10", "g212", "m31"});
+    const QString before = shown();
+    auto* list = groupWindow()->findChild<QListWidget*>("EnteredElements");
+    auto* remove = groupWindow()->findChild<QPushButton*>("RemoveElement");
+    QVERIFY(list && remove);
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    QCOMPARE(items, (QStringList{"1  mirror \u27c2 a at x = 0", "2  c-glide \u27c2 b at y = \u00bc",
+                                 "3  mirror \u27c2 c at z = \u00bc"}));
+    QVERIFY(!remove->isEnabled());
+
+    list->setCurrentRow(1);
+    QVERIFY(remove->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    const std::vector<std::string> rest{"m10", "m31"};
+    QCOMPARE(shownDiagram().entries(), rest);
+    QVERIFY(shownDiagram() ==
+            *Diagram::make(CrystalSystem::orthorhombic, shownDiagram().start(), rest));
+    QCOMPARE(shown(), groupText(shownDiagram()));
+    QVERIFY(shown() != before);
+    QCOMPARE(list->count(), 2);
+
+    triggerItem("FileUndo");
+    QCOMPARE(shownDiagram().entries(), (std::vector<std::string>{"m10", "g212", "m31"}));
+    QCOMPARE(shown(), before);
+
+    triggerItem("SymmetryMirror");
+    QVERIFY(ElementDialog::current());
+    list->setCurrentRow(0);
+    remove->click();
+    QCOMPARE(shownDiagram().entries(), (std::vector<std::string>{"m10", "g212", "m31"}));
+    QVERIFY(ElementDialog::current());
 }
 
 int main(int argc, char** argv) {

@@ -36,8 +36,14 @@ Fit Document::add(const Element& element) {
     return fit;
 }
 
-bool Document::undo() {
-    if (!shown.undo()) return false;
+Fit Document::remove(std::size_t n) {
+    const Fit fit = shown.remove(n);
+    if (fit == Fit::ok) emit changed();
+    return fit;
+}
+
+bool Document::undo(Fit* why) {
+    if (!shown.undo(why)) return false;
     emit changed();
     return true;
 }

@@ -14,8 +14,7 @@ struct ExerciseState {
     int target = 0; // 0 when no group is to be built
     bool ended = false;
     bool openedFromTables = false; // it ended because a group was opened whole
-    // A placement exercise has no target: diagram files keep only the group
-    // to build.
+    // A placement exercise has no group to build: its task names the type.
     std::optional<Module1::PlacementTask> placement = std::nullopt;
 
     bool operator==(const ExerciseState&) const = default;
@@ -42,7 +41,9 @@ class Document : public QObject {
     // The diagram's own checked changes; a refused one changes nothing and
     // announces nothing.
     [[nodiscard]] Module1::Fit add(const Module1::Element& element);
-    bool undo();
+    // Removes entry n (from 1) of the log, the diagram rebuilt from the others.
+    [[nodiscard]] Module1::Fit remove(std::size_t n);
+    bool undo(Module1::Fit* why = nullptr);
     void startOver();
     void switchSystem(Module1::CrystalSystem system);
     [[nodiscard]] Module1::Fit moveStart(std::array<Module1::Single, 3> start);

@@ -1,14 +1,21 @@
 #include "windows/windowgroup.h"
 
+#include "model/groupelements.h"
+#include "windows/choice.h"
 #include "windows/document.h"
+#include "windows/elementdialog.h"
 #include "windows/exercise.h"
 #include "windows/grouptext.h"
 #include "windows/placement.h"
 #include "windows/window1.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +62,31 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
     }
 }
 
+// An entry as the student entered it: "mirror ⟂ a at x = 0", "centering C".
+QString entryWords(const std::string& entry) {
+    const auto element = Module1::Element::parse(entry);
+    if (element && element->kind == Module1::Element::Kind::centering)
+        return QStringLiteral("centering %1")
+            .arg(QChar::fromLatin1(Module1::centeringLetters[element->centering]));
+    return QString::fromStdString(Module1::entryDescription(entry));
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("WindowGroup", text);
+}
+
+void explainRemovalRefused(Module1::Fit fit) {
+    const QString unchanged = tr("The diagram is unchanged.");
+    Module1::choice(tr("The other elements cannot make a diagram without this one."),
+                    fit == Module1::Fit::tooManyPositions
+                        ? tr("From this starting point they would make more than %1 equivalent "
+                             "positions. %2")
+                              .arg(Module1::maxPositions)
+                              .arg(unchanged)
+                        : unchanged,
+                    tr("OK"), {}, {});
+}
+
 } // namespace
 
 void WindowGroup::open() {
@@ -77,7 +109,8 @@ void WindowGroup::open() {
 }
 
 WindowGroup::WindowGroup()
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document(Window1::instance().document()) {
     setObjectName(QStringLiteral("WindowGroup"));
     setWindowTitle(tr("Space Group"));
     resize(560, 600);
@@ -108,13 +141,30 @@ WindowGroup::WindowGroup()
     connect(hintButton, &QPushButton::clicked, this,
             [this] { hintText->setText(Exercise::hintText()); });
 
+    // The elements entered, each of which can be taken out.
+    entryList = new QListWidget(this);
+    entryList->setObjectName(QStringLiteral("EnteredElements"));
+    entryList->setSelectionMode(QAbstractItemView::SingleSelection);
+    entryList->setMaximumHeight(entryList->fontMetrics().height() * 6);
+    removeButton = new QPushButton(tr("Remove"), this);
+    removeButton->setObjectName(QStringLiteral("RemoveElement"));
+    removeButton->setToolTip(tr("Remove the selected element; File \u2192 Undo puts it back"));
+    connect(removeButton, &QPushButton::clicked, this, &WindowGroup::removeSelected);
+    entryList->installEventFilter(this); // the Delete key removes too
+    connect(entryList, &QListWidget::currentRowChanged, this,
+            [this](int row) { removeButton->setEnabled(row >= 0); });
+    auto* entries = new QHBoxLayout;
+    entries->addWidget(entryList, 1);
+    entries->addWidget(removeButton, 0, Qt::AlignTop);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(exercisePanel);
+    layout->addLayout(entries);
     layout->addWidget(text);
 
     // The diagram, and the exercise, which the main window's refreshes bring.
-    connect(&Window1::instance().document(), &Document::changed, this, [this] {
+    connect(&document, &Document::changed, this, [this] {
         if (isVisible()) follow();
     });
     connect(&Window1::instance(), &Window1::refreshed, this, [this] {
@@ -127,6 +177,15 @@ void WindowGroup::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == entryList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        removeSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WindowGroup::followExercise() {
     exercisePanel->setVisible(Exercise::target() != 0);
     const QString shown = Exercise::panelText();
@@ -137,10 +196,32 @@ void WindowGroup::followExercise() {
     hintButton->setEnabled(!Exercise::over());
 }
 
+void WindowGroup::followEntries() {
+    const std::vector<std::string> entries = document.diagram().entries();
+    if (entries == listedEntries) return;
+    listedEntries = entries;
+    // The selection stays at its row, so that entries can be removed in turn.
+    const int row = entryList->currentRow();
+    entryList->clear();
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        entryList->addItem(QStringLiteral("%1  %2").arg(n + 1).arg(entryWords(entries[n])));
+    if (row >= 0 && !entries.empty())
+        entryList->setCurrentRow(std::min(row, int(entries.size()) - 1));
+    removeButton->setEnabled(entryList->currentRow() >= 0);
+}
+
+void WindowGroup::removeSelected() {
+    const int row = entryList->currentRow();
+    if (row < 0 || ElementDialog::raiseCurrent()) return;
+    const Module1::Fit fit = document.remove(std::size_t(row) + 1);
+    if (fit != Module1::Fit::ok) explainRemovalRefused(fit);
+}
+
 void WindowGroup::follow() {
     followExercise();
+    followEntries();
     // Most refreshes of the main window leave the diagram as it was.
-    const Module1::Diagram& diagram = Window1::instance().document().diagram();
+    const Module1::Diagram& diagram = document.diagram();
     if (shownDiagram && *shownDiagram == diagram) return;
     shownDiagram = diagram;
     layOut(*text->document(), groupPage(diagram), font());

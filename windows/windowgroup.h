@@ -5,8 +5,12 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+class Document;
 class QLabel;
+class QListWidget;
 class QTextEdit;
 class QPushButton;
 class QWidget;
@@ -14,7 +18,9 @@ class QWidget;
 // A floating window naming the space group of the diagram and its crystal
 // class, with its operations, elements, Wyckoff positions and the equivalent
 // positions, laid out as a page of the Tables; it follows every change of the
-// diagram while it is open, and its text can be selected and copied.
+// diagram while it is open, and its text can be selected and copied. Below
+// the exercise panel, the elements entered, one a line: any of them can be
+// selected and removed, the diagram rebuilt from the others.
 class WindowGroup : public QWidget {
     Q_OBJECT
 
@@ -23,17 +29,24 @@ class WindowGroup : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     WindowGroup();
     void follow();
 
     void followExercise();
+    void followEntries();
+    void removeSelected();
 
+    Document& document;
     QTextEdit* text;
     QWidget* exercisePanel;
     QLabel* exerciseText;
     QLabel* hintText;
     QPushButton* hintButton;
+    QListWidget* entryList;
+    QPushButton* removeButton;
+    std::vector<std::string> listedEntries;       // what the list was made from
     std::optional<Module1::Diagram> shownDiagram; // what the text was made from
 };
