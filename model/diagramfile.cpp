@@ -120,6 +120,30 @@ std::optional<QStringList> entriesOf(const QJsonValue& value) {
     return entries;
 }
 
+bool isTypeNumber(const QJsonValue& value) {
+    const double number = value.toDouble();
+    return value.isDouble() && number == std::floor(number) && number >= 3 && number <= 74;
+}
+
+// A position's letter: a to z, then A, as the Tables letter them.
+bool isPositionLetter(const QString& text) {
+    return text.size() == 1 && ((text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) ||
+                                text[0] == QLatin1Char('A'));
+}
+
+// The placement task, or nothing when it is not a type, a letter and a choice
+// of wording; a missing one is no task.
+std::optional<std::optional<PlacementTask>> placementOf(const QJsonValue& value) {
+    if (value.isUndefined()) return std::optional<PlacementTask>{};
+    const QJsonObject o = value.toObject();
+    const QJsonValue type = o.value(QLatin1String("type"));
+    const QString letter = o.value(QLatin1String("position")).toString();
+    const QJsonValue byName = o.value(QLatin1String("byName"));
+    if (!value.isObject() || !isTypeNumber(type) || !isPositionLetter(letter) || !byName.isBool())
+        return std::nullopt;
+    return PlacementTask{type.toInt(), char(letter[0].toLatin1()), byName.toBool()};
+}
+
 } // namespace
 
 QByteArray diagramFileText(const DiagramFile& file) {
@@ -141,6 +165,11 @@ QByteArray diagramFileText(const DiagramFile& file) {
                     {QLatin1String("equivalentPositions"), file.display.eqpos == 1},
                     {QLatin1String("allElements"), file.display.allsym == 1}};
     if (file.exercise != 0) o[QLatin1String("exercise")] = file.exercise;
+    if (const auto& task = file.placement)
+        o[QLatin1String("placement")] =
+            QJsonObject{{QLatin1String("type"), task->number},
+                        {QLatin1String("position"), QString(QLatin1Char(task->letter))},
+                        {QLatin1String("byName"), task->byName}};
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -195,10 +224,16 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
         return refuse(why, QStringLiteral("its Display switches are not each true or false"));
     const QJsonValue exercise = o.value(QLatin1String("exercise"));
     const double target = exercise.toDouble();
-    if (!exercise.isUndefined() &&
-        (!exercise.isDouble() || target != std::floor(target) || target < 3 || target > 74))
+    if (!exercise.isUndefined() && !isTypeNumber(exercise))
         return refuse(why, QStringLiteral("its exercise names no monoclinic or orthorhombic "
                                           "space-group type"));
+    const auto placement = placementOf(o.value(QLatin1String("placement")));
+    if (!placement)
+        return refuse(why, QStringLiteral("its placement task does not name a monoclinic or "
+                                          "orthorhombic type, a position's letter and whether "
+                                          "the task names it"));
+    if (*placement && !exercise.isUndefined())
+        return refuse(why, QStringLiteral("it asks for two exercises at once"));
 
     std::vector<std::string> texts;
     for (const QString& e : *entries)
@@ -213,7 +248,7 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
         return refuse(why, entryReason(refusal, *entries, system),
                       entryLine(bytes, *entries, qsizetype(refusal.entry) - 1));
     }
-    return DiagramFile{*diagram, *display, int(target)};
+    return DiagramFile{*diagram, *display, int(target), *placement};
 }
 
 } // namespace Module1

@@ -15,13 +15,20 @@
 //       "version": 1
 //   }
 //
-// (the keys in the order Qt writes them).
+// (the keys in the order Qt writes them). A placement exercise is kept in
+// place of "exercise" as
+//
+//       "placement": {"byName": true, "position": "c", "type": 62},
+//
+// the type whose Tables' diagram the file holds, the position's letter, and
+// whether the task names it or describes it.
 //
 // Reading is as strict as the element dialogs: every entry goes through the
 // same checks as one entered by hand.
 
 #include "model/diagram.h"
 #include "model/displayoptions.h"
+#include "model/placementtask.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,6 +44,8 @@ struct DiagramFile {
     Diagram diagram;
     DisplayOptions display;
     int exercise = 0; // the type the diagram is to become; 0 for none
+    // The position the starting point is to be placed on; none for none.
+    std::optional<PlacementTask> placement = std::nullopt;
 };
 
 // Why a file was refused: the reason in the program's words, and the line it

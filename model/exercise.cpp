@@ -106,6 +106,76 @@ std::array<int, 3> moveFrom(std::array<int, 3> p) {
     return p;
 }
 
+// The operations the entries generate, modulo the lattice.
+std::vector<GroupOperation> entriesGroup(const std::vector<std::string>& entries) {
+    std::vector<GroupOperation> generators{identityOperation()};
+    for (const std::string& entry : entries) {
+        std::vector<GroupOperation> ops;
+        if (entry[0] == 'L')
+            ops = centeringOperations(entry);
+        else if (const auto e = entryElement(entry))
+            ops = elementOperations(*e);
+        generators.insert(generators.end(), ops.begin(), ops.end());
+    }
+    return closure(generators).value_or(std::vector<GroupOperation>{});
+}
+
+// Whether the entries left once those at the places given are taken out
+// generate a group that adding elements can still make the target of.
+bool mendedWithout(int target, const std::vector<std::string>& entries,
+                   const std::vector<std::size_t>& removed) {
+    std::vector<std::string> kept;
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        if (std::find(removed.begin(), removed.end(), n) == removed.end())
+            kept.push_back(entries[n]);
+    const std::vector<GroupOperation> group = entriesGroup(kept);
+    return !group.empty() && withinType(group, target);
+}
+
+// The fewest wrong entries whose removal mends the diagram: one alone, the
+// newest first, where one does; otherwise the newest until the rest mend it,
+// less each that the rest mend without. Taking all wrong entries out always
+// mends it, since the right ones lie in the target.
+std::vector<std::size_t> excessOf(int target, const std::vector<std::string>& entries,
+                                  const std::vector<ExerciseMark>& marks) {
+    std::vector<std::size_t> wrong;
+    for (std::size_t n = marks.size(); n-- > 0;)
+        if (marks[n].verdict == ExerciseMark::Verdict::wrong) wrong.push_back(n);
+    for (std::size_t n : wrong)
+        if (mendedWithout(target, entries, {n})) return {n};
+    std::vector<std::size_t> removed;
+    for (std::size_t n : wrong) {
+        removed.push_back(n);
+        if (mendedWithout(target, entries, removed)) break;
+    }
+    for (std::size_t n : std::vector<std::size_t>(removed)) {
+        std::vector<std::size_t> fewer = removed;
+        std::erase(fewer, n);
+        if (mendedWithout(target, entries, fewer)) removed = fewer;
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+// "the b-glide ⟂ c at z = ¼", "the A and the B", "the A, the B and the C"
+std::string namesOf(const std::vector<std::size_t>& places,
+                    const std::vector<ExerciseMark>& marks) {
+    std::string text;
+    for (std::size_t n = 0; n < places.size(); ++n) {
+        if (n > 0) text += n + 1 == places.size() ? " and " : ", ";
+        text += "the " + marks[places[n]].element;
+    }
+    return text;
+}
+
+std::string excessLine(int target, const std::vector<std::size_t>& places,
+                       const std::vector<ExerciseMark>& marks) {
+    const bool one = places.size() == 1;
+    return "Too much: the diagram's group is not a subgroup of " + typeOf(target).symbol +
+           " at any origin or in any setting; " + namesOf(places, marks) +
+           (one ? " takes it out: remove it" : " take it out: remove them");
+}
+
 std::string settingLine(int target, const std::vector<GroupOperation>& group,
                         const std::vector<GroupOperation>& wanted, bool monoclinic) {
     const std::string symbol = typeOf(target).symbol;
@@ -122,18 +192,27 @@ std::string settingLine(int target, const std::vector<GroupOperation>& group,
 ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& entries,
                                   const std::vector<GroupOperation>& group, bool monoclinic) {
     const std::vector<GroupOperation> wanted = targetGroup(target);
+    const std::string& symbol = typeOf(target).symbol;
     ExerciseProgress p;
     p.target = "Build " + fullName(target);
     for (const std::string& entry : entries)
-        p.marks.push_back(markOf(entry, wanted, typeOf(target).symbol));
+        p.marks.push_back(markOf(entry, wanted, symbol));
     p.order = int(wanted.size());
     p.generated = int(std::count_if(group.begin(), group.end(),
                                     [&](const GroupOperation& op) { return contains(wanted, op); }));
     p.done = p.generated == p.order && group.size() == wanted.size();
     if (!p.done) p.setting = settingLine(target, group, wanted, monoclinic);
-    p.progress = p.done ? "Done: your diagram is " + fullName(target)
-                        : std::to_string(p.generated) + " of " + std::to_string(p.order) +
-                              " operations generated";
+    // The type's other settings name it too: the setting line then says how.
+    if (!p.done && !withinType(group, target) && spaceGroupType(group, monoclinic).number != target)
+        p.excessEntries = excessOf(target, entries, p.marks);
+    const bool tooMuch = !p.excessEntries.empty();
+    if (tooMuch) p.excess = excessLine(target, p.excessEntries, p.marks);
+    p.progress =
+        std::to_string(p.generated) + " of " + std::to_string(p.order) + " operations generated";
+    if (tooMuch)
+        p.progress += ", and " + std::to_string(group.size() - std::size_t(p.generated)) +
+                      " that " + symbol + " lacks";
+    if (p.done) p.progress = "Done: your diagram is " + fullName(target);
     return p;
 }
 
@@ -154,6 +233,14 @@ ExerciseHint exerciseHint(int target, const std::vector<GroupOperation>& group) 
         return {entry, "Hint: add the " + elementDescription(*entryElement(entry)) + "."};
     }
     return {};
+}
+
+ExerciseHint exerciseHint(int target, const std::vector<std::string>& entries,
+                          const std::vector<GroupOperation>& group, bool monoclinic) {
+    const ExerciseProgress p = exerciseProgress(target, entries, group, monoclinic);
+    if (p.excessEntries.empty()) return exerciseHint(target, group);
+    const ExerciseMark& newest = p.marks[p.excessEntries.back()];
+    return {newest.entry, "Hint: remove the " + newest.element + ".", true};
 }
 
 std::vector<int> levelTypes(ExerciseLevel level) {

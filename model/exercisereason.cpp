@@ -1,5 +1,8 @@
 #include "model/exercisereason.h"
 
+#include "model/spacegrouptype.h"
+
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -75,7 +78,59 @@ std::string familyName(DrawnElement::Kind kind) {
     }
 }
 
+// The type's operations in each of its settings, sorted for searching.
+using Settings = std::vector<std::vector<GroupOperation>>;
+
+std::vector<GroupOperation> sortedGroup(const std::vector<GroupOperation>& operations) {
+    std::vector<GroupOperation> group = closure(operations).value_or(operations);
+    std::sort(group.begin(), group.end());
+    return group;
+}
+
+const Settings& settingsOf(int type) {
+    static std::map<int, Settings> known;
+    auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    Settings settings{sortedGroup(tablesOperations(type))};
+    for (const TablesSetting& setting : tablesSettings())
+        if (setting.number == type)
+            settings.push_back(sortedGroup(settingOperations(setting.hall)));
+    return known.emplace(type, std::move(settings)).first->second;
+}
+
+// Whether every operation of the group, seen from the origin moved by `a`
+// (translation units), is one of the setting's.
+bool insideFrom(const std::vector<GroupOperation>& group, const std::array<int, 3>& a,
+                const std::vector<GroupOperation>& setting) {
+    for (GroupOperation op : group) {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                op.w[i] += ((i == j) - op.W[i][j]) * a[j];
+        if (!std::binary_search(setting.begin(), setting.end(), reduced(op))) return false;
+    }
+    return true;
+}
+
+// The elements of the diagrams lie at eighths of the cell at the finest, so
+// moving the origin by eighths finds every place the group fits.
+bool insideAnywhere(const std::vector<GroupOperation>& group,
+                    const std::vector<GroupOperation>& setting) {
+    if (group.size() > setting.size()) return false;
+    const int step = translationUnit / 8;
+    for (int a1 = 0; a1 < translationUnit; a1 += step)
+        for (int a2 = 0; a2 < translationUnit; a2 += step)
+            for (int a3 = 0; a3 < translationUnit; a3 += step)
+                if (insideFrom(group, {a1, a2, a3}, setting)) return true;
+    return false;
+}
+
 } // namespace
+
+bool withinType(const std::vector<GroupOperation>& group, int target) {
+    const Settings& settings = settingsOf(target);
+    return std::any_of(settings.begin(), settings.end(),
+                       [&](const auto& setting) { return insideAnywhere(group, setting); });
+}
 
 std::string lackingReason(const DrawnElement& lacking, const std::string& words,
                           const std::string& symbol, const std::vector<GroupOperation>& target) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // What an exercise's target has in place of an element the student entered
-// and the target lacks. Plain C++: no Qt.
+// and the target lacks, and whether what a diagram generates can still
+// become the target. Plain C++: no Qt.
 
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
@@ -18,5 +19,10 @@ namespace Module1 {
 // ∥ b are at 0, y, ¼". UTF-8.
 std::string lackingReason(const DrawnElement& lacking, const std::string& words,
                           const std::string& symbol, const std::vector<GroupOperation>& target);
+
+// Whether the group (closed modulo the lattice) lies in the target type in
+// its standard setting or another, at any origin: whether adding elements
+// alone can still make the target of it, wherever the student placed it.
+bool withinType(const std::vector<GroupOperation>& group, int target);
 
 } // namespace Module1

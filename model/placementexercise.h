@@ -6,6 +6,7 @@
 // mark, and a hint. Plain C++: no Qt.
 
 #include "model/exercise.h"
+#include "model/placementtask.h"
 #include "model/wyckoff.h"
 
 #include <optional>
@@ -16,14 +17,6 @@
 namespace Module1 {
 
 struct Diagram;
-
-struct PlacementTask {
-    int number = 0;      // the type, in its standard setting
-    char letter = '?';   // the position asked for
-    bool byName = false; // "4c"; otherwise its multiplicity and site symmetry
-
-    bool operator==(const PlacementTask&) const = default;
-};
 
 // "Place the starting point on position 4c of Pnma (No. 62)", or "… on a
 // position of multiplicity 4 with site symmetry .m. in Pnma (No. 62)".

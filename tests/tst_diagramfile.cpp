@@ -68,6 +68,7 @@ class TestDiagramFile : public QObject {
     void roundTrip_data();
     void roundTrip();
     void readsAsWritten();
+    void placementTaskAsWritten();
     void refuses_data();
     void refuses();
     void mutatedFilesLoadOrAreRefused();
@@ -86,7 +87,8 @@ void TestDiagramFile::roundTrip_data() {
 }
 
 // Every group of the Tables, in its crystal system, from a start off the
-// default, with switches and an exercise that differ from group to group.
+// default, with switches and an exercise (a type to build or a position to
+// place the start on) that differ from group to group.
 void TestDiagramFile::roundTrip() {
     QFETCH(int, number);
     DiagramFile saved;
@@ -96,6 +98,7 @@ void TestDiagramFile::roundTrip() {
     saved.diagram = *made;
     saved.display = {number % 2, (number / 2) % 2, (number / 4) % 2};
     saved.exercise = number % 3 == 0 ? number : 0;
+    if (number % 3 == 1) saved.placement = PlacementTask{number, 'a', number % 2 == 0};
 
     DiagramFileRefusal why;
     const auto read = readDiagramFile(diagramFileText(saved), &why);
@@ -106,6 +109,7 @@ void TestDiagramFile::roundTrip() {
     QCOMPARE(spaceGroupType(read->diagram).number, number);
     QVERIFY(read->display == saved.display);
     QCOMPARE(read->exercise, saved.exercise);
+    QVERIFY(read->placement == saved.placement);
     QVERIFY(pictures(*read) == pictures(saved));
 }
 
@@ -118,7 +122,26 @@ void TestDiagramFile::readsAsWritten() {
     QVERIFY(!text.contains("0.0500000"));
     QVERIFY(text.contains("\"equivalentPositions\": true"));
     QVERIFY(!text.contains("exercise"));
+    QVERIFY(!text.contains("placement"));
     QCOMPARE(diagramFileText(*readDiagramFile(text)), text);
+}
+
+// A placement task is kept under a key of its own, as the format describes
+// it; a file without one, as every earlier file is, has none.
+void TestDiagramFile::placementTaskAsWritten() {
+    DiagramFile file = *readDiagramFile(validFile());
+    QVERIFY(!file.placement);
+    file.placement = PlacementTask{62, 'c', true};
+    const QByteArray text = diagramFileText(file);
+    QVERIFY2(text.contains(R"("placement": {
+        "byName": true,
+        "position": "c",
+        "type": 62
+    })"),
+             text.constData());
+    const auto read = readDiagramFile(text);
+    QVERIFY(read && read->placement == file.placement);
+    QCOMPARE(read->exercise, 0);
 }
 
 void TestDiagramFile::refuses_data() {
@@ -166,6 +189,21 @@ void TestDiagramFile::refuses_data() {
     QByteArray switches = valid;
     switches.replace("\"allElements\": false", "\"allElements\": 1");
     QTest::newRow("switch not true or false") << switches << "its Display switches" << 0;
+    const QString taskReason = QStringLiteral("its placement task does not name");
+    const auto withTask = [&valid](const char* task) {
+        QByteArray bytes = valid;
+        return bytes.replace("\"format\"", "\"placement\": " + QByteArray(task) + ", \"format\"");
+    };
+    QTest::newRow("placement task not an object") << withTask("\"4c\"") << taskReason << 0;
+    QTest::newRow("placement task of no type")
+        << withTask(R"({"type": 2, "position": "c", "byName": true})") << taskReason << 0;
+    QTest::newRow("placement task without a letter")
+        << withTask(R"({"type": 62, "position": "cc", "byName": true})") << taskReason << 0;
+    QTest::newRow("placement task without its wording")
+        << withTask(R"({"type": 62, "position": "c"})") << taskReason << 0;
+    QTest::newRow("two exercises")
+        << withTask(R"({"type": 62, "position": "c", "byName": true}, "exercise": 62)")
+        << "it asks for two exercises at once" << 0;
 }
 
 void TestDiagramFile::refuses() {

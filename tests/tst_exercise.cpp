@@ -2,8 +2,10 @@
 // a target type, and the exercise as the student meets it in the windows.
 #include "app/app.h"
 #include "elemententry.h"
+#include "modalscript.h"
 #include "questions.h"
 
+#include "model/diagramfile.h"
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
 #include "model/placementexercise.h"
@@ -15,8 +17,12 @@
 #include "windows/window1.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Module1;
@@ -76,6 +82,45 @@ void chooseExercise(const QString& entry) {
     named("WindowExercise")->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
 }
 
+// The line that opens the panel when the diagram generates more than the
+// target in any of its settings, at any origin, and what it names.
+QString tooMuch(const QString& symbol, const QString& named) {
+    return "Too much: the diagram's group is not a subgroup of " + symbol +
+           " at any origin or in any setting; " + named;
+}
+
+std::vector<std::string> texts(const QStringList& entries) {
+    std::vector<std::string> result;
+    for (const QString& entry : entries)
+        result.push_back(entry.toStdString());
+    return result;
+}
+
+// What a saved file holds.
+std::optional<DiagramFile> savedFile(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return readDiagramFile(file.readAll());
+}
+
+// Picks the proposed type of the Save as Exercise question, noting it.
+ModalScript::Step acceptProposed(QString& proposed) {
+    return [&proposed](QDialog* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        if (!input) return dialog->reject();
+        proposed = input->textValue();
+        input->accept();
+    };
+}
+
+ModalScript::Step press(const QString& caption) {
+    return [caption](QDialog* dialog) {
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == caption) return button->click();
+        dialog->reject();
+    };
+}
+
 void moveStart(const std::array<double, 3>& p) {
     QCOMPARE(Window1::instance().document().moveStart({Single(p[0]), Single(p[1]), Single(p[2])}),
              Fit::ok);
@@ -90,6 +135,8 @@ class TestExercise : public QObject {
     void init();
     void panelLines_data();
     void panelLines();
+    void excess_data();
+    void excess();
     void hintsTakeTheDiagramCloser_data();
     void hintsTakeTheDiagramCloser();
     void levels();
@@ -98,6 +145,11 @@ class TestExercise : public QObject {
     void placementThroughTheWindows_data();
     void placementThroughTheWindows();
     void placementFollowsTheDiagram();
+    void removingWhatIsTooMuch();
+    void buildExerciseStartsAtTheDefaultStart();
+    void saveAsExerciseProposesTheDiagramsType_data();
+    void saveAsExerciseProposesTheDiagramsType();
+    void savedPlacementTaskOpensAsThatTask();
 };
 
 void TestExercise::init() {
@@ -123,13 +175,15 @@ void TestExercise::panelLines_data() {
         << QStringList{"right  centering F", "4 of 16 operations generated"};
     QTest::newRow("Amm2: F holds A and more")
         << 38 << QStringList{"L5"}
-        << QStringList{"wrong  centering F: Amm2 has no centering F; its centering is A",
-                       "2 of 8 operations generated"};
+        << QStringList{tooMuch("Amm2", "the centering F takes it out: remove it"),
+                       "wrong  centering F: Amm2 has no centering F; its centering is A",
+                       "2 of 8 operations generated, and 2 that Amm2 lacks"};
     QTest::newRow("P21/c: a primitive target")
         << 14 << QStringList{"L3"}
         << QStringList{
+               tooMuch("P2\u2081/c", "the centering C takes it out: remove it"),
                "wrong  centering C: P2\u2081/c has no centering C; its lattice is primitive",
-               "1 of 4 operations generated"};
+               "1 of 4 operations generated, and 1 that P2\u2081/c lacks"};
     QTest::newRow("Cmcm: done by its planes")
         << 63 << QStringList{"L3", "m10", "g202", "m31"}
         << QStringList{"right  centering C", "right  mirror \u27c2 a at x = 0",
@@ -196,11 +250,13 @@ void TestExercise::panelLines_data() {
     // What the target has instead of an element it lacks.
     QTest::newRow("P21/c: no rotation axes, no mirrors")
         << 14 << QStringList{"r2000", "m20"}
-        << QStringList{"wrong  2-fold rotation axis \u2225 b at 0, y, 0: P2\u2081/c has no 2-fold "
+        << QStringList{tooMuch("P2\u2081/c", "the 2-fold rotation axis \u2225 b at 0, y, 0 and the "
+                                             "mirror \u27c2 b at y = 0 take it out: remove them"),
+                       "wrong  2-fold rotation axis \u2225 b at 0, y, 0: P2\u2081/c has no 2-fold "
                        "rotation axes; its axes \u2225 b are 2\u2081 screw axes at 0, y, \u00bc",
                        "wrong  mirror \u27c2 b at y = 0: P2\u2081/c has no mirrors; its planes "
                        "\u27c2 b are c-glides at y = \u00bc",
-                       "2 of 4 operations generated"};
+                       "2 of 4 operations generated, and 2 that P2\u2081/c lacks"};
     QTest::newRow("P21212: rotation axes along c only")
         << 18 << QStringList{"r1000"}
         << QStringList{
@@ -214,9 +270,11 @@ void TestExercise::panelLines_data() {
                        "1 of 4 operations generated"};
     QTest::newRow("P212121: no inversion centres")
         << 19 << QStringList{"i0000"}
-        << QStringList{"wrong  inversion centre 1\u0304 at 0, 0, 0: P2\u20812\u20812\u2081 has no "
+        << QStringList{tooMuch("P2\u20812\u20812\u2081",
+                               "the inversion centre 1\u0304 at 0, 0, 0 takes it out: remove it"),
+                       "wrong  inversion centre 1\u0304 at 0, 0, 0: P2\u20812\u20812\u2081 has no "
                        "inversion centres",
-                       "1 of 4 operations generated"};
+                       "1 of 4 operations generated, and 1 that P2\u20812\u20812\u2081 lacks"};
     QTest::newRow("Cmm2: mirrors and glides of one direction")
         << 35 << QStringList{"g102"}
         << QStringList{
@@ -228,22 +286,27 @@ void TestExercise::panelLines_data() {
         << QStringList{"wrong  n-glide \u27c2 a at x = \u00bc: Amm2 has no n-glide \u27c2 a at x = "
                        "\u00bc; its n-glides \u27c2 a are at x = 0",
                        "1 of 8 operations generated"};
+    // Either plane alone lies in Cmce, the mirror in its setting Aeam: the
+    // newer is named.
     QTest::newRow("Cmce: the double glide plane")
         << 64 << QStringList{"g301", "m30"}
         << QStringList{
+               tooMuch("Cmce", "the mirror \u27c2 c at z = 0 takes it out: remove it"),
                "wrong  a-glide \u27c2 c at z = 0: Cmce has no a-glide \u27c2 c at z = 0; its "
                "a-glides \u27c2 c are at z = \u00bc",
                "wrong  mirror \u27c2 c at z = 0: Cmce has no mirrors \u27c2 c; its planes "
                "\u27c2 c are e-glides (double glides) at z = \u00bc",
-               "1 of 16 operations generated"};
+               "1 of 16 operations generated, and 3 that Cmce lacks"};
     QTest::newRow("Fmm2: screw axes at two places")
         << 42 << QStringList{"r3110", "s3000"}
         << QStringList{
+               tooMuch("Fmm2",
+                       "the 2\u2081 screw axis \u2225 c at 0, 0, z takes it out: remove it"),
                "right  2-fold rotation axis \u2225 c at \u00bc, \u00bc, z",
                "wrong  2\u2081 screw axis \u2225 c at 0, 0, z: Fmm2 has no 2\u2081 screw axis "
                "\u2225 c at 0, 0, z; its 2\u2081 screw axes \u2225 c are at 0, \u00bc, z and "
                "\u00bc, 0, z",
-               "2 of 16 operations generated"};
+               "2 of 16 operations generated, and 2 that Fmm2 lacks"};
 }
 
 void TestExercise::panelLines() {
@@ -255,6 +318,91 @@ void TestExercise::panelLines() {
     build(entries, target <= 15);
     const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
+}
+
+// A diagram whose group lies in no setting of the target at any origin says
+// so first, names what takes it out, and its hint removes that first; a
+// subgroup, anywhere, is only marked.
+void TestExercise::excess_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("removed"); // the entry then removed (from 1), 0 for none
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("hint");
+
+    const QStringList pnmaAsCmce{"g113", "m21", "g312", "s2000"};
+    const QString nGlide = QStringLiteral("right  n-glide \u27c2 a at x = \u00bc");
+    const QString mirror = QStringLiteral("right  mirror \u27c2 b at y = \u00bc");
+    const QString screw = QStringLiteral("right  2\u2081 screw axis \u2225 b at 0, y, 0");
+    QTest::newRow("Pnma with a b-glide: Cmce")
+        << 62 << pnmaAsCmce << 0
+        << QStringList{tooMuch("Pnma",
+                               "the b-glide \u27c2 c at z = \u00bc takes it out: remove it"),
+                       nGlide,
+                       mirror,
+                       "wrong  b-glide \u27c2 c at z = \u00bc: Pnma has no b-glides; its planes "
+                       "\u27c2 c are a-glides at z = \u00bc",
+                       screw,
+                       "8 of 8 operations generated, and 8 that Pnma lacks"}
+        << "Hint: remove the b-glide \u27c2 c at z = \u00bc.";
+    QTest::newRow("Pnma, the b-glide removed")
+        << 62 << pnmaAsCmce << 3
+        << QStringList{nGlide, mirror, screw,
+                       "Done: your diagram is P 2\u2081/n 2\u2081/m 2\u2081/a "
+                       "(No. 62)"}
+        << "Nothing is missing.";
+    QTest::newRow("Pnma, the screw axis removed instead")
+        << 62 << pnmaAsCmce << 4
+        << QStringList{tooMuch("Pnma",
+                               "the b-glide \u27c2 c at z = \u00bc takes it out: remove it"),
+                       nGlide, mirror,
+                       "wrong  b-glide \u27c2 c at z = \u00bc: Pnma has no b-glides; its planes "
+                       "\u27c2 c are a-glides at z = \u00bc",
+                       "4 of 8 operations generated, and 4 that Pnma lacks"}
+        << "Hint: remove the b-glide \u27c2 c at z = \u00bc.";
+    // A mirror half way between Pnma's: Pnma with its origin moved holds it.
+    QTest::newRow("Pnma: a subgroup at another origin")
+        << 62 << QStringList{"m20"} << 0
+        << QStringList{"wrong  mirror \u27c2 b at y = 0: Pnma has no mirror \u27c2 b at y = 0; "
+                       "its mirrors \u27c2 b are at y = \u00bc",
+                       "1 of 8 operations generated"}
+        << "Hint: add the 2\u2081 screw axis \u2225 c at \u00bc, 0, z.";
+    QTest::newRow("P21: P21/c holds it and more")
+        << 4 << QStringList{"s2000", "i0000"} << 0
+        << QStringList{tooMuch("P2\u2081",
+                               "the inversion centre 1\u0304 at 0, 0, 0 takes it out: remove it"),
+                       "right  2\u2081 screw axis \u2225 b at 0, y, 0",
+                       "wrong  inversion centre 1\u0304 at 0, 0, 0: P2\u2081 has no inversion "
+                       "centres",
+                       "2 of 2 operations generated, and 2 that P2\u2081 lacks"}
+        << "Hint: remove the inversion centre 1\u0304 at 0, 0, 0.";
+    // Neither alone lies in P2₁/c: both go, the newer first.
+    QTest::newRow("P21/c: two that go together")
+        << 14 << QStringList{"s2001", "r2000", "m20"} << 0
+        << QStringList{tooMuch("P2\u2081/c", "the 2-fold rotation axis \u2225 b at 0, y, 0 and the "
+                                             "mirror \u27c2 b at y = 0 take it out: remove them"),
+                       "right  2\u2081 screw axis \u2225 b at 0, y, \u00bc",
+                       "wrong  2-fold rotation axis \u2225 b at 0, y, 0: P2\u2081/c has no 2-fold "
+                       "rotation axes; its axes \u2225 b are 2\u2081 screw axes at 0, y, \u00bc",
+                       "wrong  mirror \u27c2 b at y = 0: P2\u2081/c has no mirrors; its planes "
+                       "\u27c2 b are c-glides at y = \u00bc",
+                       "4 of 4 operations generated, and 4 that P2\u2081/c lacks"}
+        << "Hint: remove the mirror \u27c2 b at y = 0.";
+}
+
+void TestExercise::excess() {
+    QFETCH(int, target);
+    QFETCH(QStringList, entries);
+    QFETCH(int, removed);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, hint);
+    Window1::instance().document().startOver();
+    QVERIFY(Exercise::start(target));
+    build(entries, target <= 15);
+    if (removed > 0) QCOMPARE(Window1::instance().document().remove(removed), Fit::ok);
+    const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
+    QCOMPARE(panelLines.mid(1), lines);
+    QCOMPARE(Exercise::hintText(), hint);
 }
 
 void TestExercise::hintsTakeTheDiagramCloser_data() {
@@ -469,6 +617,132 @@ void TestExercise::placementFollowsTheDiagram() {
     }
     QCOMPARE(panel(), QStringLiteral("The exercise ended: the diagram was opened from the Tables"));
     QCOMPARE(Exercise::hintText(), QString());
+}
+
+// The Pnma that became Cmce, mended through the space-group window: the
+// b-glide, a middle entry, selected among the elements entered and removed;
+// Undo puts it back where it was, and then takes back the entries added.
+void TestExercise::removingWhatIsTooMuch() {
+    chooseExercise(QStringLiteral("62  Pnma"));
+    const QStringList entered{"g113", "m21", "g312", "s2000"};
+    for (const QString& entry : entered)
+        enterElement(entry);
+    QVERIFY2(panel().section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("Too much: ")),
+             qPrintable(panel()));
+    QCOMPARE(hintShown(), QStringLiteral("Hint: remove the b-glide \u27c2 c at z = \u00bc."));
+
+    auto* list = Window1::instance().findChild<QListWidget*>(QStringLiteral("EnteredElements"));
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(2)->text(), QStringLiteral("3  b-glide \u27c2 c at z = \u00bc"));
+    auto* remove = qobject_cast<QPushButton*>(named("RemoveElement"));
+    QVERIFY(remove && !remove->isEnabled());
+    list->setCurrentRow(2);
+    remove->click();
+    QCOMPARE(shown().entries(), texts({"g113", "m21", "s2000"}));
+    QVERIFY(shown() == *Diagram::make(CrystalSystem::orthorhombic, Diagram{}.start(),
+                                      texts({"g113", "m21", "s2000"})));
+    QVERIFY2(panel().endsWith(QStringLiteral("Done: your diagram is P 2\u2081/n 2\u2081/m "
+                                             "2\u2081/a (No. 62)")),
+             qPrintable(panel()));
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentRow(), 2); // the next entry, ready to go too
+
+    triggerItem("FileUndo");
+    QCOMPARE(shown().entries(), texts(entered));
+    QVERIFY(panel().section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("Too much: ")));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("3  b-glide \u27c2 c at z = \u00bc"));
+    triggerItem("FileUndo");
+    QCOMPARE(shown().entries(), texts({"g113", "m21", "g312"}));
+}
+
+// A placement exercise leaves the start on a special position; the build
+// exercise chosen after it starts from the program's own starting point.
+void TestExercise::buildExerciseStartsAtTheDefaultStart() {
+    QVERIFY(Exercise::startPlacement(PlacementTask{62, 'a', true}));
+    moveStart({0, 0, 0});
+    QVERIFY2(panel().contains(QStringLiteral("Done")), qPrintable(panel()));
+    chooseExercise(QStringLiteral("62  Pnma"));
+    QCOMPARE(Exercise::target(), 62);
+    QCOMPARE(shown().nc, 0);
+    QCOMPARE(shown().start(), Diagram{}.start());
+}
+
+void TestExercise::saveAsExerciseProposesTheDiagramsType_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("Pnma") << QStringList{"g113", "m21", "g301"} << "62  Pnma";
+    QTest::newRow("Pmm2 in another setting") << QStringList{"m10", "m30"} << "25  Pmm2";
+    QTest::newRow("no type of the list") << QStringList{"i0000"} << "3  P2";
+}
+
+// With no exercise going on, Save as Exercise proposes the type the
+// diagram's operations generate; the file left without the elements starts
+// where the program starts, whatever the diagram's start, and with them
+// holds the diagram as it is.
+void TestExercise::saveAsExerciseProposesTheDiagramsType() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, proposed);
+    Window1::instance().document().setExercise({});
+    moveStart({0, 0, 0});
+    for (const QString& entry : entries)
+        enterElement(entry);
+    const int number = proposed.section(QLatin1Char(' '), 0, 0).toInt();
+    QTemporaryDir folder;
+    for (const QString& answer : {QStringLiteral("Leave Out"), QStringLiteral("Include")}) {
+        const QString name = folder.filePath(answer + ".quarzel");
+        QString asked;
+        {
+            QList<ModalScript::Step> steps{acceptProposed(asked)};
+            if (systemOfType(number) == shown().system) steps << press(answer);
+            steps << ModalScript::saveAs(name);
+            const ModalScript script(steps);
+            triggerItem("FileSaveExercise");
+        }
+        QCOMPARE(asked, proposed);
+        const auto file = savedFile(name);
+        QVERIFY(file);
+        QCOMPARE(file->exercise, number);
+        const bool included = answer == "Include" && systemOfType(number) == shown().system;
+        QCOMPARE(file->diagram.entries(),
+                 included ? shown().entries() : std::vector<std::string>{});
+        QCOMPARE(file->diagram.start(), included ? shown().start() : Diagram{}.start());
+    }
+}
+
+// A placement exercise saved as an exercise: the type's diagram from the
+// program's start, whatever the student has done, and the task; the file
+// opens as that task.
+void TestExercise::savedPlacementTaskOpensAsThatTask() {
+    const PlacementTask task{62, 'c', false};
+    QVERIFY(Exercise::startPlacement(task));
+    moveStart({0.3, 0.25, 0.1}); // answered
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("task.quarzel"));
+    {
+        const ModalScript script({ModalScript::saveAs(name)});
+        triggerItem("FileSaveExercise");
+    }
+    const auto file = savedFile(name);
+    QVERIFY(file);
+    QVERIFY(file->placement == task);
+    QCOMPARE(file->exercise, 0);
+    QCOMPARE(file->diagram.entries(), tablesEntries(62));
+    QCOMPARE(file->diagram.start(), Diagram{}.start());
+
+    {
+        Answer erase("Erase");
+        triggerItem("FileNew");
+    }
+    QVERIFY(Window1::instance().openDiagramFile(name));
+    QVERIFY(Window1::instance().document().exercise().placement == task);
+    QVERIFY(named("WindowGroup")->isVisible());
+    QCOMPARE(panel(), QString::fromStdString(placementTaskText(task)) +
+                          "\nwrong  starting point in the general position, 8d: the task asks "
+                          "for a position of multiplicity 4 with site symmetry .m.");
+    // Saved again as a diagram, it keeps the task.
+    QVERIFY(Window1::instance().saveDiagramFile(name));
+    QVERIFY(savedFile(name)->placement == task);
 }
 
 int main(int argc, char** argv) {

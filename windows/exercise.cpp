@@ -60,6 +60,7 @@ QString groupPanel(int target) {
     const ExerciseProgress p = exerciseProgress(target, shownDiagram().entries(), diagramGroup(),
                                                 shownDiagram().monoclinic());
     QStringList lines{QString::fromStdString(p.target)};
+    if (!p.excess.empty()) lines << QString::fromStdString(p.excess);
     for (const ExerciseMark& mark : p.marks)
         lines << markLine(mark);
     if (!p.setting.empty()) lines << QString::fromStdString(p.setting);
@@ -76,7 +77,8 @@ QString placementPanel(const PlacementTask& task) {
 }
 
 QString groupHint(int target) {
-    const ExerciseHint hint = exerciseHint(target, diagramGroup());
+    const ExerciseHint hint =
+        exerciseHint(target, shownDiagram().entries(), diagramGroup(), shownDiagram().monoclinic());
     return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
 }
 
@@ -98,6 +100,9 @@ void startInGeneralPosition() {
 
 bool Exercise::start(int number) {
     if (!TablesGroup::startDiagramFor(number)) return false;
+    // The start the program opens with: one left on a special position by
+    // an earlier exercise would show only some of the positions.
+    (void)document().moveStart(Diagram{}.start());
     document().setExercise({number, false, false});
     Window1::instance().showSystemMarks();
     WindowGroup::open();

@@ -10,9 +10,10 @@ struct PlacementTask;
 // special position to place the starting point on.
 namespace Exercise {
 
-// Starts a new diagram in the target's crystal system, asking first as New
-// does when the diagram holds elements, and shows the exercise in the
-// space-group window. Returns whether it started.
+// Starts a new diagram in the target's crystal system from the program's
+// default starting point, asking first as New does when the diagram holds
+// elements, and shows the exercise in the space-group window. Returns
+// whether it started.
 bool start(int number);
 // Opens the task's type from the Tables, asking first as New does, with the
 // starting point in the general position, and shows the task in the

@@ -56,10 +56,14 @@ class Window1 : public QMainWindow {
     enum class Changes { none, settled, kept };
     // A quit asked for from outside the windows, as by a signal: a save being
     // drawn stops as Cancel stops it, open dialogs are cancelled, and the
-    // window then closes as File → Quit would close it.
+    // window then closes as File → Quit would close it, except that a
+    // diagram never saved is not asked about: a logout must not wait on it.
     void requestQuit();
     Changes askAboutChanges();
     bool unsavedChanges() const;
+    // Before the program ends: the file's changes as askAboutChanges asks,
+    // or, for a diagram with entries never saved, whether to save it.
+    Changes askBeforeQuitting();
 
     // The preferences in force; setting them repaints.
     const Module1::Preferences& preferences() const;
@@ -118,6 +122,9 @@ class Window1 : public QMainWindow {
     void FileOpenDiagram_Action();
     void FileSaveDiagram_Action();
     void FileSaveDiagramAs_Action();
+    // Asks for a file name and saves the diagram there; false when the
+    // dialog was cancelled or the file could not be written.
+    bool saveDiagramAs();
     void FileSaveExercise_Action();
     void showFileName();
     void FileCheck_Action();
@@ -158,6 +165,7 @@ class Window1 : public QMainWindow {
     Module1::Preferences settings;
     QString fileName;              // the diagram file shown, if any
     QByteArray inFile;             // what that file holds, as last opened or saved
+    bool quitBySignal = false;     // the close under way was asked for by a signal
     Module1::Geometry canvasShape; // of each projection canvas
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1

@@ -4,6 +4,7 @@
 
 #include "model/crystalsystem.h"
 #include "model/diagramfile.h"
+#include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "output/pictures.h"
 #include "windows/choice.h"
@@ -55,6 +56,13 @@ std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
     DiagramFileRefusal why;
     auto read = readDiagramFile(file.read(largestDiagramFile + 1), &why);
     if (!read) problem = refusalText(why);
+    if (read && read->placement && !askedPosition(*read->placement)) {
+        problem = QCoreApplication::translate("Window1", "Its placement task asks for a position "
+                                                         "%1 that No. %2 does not have.")
+                      .arg(QLatin1Char(read->placement->letter))
+                      .arg(read->placement->number);
+        return std::nullopt;
+    }
     return read;
 }
 
@@ -85,7 +93,7 @@ bool Window1::openDiagramFile(const QString& name, bool askFirst) {
         return false;
     }
     if (askFirst && !mayReplaceDiagram()) return false;
-    document().setExercise({file->exercise, false, false});
+    document().setExercise({file->exercise, false, false, file->placement});
     document().setDisplay(file->display);
     document().setDiagram(file->diagram);
     Menu& menu = Menu::instance();
@@ -93,7 +101,7 @@ bool Window1::openDiagramFile(const QString& name, bool askFirst) {
     menu.item(QStringLiteral("Windowequ"))->setChecked(file->display.eqpos == 1);
     menu.item(QStringLiteral("Windowall"))->setChecked(file->display.allsym == 1);
     showSystemMarks();
-    if (file->exercise != 0) WindowGroup::open();
+    if (file->exercise != 0 || file->placement) WindowGroup::open();
     fileName = QFileInfo(name).absoluteFilePath();
     inFile = diagramFileText(*file);
     showFileName();
@@ -105,8 +113,9 @@ namespace {
 // The file the diagram shown makes: its exercise only while it goes on.
 QByteArray shownFileText(const Document& document) {
     const ExerciseState& exercise = document.exercise();
+    if (exercise.ended) return diagramFileText({document.diagram(), document.display()});
     return diagramFileText(
-        {document.diagram(), document.display(), exercise.ended ? 0 : exercise.target});
+        {document.diagram(), document.display(), exercise.target, exercise.placement});
 }
 
 } // namespace
@@ -121,6 +130,21 @@ Window1::Changes Window1::askAboutChanges() {
                    tr("Discard"), tr("Cancel"))) {
     case 1:
         return saveDiagramFile(fileName) ? Changes::settled : Changes::kept;
+    case 2:
+        return Changes::settled;
+    default:
+        return Changes::kept;
+    }
+}
+
+Window1::Changes Window1::askBeforeQuitting() {
+    if (!fileName.isEmpty()) return askAboutChanges();
+    if (document().diagram().entries().empty()) return Changes::none;
+    switch (choice(tr("Save the diagram before quitting?"),
+                   tr("Its elements have never been saved."), tr("Save"), tr("Discard"),
+                   tr("Cancel"))) {
+    case 1:
+        return saveDiagramAs() ? Changes::settled : Changes::kept;
     case 2:
         return Changes::settled;
     default:
@@ -178,6 +202,10 @@ void Window1::FileSaveDiagram_Action() {
 }
 
 void Window1::FileSaveDiagramAs_Action() {
+    (void)saveDiagramAs();
+}
+
+bool Window1::saveDiagramAs() {
     const QString proposed = fileName.isEmpty() ? tr("diagram.quarzel") : fileName;
     QFileDialog dialog(this, tr("Save Diagram"), proposed);
     dialog.setObjectName(QStringLiteral("SaveDiagram"));
@@ -185,22 +213,26 @@ void Window1::FileSaveDiagramAs_Action() {
     dialog.setNameFilter(nameFilter());
     // A name without the suffix gets it.
     dialog.setDefaultSuffix(QStringLiteral("quarzel"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    saveDiagramFile(dialog.selectedFiles().first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return saveDiagramFile(dialog.selectedFiles().first());
 }
 
 namespace {
 
 // The type an exercise file is to ask for: the exercise going on, or one
-// chosen from the buildable types; 0 when none was chosen.
-int exerciseTarget(QWidget* parent, const ExerciseState& exercise) {
+// chosen from the buildable types, the diagram's own proposed; 0 when none
+// was chosen.
+int exerciseTarget(QWidget* parent, const Document& document) {
+    const ExerciseState& exercise = document.exercise();
     if (exercise.target != 0 && !exercise.ended) return exercise.target;
+    const int own = spaceGroupType(document.diagram()).number;
     QStringList items;
-    for (const TablesType& type : tablesTypes())
-        if (type.unbuildable.empty())
-            items << QStringLiteral("%1  %2")
-                         .arg(type.number)
-                         .arg(QString::fromStdString(type.symbol));
+    QString proposed;
+    for (const TablesType& type : tablesTypes()) {
+        if (!type.unbuildable.empty()) continue;
+        items << QStringLiteral("%1  %2").arg(type.number).arg(QString::fromStdString(type.symbol));
+        if (type.number == own) proposed = items.back();
+    }
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ExerciseTargetChoice"));
     dialog.setWindowTitle(QCoreApplication::translate("Window1", "Save as Exercise"));
@@ -208,29 +240,53 @@ int exerciseTarget(QWidget* parent, const ExerciseState& exercise) {
         QCoreApplication::translate("Window1", "Which space group is to be built?"));
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
+    if (!proposed.isEmpty()) dialog.setTextValue(proposed);
     if (dialog.exec() != QDialog::Accepted) return 0;
     return dialog.textValue().section(QLatin1Char(' '), 0, 0).toInt();
 }
 
-} // namespace
-
-// An exercise to hand out: the type to build and, if the teacher wants, the
-// elements entered so far, in the type's crystal system.
-void Window1::FileSaveExercise_Action() {
-    if (ElementDialog::raiseCurrent()) return;
-    const int target = exerciseTarget(this, document().exercise());
-    if (target == 0) return;
-    const Diagram& shown = document().diagram();
-    Diagram start;
-    start.system = systemOfType(target);
-    (void)start.moveStart(shown.start());
-    DiagramFile file{start, document().display(), target};
-    if (shown.nc > 0 && shown.system == start.system) {
-        const Integer answer = choice(tr("Include the elements entered so far?"), {}, tr("Include"),
-                                      tr("Leave Out"), tr("Cancel"));
-        if (answer != 1 && answer != 2) return;
+// A build exercise: the type to build and, if the teacher wants, the
+// elements entered so far, seen from the diagram's starting point; without
+// them it starts where the program starts.
+std::optional<DiagramFile> buildExercise(QWidget* parent, const Document& document) {
+    const int target = exerciseTarget(parent, document);
+    if (target == 0) return std::nullopt;
+    const Diagram& shown = document.diagram();
+    Diagram empty;
+    empty.system = systemOfType(target);
+    DiagramFile file{empty, document.display(), target};
+    if (shown.nc > 0 && shown.system == empty.system) {
+        const Integer answer =
+            choice(QCoreApplication::translate("Window1", "Include the elements entered so far?"),
+                   {}, QCoreApplication::translate("Window1", "Include"),
+                   QCoreApplication::translate("Window1", "Leave Out"),
+                   QCoreApplication::translate("Window1", "Cancel"));
+        if (answer != 1 && answer != 2) return std::nullopt;
         if (answer == 1) file.diagram = shown;
     }
+    return file;
+}
+
+// A placement exercise: the type's diagram as the Tables give it, from the
+// program's starting point, which lies in the general position.
+std::optional<DiagramFile> placementExercise(const PlacementTask& task, const Document& document) {
+    const auto diagram =
+        Diagram::make(systemOfType(task.number), Diagram{}.start(), tablesEntries(task.number));
+    if (!diagram) return std::nullopt;
+    return DiagramFile{*diagram, document.display(), 0, task};
+}
+
+} // namespace
+
+// An exercise to hand out: the placement exercise going on, or a type to
+// build.
+void Window1::FileSaveExercise_Action() {
+    if (ElementDialog::raiseCurrent()) return;
+    const ExerciseState& exercise = document().exercise();
+    const auto file = exercise.placement && !exercise.ended
+                          ? placementExercise(*exercise.placement, document())
+                          : buildExercise(this, document());
+    if (!file) return;
     QFileDialog dialog(this, tr("Save as Exercise"), tr("exercise.quarzel"));
     dialog.setObjectName(QStringLiteral("SaveExercise"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -238,7 +294,7 @@ void Window1::FileSaveExercise_Action() {
     dialog.setDefaultSuffix(QStringLiteral("quarzel"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString name = dialog.selectedFiles().first();
-    writeFile(name, diagramFileText(file));
+    writeFile(name, diagramFileText(*file));
 }
 
 void Window1::dragEnterEvent(QDragEnterEvent* event) {
