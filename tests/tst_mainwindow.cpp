@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "modalscript.h"
 #include "model/diagram.h"
+#include "model/diagramfile.h"
 #include "model/displayoptions.h"
 #include "model/element.h"
 #include "model/preferences.h"
@@ -15,9 +17,12 @@
 #include "windows/window1.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Module1;
@@ -103,10 +108,13 @@ class TestMainWindow : public QObject {
     void undo();
     void undoFaceCentering();
     void undoEmptyLogIsSilent();
+    void undoPutsBackTheOnlyEntryRemoved();
     void newDiagram_data();
     void newDiagram();
     void switchSystem_data();
     void switchSystem();
+    void quitAsksAboutEntriesNeverSaved_data();
+    void quitAsksAboutEntriesNeverSaved();
     void closingQuits();
 };
 
@@ -569,6 +577,18 @@ void TestMainWindow::undoEmptyLogIsSilent() {
     QCOMPARE(shown().np, 1);
 }
 
+// A removal that empties the log is still taken back.
+void TestMainWindow::undoPutsBackTheOnlyEntryRemoved() {
+    enterMirror();
+    QCOMPARE(window().document().remove(1), Fit::ok);
+    QCOMPARE(shown().nc, 0);
+    QSignalSpy beeps(&window(), &Window1::beeped);
+    trigger("FileUndo");
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(shown().entries(), std::vector<std::string>{"m21"});
+    QCOMPARE(shown().nsym, 2);
+}
+
 void TestMainWindow::newDiagram_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("erased");
@@ -645,6 +665,80 @@ void TestMainWindow::switchSystem() {
     QCOMPARE(::item("SymmetryMonoclinic")->isChecked(), shear != 0);
     QCOMPARE(::item("SymmetryOrthorhombic")->isChecked(), shear == 0);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::quitAsksAboutEntriesNeverSaved_data() {
+    QTest::addColumn<QString>("how"); // a menu item, "close", or "signal" for requestQuit
+    QTest::addColumn<bool>("withEntries");
+    QTest::addColumn<QString>("answer");  // empty: no question may be asked
+    QTest::addColumn<bool>("fileChosen"); // in the Save Diagram dialog Save opens
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("Quit, no entries") << "FileQuit" << false << "" << false << true;
+    QTest::newRow("close, no entries") << "close" << false << "" << false << true;
+    QTest::newRow("Quit, Cancel") << "FileQuit" << true << "Cancel" << false << false;
+    QTest::newRow("close, Cancel") << "close" << true << "Cancel" << false << false;
+    QTest::newRow("Quit, Discard") << "FileQuit" << true << "Discard" << false << true;
+    QTest::newRow("close, Discard") << "close" << true << "Discard" << false << true;
+    QTest::newRow("Quit, Save") << "FileQuit" << true << "Save" << true << true;
+    QTest::newRow("close, Save") << "close" << true << "Save" << true << true;
+    QTest::newRow("close, Save, the file dialog cancelled")
+        << "close" << true << "Save" << false << false;
+    // A quit asked for by a signal still ends the program.
+    QTest::newRow("signal") << "signal" << true << "" << false << true;
+}
+
+// Quit and closing the window ask before a diagram with entries that were
+// never saved is lost: Save opens the Save Diagram dialog, and cancelling
+// it keeps the program open. A diagram without entries asks nothing.
+void TestMainWindow::quitAsksAboutEntriesNeverSaved() {
+    QFETCH(QString, how);
+    QFETCH(bool, withEntries);
+    QFETCH(QString, answer);
+    QFETCH(bool, fileChosen);
+    QFETCH(bool, quits);
+    window().forgetDiagramFile();
+    if (withEntries) {
+        enterMirror();
+        enterFaceCentering();
+    }
+    const std::vector<std::string> entries = shown().entries();
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("kept.quarzel"));
+    QStringList asked;
+    QList<ModalScript::Step> steps{[&](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box) return dialog->reject();
+        asked << box->text() << box->informativeText();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == answer) return button->click();
+    }};
+    steps << (fileChosen ? ModalScript::saveAs(name) : ModalScript::cancel());
+    {
+        const ModalScript script(steps);
+        if (how == QLatin1String("close"))
+            window().close();
+        else if (how == QLatin1String("signal"))
+            window().requestQuit();
+        else
+            trigger(qPrintable(how));
+    }
+    const QStringList question{QStringLiteral("Save the diagram before quitting?"),
+                               QStringLiteral("Its elements have never been saved.")};
+    QCOMPARE(asked, answer.isEmpty() ? QStringList{} : question);
+    QCOMPARE(!window().isVisible(), quits);
+    QCOMPARE(QFile::exists(name), fileChosen);
+    if (fileChosen) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto saved = readDiagramFile(file.readAll());
+        QVERIFY(saved && saved->diagram.entries() == entries);
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    window().forgetDiagramFile();
+    if (!window().isVisible()) {
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
 }
 
 // Runs last: closing the main window ends the event loop without a question.

@@ -18,6 +18,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <cmath>
+#include <utility>
 
 using namespace Module1;
 
@@ -247,9 +248,11 @@ void Window1::beep() {
     emit beeped();
 }
 
-// Closing the main window ends the program; nothing is asked.
+// Closing the main window ends the program, once what would be lost has
+// been saved or let go.
 void Window1::closeEvent(QCloseEvent* event) {
-    if (askAboutChanges() == Changes::kept) {
+    const bool bySignal = std::exchange(quitBySignal, false);
+    if ((bySignal ? askAboutChanges() : askBeforeQuitting()) == Changes::kept) {
         event->ignore();
         return;
     }

@@ -20,9 +20,17 @@ using namespace Module1;
 
 void Window1::FileUndo_Action() {
     if (ElementDialog::raiseCurrent()) return;
-    if (document().diagram().nc == 0) return;
+    if (!document().diagram().canUndo()) return;
     beep();
-    document().undo();
+    Fit why = Fit::ok;
+    if (!document().undo(&why) && why != Fit::ok)
+        choice(tr("Putting the element back would take the diagram past its limits."),
+               why == Fit::tooManyPositions
+                   ? tr("From this starting point it would have more than %1 equivalent "
+                        "positions. The diagram is unchanged.")
+                         .arg(maxPositions)
+                   : tr("The diagram is unchanged."),
+               tr("OK"), {}, {});
 }
 
 void Window1::FileNew_Action() {
@@ -55,6 +63,7 @@ void Window1::FileAbout_Action() {
 }
 
 void Window1::requestQuit() {
+    quitBySignal = true;
     if (SaveBusy* save = SaveBusy::current()) {
         save->stopForQuit();
         return;
@@ -68,7 +77,7 @@ void Window1::requestQuit() {
     close();
 }
 
+// Closing the window asks what closing asks, once, and then quits.
 void Window1::FileQuit_Action() {
-    if (askAboutChanges() == Changes::kept) return;
-    QCoreApplication::quit();
+    close();
 }
