@@ -12,9 +12,9 @@ namespace {
 // The fractions a keyboard or a character map offers as one sign.
 double vulgarFraction(QChar c) {
     static const QString signs = QStringLiteral("½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞");
-    static const double values[] = {1.0 / 2, 1.0 / 3, 2.0 / 3, 1.0 / 4, 3.0 / 4, 1.0 / 5,
-                                    2.0 / 5, 3.0 / 5, 4.0 / 5, 1.0 / 6, 5.0 / 6, 1.0 / 8,
-                                    3.0 / 8, 5.0 / 8, 7.0 / 8};
+    static const double values[] = {1.0 / 2, 1.0 / 3, 2.0 / 3, 1.0 / 4, 3.0 / 4,
+                                    1.0 / 5, 2.0 / 5, 3.0 / 5, 4.0 / 5, 1.0 / 6,
+                                    5.0 / 6, 1.0 / 8, 3.0 / 8, 5.0 / 8, 7.0 / 8};
     const qsizetype at = signs.indexOf(c);
     return at < 0 ? 0 : values[at];
 }
@@ -26,7 +26,8 @@ double signOf(const QString& sign) {
 } // namespace
 
 double coordinateValue(const QString& text) {
-    static const QRegularExpression slashed(QStringLiteral(R"(^\s*([+\-−]?)\s*(\d+)\s*/\s*(\d+)\s*$)"));
+    static const QRegularExpression slashed(
+        QStringLiteral(R"(^\s*([+\-−]?)\s*(\d+)\s*/\s*(\d+)\s*$)"));
     static const QRegularExpression vulgar(
         QStringLiteral(R"(^\s*([+\-−]?)\s*(\d*)\s*([½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞])\s*$)"));
     if (const auto m = slashed.match(text); m.hasMatch()) {

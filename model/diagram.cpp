@@ -191,7 +191,8 @@ std::vector<std::string> Diagram::entries() const {
 }
 
 std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3> start,
-                                     const std::vector<std::string>& entries, Refusal* why) {
+                                     const std::vector<std::string>& entries, Refusal* why,
+                                     std::size_t startPlacedAfter) {
     const auto refuse = [why](std::size_t entry, Fit reason) {
         if (why) *why = {entry, reason};
         return std::nullopt;
@@ -199,7 +200,21 @@ std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3>
     Diagram d;
     d.system = system;
     if (const Fit fit = d.moveStart(start); fit != Fit::ok) return refuse(0, fit);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    // The entries before the start was placed, each checked as a dialog
+    // checks it; their positions are made afresh from the start.
+    const std::size_t placed = std::min(startPlacedAfter, entries.size());
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < placed; ++i) {
+        const auto element = Element::parse(entries[i]);
+        if (!element) return refuse(i + 1, Fit::notAnEntry);
+        if (!allowedIn(system, *element)) return refuse(i + 1, Fit::notInSystem);
+        steps.push_back({entries[i], std::nullopt});
+        if (logOf(steps).size() > std::size_t(maxCommands))
+            return refuse(i + 1, Fit::tooManyEntries);
+    }
+    if (placed > 0)
+        if (const Fit fit = d.rebuildFrom(steps); fit != Fit::ok) return refuse(placed, fit);
+    for (std::size_t i = placed; i < entries.size(); ++i) {
         const auto element = Element::parse(entries[i]);
         if (!element) return refuse(i + 1, Fit::notAnEntry);
         if (const Fit fit = d.add(*element); fit != Fit::ok) return refuse(i + 1, fit);
@@ -314,6 +329,7 @@ void Diagram::start_over() {
     fs = identityOperations();
     ts = identityTranslations();
     history.clear();
+    placedAfter = 0;
     // The identity alone makes at most two positions.
     const bool fits = make_equiv();
     Q_ASSERT(fits);
@@ -328,6 +344,7 @@ Fit Diagram::moveStart(std::array<Single, 3> start) {
     d.pos(4, 1) = 1;
     d.np = 1;
     if (!d.make_equiv()) return Fit::tooManyPositions;
+    d.placedAfter = d.entries().size();
     *this = d;
     return Fit::ok;
 }
@@ -382,6 +399,7 @@ Fit Diagram::rebuild_operations() {
         d.nsym += writeOperations(d, d.nsym + 1, e);
     d.np = 1;
     if (!d.make_equiv()) return Fit::tooManyPositions;
+    d.placedAfter = d.entries().size();
     *this = d;
     return Fit::ok;
 }

@@ -77,9 +77,19 @@ struct Diagram {
         std::size_t entry = 0;
         Fit reason = Fit::ok;
     };
+    // The positions of the first `startPlacedAfter` entries are made afresh
+    // from the start, as when the start was placed after them, and each
+    // later entry adds to them as they stand: the diagram a student made by
+    // entering the first ones, moving the start, then entering the rest.
     static std::optional<Diagram> make(CrystalSystem system, std::array<Single, 3> start,
                                        const std::vector<std::string>& entries,
-                                       Refusal* why = nullptr);
+                                       Refusal* why = nullptr, std::size_t startPlacedAfter = 0);
+
+    // How many of the log's first entries the positions were last made afresh
+    // from, from the starting point (by moving it, or by rebuilding the log):
+    // each entry after those added its images to the positions as they stood.
+    // With the start and the entries it gives the positions exactly.
+    std::size_t startPlacedAfter() const { return placedAfter; }
 
     // The shear of the ca projection, which follows from the system.
     Single shear() const { return shearOf(system); }
@@ -143,6 +153,8 @@ struct Diagram {
     static Table<Single, 4, maxPositions> startingPosition();
 
   private:
+    std::size_t placedAfter = 0;
+
     // A change of the log: an entry added, or the entry at a place (from 0)
     // removed.
     struct Step {

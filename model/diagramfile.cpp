@@ -1,5 +1,8 @@
 #include "model/diagramfile.h"
 
+#include "model/spacegrouptype.h"
+#include "model/strictjson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,10 +31,6 @@ double shortest(Single value) {
     return result;
 }
 
-int lineAt(const QByteArray& bytes, qsizetype offset) {
-    return int(bytes.left(offset).count('\n')) + 1;
-}
-
 // The line of the entry with this index, found as its quoted text after the
 // entries' key; 0 when it cannot be found.
 int entryLine(const QByteArray& bytes, const QStringList& entries, qsizetype index) {
@@ -43,14 +42,38 @@ int entryLine(const QByteArray& bytes, const QStringList& entries, qsizetype ind
         at = bytes.indexOf(quoted, at + 1);
         if (at < 0) return 0;
     }
-    return lineAt(bytes, at);
+    return lineOfOffset(bytes, at);
+}
+
+// A short piece of a text from the file, for a message: at most a couple of
+// dozen characters, and any character that would not show named by its code.
+QString excerpt(const QString& text) {
+    constexpr qsizetype longest = 24;
+    QString shown;
+    for (const QChar c : text.left(longest)) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            shown += QStringLiteral("[U+%1]").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            break;
+        default:
+            shown += c;
+        }
+    }
+    if (text.size() > longest) shown += QStringLiteral("\u2026");
+    return shown;
 }
 
 QString entryReason(const Diagram::Refusal& refusal, const QStringList& entries,
                     CrystalSystem system) {
     const QString entry = QStringLiteral("entry %1, \"%2\",")
                               .arg(refusal.entry)
-                              .arg(entries.value(qsizetype(refusal.entry) - 1));
+                              .arg(excerpt(entries.value(qsizetype(refusal.entry) - 1)));
     switch (refusal.reason) {
     case Fit::notAnEntry:
         return QStringLiteral("%1 is not an element").arg(entry);
@@ -156,6 +179,8 @@ QByteArray diagramFileText(const DiagramFile& file) {
     for (Single c : d.start())
         start.append(shortest(c));
     o[QLatin1String("start")] = start;
+    // Only where the start was moved after entries: the positions depend on it.
+    if (d.startPlacedAfter() > 0) o[QLatin1String("startPlacedAfter")] = int(d.startPlacedAfter());
     QJsonArray entries;
     for (const std::string& e : d.entries())
         entries.append(QString::fromStdString(e));
@@ -173,6 +198,69 @@ QByteArray diagramFileText(const DiagramFile& file) {
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// The keys a diagram file has, by their paths; any other is refused, so that
+// a key mistyped is not silently taken for a missing one.
+const QStringList knownKeys{QStringLiteral("format"),
+                            QStringLiteral("version"),
+                            QStringLiteral("system"),
+                            QStringLiteral("start"),
+                            QStringLiteral("startPlacedAfter"),
+                            QStringLiteral("entries"),
+                            QStringLiteral("display"),
+                            QStringLiteral("display.symmetryElements"),
+                            QStringLiteral("display.equivalentPositions"),
+                            QStringLiteral("display.allElements"),
+                            QStringLiteral("exercise"),
+                            QStringLiteral("placement"),
+                            QStringLiteral("placement.type"),
+                            QStringLiteral("placement.position"),
+                            QStringLiteral("placement.byName")};
+
+// The file's keys, and the refusals that name one of them with its line.
+struct Keys {
+    const StrictJson& json;
+    DiagramFileRefusal* why;
+
+    int line(const QString& key) const { return json.keyLines.value(key, 0); }
+    // Whether the file has a key that no diagram file has; the first such
+    // key, in the file's order, is then the reason.
+    bool unknown() const {
+        QString first;
+        for (auto k = json.keyLines.begin(); k != json.keyLines.end(); ++k)
+            if (!knownKeys.contains(k.key()) && (first.isEmpty() || k.value() < line(first)))
+                first = k.key();
+        if (first.isEmpty()) return false;
+        refuse(why,
+               QStringLiteral("it has a key \"%1\", which no diagram file has").arg(excerpt(first)),
+               line(first));
+        return true;
+    }
+    std::optional<DiagramFile> wrong(const QString& key, const QString& should) const {
+        return refuse(why, QStringLiteral("\"%1\" should be %2").arg(key, should), line(key));
+    }
+};
+
+bool isWholeNumber(const QJsonValue& value) {
+    return value.isDouble() && std::isfinite(value.toDouble()) &&
+           value.toDouble() == std::floor(value.toDouble());
+}
+
+// A type a diagram can be built as, for an exercise to ask for.
+bool isBuildableType(const QJsonValue& value) {
+    if (!isTypeNumber(value)) return false;
+    for (const TablesType& type : tablesTypes())
+        if (type.number == value.toInt()) return type.unbuildable.empty();
+    return false;
+}
+
+bool isUnknownOrWhole(const QJsonValue& value) {
+    return value.isUndefined() || isWholeNumber(value);
+}
+
+} // namespace
+
 std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileRefusal* why) {
     if (bytes.size() > largestDiagramFile)
         return refuse(why, QStringLiteral("it is larger than 1 MB, more than any diagram needs"));
@@ -181,26 +269,19 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     (void)QString(utf8.decode(bytes));
     if (utf8.hasError()) return refuse(why, QStringLiteral("it is not UTF-8 text"));
 
-    QJsonParseError error{};
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const bool cut = error.offset >= bytes.trimmed().size() ||
-                         error.error == QJsonParseError::UnterminatedObject ||
-                         error.error == QJsonParseError::UnterminatedArray ||
-                         error.error == QJsonParseError::UnterminatedString;
-        return refuse(
-            why,
-            cut ? QStringLiteral("it ends before the diagram does")
-                : QStringLiteral("it is not a Quarzel diagram (%1)").arg(error.errorString()),
-            lineAt(bytes, error.offset));
-    }
-    const QJsonObject o = json.object();
-    if (!json.isObject() || o.value(QLatin1String("format")).toString() != formatName)
+    JsonFault fault;
+    const auto json = readStrictJson(bytes, &fault);
+    if (!json) return refuse(why, fault.reason, lineOfOffset(bytes, fault.offset));
+    const QJsonObject o = json->value.toObject();
+    if (!json->value.isObject() || o.value(QLatin1String("format")).toString() != formatName)
         return refuse(why, QStringLiteral("it is not a Quarzel diagram"));
+    const Keys keys{*json, why};
+    if (keys.unknown()) return std::nullopt;
 
     const QJsonValue version = o.value(QLatin1String("version"));
-    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
-        return refuse(why, QStringLiteral("its format version is missing"));
+    if (version.isUndefined()) return refuse(why, QStringLiteral("its format version is missing"));
+    if (!isWholeNumber(version))
+        return keys.wrong(QStringLiteral("version"), QStringLiteral("a whole number"));
     if (version.toDouble() > diagramFileVersion)
         return refuse(why, QStringLiteral("it was written by a newer Quarzel (format version %1)")
                                .arg(version.toDouble()));
@@ -208,30 +289,49 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
         return refuse(why,
                       QStringLiteral("its format version %1 is unknown").arg(version.toDouble()));
 
-    const QString systemText = o.value(QLatin1String("system")).toString();
+    const QJsonValue systemValue = o.value(QLatin1String("system"));
+    const QString systemText = systemValue.toString();
     if (systemText != QLatin1String("orthorhombic") && systemText != QLatin1String("monoclinic"))
-        return refuse(why, QStringLiteral("its crystal system is neither orthorhombic nor "
-                                          "monoclinic"));
+        return systemValue.isUndefined()
+                   ? refuse(why, QStringLiteral("its crystal system is missing"))
+                   : keys.wrong(QStringLiteral("system"),
+                                QStringLiteral("\"orthorhombic\" or \"monoclinic\""));
     const CrystalSystem system = systemText == QLatin1String("monoclinic")
                                      ? CrystalSystem::monoclinic
                                      : CrystalSystem::orthorhombic;
     const auto start = startOf(o.value(QLatin1String("start")));
-    if (!start) return refuse(why, QStringLiteral("its starting point is not three numbers"));
+    if (!start)
+        return keys.wrong(QStringLiteral("start"), QStringLiteral("a list of three numbers"));
     const auto entries = entriesOf(o.value(QLatin1String("entries")));
-    if (!entries) return refuse(why, QStringLiteral("its entries are not a list of texts"));
-    const auto display = displayOf(o.value(QLatin1String("display")));
-    if (!display)
-        return refuse(why, QStringLiteral("its Display switches are not each true or false"));
+    if (!entries) return keys.wrong(QStringLiteral("entries"), QStringLiteral("a list of texts"));
+    const QJsonValue placed = o.value(QLatin1String("startPlacedAfter"));
+    if (!isUnknownOrWhole(placed) || placed.toDouble() < 0 || placed.toDouble() > entries->size())
+        return keys.wrong(QStringLiteral("startPlacedAfter"),
+                          QStringLiteral("a whole number from 0 to the number of entries"));
+    const QJsonValue displayValue = o.value(QLatin1String("display"));
+    if (!displayValue.isUndefined() && !displayValue.isObject())
+        return keys.wrong(QStringLiteral("display"), QStringLiteral("the Display switches"));
+    const auto display = displayOf(displayValue);
+    if (!display) {
+        for (const QString& key : displayValue.toObject().keys())
+            if (!displayValue.toObject().value(key).isBool())
+                return keys.wrong(QStringLiteral("display.") + key,
+                                  QStringLiteral("true or false"));
+    }
     const QJsonValue exercise = o.value(QLatin1String("exercise"));
     const double target = exercise.toDouble();
-    if (!exercise.isUndefined() && !isTypeNumber(exercise))
-        return refuse(why, QStringLiteral("its exercise names no monoclinic or orthorhombic "
-                                          "space-group type"));
+    if (!exercise.isUndefined() && !isBuildableType(exercise))
+        return keys.wrong(
+            QStringLiteral("exercise"),
+            QStringLiteral("the number of a monoclinic or orthorhombic type that a diagram can be "
+                           "built as"));
     const auto placement = placementOf(o.value(QLatin1String("placement")));
     if (!placement)
-        return refuse(why, QStringLiteral("its placement task does not name a monoclinic or "
-                                          "orthorhombic type, a position's letter and whether "
-                                          "the task names it"));
+        return refuse(why,
+                      QStringLiteral("its placement task does not name a monoclinic or "
+                                     "orthorhombic type, a position's letter and whether "
+                                     "the task names it"),
+                      keys.line(QStringLiteral("placement")));
     if (*placement && !exercise.isUndefined())
         return refuse(why, QStringLiteral("it asks for two exercises at once"));
 
@@ -239,7 +339,8 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     for (const QString& e : *entries)
         texts.push_back(e.toStdString());
     Diagram::Refusal refusal;
-    const auto diagram = Diagram::make(system, *start, texts, &refusal);
+    const auto diagram =
+        Diagram::make(system, *start, texts, &refusal, std::size_t(placed.toDouble()));
     if (!diagram) {
         if (refusal.entry == 0)
             return refuse(why, QStringLiteral("its starting point lies farther than %1 cells "

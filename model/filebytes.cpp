@@ -48,7 +48,8 @@ std::optional<QByteArray> refuse(QString* problem, const QString& reason) {
 
 std::optional<QByteArray> fileBytes(const QString& fileName, qsizetype limit, QString* problem) {
     // Opened without waiting, then looked at: what is opened is what is read.
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return refuse(problem, systemProblem(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0) {

@@ -258,8 +258,8 @@ Dataset Crystal::dataset(const Matrix& cell, int hall) {
             lattice[i][j] = cell[i][j];
     auto* atoms = reinterpret_cast<double(*)[3]>(positions.data());
     const int count = int(positions.size());
-    return Dataset(hall ? spg_get_dataset_with_hall_number(lattice, atoms, kinds.data(), count, hall,
-                                                           symmetryTolerance)
+    return Dataset(hall ? spg_get_dataset_with_hall_number(lattice, atoms, kinds.data(), count,
+                                                           hall, symmetryTolerance)
                         : spg_get_dataset(lattice, atoms, kinds.data(), count, symmetryTolerance));
 }
 
@@ -643,7 +643,8 @@ GroupOperation inverseOf(const GroupOperation& op) {
     return reduced(r);
 }
 
-std::vector<SiteName> namesOf(const SpglibDataset& dataset, const std::vector<std::size_t>& firstOf) {
+std::vector<SiteName> namesOf(const SpglibDataset& dataset,
+                              const std::vector<std::size_t>& firstOf) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzA";
     std::vector<SiteName> names;
     for (const std::size_t first : firstOf) {
@@ -662,7 +663,8 @@ std::vector<SiteName> namesOf(const SpglibDataset& dataset, const std::vector<st
 // group (a shift by half a cell, say) and name the places from there; the
 // points are then handed over moved back by that map, so that it brings
 // each one onto itself or an image of it under the group.
-std::vector<SiteName> standardNames(int hall, const Matrix& cell, const std::vector<Vector>& points) {
+std::vector<SiteName> standardNames(int hall, const Matrix& cell,
+                                    const std::vector<Vector>& points) {
     const auto standard = standardOperations(hall);
     const Matrix primitive = primitiveCell(standard);
     GroupOperation moved = identityOperation();

@@ -117,7 +117,8 @@ bool Reader::object(QJsonValue& out, const QString& path, int depth) {
         skipBlanks();
         if (endedEarly()) return false;
         if (s[at] == '}') break;
-        if (s[at] != ',') return fail(QStringLiteral("a comma or a closing brace should stand here"));
+        if (s[at] != ',')
+            return fail(QStringLiteral("a comma or a closing brace should stand here"));
         ++at;
     }
     ++at;
@@ -141,7 +142,8 @@ bool Reader::array(QJsonValue& out, const QString& path, int depth) {
         skipBlanks();
         if (endedEarly()) return false;
         if (s[at] == ']') break;
-        if (s[at] != ',') return fail(QStringLiteral("a comma or a closing bracket should stand here"));
+        if (s[at] != ',')
+            return fail(QStringLiteral("a comma or a closing bracket should stand here"));
         ++at;
     }
     ++at;
@@ -187,15 +189,32 @@ bool Reader::escape(QString& out) {
     if (endedEarly()) return false;
     const char c = s[at++];
     switch (c) {
-    case '"': out += QLatin1Char('"'); return true;
-    case '\\': out += QLatin1Char('\\'); return true;
-    case '/': out += QLatin1Char('/'); return true;
-    case 'b': out += QLatin1Char('\b'); return true;
-    case 'f': out += QLatin1Char('\f'); return true;
-    case 'n': out += QLatin1Char('\n'); return true;
-    case 'r': out += QLatin1Char('\r'); return true;
-    case 't': out += QLatin1Char('\t'); return true;
-    case 'u': break;
+    case '"':
+        out += QLatin1Char('"');
+        return true;
+    case '\\':
+        out += QLatin1Char('\\');
+        return true;
+    case '/':
+        out += QLatin1Char('/');
+        return true;
+    case 'b':
+        out += QLatin1Char('\b');
+        return true;
+    case 'f':
+        out += QLatin1Char('\f');
+        return true;
+    case 'n':
+        out += QLatin1Char('\n');
+        return true;
+    case 'r':
+        out += QLatin1Char('\r');
+        return true;
+    case 't':
+        out += QLatin1Char('\t');
+        return true;
+    case 'u':
+        break;
     default:
         return fail(QStringLiteral("a text holds a backslash that starts no escape JSON knows"),
                     at - 2);
@@ -203,8 +222,10 @@ bool Reader::escape(QString& out) {
     char16_t unit = 0;
     for (int i = 0; i < 4; ++i) {
         const int digit = hexDigit(peek());
+        if (endedEarly()) return false;
         if (digit < 0)
-            return fail(QStringLiteral("a text holds \\u without four hexadecimal digits after it"));
+            return fail(
+                QStringLiteral("a text holds \\u without four hexadecimal digits after it"));
         unit = char16_t(unit * 16 + digit);
         ++at;
     }
@@ -221,6 +242,8 @@ bool Reader::number(QJsonValue& out) {
         return at - start;
     };
     const auto bad = [&] {
+        // A number the text stops in the middle of is a text cut short.
+        if (endedEarly()) return false;
         return fail(QStringLiteral("a number is not written as JSON writes numbers"), from);
     };
     if (peek() == '-') ++at;
@@ -255,10 +278,14 @@ bool Reader::number(QJsonValue& out) {
 }
 
 bool Reader::word(QJsonValue& out) {
-    for (const auto& [text, meaning] : {std::pair{"true", QJsonValue(true)},
-                                        std::pair{"false", QJsonValue(false)},
-                                        std::pair{"null", QJsonValue(QJsonValue::Null)}}) {
+    for (const auto& [text, meaning] :
+         {std::pair{"true", QJsonValue(true)}, std::pair{"false", QJsonValue(false)},
+          std::pair{"null", QJsonValue(QJsonValue::Null)}}) {
         const QByteArray w(text);
+        if (s.size() - at < w.size() && w.startsWith(s.mid(at))) {
+            at = s.size();
+            return endedEarly();
+        }
         if (s.mid(at, w.size()) != w) continue;
         at += w.size();
         out = meaning;

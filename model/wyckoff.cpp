@@ -250,7 +250,7 @@ std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>&
 
 GroupClass groupClass(const std::vector<GroupOperation>& group, int number) {
     GroupClass c;
-    c.system = number <= 2                                        ? "triclinic"
+    c.system = number <= 2                                         ? "triclinic"
                : systemOfType(number) == CrystalSystem::monoclinic ? "monoclinic"
                                                                    : "orthorhombic";
     c.pointGroup = pointGroupSymbol(number);

@@ -8,6 +8,7 @@
 #include "render/graphics.h"
 
 #include <QImage>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QTest>
 
@@ -71,6 +72,11 @@ class TestDiagramFile : public QObject {
     void placementTaskAsWritten();
     void refuses_data();
     void refuses();
+    void roundTripWithTheStartMoved_data();
+    void roundTripWithTheStartMoved();
+    void readAsJsonReadsIt();
+    void refusalQuotesAShortPiece_data();
+    void refusalQuotesAShortPiece();
     void mutatedFilesLoadOrAreRefused();
 };
 
@@ -151,7 +157,8 @@ void TestDiagramFile::refuses_data() {
     const QByteArray valid = validFile();
     QTest::newRow("not a diagram")
         << QByteArray(R"({"title": "my notes"})") << "it is not a Quarzel diagram" << 0;
-    QTest::newRow("plain text") << QByteArray("m21\nL3\n") << "it is not a Quarzel diagram (" << 1;
+    QTest::newRow("plain text") << QByteArray("m21\nL3\n") << "\"m\" stands where a value should"
+                                << 1;
     QTest::newRow("truncated") << valid.left(valid.size() / 2) << "it ends before the diagram does"
                                << -1;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
@@ -183,24 +190,60 @@ void TestDiagramFile::refuses_data() {
         << withEntries("orthorhombic", {"m21"}, "[0.1, 1000.5, 0.1]")
         << "its starting point lies farther than 1000 cells from the origin" << 0;
     QTest::newRow("start not three numbers") << withEntries("orthorhombic", {"m21"}, "[0.1, 0.1]")
-                                             << "its starting point is not three numbers" << 0;
+                                             << "\"start\" should be a list of three numbers" << 5;
     QTest::newRow("unknown system")
-        << withEntries("triclinic", {"m21"}) << "its crystal system is neither" << 0;
+        << withEntries("triclinic", {"m21"})
+        << "\"system\" should be \"orthorhombic\" or \"monoclinic\"" << 4;
     QByteArray switches = valid;
     switches.replace("\"allElements\": false", "\"allElements\": 1");
-    QTest::newRow("switch not true or false") << switches << "its Display switches" << 0;
+    QTest::newRow("switch not true or false")
+        << switches << "\"display.allElements\" should be true or false" << 3;
     const QString taskReason = QStringLiteral("its placement task does not name");
     const auto withTask = [&valid](const char* task) {
         QByteArray bytes = valid;
         return bytes.replace("\"format\"", "\"placement\": " + QByteArray(task) + ", \"format\"");
     };
-    QTest::newRow("placement task not an object") << withTask("\"4c\"") << taskReason << 0;
+    QTest::newRow("placement task not an object") << withTask("\"4c\"") << taskReason << 12;
     QTest::newRow("placement task of no type")
-        << withTask(R"({"type": 2, "position": "c", "byName": true})") << taskReason << 0;
+        << withTask(R"({"type": 2, "position": "c", "byName": true})") << taskReason << 12;
     QTest::newRow("placement task without a letter")
-        << withTask(R"({"type": 62, "position": "cc", "byName": true})") << taskReason << 0;
+        << withTask(R"({"type": 62, "position": "cc", "byName": true})") << taskReason << 12;
     QTest::newRow("placement task without its wording")
-        << withTask(R"({"type": 62, "position": "c"})") << taskReason << 0;
+        << withTask(R"({"type": 62, "position": "c"})") << taskReason << 12;
+    // Strict as JSON is strict, and beyond it each key is known and typed.
+    const QByteArray two = withEntries("orthorhombic", {"m21", "g313"});
+    const auto with = [](QByteArray bytes, const char* from, const QByteArray& to) {
+        return bytes.replace(from, to);
+    };
+    QTest::newRow("a quote missing") << with(two, "\"m21\",", "\"m21,")
+                                     << "a text is not closed by a quote before its line ends" << 7;
+    for (const char* version : {"\"1\"", "1.5", "true"})
+        QTest::newRow(qPrintable(QStringLiteral("version %1").arg(QLatin1String(version))))
+            << with(two, "\"version\": 1", "\"version\": " + QByteArray(version))
+            << "\"version\" should be a whole number" << 3;
+    QTest::newRow("an escape JSON lacks") << with(two, "\"m21\"", R"("i000\0")")
+                                          << "a text holds a backslash that starts no escape" << 7;
+    QTest::newRow("a control character in a key")
+        << with(two, "\"system\"", "\"sys\ttem\"") << "a text holds a control character" << 4;
+    QTest::newRow("a number begun with a point")
+        << withEntries("orthorhombic", {"m21"}, "[.5, 0.1, 0.1]")
+        << "a number is not written as JSON writes numbers" << 5;
+    QTest::newRow("a number ended with a point")
+        << withEntries("orthorhombic", {"m21"}, "[1., 0.1, 0.1]")
+        << "a number is not written as JSON writes numbers" << 5;
+    QTest::newRow("a key mistyped") << with(two, "\"entries\"", "\"entires\"")
+                                    << "it has a key \"entires\", which no diagram file has" << 6;
+    QTest::newRow("a switch mistyped")
+        << with(valid, "\"allElements\"", "\"allElement\"")
+        << "it has a key \"display.allElement\", which no diagram file has" << 3;
+    QTest::newRow("an exercise that cannot be built (Fdd2)")
+        << with(two, "\"version\": 1,", "\"version\": 1, \"exercise\": 43,")
+        << "\"exercise\" should be the number of a monoclinic or orthorhombic type that a "
+           "diagram can be built as"
+        << 3;
+    QTest::newRow("the start placed after more entries than there are")
+        << with(two, "\"version\": 1,", "\"version\": 1, \"startPlacedAfter\": 3,")
+        << "\"startPlacedAfter\" should be a whole number from 0 to the number of entries" << 3;
     QTest::newRow("two exercises")
         << withTask(R"({"type": 62, "position": "c", "byName": true}, "exercise": 62)")
         << "it asks for two exercises at once" << 0;
@@ -219,6 +262,74 @@ void TestDiagramFile::refuses() {
 // Files damaged in every way a disk, a download or an editor damages them:
 // each is read as a diagram the dialogs could have built, or refused with a
 // reason; none is half read.
+void TestDiagramFile::roundTripWithTheStartMoved_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("movedAfter");
+    for (const int number : {4, 9, 12, 14, 15, 19, 29, 33, 62, 63, 64, 69, 74}) {
+        const auto entries = tablesEntries(number);
+        for (std::size_t k = 0; k <= entries.size(); ++k)
+            QTest::newRow(qPrintable(QStringLiteral("No. %1, moved after %2").arg(number).arg(k)))
+                << number << int(k);
+    }
+    // The student's own: x = 0 after L3, s3000 and g202 gives 8 positions.
+    QTest::newRow("Cmce as entered") << 0 << 3;
+}
+
+// The start moved at every point among the entries: the file gives the
+// diagram back exactly, its positions and pictures included.
+void TestDiagramFile::roundTripWithTheStartMoved() {
+    QFETCH(int, number);
+    QFETCH(int, movedAfter);
+    const std::vector<std::string> entries =
+        number ? tablesEntries(number) : std::vector<std::string>{"L3", "s3000", "g202"};
+    const CrystalSystem system = number ? systemOfType(number) : CrystalSystem::orthorhombic;
+    const std::vector<std::string> before(entries.begin(), entries.begin() + movedAfter);
+    DiagramFile saved;
+    saved.diagram = *Diagram::make(system, {0.1f, 0.1f, 0.1f}, before);
+    QCOMPARE(saved.diagram.moveStart({0.0f, 0.1f, 0.1f}), Fit::ok);
+    for (std::size_t i = std::size_t(movedAfter); i < entries.size(); ++i)
+        QCOMPARE(saved.diagram.add(*Element::parse(entries[i])), Fit::ok);
+    if (number == 0) QCOMPARE(saved.diagram.np, Integer(8));
+
+    DiagramFileRefusal why;
+    const auto read = readDiagramFile(diagramFileText(saved), &why);
+    QVERIFY2(read, qPrintable(why.reason));
+    QVERIFY(read->diagram == saved.diagram);
+    QCOMPARE(read->diagram.startPlacedAfter(), saved.diagram.startPlacedAfter());
+    QVERIFY(pictures(*read) == pictures(saved));
+    QCOMPARE(diagramFileText(*read), diagramFileText(saved));
+}
+
+// What JSON accepts is read as JSON reads it: a number too small to hold is 0.
+void TestDiagramFile::readAsJsonReadsIt() {
+    DiagramFileRefusal why;
+    const auto read =
+        readDiagramFile(withEntries("orthorhombic", {"m21"}, "[1e-400, 0.1, 0.1]"), &why);
+    QVERIFY2(read, qPrintable(why.reason));
+    QCOMPARE(read->diagram.start(), (std::array<Single, 3>{0.0f, 0.1f, 0.1f}));
+}
+
+// A refused entry is quoted by a short piece of it, with what cannot be seen
+// named, however long the entry.
+void TestDiagramFile::refusalQuotesAShortPiece_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("a million zeros") << QStringLiteral("s") + QString(1000000, QLatin1Char('0'))
+                                     << "entry 1, \"s00000000000000000000000\u2026\","
+                                        " is not an element";
+    QTest::newRow("a byte order mark")
+        << QStringLiteral("i0000\ufeff") << "entry 1, \"i0000[U+FEFF]\", is not an element";
+}
+
+void TestDiagramFile::refusalQuotesAShortPiece() {
+    QFETCH(QString, entry);
+    QFETCH(QString, quoted);
+    DiagramFileRefusal why;
+    QVERIFY(!readDiagramFile(withEntries("orthorhombic", {entry}), &why));
+    QCOMPARE(why.reason, quoted);
+    QCOMPARE(why.line, 7);
+}
+
 void TestDiagramFile::mutatedFilesLoadOrAreRefused() {
     const QByteArray valid = validFile();
     std::mt19937 rng(2026);
@@ -228,8 +339,11 @@ void TestDiagramFile::mutatedFilesLoadOrAreRefused() {
     int loaded = 0, refused = 0;
     for (int round = 0; round < 4000; ++round) {
         QByteArray bytes = valid;
+        bool onlyCut = true;
         for (int change = 0, changes = 1 + int(pick(3)); change < changes; ++change) {
-            switch (pick(4)) {
+            const qsizetype kind = pick(4);
+            onlyCut = onlyCut && kind == 1;
+            switch (kind) {
             case 0: // a byte flipped
                 bytes[pick(bytes.size())] ^= char(1 << pick(8));
                 break;
@@ -254,10 +368,19 @@ void TestDiagramFile::mutatedFilesLoadOrAreRefused() {
         const auto read = readDiagramFile(bytes, &why);
         if (!read) {
             QVERIFY2(!why.reason.isEmpty(), bytes.constData());
+            // A file cut short is said to be so, not mistaken for another fault.
+            if (onlyCut)
+                QVERIFY2(why.reason == QLatin1String("it ends before the diagram does"),
+                         qPrintable(why.reason));
             ++refused;
             continue;
         }
         ++loaded;
+        // Whatever opens is JSON: Qt's own reader, laxer than ours, reads it
+        // the same.
+        QJsonParseError error{};
+        const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, bytes.constData());
         // What was read is a whole diagram: written again, it reads back the same.
         const auto again = readDiagramFile(diagramFileText(*read));
         QVERIFY(again && again->diagram == read->diagram);

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Module1;
 
 namespace {
@@ -83,6 +85,8 @@ class TestDiagramWindow : public QObject {
     void saveWithoutAFileAsksForOne();
     void refusedFileLeavesTheDiagram_data();
     void refusedFileLeavesTheDiagram();
+    void specialFileRefusedAtOnce_data();
+    void specialFileRefusedAtOnce();
     void openingAsksFirst();
     void droppedFileOpens();
     void droppedBadFileAsksNothing();
@@ -185,6 +189,40 @@ void TestDiagramWindow::refusedFileLeavesTheDiagram() {
     QCOMPARE(ok.question().explanation, explanation);
     QVERIFY(shown() == before);
     QCOMPARE(window().diagramFileName(), QFileInfo(kept).absoluteFilePath());
+}
+
+void TestDiagramWindow::specialFileRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "It is not an ordinary file but a pipe, a device or a "
+                                     "socket, which Quarzel does not read.";
+    QTest::newRow("a folder") << "folder"
+                              << "It is a folder, not a file.";
+    QTest::newRow("no file") << "missing"
+                             << "There is no such file.";
+}
+
+// A named pipe with no writer would hold the window for ever: it is refused
+// before it is read, and so are the other things that are no diagram file.
+void TestDiagramWindow::specialFileRefusedAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, explanation);
+    enterElement("m21");
+    const Diagram before = shown();
+    const QString name = folder.filePath(QStringLiteral("special.quarzel"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("special.quarzel")));
+    const Answer ok(QStringLiteral("OK"));
+    QVERIFY(!window().openDiagramFile(name));
+    QCOMPARE(ok.question().explanation, explanation);
+    QVERIFY(shown() == before);
+    if (kind == QLatin1String("folder"))
+        QDir(name).removeRecursively();
+    else
+        QFile::remove(name);
 }
 
 // Opening another diagram asks first, as New does, when the diagram holds

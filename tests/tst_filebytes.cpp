@@ -63,8 +63,10 @@ void TestFileBytes::ordinaryFile() {
 void TestFileBytes::refused_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << "missing" << "There is no such file.";
-    QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
+    QTest::newRow("missing") << "missing"
+                             << "There is no such file.";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file.";
     QTest::newRow("named pipe") << "pipe"
                                 << "It is not an ordinary file but a pipe, a device or a socket, "
                                    "which Quarzel does not read.";

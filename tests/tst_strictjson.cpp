@@ -41,16 +41,17 @@ void TestStrictJson::accepted_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::newRow("object") << QByteArray(R"({"a": [1, 2.5, -0.25e1], "b": true})")
                             << QByteArray(R"({"a":[1,2.5,-2.5],"b":true})");
-    QTest::newRow("blanks of every kind") << QByteArray(" \t\r\n{ \"a\" :\n null }\n")
-                                          << QByteArray(R"({"a":null})");
+    QTest::newRow("blanks of every kind")
+        << QByteArray(" \t\r\n{ \"a\" :\n null }\n") << QByteArray(R"({"a":null})");
     QTest::newRow("every escape") << QByteArray(R"(["\"\\\/\b\f\n\r\t\u00e9\uFEFF"])")
-                                  << QByteArray("[\"\\\"\\\\/\\b\\f\\n\\r\\t\xc3\xa9\xef\xbb\xbf\"]");
+                                  << QByteArray(
+                                         "[\"\\\"\\\\/\\b\\f\\n\\r\\t\xc3\xa9\xef\xbb\xbf\"]");
     QTest::newRow("a byte order mark first") << QByteArray("\xef\xbb\xbf[1]") << QByteArray("[1]");
     QTest::newRow("too small a number is zero") << QByteArray("[1e-400]") << QByteArray("[0]");
-    QTest::newRow("exponent forms") << QByteArray("[1E2, 1e+2, 0.5e-1]")
-                                    << QByteArray("[100,100,0.05]");
-    QTest::newRow("empty containers") << QByteArray(R"({"a": {}, "b": []})")
-                                      << QByteArray(R"({"a":{},"b":[]})");
+    QTest::newRow("exponent forms")
+        << QByteArray("[1E2, 1e+2, 0.5e-1]") << QByteArray("[100,100,0.05]");
+    QTest::newRow("empty containers")
+        << QByteArray(R"({"a": {}, "b": []})") << QByteArray(R"({"a":{},"b":[]})");
 }
 
 void TestStrictJson::accepted() {
@@ -82,6 +83,9 @@ void TestStrictJson::refused_data() {
     QTest::newRow("a key twice") << QByteArray("{\"a\": 1,\n\"a\": 2}") << 2 << "appears twice";
     QTest::newRow("a word JSON lacks") << QByteArray("[True]") << 1 << "stands where a value";
     QTest::newRow("cut short") << QByteArray("{\"a\": [1, 2") << 1 << "ends before";
+    QTest::newRow("cut in a word") << QByteArray("[tr") << 1 << "ends before";
+    QTest::newRow("cut in a number") << QByteArray("[1.") << 1 << "ends before";
+    QTest::newRow("cut in an escape") << QByteArray("[\"\\u00") << 1 << "ends before";
     QTest::newRow("more after the end") << QByteArray("{}\n{}") << 2 << "follows the end";
     QTest::newRow("nothing at all") << QByteArray("") << 1 << "ends before";
     QTest::newRow("nested too deep") << QByteArray(64, '[') << 1 << "nested deeper";
@@ -113,8 +117,8 @@ void TestStrictJson::hugeInputsAnswerQuickly_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("json");
     QTest::newRow("a million zeros in a text") << "[\"s" + QByteArray(1000000, '0') + "\"]" << true;
-    QTest::newRow("a long row of numbers") << "[" + QByteArray(400000, '1').replace("1", "1,") + "1]"
-                                           << true;
+    QTest::newRow("a long row of numbers")
+        << "[" + QByteArray(400000, '1').replace("1", "1,") + "1]" << true;
     QTest::newRow("a text never closed") << "[\"" + QByteArray(1000000, 'a') << false;
 }
 

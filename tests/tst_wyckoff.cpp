@@ -58,7 +58,6 @@ const WyckoffPosition* withLetter(const DiagramSites& sites, char letter) {
     return nullptr;
 }
 
-
 // The entries with every element moved by a quarter of each edge: the same
 // group with its origin at -1/4,-1/4,-1/4.
 std::vector<std::string> shiftedByAQuarter(const std::vector<std::string>& entries) {
@@ -92,7 +91,8 @@ Point inStandard(const SpaceGroupType& type, const Point& x) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
-            y[std::size_t(i)] += (m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1]) / det * d[std::size_t(j)];
+            y[std::size_t(i)] +=
+                (m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1]) / det * d[std::size_t(j)];
         }
     return y;
 }
@@ -300,19 +300,32 @@ void TestWyckoff::lettersOfTheTables_data() {
     const QStringList c2m{"r2101", "i0111", "m21", "L3"};
     const QStringList pnnn1{"r3000", "r2000", "i0111"};
     const QStringList pnnn2{"r3110", "r2101", "i0000"};
-    QTest::newRow("Cccm 4e") << 66 << tables << Point{0.25, 0.25, 0} << 'e' << 4 << "..2/m" << "";
-    QTest::newRow("Cccm 4f") << 66 << tables << Point{0.25, 0.75, 0} << 'f' << 4 << "..2/m" << "";
-    QTest::newRow("Imma 4c") << 74 << tables << Point{0.25, 0.25, 0.25} << 'c' << 4 << ".2/m." << "";
-    QTest::newRow("Imma 4d") << 74 << tables << Point{0.25, 0.25, 0.75} << 'd' << 4 << ".2/m." << "";
-    QTest::newRow("C2/m moved, 2a") << 12 << c2m << Point{0.25, 0.25, 0.25} << 'a' << 2 << "2/m" << "";
-    QTest::newRow("C2/m moved, 2b") << 12 << c2m << Point{0.25, 0.75, 0.25} << 'b' << 2 << "2/m" << "";
-    QTest::newRow("C2/m moved, 4e") << 12 << c2m << Point{0.5, 0.5, 0.25} << 'e' << 4 << "-1" << "";
-    QTest::newRow("Pnnn origin 1, 2a") << 48 << pnnn1 << Point{0, 0, 0} << 'a' << 2 << "222" << "1";
-    QTest::newRow("Pnnn origin 1, 4e") << 48 << pnnn1 << Point{0.25, 0.25, 0.25} << 'e' << 4 << "-1" << "1";
-    QTest::newRow("Pnnn origin 2, 2a") << 48 << pnnn2 << Point{0.25, 0.25, 0.25} << 'a' << 2 << "222" << "2";
+    QTest::newRow("Cccm 4e") << 66 << tables << Point{0.25, 0.25, 0} << 'e' << 4 << "..2/m"
+                             << "";
+    QTest::newRow("Cccm 4f") << 66 << tables << Point{0.25, 0.75, 0} << 'f' << 4 << "..2/m"
+                             << "";
+    QTest::newRow("Imma 4c") << 74 << tables << Point{0.25, 0.25, 0.25} << 'c' << 4 << ".2/m."
+                             << "";
+    QTest::newRow("Imma 4d") << 74 << tables << Point{0.25, 0.25, 0.75} << 'd' << 4 << ".2/m."
+                             << "";
+    QTest::newRow("C2/m moved, 2a") << 12 << c2m << Point{0.25, 0.25, 0.25} << 'a' << 2 << "2/m"
+                                    << "";
+    QTest::newRow("C2/m moved, 2b") << 12 << c2m << Point{0.25, 0.75, 0.25} << 'b' << 2 << "2/m"
+                                    << "";
+    QTest::newRow("C2/m moved, 4e") << 12 << c2m << Point{0.5, 0.5, 0.25} << 'e' << 4 << "-1"
+                                    << "";
+    QTest::newRow("Pnnn origin 1, 2a") << 48 << pnnn1 << Point{0, 0, 0} << 'a' << 2 << "222"
+                                       << "1";
+    QTest::newRow("Pnnn origin 1, 4e") << 48 << pnnn1 << Point{0.25, 0.25, 0.25} << 'e' << 4 << "-1"
+                                       << "1";
+    QTest::newRow("Pnnn origin 2, 2a")
+        << 48 << pnnn2 << Point{0.25, 0.25, 0.25} << 'a' << 2 << "222"
+        << "2";
     // The second origin lies at -1/4,-1/4,-1/4 from 222, on a centre of 4f.
-    QTest::newRow("Pnnn origin 2, 4f") << 48 << pnnn2 << Point{0, 0, 0} << 'f' << 4 << "-1" << "2";
-    QTest::newRow("Pnnn origin 2, 4e") << 48 << pnnn2 << Point{0.5, 0.5, 0.5} << 'e' << 4 << "-1" << "2";
+    QTest::newRow("Pnnn origin 2, 4f") << 48 << pnnn2 << Point{0, 0, 0} << 'f' << 4 << "-1"
+                                       << "2";
+    QTest::newRow("Pnnn origin 2, 4e") << 48 << pnnn2 << Point{0.5, 0.5, 0.5} << 'e' << 4 << "-1"
+                                       << "2";
 }
 
 void TestWyckoff::lettersOfTheTables() {
@@ -391,8 +404,8 @@ void TestWyckoff::triclinicGroups() {
     std::vector<std::string> log;
     for (const QString& entry : entries)
         log.push_back(entry.toStdString());
-    const auto d = Diagram::make(monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic,
-                                 offStart, log);
+    const auto d = Diagram::make(
+        monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic, offStart, log);
     QVERIFY(d);
     const DiagramSites sites = diagramSites(*d);
     QCOMPARE(sites.type.number, number);

@@ -4,6 +4,7 @@
 
 #include "model/crystalsystem.h"
 #include "model/diagramfile.h"
+#include "model/filebytes.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "output/pictures.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -45,16 +45,13 @@ QString refusalText(const DiagramFileRefusal& why) {
     return reason + QLatin1Char('.');
 }
 
-// The diagram a file holds, or why not. At most one byte more than the
-// largest diagram file is read, so that a huge file is refused at once.
+// The diagram a file holds, or why not. Only an ordinary file within the
+// size limit is read, so that nothing keeps the window waiting.
 std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-        return std::nullopt;
-    }
+    const auto bytes = fileBytes(fileName, largestDiagramFile, &problem);
+    if (!bytes) return std::nullopt;
     DiagramFileRefusal why;
-    auto read = readDiagramFile(file.read(largestDiagramFile + 1), &why);
+    auto read = readDiagramFile(*bytes, &why);
     if (!read) problem = refusalText(why);
     if (read && read->placement && !askedPosition(*read->placement)) {
         problem = QCoreApplication::translate("Window1", "Its placement task asks for a position "
