@@ -3,15 +3,20 @@
 #include "app/quitsignals.h"
 
 #include "model/diagram.h"
+#include "model/diagramfile.h"
 #include "model/displayoptions.h"
 #include "model/preferences.h"
 #include "windows/about.h"
+#include "windows/choice.h"
 #include "windows/document.h"
 #include "windows/menu.h"
+#include "windows/recoverycopy.h"
 #include "windows/window1.h"
 
 #include <QAction>
+#include <QFile>
 #include <QIcon>
+#include <QSessionManager>
 
 using namespace Module1;
 
@@ -48,4 +53,38 @@ void App::quitOnSignals() {
     if (!quitting) return;
     connect(quitting, &QuitSignals::quitRequested, &Window1::instance(), &Window1::requestQuit,
             Qt::UniqueConnection);
+}
+
+void App::keepRecoveryCopy() {
+    Window1& window = Window1::instance();
+    auto* copy = new RecoveryCopy([&window] { return window.unsavedWork(); }, this);
+    connect(&window.document(), &Document::changed, copy, &RecoveryCopy::changed);
+    connect(&window, &Window1::fileChanged, copy, &RecoveryCopy::changed);
+    // A desktop session that ends asks for the work now, and may end the
+    // program without a word after it.
+    connect(this, &QGuiApplication::commitDataRequest, copy, [this, copy, &window] {
+        sessionEnding = window.unsavedWork().has_value();
+        copy->writeNow();
+    });
+    connect(this, &QCoreApplication::aboutToQuit, copy, [this, copy, &window] {
+        if (window.keepsWork() || (sessionEnding && window.unsavedWork()))
+            copy->writeNow();
+        else
+            copy->discard();
+    });
+}
+
+bool App::offerRecovery() {
+    const auto left = RecoveryCopy::left();
+    if (!left) return false;
+    const auto file = readDiagramFile(*left);
+    // A copy that cannot be read holds no work to restore.
+    if (file && choice(tr("Quarzel ended before the diagram it showed was saved."),
+                       tr("Restore brings that diagram back as it was; Discard lets it go."),
+                       tr("Restore"), tr("Discard"), {}) == 1) {
+        Window1::instance().restoreDiagram(*file);
+        return true;
+    }
+    QFile::remove(RecoveryCopy::path());
+    return false;
 }

@@ -14,4 +14,14 @@ class App : public QApplication {
     void opening();
     // SIGTERM and SIGINT become a quit request to the main window.
     void quitOnSignals();
+    // Keeps a recovery copy of unsaved work while the program runs; it stays
+    // after a crash, a SIGKILL, a logout or a second signal, and goes with a
+    // quit the student answered.
+    void keepRecoveryCopy();
+    // Offers the copy an earlier run left behind: Restore or Discard.
+    // Returns whether a diagram was restored.
+    bool offerRecovery();
+
+  private:
+    bool sessionEnding = false;
 };

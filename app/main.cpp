@@ -6,8 +6,11 @@ int main(int argc, char** argv) {
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     App app(argc, argv);
     app.opening();
-    // A diagram file given on the command line, or by the desktop's Open With.
+    app.keepRecoveryCopy();
+    const bool restored = app.offerRecovery();
+    // A diagram file given on the command line, or by the desktop's Open With;
+    // it asks before it replaces a restored diagram.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) Window1::instance().openDiagramFile(arguments.at(1));
+    if (arguments.size() > 1) Window1::instance().openDiagramFile(arguments.at(1), restored);
     return app.exec();
 }

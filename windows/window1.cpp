@@ -232,8 +232,8 @@ void Window1::paintKey(QPainter& painter) {
     const QRectF place = keyRect(contentArea->width(), contentArea->height());
     const QSize size = place.size().toSize();
     const QPoint inner(int(std::ceil(place.left())), int(std::ceil(place.top())));
-    const QRect covered(inner, QPoint(int(std::floor(place.right())) - 1,
-                                      int(std::floor(place.bottom())) - 1));
+    const QRect covered(
+        inner, QPoint(int(std::floor(place.right())) - 1, int(std::floor(place.bottom())) - 1));
     for (const QRect& white : QRegion(canvases[4]->rect()) - QRegion(covered))
         painter.fillRect(white, eraseColor);
     if (size.isEmpty()) return;
@@ -252,10 +252,16 @@ void Window1::beep() {
 // been saved or let go.
 void Window1::closeEvent(QCloseEvent* event) {
     const bool bySignal = std::exchange(quitBySignal, false);
-    if ((bySignal ? askAboutChanges() : askBeforeQuitting()) == Changes::kept) {
+    signalQuestionOpen = bySignal;
+    const Changes changes = bySignal ? askAboutChanges() : askBeforeQuitting();
+    signalQuestionOpen = false;
+    if (changes == Changes::kept) {
         event->ignore();
         return;
     }
+    // A signal's quit asks nothing about a diagram never saved: its work
+    // stays in the recovery copy.
+    workKept = bySignal && changes == Changes::none && unsavedWork().has_value();
     event->accept();
     QCoreApplication::quit();
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
@@ -17,6 +18,9 @@ class QDropEvent;
 class Document;
 class QAction;
 class QPainter;
+namespace Module1 {
+struct DiagramFile;
+}
 
 // The main window: the shared menu bar over a white content area holding the
 // three projection canvases and the key canvas, placed by hand.
@@ -39,6 +43,8 @@ class Window1 : public QMainWindow {
     // be opened asks, as New does, before it replaces the diagram. Returns
     // whether it opened.
     bool openDiagramFile(const QString& fileName, bool askFirst = false);
+    // Shows a diagram kept by a recovery copy, as a diagram never saved.
+    void restoreDiagram(const Module1::DiagramFile& file);
     // Saves the diagram shown in a file, all or nothing, or says why it
     // cannot. Returns whether it saved.
     bool saveDiagramFile(const QString& fileName);
@@ -64,6 +70,13 @@ class Window1 : public QMainWindow {
     // Before the program ends: the file's changes as askAboutChanges asks,
     // or, for a diagram with entries never saved, whether to save it.
     Changes askBeforeQuitting();
+    // The diagram file's text while there is work that a crash would lose:
+    // changes to its file not yet saved, or entries never saved.
+    std::optional<QByteArray> unsavedWork() const;
+    // Whether the program ends with work the student did not save or let
+    // go: a quit by signal that asked nothing, or a second signal while the
+    // first one's question was open. The recovery copy then stays.
+    bool keepsWork() const { return workKept; }
 
     // The preferences in force; setting them repaints.
     const Module1::Preferences& preferences() const;
@@ -99,6 +112,9 @@ class Window1 : public QMainWindow {
     void beeped();
     // After every refresh: the diagram may have changed.
     void refreshed();
+    // The diagram's file was opened, saved or forgotten: what counts as
+    // unsaved may have changed.
+    void fileChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +143,7 @@ class Window1 : public QMainWindow {
     bool saveDiagramAs();
     void FileSaveExercise_Action();
     void showFileName();
+    void showDiagramFile(const Module1::DiagramFile& file);
     void FileCheck_Action();
     void FileAbout_Action();
     void FileQuit_Action();
@@ -163,10 +180,12 @@ class Window1 : public QMainWindow {
 
     Document* shown = nullptr;
     Module1::Preferences settings;
-    QString fileName;              // the diagram file shown, if any
-    QByteArray inFile;             // what that file holds, as last opened or saved
-    bool quitBySignal = false;     // the close under way was asked for by a signal
-    Module1::Geometry canvasShape; // of each projection canvas
+    QString fileName;  // the diagram file shown, if any
+    QByteArray inFile; // what that file holds, as last opened or saved
+    bool quitBySignal = false;
+    bool signalQuestionOpen = false; // a question a signal's quit asked is open
+    bool workKept = false;           // the close under way was asked for by a signal
+    Module1::Geometry canvasShape;   // of each projection canvas
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
     QImage shownKey;                   // the key as it was last drawn

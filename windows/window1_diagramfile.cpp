@@ -90,19 +90,29 @@ bool Window1::openDiagramFile(const QString& name, bool askFirst) {
         return false;
     }
     if (askFirst && !mayReplaceDiagram()) return false;
-    document().setExercise({file->exercise, false, false, file->placement});
-    document().setDisplay(file->display);
-    document().setDiagram(file->diagram);
-    Menu& menu = Menu::instance();
-    menu.item(QStringLiteral("Windowsym"))->setChecked(file->display.sym == 1);
-    menu.item(QStringLiteral("Windowequ"))->setChecked(file->display.eqpos == 1);
-    menu.item(QStringLiteral("Windowall"))->setChecked(file->display.allsym == 1);
-    showSystemMarks();
-    if (file->exercise != 0 || file->placement) WindowGroup::open();
+    showDiagramFile(*file);
     fileName = QFileInfo(name).absoluteFilePath();
     inFile = diagramFileText(*file);
     showFileName();
     return true;
+}
+
+void Window1::restoreDiagram(const DiagramFile& file) {
+    showDiagramFile(file);
+    forgetDiagramFile();
+}
+
+// The diagram of a file, its switches and its exercise, in place of the one shown.
+void Window1::showDiagramFile(const DiagramFile& file) {
+    document().setExercise({file.exercise, false, false, file.placement});
+    document().setDisplay(file.display);
+    document().setDiagram(file.diagram);
+    Menu& menu = Menu::instance();
+    menu.item(QStringLiteral("Windowsym"))->setChecked(file.display.sym == 1);
+    menu.item(QStringLiteral("Windowequ"))->setChecked(file.display.eqpos == 1);
+    menu.item(QStringLiteral("Windowall"))->setChecked(file.display.allsym == 1);
+    showSystemMarks();
+    if (file.exercise != 0 || file.placement) WindowGroup::open();
 }
 
 namespace {
@@ -119,6 +129,12 @@ QByteArray shownFileText(const Document& document) {
 
 bool Window1::unsavedChanges() const {
     return !fileName.isEmpty() && shownFileText(document()) != inFile;
+}
+
+std::optional<QByteArray> Window1::unsavedWork() const {
+    const bool neverSaved = fileName.isEmpty() && !document().diagram().entries().empty();
+    if (!neverSaved && !unsavedChanges()) return std::nullopt;
+    return shownFileText(document());
 }
 
 Window1::Changes Window1::askAboutChanges() {
@@ -168,6 +184,7 @@ void Window1::showFileName() {
     setWindowTitle(fileName.isEmpty()
                        ? tr("Quarzel")
                        : tr("%1 \u2014 Quarzel").arg(QFileInfo(fileName).fileName()));
+    emit fileChanged();
 }
 
 // New asks the same, unless the question about the file's changes was

@@ -63,6 +63,14 @@ void Window1::FileAbout_Action() {
 }
 
 void Window1::requestQuit() {
+    // A second signal while the first one's question is open: a logout
+    // will not wait for the answer, so the work stays in the recovery copy
+    // and the program ends.
+    if (signalQuestionOpen) {
+        workKept = true;
+        QCoreApplication::quit();
+        return;
+    }
     quitBySignal = true;
     if (SaveBusy* save = SaveBusy::current()) {
         save->stopForQuit();
