@@ -15,7 +15,12 @@
 //       "version": 1
 //   }
 //
-// (the keys in the order Qt writes them). A placement exercise is kept in
+// (the keys in the order Qt writes them). A diagram whose starting point was
+// moved after some of its entries says after how many,
+//
+//       "startPlacedAfter": 2,
+//
+// since its positions depend on it. A placement exercise is kept in
 // place of "exercise" as
 //
 //       "placement": {"byName": true, "position": "c", "type": 62},
@@ -23,7 +28,8 @@
 // the type whose Tables' diagram the file holds, the position's letter, and
 // whether the task names it or describes it.
 //
-// Reading is as strict as the element dialogs: every entry goes through the
+// Reading is as strict as JSON (RFC 8259) and as the element dialogs: every
+// key must be one of these and of its kind, and every entry goes through the
 // same checks as one entered by hand.
 
 #include "model/diagram.h"
