@@ -153,8 +153,16 @@ bool Reader::array(QJsonValue& out, const QString& path, int depth) {
 
 bool Reader::string(QString& out) {
     ++at; // the opening quote
-    QByteArray plain;
     for (;;) {
+        // The plain characters up to the next quote, backslash or control
+        // character, taken in one piece.
+        const qsizetype from = at;
+        while (!atEnd()) {
+            const auto c = static_cast<unsigned char>(s[at]);
+            if (c == '"' || c == '\\' || c < 0x20) break;
+            ++at;
+        }
+        out += QString::fromUtf8(s.constData() + from, at - from);
         if (endedEarly()) return false;
         const auto c = static_cast<unsigned char>(s[at]);
         if (c == '"') break;
@@ -163,16 +171,8 @@ bool Reader::string(QString& out) {
         if (c < 0x20)
             return fail(QStringLiteral("a text holds a control character, which JSON writes as "
                                        "an escape"));
-        if (c == '\\') {
-            out += QString::fromUtf8(plain);
-            plain.clear();
-            if (!escape(out)) return false;
-            continue;
-        }
-        plain += char(c);
-        ++at;
+        if (!escape(out)) return false;
     }
-    out += QString::fromUtf8(plain);
     ++at; // the closing quote
     return true;
 }
