@@ -177,6 +177,15 @@ std::optional<std::array<int, 3>> originFor(const std::vector<GroupOperation>& g
     return best;
 }
 
+// The type's standard basis vectors, in the columns, in the diagram's basis.
+Matrix basisOf(const SpaceGroupType& type) {
+    Matrix basis{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            basis[i][j] = double(type.basis[i][j]) / translationUnit;
+    return basis;
+}
+
 Matrix cellOf(bool monoclinic) {
     // Lengths unlike each other, so that the metric adds no symmetry of its
     // own; columns are a, b and c.
@@ -339,10 +348,7 @@ std::string listedSetting(const std::vector<GroupOperation>& group, const SpaceG
 void preferSimplerOrigin(SpaceGroupType& type, const std::vector<GroupOperation>& group) {
     if (type.originChoice.empty()) return;
     const SpglibSpacegroupType named = spg_get_spacegroup_type(type.hall);
-    Matrix basis{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            basis[i][j] = double(type.basis[i][j]) / translationUnit;
+    const Matrix basis = basisOf(type);
     for (int hall = 1; hall <= 530; ++hall) {
         const SpglibSpacegroupType other = spg_get_spacegroup_type(hall);
         const std::string choice = other.choice;
@@ -698,10 +704,7 @@ std::vector<SiteName> standardNames(int hall, const Matrix& cell,
 std::vector<SiteName> siteNames(const SpaceGroupType& type, bool monoclinic,
                                 const std::vector<std::array<double, 3>>& points) {
     if (type.hall == 0) return {};
-    Matrix basis{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            basis[i][j] = double(type.basis[i][j]) / translationUnit;
+    const Matrix basis = basisOf(type);
     // x' = A (x - origin), A the inverse of the basis.
     const Matrix toStandard = inverse(basis);
     std::vector<Vector> inStandard;
