@@ -148,6 +148,27 @@ void largestSave(bench::Targets& targets) {
                 peak / 1048576, pixels / 1048576);
 }
 
+// The save of a window of 4000 × 3003 at factor 5, 1.2 GB of pixels: how
+// long from its start until it can show its progress dialog, which shows at
+// its first chance after half a second. Cancelled there: the rest is the
+// largest save's to measure.
+void progressShows(bench::Targets& targets) {
+    constexpr qint64 showAfter = 500; // milliseconds, as the save's busy sign waits
+    const OutputSize size = pictureSize(4000, 3003, 5);
+    QElapsedTimer clock;
+    clock.start();
+    double shown = -1;
+    drawPictures(largest(), size, stamp, [&](double) {
+        if (clock.elapsed() < showAfter) return true;
+        shown = double(clock.nsecsElapsed()) / 1e9;
+        return false;
+    });
+    std::printf("save of %lld x %lld pixels: progress can show after %.3f s\n",
+                (long long)size.width, (long long)size.height, shown);
+    targets.figure("largest window's save: progress can show after", shown < 0 ? 99 : shown, 0.55,
+                   "s");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -166,5 +187,6 @@ int main(int argc, char** argv) {
     targets.ratio("default save: drawing the three pictures alone against the whole save",
                   "BM_save_draw_only/800/600/4", name);
     largestSave(targets);
+    progressShows(targets);
     return targets.verdict();
 }

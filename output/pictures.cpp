@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <cstring>
+#include <functional>
+
 namespace Module1 {
 
 namespace {
@@ -22,7 +25,8 @@ QString tr(const char* text) {
     return QCoreApplication::translate("Pictures", text);
 }
 
-QImage makePicture(const OutputSize& size, QString& problem) {
+// The picture's pixels, not yet cleared.
+QImage allocatePicture(const OutputSize& size, QString& problem) {
     if (size.width < 1 || size.height < 1 || size.width > largestSide ||
         size.height > largestSide) {
         problem = tr("A picture of %1 × %2 pixels cannot be made: each side must be between 1 "
@@ -39,8 +43,27 @@ QImage makePicture(const OutputSize& size, QString& problem) {
                       .arg(size.height);
         return {};
     }
+    return picture;
+}
+
+QImage makePicture(const OutputSize& size, QString& problem) {
+    QImage picture = allocatePicture(size, problem);
     picture.fill(Qt::white);
     return picture;
+}
+
+// Clears the picture to white a band of rows at a time, asking between bands
+// whether to go on: a picture of a gigabyte takes seconds to clear, and the
+// progress dialog and its Cancel must not wait for it.
+bool clearPicture(QImage& picture, const std::function<bool()>& keepGoing) {
+    constexpr qsizetype bandBytes = 8 << 20;
+    const int band = int(std::max<qsizetype>(1, bandBytes / picture.bytesPerLine()));
+    for (int top = 0; top < picture.height(); top += band) {
+        if (!keepGoing()) return false;
+        const int rows = std::min(band, picture.height() - top);
+        std::memset(picture.scanLine(top), 0xff, std::size_t(picture.bytesPerLine()) * rows);
+    }
+    return true;
 }
 
 // Where the smoothed edge of a circle or a letter crosses the blue frame,
@@ -154,10 +177,11 @@ PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const 
     PlotPictures result;
     // Asked before anything is drawn, so that a busy sign shows at once.
     if (!pacer.keepGoing(0)) result.stopped = true;
-    QImage picture = result.stopped ? QImage() : makePicture(size, result.problem);
+    QImage picture = result.stopped ? QImage() : allocatePicture(size, result.problem);
     for (Integer projection = 1; projection <= 3 && !picture.isNull(); ++projection) {
         const double start = double(projection - 1) / 3;
-        if (projection > 1) picture.fill(Qt::white);
+        // White is RGB32's all ones, cleared between chances to show progress.
+        if (!clearPicture(picture, [&] { return pacer.keepGoing(start); })) break;
         paintPicture(picture, drawing, size, projection, stamp, [&] { return pacer.pulse(start); });
         QByteArray& png = result.png[std::size_t(projection - 1)];
         if (!pacer.stopped())
@@ -175,9 +199,12 @@ QByteArray encodePicture(const QImage& picture, const KeepGoing& keepGoing) {
     if (picture.isNull()) return {};
     QByteArray png;
     switch (encodePalettePng(picture, png, keepGoing)) {
-    case PaletteOutcome::encoded: return png;
-    case PaletteOutcome::stopped: return {};
-    case PaletteOutcome::tooManyColours: return encodeFullColour(picture, keepGoing);
+    case PaletteOutcome::encoded:
+        return png;
+    case PaletteOutcome::stopped:
+        return {};
+    case PaletteOutcome::tooManyColours:
+        return encodeFullColour(picture, keepGoing);
     }
     return {};
 }
