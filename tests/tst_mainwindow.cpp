@@ -193,6 +193,8 @@ void TestMainWindow::menus_data() {
     row("FileMenu", "FileSaveDiagram", "Save Diagram", "Ctrl+Shift+S");
     row("FileMenu", "FileSaveDiagramAs", "Save Diagram As\u2026", "Ctrl+Shift+A");
     row("FileMenu", "FileSaveExercise", "Save as Exercise\u2026", "");
+    row("FileMenu", "FileSavePage", "Save Page\u2026", "Ctrl+Shift+P");
+    row("FileMenu", "FilePrintPage", "Print Page\u2026", "");
     row("FileMenu", "FileCheck", "Check for updates", "Ctrl+U");
     row("FileMenu", "FileAbout", "About this program", "");
     row("FileMenu", "FileQuit", "Quit", "Ctrl+Q");
@@ -246,10 +248,11 @@ void TestMainWindow::menuSeparators() {
     for (QAction* action : Menu::instance().actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
-    QCOMPARE(layout("FileMenu"),
-             (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot", "FileOpenDiagram",
-                          "FileSaveDiagram", "FileSaveDiagramAs", "FileSaveExercise",
-                          "-UntitledItem", "FileCheck", "FileAbout", "FileQuit"}));
+    QCOMPARE(
+        layout("FileMenu"),
+        (QStringList{"FileUndo", "FileNew", "FilePrint", "FileSavePlot", "FileOpenDiagram",
+                     "FileSaveDiagram", "FileSaveDiagramAs", "FileSaveExercise", "FileSavePage",
+                     "FilePrintPage", "-UntitledItem", "FileCheck", "FileAbout", "FileQuit"}));
     // No two items share a shortcut.
     QStringList shortcuts;
     for (QAction* action : Menu::instance().findChildren<QAction*>())

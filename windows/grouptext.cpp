@@ -1,5 +1,6 @@
 #include "windows/grouptext.h"
 
+#include "model/crystalsystem.h"
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
@@ -201,6 +202,36 @@ GroupPage groupPage(const Diagram& diagram) {
     }
     page.sections.push_back(positionLines(diagram));
     return page;
+}
+
+GroupHeading typeHeading(int number) {
+    GroupHeading heading;
+    for (const TablesType& type : tablesTypes()) {
+        if (type.number != number) continue;
+        heading.number = number;
+        heading.symbol = text(type.symbol);
+        heading.title = QStringLiteral("%1 (No. %2)").arg(heading.symbol).arg(number);
+        heading.fullSymbol = text(type.fullSymbol);
+        heading.system = systemOfType(number) == CrystalSystem::monoclinic ? tr("monoclinic")
+                                                                           : tr("orthorhombic");
+    }
+    return heading;
+}
+
+GroupHeading groupHeading(const Diagram& diagram) {
+    if (!closure(diagramOperations(diagram))) return {};
+    const DiagramSites sites = sitesOf(diagram);
+    if (sites.type.number == 0) return {};
+    GroupHeading heading = typeHeading(sites.type.number);
+    // The Tables' own setting is named first, as on the space-group window.
+    if (!sites.type.settingSymbol.empty())
+        heading.title =
+            symbolText(sites.type.settingSymbol) + QStringLiteral(" = ") + heading.title;
+    if (!sites.type.originChoice.empty())
+        heading.title += tr(", origin choice %1").arg(text(sites.type.originChoice));
+    heading.classLine = classLine(sites.groupClass);
+    heading.system = text(sites.groupClass.system);
+    return heading;
 }
 
 QString groupText(const Diagram& diagram) {

@@ -18,6 +18,22 @@ struct GroupPage {
 };
 GroupPage groupPage(const Module1::Diagram& diagram);
 
+// The fields of a printed page's heading: the type's symbol as the Tables
+// write it and its number (after the symbol of the Tables' setting the
+// diagram is in), its full symbol, and its crystal class. Empty texts when
+// the group has no type.
+struct GroupHeading {
+    int number = 0;
+    QString title;      // "Pnma (No. 62)", with another setting's symbol first
+    QString symbol;     // "Pnma"
+    QString fullSymbol; // "P 2₁/n 2₁/m 2₁/a"
+    QString classLine;  // "Point group mmm of order 8, Laue class mmm, orthorhombic"
+    QString system;     // "orthorhombic"
+};
+GroupHeading groupHeading(const Module1::Diagram& diagram);
+// The same for a type of the Tables, by its number, as an exercise names it.
+GroupHeading typeHeading(int number);
+
 // What the space-group window says about the diagram as it stands: the type
 // of the group its operations generate, with the way to the standard setting,
 // every operation in the International Tables' form, its Wyckoff positions,

@@ -31,6 +31,9 @@ Menu::Menu() {
     addItem(file, QStringLiteral("FileSaveDiagramAs"), tr("Save Diagram As\u2026"),
             QStringLiteral("Ctrl+Shift+A"));
     addItem(file, QStringLiteral("FileSaveExercise"), tr("Save as Exercise\u2026"));
+    addItem(file, QStringLiteral("FileSavePage"), tr("Save Page\u2026"),
+            QStringLiteral("Ctrl+Shift+P"));
+    addItem(file, QStringLiteral("FilePrintPage"), tr("Print Page\u2026"));
     addSeparator(file, QStringLiteral("UntitledItem"));
     addItem(file, QStringLiteral("FileCheck"), tr("Check for updates"), QStringLiteral("Ctrl+U"));
     addItem(file, QStringLiteral("FileAbout"), tr("About this program"));

@@ -9,6 +9,7 @@
 #include "windows/canvas.h"
 #include "windows/document.h"
 #include "windows/menu.h"
+#include "windows/savepage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -277,6 +278,8 @@ void Window1::bindMenuHandlers() {
         {"FileSaveDiagram", &Window1::FileSaveDiagram_Action},
         {"FileSaveDiagramAs", &Window1::FileSaveDiagramAs_Action},
         {"FileSaveExercise", &Window1::FileSaveExercise_Action},
+        {"FileSavePage", &Window1::FileSavePage_Action},
+        {"FilePrintPage", &Window1::FilePrintPage_Action},
         {"FileCheck", &Window1::FileCheck_Action},
         {"FileAbout", &Window1::FileAbout_Action},
         {"FileQuit", &Window1::FileQuit_Action},
@@ -306,4 +309,14 @@ void Window1::bindMenuHandlers() {
         Q_ASSERT(item);
         connect(item, &QAction::triggered, this, handler);
     }
+}
+
+void Window1::FileSavePage_Action() {
+    savePage(this, document(), preferences());
+    refresh();
+}
+
+void Window1::FilePrintPage_Action() {
+    printPage(this, document(), preferences());
+    refresh();
 }

@@ -142,6 +142,8 @@ class Window1 : public QMainWindow {
     // dialog was cancelled or the file could not be written.
     bool saveDiagramAs();
     void FileSaveExercise_Action();
+    void FileSavePage_Action();
+    void FilePrintPage_Action();
     void showFileName();
     void showDiagramFile(const Module1::DiagramFile& file);
     void FileCheck_Action();
