@@ -73,6 +73,9 @@ class PageWriter {
         return std::max(box.height(), metrics.height());
     }
 
+    void noteRule(const QRectF& box) { layout.rule = box; }
+    void noteName(const QRectF& box) { layout.text.back().push_back(box); }
+
     bool fits(double height) const { return y + height <= layout.area.height(); }
 
     // A line, wrapped within the width when it must be, never split.
@@ -106,6 +109,9 @@ DrawnMarks drawProjection(QPainter& p, const Drawing& drawing, Integer projectio
                           const QRectF& cell, Geometry& geometry) {
     p.save();
     p.translate(cell.topLeft());
+    // The copies of symbols beyond the margins stay off the page, as the
+    // canvas's edges hide them on screen.
+    p.setClipRect(QRectF(QPointF(0, 0), cell.size()));
     const Integer scale = std::max<Integer>(1, Integer(std::lround(cell.width() / canvasWidth)));
     const OutputSize size{Integer(cell.width()), Integer(cell.height()), scale};
     Graphics g(p);
@@ -133,8 +139,10 @@ void writeHeading(PageWriter& w, QPainter& p, const HandoutText& text, const Pag
     for (int i = 0; i < text.heading.size(); ++i)
         w.write(text.heading[i], i == 0 ? fonts.title : fonts.heading);
     w.skip(w.mm(1.5));
-    p.setPen(QPen(inkColor, w.mm(0.2)));
+    const double pen = w.mm(0.2);
+    p.setPen(QPen(inkColor, pen));
     p.drawLine(QPointF(0, w.top()), QPointF(w.width(), w.top()));
+    w.noteRule(QRectF(0, w.top() - pen, w.width(), 2 * pen));
     w.skip(w.mm(3));
 }
 
@@ -158,11 +166,14 @@ std::array<QRectF, 4> diagramCells(PageWriter& w, const PageFonts& fonts, double
     return cells;
 }
 
-void writeCaption(QPainter& p, const QRectF& cell, const QString& caption, const QFont& font) {
+void writeCaption(PageWriter& w, QPainter& p, const QRectF& cell, const QString& caption,
+                  const QFont& font) {
     p.setFont(font);
     p.setPen(inkColor);
     const QFontMetricsF metrics(font, p.device());
     p.drawText(QPointF(cell.left(), cell.top() - metrics.descent()), caption);
+    w.noteName(QRectF(cell.left(), cell.top() - metrics.height(),
+                      metrics.horizontalAdvance(caption), metrics.height()));
 }
 
 // The blank page's diagram: the same cell and start, nothing entered.
@@ -178,7 +189,7 @@ bool drawDiagrams(QPainter& p, PageWriter& w, const Drawing& drawing, const Page
     const auto cells = diagramCells(w, fonts, layout.area.height());
     for (Integer v = 1; v <= 3; ++v) {
         const QRectF cell = cells[std::size_t(v - 1)];
-        writeCaption(p, cell, tr("The %1 projection").arg(QLatin1String(projectionNames[v - 1])),
+        writeCaption(w, p, cell, tr("The %1 projection").arg(QLatin1String(projectionNames[v - 1])),
                      fonts.name);
         Geometry geometry;
         layout.marks.push_back(drawProjection(p, drawing, v, cell, geometry));
@@ -186,7 +197,7 @@ bool drawDiagrams(QPainter& p, PageWriter& w, const Drawing& drawing, const Page
         layout.geometry.push_back(geometry);
         if (progress && !progress(double(v) / 5)) return false;
     }
-    writeCaption(p, cells[3], tr("Key"), fonts.name);
+    writeCaption(w, p, cells[3], tr("Key"), fonts.name);
     drawKeyIn(p, cells[3]);
     layout.key = cells[3];
     return true;

@@ -40,7 +40,8 @@ struct HandoutLayout {
     std::vector<DrawnMarks> marks; // of each, in its own surface's pixels
     std::vector<Geometry> geometry;
     QRectF key;
-    std::vector<std::vector<QRectF>> text; // each page's text lines
+    QRectF rule;                           // under the heading
+    std::vector<std::vector<QRectF>> text; // each page's lines and names
     int pages = 0;
 };
 

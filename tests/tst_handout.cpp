@@ -10,12 +10,14 @@
 #include "windows/window1.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,8 @@ class TestHandout : public QObject {
   private slots:
     void page_data();
     void page();
+    void inkStaysInItsPlaces_data();
+    void inkStaysInItsPlaces();
     void exerciseHeadingGivesNothingAway();
     void cancelledPageIsNotWritten();
     void savePageFromMenu();
@@ -173,6 +177,50 @@ void TestHandout::page() {
         const QStringList faults = legibility::faults(layout.marks[v]);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+}
+
+void TestHandout::inkStaysInItsPlaces_data() {
+    QTest::addColumn<int>("number");
+    for (const int number : {14, 62, 64, 42})
+        QTest::addRow("%d", number) << number;
+}
+
+// The first page as printed: every dark pixel belongs to the heading, its
+// rule, a name, a line of text, a projection's cell or the key. Symbols that
+// the diagrams repeat beyond their margins stay off the page.
+void TestHandout::inkStaysInItsPlaces() {
+    QFETCH(int, number);
+    Document document;
+    document.setDiagram(tablesDiagram(number));
+    QTemporaryDir folder;
+    const Written w = writePage(folder, document, HandoutContent::operations);
+    const int dpi = 50;
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+         QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+         QStringLiteral("1"), QStringLiteral("-singlefile"), w.file,
+         folder.filePath(QStringLiteral("page"))});
+    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // The writer's 1200 pixels an inch, from inside the 15 mm margins.
+    const double scale = dpi / 1200.0;
+    const QPointF corner(15 / 25.4 * dpi, 15 / 25.4 * dpi);
+    const HandoutLayout& layout = w.result.layout;
+    std::vector<QRectF> places = layout.text.front();
+    places.insert(places.end(), layout.diagrams.begin(), layout.diagrams.end());
+    places.push_back(layout.key);
+    places.push_back(layout.rule);
+    QRegion allowed;
+    for (const QRectF& place : places) {
+        const QRectF shown(place.topLeft() * scale + corner, place.size() * scale);
+        allowed += shown.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    QStringList stray;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128 && !allowed.contains(QPoint(x, y)))
+                stray << QStringLiteral("(%1,%2)").arg(x).arg(y);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 20).join(QLatin1Char(' '))));
 }
 
 // In an exercise under way the heading names the type asked for and its
