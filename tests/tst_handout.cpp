@@ -5,6 +5,7 @@
 #include "model/crystalsystem.h"
 #include "model/spacegrouptype.h"
 #include "output/handoutpage.h"
+#include "output/printing.h"
 #include "windows/document.h"
 #include "windows/handouttext.h"
 #include "windows/window1.h"
@@ -271,6 +272,13 @@ void showGroup(int number) {
 
 void TestHandout::savePageFromMenu() {
     showGroup(62);
+    // The paper the page setup chose last.
+    Preferences preferences = Window1::instance().preferences();
+    const Preferences before = preferences;
+    preferences.psettings =
+        pageSetupText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                  QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+    Window1::instance().setPreferences(preferences);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pnma.pdf"));
     {
@@ -283,6 +291,9 @@ void TestHandout::savePageFromMenu() {
     QVERIFY2(text.contains(flat(QStringLiteral("Pnma (No. 62) P 2\u2081/n 2\u2081/m 2\u2081/a"))),
              qPrintable(text));
     QVERIFY(text.contains(flat(QStringLiteral("Wyckoff positions"))));
+    QVERIFY(
+        run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("612 x 792 pts (letter)")));
+    Window1::instance().setPreferences(before);
     // Cancelled at the options, nothing is asked further or written.
     const QString other = folder.filePath(QStringLiteral("other.pdf"));
     {

@@ -32,10 +32,12 @@ Drawing drawingOf(const Document& document, const Preferences& preferences) {
     return {document.diagram(), document.display(), preferences};
 }
 
-// The paper, orientation and margins of the last page setup, or the
-// printer's own when there was none.
+// The paper, orientation and margins of the last page setup; without one,
+// the printer's paper with margins that a copier keeps.
 void setUpPage(QPrinter& printer, const Preferences& preferences) {
-    if (!preferences.psettings.isEmpty())
+    if (preferences.psettings.isEmpty())
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    else
         printer.setPageLayout(pageSetupFromText(preferences.psettings, printer.pageLayout()));
 }
 
