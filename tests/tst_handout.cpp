@@ -108,6 +108,7 @@ class TestHandout : public QObject {
     void page();
     void inkStaysInItsPlaces_data();
     void inkStaysInItsPlaces();
+    void blankPageHoldsOnlyTheStart();
     void exerciseHeadingGivesNothingAway();
     void cancelledPageIsNotWritten();
     void savePageFromMenu();
@@ -222,6 +223,26 @@ void TestHandout::inkStaysInItsPlaces() {
             if (qGray(page.pixel(x, y)) < 128 && !allowed.contains(QPoint(x, y)))
                 stray << QStringLiteral("(%1,%2)").arg(x).arg(y);
     QVERIFY2(stray.isEmpty(), qPrintable(stray.mid(0, 20).join(QLatin1Char(' '))));
+}
+
+// The blank page draws the frames and the start as a diagram without
+// entries would, under the heading of the group.
+void TestHandout::blankPageHoldsOnlyTheStart() {
+    Document group, empty;
+    group.setDiagram(tablesDiagram(64));
+    empty.setDiagram(*Diagram::make(systemOfType(64), {0.1f, 0.1f, 0.1f}, {}));
+    QTemporaryDir folder;
+    const Written blank = writePage(folder, group, HandoutContent::blank);
+    QVERIFY(flat(blank.text).contains(flat(QStringLiteral("Cmce (No. 64)"))));
+    const Written start = writePage(folder, empty, HandoutContent::diagrams);
+    const Written full = writePage(folder, group, HandoutContent::diagrams);
+    for (std::size_t v = 0; v < 3; ++v) {
+        const DrawnMarks& a = blank.result.layout.marks[v];
+        const DrawnMarks& b = start.result.layout.marks[v];
+        QCOMPARE(a.strokes.size(), b.strokes.size());
+        QCOMPARE(a.ovals.size(), b.ovals.size());
+        QVERIFY(full.result.layout.marks[v].strokes.size() > a.strokes.size());
+    }
 }
 
 // In an exercise under way the heading names the type asked for and its
