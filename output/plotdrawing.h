@@ -17,7 +17,7 @@ QString stampText(const QDateTime& moment);
 
 // Draws one projection on a saved picture or printed page, in the surface's
 // output geometry and font size: the diagram and, when wanted, the stamp
-// centred on the bottom edge.
+// below the frame, centred on the bottom edge where nothing stands there.
 void drawPlot(Graphics& g, Integer projection, const QString& stamp);
 
 } // namespace Module1

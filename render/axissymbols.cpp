@@ -32,23 +32,43 @@ Single copyFraction(Integer digit, int n) {
 }
 
 // How far an arrow drawn beside others on its line stands from the line,
-// in pixels: three arrow units a step, towards the middle of the frame.
-double besideShift(Single fraction, int beside, double o) {
-    return (fraction > 0.5f ? -3 : 3) * o * beside;
+// in pixels: three arrow units a step, the row starting or ending on the
+// line.
+double besideShift(Single fraction, Beside beside, double o) {
+    bool ending = fraction > 0.5f;
+    if (fraction > 0.01f && fraction < 0.99f && beside.labelled != 0) ending = beside.labelled > 0;
+    const int fromLine = ending ? beside.step - (beside.count - 1) : beside.step;
+    return 3 * o * fromLine;
+}
+
+// Which side of its arrow a height label stands on: -1 before it (left or
+// above), 1 after it, 0 where a single arrow's label stands.
+int labelSide(Beside beside) {
+    if (beside.count < 2) return 0;
+    if (beside.step == 0) return -1;
+    return beside.step == beside.count - 1 ? 1 : 0;
+}
+
+// Whether a line across the surface at this coordinate is on it: copies of
+// an arrow beyond the surface are not drawn, nor their labels.
+bool onSurface(double at, Integer extent) {
+    return at >= 0 && at <= double(extent);
 }
 
 } // namespace
 
-void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int beside) {
+void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, Beside beside) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo);
     const double B = geo.yh(1), T = geo.yh(0);
     const QString label = heightLabel(height);
+    const int side = labelSide(beside);
     g.setMarkKind(MarkKind::arrow);
     for (int n = -1; n <= 2; ++n) {
         const Single f = copyFraction(horizontal, n);
         const double t = geo.xw(f) + besideShift(f, beside, o);
+        if (!onSurface(t, geo.width)) continue;
         // Bottom arrow, its tip pointing away from the frame.
         g.setDrawingColor(eraseColor);
         g.drawLine(t, B + 5 * o, t, B + 0.5 * o);
@@ -64,24 +84,28 @@ void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, int b
         g.drawLine(t, T - 4 * o, t + o, T - 3 * o);
         if (!screw) g.drawLine(t, T - 4 * o, t - o, T - 3 * o);
         if (!label.isEmpty()) {
-            g.drawText(label, t + o, B + o + g.textHeight(label, g.fontSize()) / 3);
-            g.drawText(label, t + o, T - o);
+            // Beside the shaft, its letters level with the shaft's end at
+            // the frame, clear of the barbs at the tip.
+            const double x = side < 0 ? t - o - g.textWidth(label) : t + o;
+            g.drawText(label, x, B + o - g.inkRect(label, 0, 0).top());
+            g.drawText(label, x, T - o);
         }
     }
     g.setMarkKind(MarkKind::other);
 }
 
-void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int beside) {
+void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, Beside beside) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo);
     const double R = geo.xw(1), L = geo.xw(0);
     const QString label = heightLabel(height);
+    const int side = labelSide(beside);
     g.setMarkKind(MarkKind::arrow);
     for (int n = -1; n <= 2; ++n) {
         const Single f = copyFraction(vertical, n);
         const double w = geo.yh(f) + besideShift(f, beside, o);
-        if (!(geo.yh(f) < double(geo.height))) continue;
+        if (!onSurface(w, geo.height)) continue;
         // Right arrow.
         g.setDrawingColor(eraseColor);
         g.drawLine(R + 5 * o, w, R + 0.5 * o, w);
@@ -97,7 +121,11 @@ void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, int be
         g.drawLine(L - 4 * o, w, L - 3 * o, w + o);
         if (!screw) g.drawLine(L - 4 * o, w, L - 3 * o, w - o);
         if (!label.isEmpty()) {
-            const double baseline = w - g.textHeight(label, g.fontSize()) / 4;
+            // Over the tip, clear of its barbs, or under it for the last of
+            // a row.
+            const QRectF ink = g.inkRect(label, 0, 0);
+            const double clear = o + g.fontSize() / 8;
+            const double baseline = side > 0 ? w + clear - ink.top() : w - clear - ink.bottom();
             g.drawText(label, R + 4 * o - g.textWidth(label) / 2, baseline);
             g.drawText(label, L - 4 * o - g.textWidth(label) / 2, baseline);
         }

@@ -2,6 +2,7 @@
 
 #include "model/diagram.h"
 #include "render/axissymbols.h"
+#include "render/cornerplaces.h"
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "render/inversion.h"
@@ -56,84 +57,7 @@ void drawEdgeOn(Graphics& g, Integer projection, const Symbol& e) {
         vert(g, styleOf(projection, e), e.position);
 }
 
-// What a row of corner symbols must keep clear of: the lines, circles and
-// labels drawn so far below the frame, right of its last quarter.
-std::vector<QRectF> cornerObstacles(const Graphics& g, const QRectF& region, double margin) {
-    std::vector<QRectF> boxes;
-    const auto keep = [&](const QRectF& box) {
-        const QRectF wide = box.adjusted(-margin, -margin, margin, margin);
-        if (wide.intersects(region)) boxes.push_back(wide);
-    };
-    for (const DrawnStroke& s : g.marks().strokes)
-        if (s.kind != MarkKind::frame) keep(strokeBox(s));
-    for (const DrawnOval& o : g.marks().ovals)
-        keep(ovalBox(o));
-    for (const DrawnLabel& l : g.marks().labels)
-        keep(l.ink);
-    for (const QRectF& ink : g.marks().fixedInk)
-        keep(ink);
-    return boxes;
-}
-
-// The free rooms below the frame's last quarter and beyond its bottom-right
-// corner, each reaching down to the edge of the surface: every pair of a
-// left and a right side that lines and labels allow, its top pushed below
-// whatever stands between them.
-std::vector<QRectF> cornerRooms(const Graphics& g, double margin) {
-    const Geometry& geo = g.geometry();
-    const QRectF region(QPointF(geo.xw(0.75f), geo.yh(1) + margin),
-                        QPointF(double(geo.width) - margin, double(geo.height) - margin));
-    const std::vector<QRectF> obstacles = cornerObstacles(g, region, margin);
-    // Half a letter more between the row and its neighbours on either side,
-    // so that none of its labels seems to belong to them.
-    const double apart = g.fontSize() / 2;
-    std::vector<double> lefts{region.left()}, rights{region.right()};
-    for (const QRectF& o : obstacles) {
-        lefts.push_back(o.right() + apart);
-        rights.push_back(o.left() - apart);
-    }
-    std::vector<QRectF> rooms;
-    for (double left : lefts)
-        for (double right : rights) {
-            if (left < region.left() || right > region.right() || right <= left) continue;
-            double top = region.top();
-            for (const QRectF& o : obstacles)
-                if (o.right() > left && o.left() < right) top = std::max(top, o.bottom());
-            if (top < region.bottom())
-                rooms.emplace_back(QPointF(left, top), QPointF(right, region.bottom()));
-        }
-    return rooms;
-}
-
-// The row whose symbols come out largest, nearest the corner among equals.
-std::vector<CornerPlace> bestRow(const Geometry& geo, Single shear,
-                                 const std::vector<Integer>& styles,
-                                 const CornerLabels& labels, const std::vector<QRectF>& rooms) {
-    std::vector<CornerPlace> best;
-    double bestRight = 0;
-    for (const QRectF& room : rooms) {
-        std::vector<CornerPlace> row = cornerRow(geo, shear, styles, labels, room);
-        const double scale = row.front().scale, bestScale = best.empty() ? -1 : best.front().scale;
-        if (scale > bestScale * 1.01 || (scale > bestScale * 0.99 && room.right() > bestRight)) {
-            best = std::move(row);
-            bestRight = room.right();
-        }
-    }
-    return best;
-}
-
-// Whether a line drawn so far comes near a corner symbol drawn where it
-// stands alone.
-bool cornerTaken(const Graphics& g, Integer style, double margin) {
-    const QRectF corner = cornerBox(g.geometry(), g.diagram().shear(), style).adjusted(-margin, -margin, margin, margin);
-    for (const DrawnStroke& s : g.marks().strokes)
-        if (s.kind != MarkKind::frame && strokeBox(s).intersects(corner)) return true;
-    return false;
-}
-
-// The planes parallel to the drawing, last, as corner symbols: one alone
-// where nothing else stands stays where it is always drawn; several, or one
-// beside arrows, stand side by side in the room the arrows leave.
+// The planes parallel to the drawing, last, as corner symbols.
 void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& planes) {
     std::vector<const Symbol*> corners;
     std::vector<Integer> styles, positions;
@@ -144,18 +68,12 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
             positions.push_back(s.position);
         }
     if (corners.empty() || g.display().sym == 0) return;
-    const Geometry& geo = g.geometry();
-    const double margin = double(geo.pf) * 2 + geo.lineUnit();
-    std::vector<CornerPlace> places;
-    if (corners.size() > 1 || cornerTaken(g, styles.front(), margin))
-        places = bestRow(geo, g.diagram().shear(), styles, cornerLabels(g, positions),
-                         cornerRooms(g, margin));
-    for (std::size_t i = 0; i < corners.size(); ++i) {
+    drawCornerSymbols(g, projection, styles, positions, [&](std::size_t i, const CornerPlace* place) {
         g.setInk(corners[i]->implied ? impliedColor : inkColor);
         g.beginSymbol();
-        par(g, styles[i], corners[i]->position, places.empty() ? nullptr : &places[i]);
+        par(g, styles[i], corners[i]->position, place);
         g.endSymbol();
-    }
+    });
 }
 
 // Axes along the drawing that project onto one line, by line: the routine
@@ -171,10 +89,10 @@ int arrowLine(Integer projection, const Symbol& e) {
     return r * 10 + int(digits[e.axis][projection - 1] % 2);
 }
 
-// Where each point symbol stands among the arrows on its line: the first on
-// the line itself, the others beside it; a rotation axis before a screw
-// axis, a lower height before a higher one.
-std::vector<int> besideSteps(Integer projection, const std::vector<Symbol>& points) {
+// Where each point symbol stands among the arrows on its line, and how many
+// stand there: a rotation axis before a screw axis, a lower height before a
+// higher one.
+std::vector<Beside> besideSteps(Integer projection, const std::vector<Symbol>& points) {
     std::vector<int> steps(points.size(), 0);
     std::vector<std::size_t> order(points.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -198,11 +116,24 @@ std::vector<int> besideSteps(Integer projection, const std::vector<Symbol>& poin
         steps[i] = int(found - kinds.begin());
         if (found == kinds.end()) kinds.push_back(kind);
     }
-    return steps;
+    // The one label of a row, if only its first or only its last arrow has
+    // a height.
+    const auto labelled = [](const std::vector<std::pair<bool, Integer>>& kinds) {
+        const bool first = kinds.front().second != 0, last = kinds.back().second != 0;
+        return first == last ? 0 : first ? -1 : 1;
+    };
+    std::vector<Beside> beside(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int line = arrowLine(projection, points[i]);
+        if (line < 0) continue;
+        const auto& kinds = onLine[line];
+        beside[i] = {steps[i], int(kinds.size()), labelled(kinds)};
+    }
+    return beside;
 }
 
 // Axes and inversion centres, with the coordinates permuted for the projection.
-void drawPointElement(Graphics& g, Integer projection, const Symbol& e, int beside) {
+void drawPointElement(Graphics& g, Integer projection, const Symbol& e, Beside beside) {
     const Integer x = e.x, y = e.y, z = e.z;
     const bool s = e.screw;
     switch (e.axis * 3 + (projection - 1)) {
@@ -277,7 +208,7 @@ void drawDiagram(Graphics& g, Integer projection) {
         drawEdgeOn(g, projection, s);
         g.endSymbol();
     }
-    const std::vector<int> beside = besideSteps(projection, symbols.points);
+    const std::vector<Beside> beside = besideSteps(projection, symbols.points);
     for (std::size_t i = 0; i < symbols.points.size(); ++i) {
         const Symbol& s = symbols.points[i];
         g.setInk(s.implied ? impliedColor : inkColor);

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Module1 {
 
 namespace {
+
+// A distance on the surface; std::hypot guards against overflows that
+// distances there never reach, and is many times slower.
+double length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
 
 QPointF clampInto(const QRectF& box, const QPointF& p) {
     return {std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom())};
@@ -17,7 +24,7 @@ double pointToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
     const double t =
         length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
     const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
+    return length(d.x(), d.y());
 }
 
 double cross(const QPointF& a, const QPointF& b) {
@@ -35,8 +42,8 @@ bool segmentsCross(const QPointF& a, const QPointF& b, const QPointF& c, const Q
 double boxToSegment(const QRectF& box, const QPointF& a, const QPointF& b) {
     if (box.contains(a) || box.contains(b)) return 0;
     const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-    double best = std::min(std::hypot((clampInto(box, a) - a).x(), (clampInto(box, a) - a).y()),
-                           std::hypot((clampInto(box, b) - b).x(), (clampInto(box, b) - b).y()));
+    double best = std::min(length((clampInto(box, a) - a).x(), (clampInto(box, a) - a).y()),
+                           length((clampInto(box, b) - b).x(), (clampInto(box, b) - b).y()));
     for (int i = 0; i < 4; ++i) {
         if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
         best = std::min(best, pointToSegment(corners[i], a, b));
@@ -63,7 +70,7 @@ double distance(const QRectF& a, const QRectF& b) {
         const double oy = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
         return -std::max(0.0, std::min(ox, oy));
     }
-    return std::hypot(dx, dy);
+    return length(dx, dy);
 }
 
 double distance(const QRectF& box, const DrawnStroke& stroke) {
@@ -72,15 +79,64 @@ double distance(const QRectF& box, const DrawnStroke& stroke) {
 
 // In coordinates where the oval is a circle of radius 1 the nearest point of
 // the box is found exactly; outside, the distance is scaled back by the
-// smaller radius, which never overstates it.
+// smaller radius, which never overstates it. Nor does the distance to the
+// oval's box, which for a long oval is often the nearer to the truth.
 double distance(const QRectF& box, const DrawnOval& oval) {
     const QRectF outer = ovalBox(oval);
     const double a = outer.width() / 2, b = outer.height() / 2;
     if (a <= 0 || b <= 0) return distance(box, outer);
     const QPointF c = outer.center();
     const QPointF d = clampInto(box, c) - c;
-    const double normalised = std::hypot(d.x() / a, d.y() / b);
-    return (normalised - 1) * std::min(a, b);
+    const double normalised = length(d.x() / a, d.y() / b);
+    const double scaled = (normalised - 1) * std::min(a, b);
+    return scaled > 0 ? std::max(scaled, distance(box, outer)) : scaled;
+}
+
+double frameBottom(const DrawnMarks& marks) {
+    double bottom = marks.surface.top();
+    for (const DrawnStroke& s : marks.strokes)
+        if (s.kind == MarkKind::frame) bottom = std::max(bottom, strokeBox(s).bottom());
+    return bottom;
+}
+
+std::uint64_t mixInto(std::uint64_t hash, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (hash ^ bits) * 1099511628211ull;
+}
+
+std::uint64_t fingerprint(const DrawnMarks& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](double v) { h = mixInto(h, v); };
+    const auto rect = [&mix](const QRectF& r) {
+        mix(r.x());
+        mix(r.y());
+        mix(r.width());
+        mix(r.height());
+    };
+    rect(m.surface);
+    mix(m.inkRoom);
+    mix(m.pixel);
+    for (const DrawnStroke& s : m.strokes) {
+        mix(s.from.x()), mix(s.from.y()), mix(s.to.x()), mix(s.to.y()), mix(s.width);
+        mix(s.symbol), mix(double(s.kind));
+    }
+    mix(-1);
+    for (const DrawnOval& o : m.ovals)
+        rect(o.box), mix(o.pen), mix(o.symbol), mix(double(o.kind));
+    mix(-2);
+    for (const QRectF& r : m.fixedInk)
+        rect(r);
+    mix(-3);
+    for (const QRectF& r : m.reserved)
+        rect(r);
+    mix(-4);
+    for (const DrawnLabel& l : m.labels) {
+        rect(l.ink), mix(l.fontSize), mix(l.stamp), mix(l.symbol), mix(l.belowFrame);
+        for (const QChar c : l.text)
+            mix(c.unicode());
+    }
+    return h;
 }
 
 QRectF strokeBox(const DrawnStroke& stroke) {

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace Module1 {
@@ -13,8 +14,8 @@ namespace Module1 {
 // every line and oval, and the letters of every label. White lines and fills
 // only erase, so they are not kept.
 
-// What a line is part of.
-enum class MarkKind : char { frame, planeLine, corner, arrow, other };
+// What a line or an oval is part of.
+enum class MarkKind : char { frame, planeLine, corner, arrow, position, other };
 
 struct DrawnStroke {
     QPointF from, to;
@@ -27,6 +28,7 @@ struct DrawnOval {
     QRectF box;
     double pen = 1; // an outline's pen; a filled oval has none
     int symbol = 0;
+    MarkKind kind = MarkKind::other;
 };
 
 // A label: its text, the rectangle its letters cover once placed, the font
@@ -67,6 +69,12 @@ double distance(const QRectF& a, const QRectF& b);
 double distance(const QRectF& box, const DrawnStroke& stroke);
 // How far an oval's ink lies outside the box; zero or less when they meet.
 double distance(const QRectF& box, const DrawnOval& oval);
+// The bottom of the cell frame, or the surface's top where none is drawn.
+double frameBottom(const DrawnMarks& marks);
+// A fingerprint of all the marks, to know a drawing again; and a value
+// mixed into a fingerprint.
+std::uint64_t fingerprint(const DrawnMarks& marks);
+std::uint64_t mixInto(std::uint64_t hash, double value);
 // The rectangle a stroke's ink lies in.
 QRectF strokeBox(const DrawnStroke& stroke);
 QRectF ovalBox(const DrawnOval& oval);

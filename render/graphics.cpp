@@ -227,7 +227,7 @@ void Graphics::drawOval(double x, double y, double width, double height) {
 void Graphics::paintOval(const QRectF& oval, bool filled) {
     const OvalStyle style{filled, pen, color};
     if (apart && color != eraseColor)
-        noted.ovals.push_back({oval, filled ? 0.0 : std::max(pen, 1.0), symbol});
+        noted.ovals.push_back({oval, filled ? 0.0 : std::max(pen, 1.0), symbol, markKind});
     // The transformation to device pixels, which includes a high-density
     // screen's scale.
     const QTransform t = p.deviceTransform();
@@ -293,22 +293,27 @@ void Graphics::reserve(const QRectF& area) {
 void Graphics::placeLabels() {
     if (!apart) return;
     apart = false;
-    const std::vector<QPointF> shifts = Module1::placeLabels(noted);
+    const LabelPlaces places = Module1::placeLabels(noted);
     const QColor drawing = color;
     const QString drawingFamily = family;
     const double drawingFont = font;
+    std::vector<DrawnLabel> shown;
     for (std::size_t i = 0; i < held.size(); ++i) {
+        if (!places[i]) continue; // left out: its symbol's other copies give it
+        const QPointF shift = *places[i];
         const HeldLabel& h = held[i];
-        DrawnLabel& l = noted.labels[i];
-        l.shift = shifts[i];
-        l.ink.translate(shifts[i]);
+        DrawnLabel l = noted.labels[i];
+        l.shift = shift;
+        l.ink.translate(shift);
         placed.push_back({l.text, l.ink});
+        shown.push_back(l);
         if (family != h.family) setFontName(h.family);
         if (font != h.font) setFontSize(h.font);
         if (color != h.color) setDrawingColor(h.color);
         if (!goOn()) break;
-        paintText(laidOut(*layouts, h.text), h.text, h.x + shifts[i].x(), h.y + shifts[i].y());
+        paintText(laidOut(*layouts, h.text), h.text, h.x + shift.x(), h.y + shift.y());
     }
+    noted.labels = std::move(shown);
     held.clear();
     setFontName(drawingFamily);
     setFontSize(drawingFont);

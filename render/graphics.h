@@ -121,7 +121,7 @@ class Graphics {
     // Lines drawn from here to endSymbol belong to one symbol.
     void beginSymbol();
     void endSymbol() { symbol = 0; }
-    // What the lines drawn from now on are part of.
+    // What the lines and ovals drawn from now on are part of.
     void setMarkKind(MarkKind kind) { markKind = kind; }
     // While false, lines are drawn but not noted: the dashes of a patterned
     // line, which is noted whole.
@@ -131,7 +131,8 @@ class Graphics {
     // Every label placed since labels were last kept apart, the stamps
     // among them.
     const std::vector<PlacedLabel>& labels() const { return placed; }
-    // Everything noted since labels were kept apart, labels as placed.
+    // Everything noted since labels were kept apart, labels as placed; a
+    // height left out at a copy of its symbol is not among them.
     const DrawnMarks& marks() const { return noted; }
     // The rectangle the letters of a text cover when drawn at (x, y).
     QRectF inkRect(const QString& text, double x, double y) const;

@@ -1,135 +1,35 @@
 #include "render/labelplacer.h"
 
+#include "render/labelobstacles.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <limits>
 #include <list>
 #include <numeric>
+#include <optional>
 #include <queue>
+#include <unordered_set>
 #include <utility>
 
 namespace Module1 {
 
 namespace {
 
-// The room kept between a label's letters and a line, an oval or letters
-// that never move, in shares of its font size: less than between labels,
-// but enough that smoothed letters never reach a line's pixels.
-constexpr double inkClearance = 0.05;
-// Labels are placed further apart than the least the diagrams allow, about
-// a space's width, so that two labels side by side never read as one.
-constexpr double labelRoom = 3;
+// The length of a move; std::hypot guards against overflows that moves on
+// a drawing never reach, and is many times slower.
+double length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
+
 // A label is searched for this many moves before it gives up and stays...
-constexpr int searchLimit = 400;
+constexpr int searchLimit = 200;
 // ...and is never taken further from where it was asked to stand than this
 // many font sizes: a label far from its symbol would name the wrong one.
 constexpr double farthest = 5;
-
-enum class Kind { stroke, oval, ink, reserved, label };
-
-struct Obstacle {
-    QRectF box; // where its ink lies
-    Kind kind;
-    std::size_t index;
-    double fontSize = 0; // of a label
-};
-
-// The obstacles of a surface, kept by where they lie, so that a label is
-// compared only with those near it.
-class Obstacles {
-  public:
-    Obstacles(const DrawnMarks& marks) : marks(marks), inkRoom(marks.inkRoom) {
-        const QRectF s = marks.surface;
-        cell = QSizeF(std::max(1.0, s.width() / columns), std::max(1.0, s.height() / rows));
-        origin = s.topLeft();
-        for (std::size_t i = 0; i < marks.strokes.size(); ++i)
-            add({strokeBox(marks.strokes[i]), Kind::stroke, i});
-        for (std::size_t i = 0; i < marks.ovals.size(); ++i)
-            add({ovalBox(marks.ovals[i]), Kind::oval, i});
-        for (std::size_t i = 0; i < marks.fixedInk.size(); ++i)
-            add({marks.fixedInk[i], Kind::ink, i});
-        for (std::size_t i = 0; i < marks.reserved.size(); ++i)
-            add({marks.reserved[i], Kind::reserved, i});
-    }
-
-    void addLabel(const QRectF& ink, std::size_t index, double fontSize) {
-        add({ink, Kind::label, index, fontSize});
-    }
-
-    // The room a label of this font size keeps from an obstacle.
-    double room(const Obstacle& o, double fontSize) const {
-        switch (o.kind) {
-        case Kind::label: return labelRoom * labelSpacing(fontSize, o.fontSize);
-        case Kind::reserved: return 0;
-        default: return std::max(inkClearance * fontSize, inkRoom);
-        }
-    }
-
-    // The first obstacle too near a label's letters, if any. A stamp is
-    // written in the reserved corner.
-    const Obstacle* blocking(const QRectF& ink, double fontSize, bool stamp) const {
-        const double reach =
-            std::max(labelRoom * std::max(maxLabelFont, fontSize) * 0.1, inkRoom) + 1;
-        const QRectF around = ink.adjusted(-reach, -reach, reach, reach);
-        int left, top, right, bottom;
-        cellRange(around, left, top, right, bottom);
-        ++query;
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                for (const std::size_t i : cells[std::size_t(row * columns + column)]) {
-                    if (seen[i] == query) continue;
-                    seen[i] = query;
-                    if (stamp && items[i].kind == Kind::reserved) continue;
-                    if (tooNear(items[i], ink, fontSize)) return &items[i];
-                }
-        return nullptr;
-    }
-
-  private:
-    bool tooNear(const Obstacle& o, const QRectF& ink, double fontSize) const {
-        const double need = room(o, fontSize);
-        if (distance(ink, o.box) > need) return false;
-        switch (o.kind) {
-        case Kind::stroke: return distance(ink, marks.strokes[o.index]) <= need;
-        case Kind::oval: return distance(ink, marks.ovals[o.index]) <= need;
-        case Kind::reserved: return distance(ink, o.box) < 0;
-        default: return true;
-        }
-    }
-
-    void add(const Obstacle& o) {
-        if (o.kind == Kind::label) maxLabelFont = std::max(maxLabelFont, o.fontSize);
-        int left, top, right, bottom;
-        cellRange(o.box, left, top, right, bottom);
-        items.push_back(o);
-        seen.push_back(0);
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                cells[std::size_t(row * columns + column)].push_back(items.size() - 1);
-    }
-
-    void cellRange(const QRectF& area, int& left, int& top, int& right, int& bottom) const {
-        const auto clamp = [](double v, int count) {
-            return v != v ? 0 : int(std::clamp(std::floor(v), 0.0, double(count - 1)));
-        };
-        left = clamp((area.left() - origin.x()) / cell.width(), columns);
-        right = clamp((area.right() - origin.x()) / cell.width(), columns);
-        top = clamp((area.top() - origin.y()) / cell.height(), rows);
-        bottom = clamp((area.bottom() - origin.y()) / cell.height(), rows);
-    }
-
-    static constexpr int columns = 48, rows = 48;
-    const DrawnMarks& marks;
-    QSizeF cell;
-    QPointF origin;
-    std::vector<Obstacle> items;
-    std::vector<std::vector<std::size_t>> cells =
-        std::vector<std::vector<std::size_t>>(columns * rows);
-    mutable std::vector<int> seen;
-    mutable int query = 0;
-    double maxLabelFont = 0;
-    double inkRoom;
-};
+// A label that names a symbol stays within this share of its font size of
+// it.
+constexpr double ownReach = 0.9;
 
 struct Candidate {
     double cost;
@@ -137,14 +37,39 @@ struct Candidate {
     bool operator>(const Candidate& other) const { return cost > other.cost; }
 };
 
-// The four moves that take a label's letters just clear of an obstacle.
-void movesPast(const Obstacles& all, const Obstacle& o, const QRectF& moved, double fontSize,
-               QPointF moves[4]) {
-    const double r = all.room(o, fontSize) + 0.25;
-    moves[0] = {o.box.right() + r - moved.left(), 0};
-    moves[1] = {o.box.left() - r - moved.right(), 0};
-    moves[2] = {0, o.box.bottom() + r - moved.top()};
-    moves[3] = {0, o.box.top() - r - moved.bottom()};
+// The four moves that take a label's letters `room` clear of a box.
+void movesPast(const QRectF& box, const QRectF& moved, double room, QPointF moves[4]) {
+    const double r = room + 0.25;
+    moves[0] = {box.right() + r - moved.left(), 0};
+    moves[1] = {box.left() - r - moved.right(), 0};
+    moves[2] = {0, box.bottom() + r - moved.top()};
+    moves[3] = {0, box.top() - r - moved.bottom()};
+}
+
+// The move that takes a label's letters next to a box, `room` from it.
+QPointF besideMove(const QRectF& box, const QRectF& label, double room) {
+    const auto along = [room](double lo, double hi, double boxLo, double boxHi) {
+        if (boxLo > hi) return boxLo - room - hi;
+        if (boxHi < lo) return boxHi + room - lo;
+        return 0.0;
+    };
+    return {along(label.left(), label.right(), box.left(), box.right()),
+            along(label.top(), label.bottom(), box.top(), box.bottom())};
+}
+
+// The eight places just around a box, each as the move from where a label
+// stands, keeping the label's place along each side where it overlaps.
+std::vector<QPointF> placesAround(const QRectF& box, const QRectF& label, double room) {
+    const double r = room + 0.25;
+    const double x = std::clamp(label.left(), box.left() - label.width(), box.right());
+    const double y = std::clamp(label.top(), box.top() - label.height(), box.bottom());
+    const double lefts[] = {box.left() - r - label.width(), x, box.right() + r};
+    const double tops[] = {box.top() - r - label.height(), y, box.bottom() + r};
+    std::vector<QPointF> moves;
+    for (const double top : tops)
+        for (const double left : lefts)
+            if (left != x || top != y) moves.emplace_back(left - label.left(), top - label.top());
+    return moves;
 }
 
 // The least move that takes a label back inside the surface.
@@ -155,19 +80,29 @@ QPointF backInside(const QRectF& label, const QRectF& surface) {
                 std::min(0.0, surface.bottom() - label.bottom())};
 }
 
+// Where one label may stand: inside the surface clear of its edges, and a
+// stamp below the frame no higher than that.
+QRectF allowedArea(const DrawnMarks& marks, const DrawnLabel& l) {
+    const double edge = l.stamp ? marks.pixel : std::max(marks.pixel, labelSpacing(l.fontSize, 0));
+    QRectF area = marks.surface.adjusted(edge, edge, -edge, -edge);
+    if (l.belowFrame)
+        area.setTop(std::max(area.top(), frameBottom(marks) + inkClearance * l.fontSize));
+    return area;
+}
+
 // A stamp with no room near its place slides along its row, nearest first,
-// then up half a line at a time; failing all, it at least stays on the
-// surface.
-QPointF stampSpot(const QRectF& label, double fontSize, const QRectF& surface,
-                  const Obstacles& obstacles) {
-    const QPointF in = backInside(label, surface);
-    const double step = fontSize / 4;
-    for (int up = 0; up <= 8; ++up) {
-        for (double dx = 0; dx <= surface.width(); dx += step) {
+// then, unless it stays below the frame, up half a line at a time; failing
+// all, it at least stays on the surface.
+QPointF stampSpot(const DrawnLabel& l, const QRectF& area, const Obstacles& obstacles) {
+    const QPointF in = backInside(l.ink, area);
+    const double step = l.fontSize / 4;
+    const int rises = l.belowFrame ? 0 : 8;
+    for (int up = 0; up <= rises; ++up) {
+        for (double dx = 0; dx <= area.width(); dx += step) {
             for (const double side : {-1.0, 1.0}) {
-                const QPointF shift = in + QPointF(side * dx, -up * fontSize / 2);
-                const QRectF moved = label.translated(shift);
-                if (surface.contains(moved) && !obstacles.blocking(moved, fontSize, true))
+                const QPointF shift = in + QPointF(side * dx, -up * l.fontSize / 2);
+                const QRectF moved = l.ink.translated(shift);
+                if (area.contains(moved) && !obstacles.blocking(moved, l.fontSize, true))
                     return shift;
             }
         }
@@ -175,46 +110,141 @@ QPointF stampSpot(const QRectF& label, double fontSize, const QRectF& surface,
     return in;
 }
 
-// Moves are tried shortest first; each obstacle in the way offers the four
-// moves that just clear it, on top of the move that ran into it.
-QPointF freeSpot(const QRectF& label, double fontSize, bool stamp, const QRectF& surface,
-                 const Obstacles& obstacles) {
-    const auto inside = [&surface](const QRectF& r) { return surface.contains(r); };
-    if (inside(label) && !obstacles.blocking(label, fontSize, stamp)) return {0, 0};
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> queue;
-    std::vector<std::pair<long long, long long>> seen;
-    const auto firstSeen = [&seen](const QPointF& shift) {
-        const std::pair key{std::llround(shift.x() * 16), std::llround(shift.y() * 16)};
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) return false;
-        seen.push_back(key);
-        return true;
-    };
-    // A stamp names no symbol: it may go as far as its own width.
-    const double limit = farthest * fontSize + (stamp ? label.width() : 0);
-    const auto offer = [&](const QPointF& next) {
-        const double cost = std::hypot(next.x(), next.y());
-        if (cost <= limit && firstSeen(next)) queue.push({cost, next});
-    };
-    queue.push({0, QPointF(0, 0)});
-    firstSeen(QPointF(0, 0));
-    for (int tries = 0; tries < searchLimit && !queue.empty(); ++tries) {
-        const Candidate c = queue.top();
-        queue.pop();
-        const QRectF moved = label.translated(c.shift);
-        if (!inside(moved)) {
-            // Back inside by the least, then searched on from there.
-            offer(c.shift + backInside(moved, surface));
-            continue;
+// The search for one label's place: moves are tried shortest first; each
+// obstacle in the way offers the four moves that just clear it, on top of
+// the move that ran into it. A label that names a symbol also tries the
+// places around it, and must end by it.
+class Search {
+  public:
+    Search(const DrawnLabel& label, const QRectF& area, const Obstacles& obstacles)
+        : l(label), area(area), obstacles(obstacles),
+          // A stamp names no symbol: it may go as far as its own width.
+          limit(farthest * label.fontSize + (label.stamp ? label.ink.width() : 0)) {}
+
+    // Whether the label may stand where it was asked to.
+    bool fitsAsAsked() const { return fits(QPointF(0, 0)); }
+
+    // The move to the nearest place where the label may stand, if any.
+    std::optional<QPointF> run() {
+        if (fits(QPointF(0, 0))) return QPointF(0, 0);
+        offer(QPointF(0, 0));
+        // Around each line or circle of its symbol nearby, and around all of
+        // them together.
+        if (l.symbol != 0) {
+            const std::vector<QRectF> near = obstacles.ownNear(l.ink, l.symbol, limit);
+            QRectF whole;
+            for (const QRectF& box : near) {
+                whole |= box;
+                for (const QPointF& m : placesAround(box, l.ink, clearance()))
+                    offer(m);
+            }
+            if (near.size() > 1)
+                for (const QPointF& m : placesAround(whole, l.ink, clearance()))
+                    offer(m);
         }
-        const Obstacle* in = obstacles.blocking(moved, fontSize, stamp);
-        if (!in) return c.shift;
-        QPointF moves[4];
-        movesPast(obstacles, *in, moved, fontSize, moves);
-        for (const QPointF& m : moves)
-            offer(c.shift + m);
+        for (int tries = 0; tries < searchLimit && !queue.empty(); ++tries) {
+            const Candidate c = queue.top();
+            queue.pop();
+            if (step(c.shift)) return c.shift;
+        }
+        return l.symbol != 0 ? scanAround() : std::nullopt;
     }
-    return stamp ? stampSpot(label, fontSize, surface, obstacles) : QPointF(0, 0);
-}
+
+    // Where it stands when there is no such place: a stamp slides along its
+    // row; any other label stays where it was asked to stand.
+    QPointF fallback() const { return l.stamp ? stampSpot(l, area, obstacles) : QPointF(0, 0); }
+
+  private:
+    double clearance() const { return inkClearance * l.fontSize; }
+
+    // Where moves through the obstacles found nothing: every place on a fine
+    // grid within a letter of the label's symbol nearby, nearest first.
+    std::optional<QPointF> scanAround() const {
+        QRectF whole;
+        for (const QRectF& box : obstacles.ownNear(l.ink, l.symbol, 2 * l.fontSize))
+            whole |= box;
+        if (whole.isNull()) return std::nullopt;
+        const double reach = ownReach * l.fontSize, step = std::max(1.0, l.fontSize / 5);
+        const QRectF span = whole.adjusted(-reach - l.ink.width(), -reach - l.ink.height(), reach, reach);
+        std::vector<Candidate> places;
+        for (double y = span.top(); y <= span.bottom(); y += step)
+            for (double x = span.left(); x <= span.right(); x += step) {
+                const QPointF shift(x - l.ink.left(), y - l.ink.top());
+                const double cost = length(shift.x(), shift.y());
+                // Only places by its symbol; the rest is looked at no further.
+                if (cost <= limit && distance(l.ink.translated(shift), whole) <= reach)
+                    places.push_back({cost, shift});
+            }
+        std::sort(places.begin(), places.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+        for (const Candidate& c : places)
+            if (fits(c.shift)) return c.shift;
+        return std::nullopt;
+    }
+
+    bool fits(const QPointF& shift) const {
+        const QRectF moved = l.ink.translated(shift);
+        return area.contains(moved) && !obstacles.blocking(moved, l.fontSize, l.stamp) &&
+               ownerHolds(moved);
+    }
+
+    bool ownerHolds(const QRectF& moved) const {
+        if (l.symbol == 0) return true;
+        const auto [own, mark] = obstacles.fromOwn(moved, l.symbol);
+        if (!mark) return true;
+        return own <= ownReach * l.fontSize && !obstacles.rival(moved, l.symbol, own);
+    }
+
+    // Looks at one move: true when the label may stand there, otherwise the
+    // moves it suggests are offered.
+    bool step(const QPointF& shift) {
+        const QRectF moved = l.ink.translated(shift);
+        if (!area.contains(moved)) {
+            // Back inside by the least, then searched on from there.
+            offer(shift + backInside(moved, area));
+            return false;
+        }
+        QPointF moves[4];
+        if (const Obstacle* in = obstacles.blocking(moved, l.fontSize, l.stamp)) {
+            movesPast(in->box, moved, obstacles.room(*in, l.fontSize), moves);
+            for (const QPointF& m : moves)
+                offer(shift + m);
+            return false;
+        }
+        if (l.symbol == 0) return true;
+        const auto [own, mark] = obstacles.fromOwn(moved, l.symbol);
+        if (!mark) return true; // its symbol is not to be seen: nothing to stay by
+        if (own > ownReach * l.fontSize) {
+            offer(shift + besideMove(mark->box, moved, clearance() + 0.25));
+            return false;
+        }
+        const Obstacle* other = obstacles.rival(moved, l.symbol, own);
+        if (!other) return true;
+        // Farther from the other symbol, or nearer its own.
+        movesPast(other->box, moved, own + ownMargin, moves);
+        for (const QPointF& m : moves)
+            offer(shift + m);
+        offer(shift + besideMove(mark->box, moved, clearance() + 0.25));
+        return false;
+    }
+
+    void offer(const QPointF& next) {
+        const double cost = length(next.x(), next.y());
+        if (cost > limit) return;
+        // Moves less than half a pixel apart end in the same place.
+        const std::uint64_t key = (std::uint64_t(std::llround(next.x() * 2)) << 32) ^
+                                  std::uint64_t(std::uint32_t(std::llround(next.y() * 2)));
+        if (!seen.insert(key).second) return;
+        queue.push({cost, next});
+    }
+
+    const DrawnLabel& l;
+    const QRectF area;
+    const Obstacles& obstacles;
+    const double limit;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> queue;
+    std::unordered_set<std::uint64_t> seen;
+};
 
 // The order labels are placed in: stamps first, then as drawn.
 std::vector<std::size_t> placingOrder(const std::vector<DrawnLabel>& labels) {
@@ -225,60 +255,110 @@ std::vector<std::size_t> placingOrder(const std::vector<DrawnLabel>& labels) {
     return order;
 }
 
-// A fingerprint of everything the placing depends on.
-std::uint64_t fingerprint(const DrawnMarks& m) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        h = (h ^ bits) * 1099511628211ull;
-    };
-    const auto rect = [&mix](const QRectF& r) {
-        mix(r.x());
-        mix(r.y());
-        mix(r.width());
-        mix(r.height());
-    };
-    rect(m.surface);
-    mix(m.inkRoom);
-    for (const DrawnStroke& s : m.strokes) {
-        mix(s.from.x()), mix(s.from.y()), mix(s.to.x()), mix(s.to.y()), mix(s.width);
+} // namespace
+
+namespace {
+
+// Places the labels in order, then finds room for those that found none.
+class Placing {
+  public:
+    explicit Placing(const DrawnMarks& marks)
+        : marks(marks), obstacles(marks), shifts(marks.labels.size()),
+          placed(marks.labels.size(), false) {}
+
+    LabelPlaces run() {
+        std::vector<std::size_t> homeless;
+        for (const std::size_t i : placingOrder(marks.labels))
+            if (!place(i)) homeless.push_back(i);
+        LabelPlaces places(marks.labels.size());
+        for (const std::size_t i : homeless) {
+            if (placed[i] || makeRoom(i)) continue;
+            if (givenElsewhere(i)) {
+                left.push_back(i);
+                continue;
+            }
+            const DrawnLabel& l = marks.labels[i];
+            put(i, Search(l, allowedArea(marks, l), obstacles).fallback());
+        }
+        for (std::size_t i = 0; i < shifts.size(); ++i)
+            if (std::find(left.begin(), left.end(), i) == left.end()) places[i] = shifts[i];
+        return places;
     }
-    mix(-1);
-    for (const DrawnOval& o : m.ovals)
-        rect(o.box), mix(o.pen);
-    mix(-2);
-    for (const QRectF& r : m.fixedInk)
-        rect(r);
-    mix(-3);
-    for (const QRectF& r : m.reserved)
-        rect(r);
-    mix(-4);
-    for (const DrawnLabel& l : m.labels) {
-        rect(l.ink), mix(l.fontSize), mix(l.stamp);
-        for (const QChar c : l.text)
-            mix(c.unicode());
+
+  private:
+    // Whether another copy of the label's symbol carries the same text.
+    bool givenElsewhere(std::size_t i) const {
+        const DrawnLabel& l = marks.labels[i];
+        if (l.symbol == 0 || l.stamp) return false;
+        for (std::size_t j = 0; j < marks.labels.size(); ++j)
+            if (j != i && placed[j] && marks.labels[j].symbol == l.symbol &&
+                marks.labels[j].text == l.text)
+                return true;
+        return false;
     }
-    return h;
-}
+
+    bool place(std::size_t i) {
+        const DrawnLabel& l = marks.labels[i];
+        const std::optional<QPointF> shift = Search(l, allowedArea(marks, l), obstacles).run();
+        if (shift) put(i, *shift);
+        return bool(shift);
+    }
+
+    void put(std::size_t i, const QPointF& shift) {
+        shifts[i] = shift;
+        placed[i] = true;
+        obstacles.addLabel(marks.labels[i].ink.translated(shift), i, marks.labels[i].fontSize);
+    }
+
+    void takeAway(std::size_t i) {
+        obstacles.removeLabel(i);
+        placed[i] = false;
+    }
+
+    // A label with no place of its own takes the place it was asked to
+    // stand at from a label placed there before it, if that one finds
+    // another place or is a height its symbol's other copies give: two
+    // labels that want the same place share what is around it.
+    bool makeRoom(std::size_t i) {
+        const DrawnLabel& l = marks.labels[i];
+        std::vector<std::size_t> near = obstacles.labelsNear(l.ink, l.fontSize);
+        // The nearest few: others would leave it just as boxed in.
+        if (near.size() > 2) near.resize(2);
+        for (const std::size_t other : near) {
+            if (marks.labels[other].stamp) continue;
+            const QPointF was = shifts[other];
+            takeAway(other);
+            if (Search(l, allowedArea(marks, l), obstacles).fitsAsAsked()) {
+                put(i, QPointF(0, 0));
+                if (place(other)) return true;
+                if (givenElsewhere(other)) {
+                    left.push_back(other);
+                    return true;
+                }
+                takeAway(i);
+            }
+            put(other, was);
+        }
+        return false;
+    }
+
+    const DrawnMarks& marks;
+    Obstacles obstacles;
+    std::vector<QPointF> shifts;
+    std::vector<bool> placed;
+    std::vector<std::size_t> left; // left out
+};
 
 } // namespace
 
-std::vector<QPointF> searchLabelPlaces(const DrawnMarks& marks) {
-    Obstacles obstacles(marks);
-    std::vector<QPointF> shifts(marks.labels.size());
-    for (const std::size_t i : placingOrder(marks.labels)) {
-        const DrawnLabel& l = marks.labels[i];
-        shifts[i] = freeSpot(l.ink, l.fontSize, l.stamp, marks.surface, obstacles);
-        obstacles.addLabel(l.ink.translated(shifts[i]), i, l.fontSize);
-    }
-    return shifts;
+LabelPlaces searchLabelPlaces(const DrawnMarks& marks) {
+    return Placing(marks).run();
 }
 
-std::vector<QPointF> placeLabels(const DrawnMarks& marks) {
+LabelPlaces placeLabels(const DrawnMarks& marks) {
     // The places of the last drawings: the three projections, the key's
     // twenty symbols and the pictures being saved.
-    static std::list<std::pair<std::uint64_t, std::vector<QPointF>>> kept;
+    static std::list<std::pair<std::uint64_t, LabelPlaces>> kept;
     const std::uint64_t key = fingerprint(marks);
     for (auto it = kept.begin(); it != kept.end(); ++it)
         if (it->first == key && it->second.size() == marks.labels.size()) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace Module1 {
 
@@ -65,20 +67,55 @@ std::array<HeightMark, 4>::const_iterator heightMark(const std::array<HeightMark
 
 } // namespace
 
+namespace {
+
+double circleRadius(const Geometry& geo) {
+    return double(Single(0.4 * double(std::min(geo.xbord, geo.ybord))));
+}
+
+// Where a position's circle is centred.
+QPointF circleCentre(const Graphics& g, Integer projection, const Projected& p) {
+    const Geometry& geo = g.geometry();
+    const Single t = projection == 3 ? p.v * g.diagram().shear() : 0;
+    return {geo.xw(p.h - t), geo.yh(p.v)};
+}
+
+} // namespace
+
+std::vector<QRectF> positionCircles(const Graphics& g, Integer projection) {
+    const double r = circleRadius(g.geometry());
+    std::vector<QRectF> circles;
+    for (Integer j = 1; j <= g.diagram().np; ++j) {
+        const QPointF c = circleCentre(g, projection, project(g.diagram(), projection, j));
+        circles.emplace_back(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    }
+    return circles;
+}
+
 void plot_equiv(Graphics& g, Integer projection) {
     const Geometry& geo = g.geometry();
     g.setFontName(QStringLiteral("Times New Roman"));
-    const double r = double(Single(0.4 * double(std::min(geo.xbord, geo.ybord))));
+    const double r = circleRadius(geo);
     const Diagram& d = g.diagram();
     const auto marks = heightMarks(project(d, projection, 1).d);
-    for (Integer j = 1; j <= d.np; ++j) {
-        const Projected p = project(d, projection, j);
-        const Single t = projection == 3 ? p.v * g.diagram().shear() : 0;
-        const double X = geo.xw(p.h - t), Y = geo.yh(p.v);
+    // In an order of their own, across and then down, so that where labels
+    // crowd they find the same places whatever order the elements were
+    // entered in.
+    std::vector<Projected> positions;
+    for (Integer j = 1; j <= d.np; ++j)
+        positions.push_back(project(d, projection, j));
+    std::stable_sort(positions.begin(), positions.end(), [](const Projected& a, const Projected& b) {
+        return std::tie(a.v, a.h, a.d, a.sign) < std::tie(b.v, b.h, b.d, b.sign);
+    });
+    for (const Projected& p : positions) {
+        const QPointF centre = circleCentre(g, projection, p);
+        const double X = centre.x(), Y = centre.y();
         // Each circle is a symbol of its own, which its sign names.
         g.beginSymbol();
         g.setPenSize(geo.lineUnit() / 2);
+        g.setMarkKind(MarkKind::position);
         g.drawOval(X - r, Y - r, 2 * r, 2 * r);
+        g.setMarkKind(MarkKind::other);
         g.setPenSize(geo.lineUnit());
         const auto mark = heightMark(marks, p.d);
         if (mark == marks.end()) continue;

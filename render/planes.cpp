@@ -5,8 +5,11 @@
 #include "render/geometry.h"
 #include "render/graphics.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Module1 {
@@ -59,7 +62,17 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     // The dashes are noted as one line, so that no label sits in a gap.
     g.setNoting(false);
     double lastX = x1, lastY = y1;
+    // A dash begun near the end of the line is cut short two pixels of the
+    // window inside the surface, so that none runs into its edge.
+    const double edge = 2 * double(std::max<Integer>(geo.pf, 1));
+    const auto room = [&](double at, double d, double size) {
+        if (d > 1e-9) return (size - edge - at) / d;
+        if (d < -1e-9) return (edge - at) / d;
+        return std::numeric_limits<double>::infinity();
+    };
     const auto segment = [&](double length) {
+        length = std::min({length, room(px, dx, double(geo.width)), room(py, dy, double(geo.height))});
+        if (length <= 0) return;
         draw(length);
         lastX = px + length * dx;
         lastY = py + length * dy;
@@ -155,45 +168,107 @@ QRectF cornerReach(Single shear, Integer style) {
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }
 
+// The lines of a corner symbol in cell fractions where it is drawn alone;
+// s = shear/10 leans the upright leg in a sheared drawing.
+std::vector<QLineF> cornerLines(Integer style, double s) {
+    if (style == 0) return {{1.015, 1.04, 1.075, 1.04}, {1.075, 1.04, 1.075 + s, 0.955}};
+    std::vector<QLineF> lines{{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105 + s, 0.99}};
+    // The arrowhead on the upright leg: a glide along the drawing's vertical axis.
+    const std::vector<QLineF> upward{{1.105 + s, 0.99, 1.095 + s, 1.01},
+                                     {1.105 + s, 0.99, 1.115 + s, 1.01}};
+    // The arrowhead on the horizontal leg: a glide along its horizontal axis.
+    const std::vector<QLineF> leftward{{1.045, 1.075, 1.065, 1.065}, {1.045, 1.075, 1.065, 1.085}};
+    switch (style) {
+    case 1: lines.insert(lines.end(), upward.begin(), upward.end()); break;
+    case 2: lines.insert(lines.end(), leftward.begin(), leftward.end()); break;
+    case 3:
+        lines.insert(lines.end(), {{1.105, 1.075, 1.075, 1.03},
+                                   {1.075, 1.03, 1.075, 1.05},
+                                   {1.075, 1.03, 1.09, 1.03}});
+        break;
+    default:
+        // The double glide e: the arrowheads of both glides on one corner.
+        lines.insert(lines.end(), upward.begin(), upward.end());
+        lines.insert(lines.end(), leftward.begin(), leftward.end());
+        break;
+    }
+    return lines;
+}
+
+double cellWidth(const Geometry& geo) {
+    return double(geo.xw(1)) - double(geo.xw(0));
+}
+double cellHeight(const Geometry& geo) {
+    return double(geo.yh(1)) - double(geo.yh(0));
+}
+
 } // namespace
 
 QRectF cornerBox(const Geometry& geo, Single shear, Integer style) {
     const QRectF r = cornerReach(shear, style);
-    const double width = double(geo.xw(1)) - double(geo.xw(0));
-    const double height = double(geo.yh(1)) - double(geo.yh(0));
+    const double width = cellWidth(geo), height = cellHeight(geo);
     const QPointF bend = naturalBend(geo, style);
     return QRectF(bend + QPointF(r.left() * width, r.top() * height),
                   bend + QPointF(r.right() * width, r.bottom() * height));
 }
 
+double cornerLeastScale(const Geometry& geo, Single shear, Integer style) {
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const QLineF& l : cornerLines(style, double(shear) / 10))
+        shortest = std::min(shortest, std::hypot(l.dx() * cellWidth(geo), l.dy() * cellHeight(geo)));
+    // A little more, so that rounding never takes a line below that.
+    return std::clamp(1.52 * geo.lineUnit() / shortest, 0.5, 1.0);
+}
+
 namespace {
 
+// The widest label of a row or column, which a label above its symbol needs
+// as room.
+double widestLabel(const CornerLabels& labels) {
+    return *std::max_element(labels.widths.begin(), labels.widths.end());
+}
+
 // A row of corner symbols in `room`, from the right, the first symbol
-// nearest the frame, each label above its symbol or on its left.
+// nearest the frame, each label above its symbol or on its left. A label
+// above ends at its symbol's upright leg; where it is wider than its symbol
+// the row leaves room for it, so that it stands over its own symbol alone.
 std::vector<CornerPlace> rowOf(const Geometry& geo, Single shear, const std::vector<Integer>& styles,
                                const CornerLabels& labels, const QRectF& room, bool labelLeft) {
-    const double width = double(geo.xw(1)) - double(geo.xw(0));
-    const double height = double(geo.yh(1)) - double(geo.yh(0));
-    double natural = 0, tallest = 0, lettering = 0;
+    const double width = cellWidth(geo), height = cellHeight(geo);
+    double natural = 0, tallest = 0;
     for (std::size_t i = 0; i < styles.size(); ++i) {
         const QRectF r = cornerReach(shear, styles[i]);
         natural += r.width() * width;
         tallest = std::max(tallest, r.height() * height);
-        if (labelLeft) lettering += labels.widths[i];
     }
     // The pen and the labels do not shrink with the symbols.
     // A label on the left stands three times nearer its own symbol than the
     // symbol before it.
     const double gap = std::max(room.width() / 20 + geo.lineUnit(), labelLeft ? 3 * labels.gap : 0);
-    const double wide = room.width() - lettering - gap * double(styles.size() - 1);
+    // The room each label takes beside its symbol at a scale.
+    const auto lettering = [&](double scale, std::size_t i) {
+        if (labelLeft) return labels.widths[i];
+        const double symbol = cornerReach(shear, styles[i]).width() * width * scale;
+        return std::max(0.0, labels.widths[i] + labels.gap - symbol);
+    };
+    const auto lettered = [&](double scale) {
+        double sum = 0;
+        for (std::size_t i = 0; i < styles.size(); ++i)
+            sum += lettering(scale, i);
+        return sum;
+    };
     const double high = room.height() - (labelLeft ? 0 : labels.height);
-    double scale = std::max(0.0, std::min({1.0, wide / natural, high / tallest}));
-    if (labelLeft && room.height() < labels.height) scale = 0;
+    double scale = 1;
+    for (int round = 0; round < 4; ++round) {
+        const double wide = room.width() - lettered(scale) - gap * double(styles.size() - 1);
+        scale = std::max(0.0, std::min({1.0, wide / natural, high / tallest}));
+    }
+    if (labelLeft ? room.height() < labels.height : room.width() < widestLabel(labels)) scale = 0;
     std::vector<CornerPlace> places;
-    double left = room.right() - (natural * scale + lettering + gap * double(styles.size() - 1));
+    double left = room.right() - (natural * scale + lettered(scale) + gap * double(styles.size() - 1));
     for (std::size_t i = 0; i < styles.size(); ++i) {
         const QRectF r = cornerReach(shear, styles[i]);
-        if (labelLeft) left += labels.widths[i];
+        left += lettering(scale, i);
         const QPointF bend(left - r.left() * width * scale,
                            room.bottom() - r.bottom() * height * scale);
         places.push_back({bend, scale, labelLeft});
@@ -202,14 +277,50 @@ std::vector<CornerPlace> rowOf(const Geometry& geo, Single shear, const std::vec
     return places;
 }
 
+// A column of corner symbols in `room`, from the bottom, the first symbol
+// nearest the corner, each label on its left or above it.
+std::vector<CornerPlace> columnOf(const Geometry& geo, Single shear,
+                                  const std::vector<Integer>& styles, const CornerLabels& labels,
+                                  const QRectF& room, bool labelLeft) {
+    const double width = cellWidth(geo), height = cellHeight(geo);
+    double widest = 0, natural = 0;
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const QRectF r = cornerReach(shear, styles[i]);
+        widest = std::max(widest, r.width() * width);
+        natural += r.height() * height;
+    }
+    const double lettering = labelLeft ? widestLabel(labels) : 0;
+    // Between two symbols a gap, and the label of the lower one if above
+    // it, twice as far from the upper symbol as from its own.
+    const double above = labelLeft ? 0 : labels.height;
+    const double gap = 3 * labels.gap + geo.lineUnit() + above;
+    const double high = room.height() - gap * double(styles.size() - 1) - above;
+    double scale =
+        std::max(0.0, std::min({1.0, (room.width() - lettering) / widest, high / natural}));
+    if (room.height() < labels.height || room.width() < widestLabel(labels)) scale = 0;
+    std::vector<CornerPlace> places;
+    double bottom = room.bottom();
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const QRectF r = cornerReach(shear, styles[i]);
+        const QPointF bend(room.right() - r.right() * width * scale,
+                           bottom - r.bottom() * height * scale);
+        places.push_back({bend, scale, labelLeft});
+        bottom -= r.height() * height * scale + gap;
+    }
+    return places;
+}
+
 } // namespace
 
-std::vector<CornerPlace> cornerRow(const Geometry& geo, Single shear,
-                                   const std::vector<Integer>& styles,
-                                   const CornerLabels& labels, const QRectF& room) {
-    std::vector<CornerPlace> above = rowOf(geo, shear, styles, labels, room, false);
-    std::vector<CornerPlace> beside = rowOf(geo, shear, styles, labels, room, true);
-    return beside.front().scale > above.front().scale ? beside : above;
+std::vector<std::vector<CornerPlace>> cornerLayouts(const Geometry& geo, Single shear,
+                                                    const std::vector<Integer>& styles,
+                                                    const CornerLabels& labels,
+                                                    const QRectF& room, bool columns) {
+    std::vector<std::vector<CornerPlace>> layouts;
+    for (const bool labelLeft : {false, true})
+        layouts.push_back(columns ? columnOf(geo, shear, styles, labels, room, labelLeft)
+                                  : rowOf(geo, shear, styles, labels, room, labelLeft));
+    return layouts;
 }
 
 CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions) {
@@ -226,6 +337,44 @@ CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions) {
     return labels;
 }
 
+namespace {
+
+// Where the height label of a corner symbol drawn alone starts, and its
+// baseline, for a label of this size: above the upright leg of a mirror or
+// the arrowhead of a glide along the vertical axis, or, where that would
+// reach past `right`, ending at the upright leg; left of the symbol
+// otherwise.
+QPointF naturalLabelOrigin(const Geometry& geo, Single shear, Integer style, QSizeF text,
+                           double right) {
+    const double s = double(shear) / 10, tw = text.width(), th = text.height();
+    const auto at = [&geo](double a, double b) { return QPointF(geo.xw(Single(a)), geo.yh(Single(b))); };
+    const auto above = [&](double a, double b, double upright) {
+        const QPointF centred = at(a + s, b) + QPointF(-tw / 2, 0);
+        return centred.x() + tw <= right ? centred : QPointF(at(upright + s, b).x() - tw, centred.y());
+    };
+    switch (style) {
+    case 0: return above(1.07, 0.945, 1.075);
+    case 1: return above(1.1, 0.98, 1.105);
+    case 2:
+    case 4: return at(1.04, 1.075) + QPointF(-tw, th / 5);
+    default: return at(1.07, 1.03) + QPointF(-tw, th / 5);
+    }
+}
+
+// The right end a label may reach: the surface's, less a tenth of a letter.
+double labelRight(const Geometry& geo, double fontSize) {
+    return double(geo.width) - std::max(double(geo.pf), fontSize / 10);
+}
+
+} // namespace
+
+QRectF cornerLabelBox(const Geometry& geo, Single shear, Integer style, QSizeF label,
+                      double fontSize) {
+    const QPointF origin =
+        naturalLabelOrigin(geo, shear, style, label, labelRight(geo, fontSize));
+    return QRectF(origin.x(), origin.y() - label.height(), label.width(), label.height());
+}
+
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place) {
     if (g.display().sym == 0) return;
     g.setDrawingColor(g.ink());
@@ -239,43 +388,9 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
         const QPointF p(geo.xw(Single(a)), geo.yh(Single(b)));
         return place ? place->bend + (p - bend) * place->scale : p;
     };
-    const auto line = [&g, &at](double a1, double b1, double a2, double b2) {
-        const QPointF p = at(a1, b1), q = at(a2, b2);
+    for (const QLineF& l : cornerLines(style, s)) {
+        const QPointF p = at(l.x1(), l.y1()), q = at(l.x2(), l.y2());
         g.drawLine(p.x(), p.y(), q.x(), q.y());
-    };
-    switch (style) {
-    case 0:
-        line(1.015, 1.04, 1.075, 1.04);
-        line(1.075, 1.04, 1.075 + s, 0.955);
-        break;
-    case 1:
-        line(1.045, 1.075, 1.105, 1.075);
-        line(1.105, 1.075, 1.105 + s, 0.99);
-        line(1.105 + s, 0.99, 1.095 + s, 1.01);
-        line(1.105 + s, 0.99, 1.115 + s, 1.01);
-        break;
-    case 2:
-        line(1.045, 1.075, 1.105, 1.075);
-        line(1.105, 1.075, 1.105 + s, 0.99);
-        line(1.045, 1.075, 1.065, 1.065);
-        line(1.045, 1.075, 1.065, 1.085);
-        break;
-    case 3:
-        line(1.045, 1.075, 1.105, 1.075);
-        line(1.105, 1.075, 1.105 + s, 0.99);
-        line(1.105, 1.075, 1.075, 1.03);
-        line(1.075, 1.03, 1.075, 1.05);
-        line(1.075, 1.03, 1.09, 1.03);
-        break;
-    default:
-        // The double glide e: the arrowheads of both glides on one corner.
-        line(1.045, 1.075, 1.105, 1.075);
-        line(1.105, 1.075, 1.105 + s, 0.99);
-        line(1.105 + s, 0.99, 1.095 + s, 1.01);
-        line(1.105 + s, 0.99, 1.115 + s, 1.01);
-        line(1.045, 1.075, 1.065, 1.065);
-        line(1.045, 1.075, 1.065, 1.085);
-        break;
     }
     const QString label = heightLabel(position);
     if (!label.isEmpty()) {
@@ -285,30 +400,19 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
             const QPointF p = at(a, b);
             g.drawText(label, p.x() + dx, p.y() + dy);
         };
-        // In a row the label stands where the row has left room for it:
-        // above its symbol's upright leg or left of its symbol, on its level.
+        // In a row or a column the label stands where it has left room for
+        // it: above its symbol, ending at its upright leg, or left of its
+        // symbol, on its level.
         const double upright = style == 0 ? 1.075 : 1.105, top = style == 0 ? 0.955 : 0.99;
         const double left = style == 0 ? 1.015 : 1.045, level = style == 0 ? 1.04 : 1.075;
         if (place && place->labelLeft) {
             text(left, level, -tw - labelGap(g), 0);
         } else if (place) {
-            text(upright + s, top, -tw / 2, -labelGap(g));
+            text(upright + s, top, -tw, -labelGap(g));
         } else {
-            switch (style) {
-            case 0:
-                text(1.07, 0.945, -tw / 2, 0);
-                break;
-            case 1:
-                text(1.1, 0.98, -tw / 2, 0);
-                break;
-            case 2:
-            case 4:
-                text(1.04, 1.075, -tw, th / 5);
-                break;
-            default:
-                text(1.07, 1.03, -tw, th / 5);
-                break;
-            }
+            const QPointF origin = naturalLabelOrigin(geo, g.diagram().shear(), style, {tw, th},
+                                                      labelRight(geo, g.fontSize()));
+            g.drawText(label, origin.x(), origin.y());
         }
     }
     g.setFontSize(g.fontSize() + 2);

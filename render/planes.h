@@ -38,6 +38,16 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place 
 // The rectangle a corner symbol's lines take where it is drawn alone.
 QRectF cornerBox(const Geometry& geometry, Single shear, Integer style);
 
+// Where a corner symbol's height label stands when the symbol is drawn
+// alone, for a label of this width and line height in this font size.
+QRectF cornerLabelBox(const Geometry& geometry, Single shear, Integer style, QSizeF label,
+                      double fontSize);
+
+// The least share of its size a corner symbol may be drawn at: half, and no
+// less than keeps its shortest line, the arrowhead's, one and a half pens
+// long, or its size alone where even that is too small.
+double cornerLeastScale(const Geometry& geometry, Single shear, Integer style);
+
 // The room the height labels of corner symbols take in a row: each one's
 // width with the gap to its symbol (0 where there is no label), and the
 // tallest with its gap; and that gap.
@@ -48,12 +58,14 @@ struct CornerLabels {
 };
 CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions);
 
-// The places of several corner symbols side by side in a row inside `room`,
-// each scaled down as far as it must to fit with its label, which stands
-// above it or on its left, whichever lets the symbols be larger. Glides
-// (styles 1 to 4) and mirrors are told apart, as their sizes differ.
-std::vector<CornerPlace> cornerRow(const Geometry& geometry, Single shear,
-                                   const std::vector<Integer>& styles, const CornerLabels& labels,
-                                   const QRectF& room);
+// The ways several corner symbols fit into `room`, each scaled down as far as
+// it must to fit with its label: side by side in a row, or one above the
+// other in a column, the labels above the symbols or on their left, the
+// first symbol nearest the bottom-right corner of the room. Glides (styles 1
+// to 4) and mirrors are told apart, as their sizes differ.
+std::vector<std::vector<CornerPlace>> cornerLayouts(const Geometry& geometry, Single shear,
+                                                    const std::vector<Integer>& styles,
+                                                    const CornerLabels& labels,
+                                                    const QRectF& room, bool columns);
 
 } // namespace Module1

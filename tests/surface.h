@@ -377,14 +377,24 @@ inline QSizeF measure(const QString& text, double fontSize,
 } // namespace surface
 
 // Where the height label of a corner symbol starts, and its baseline, for a
-// label of the given measured size, on a surface of this geometry.
+// label of the given measured size, on a surface of this geometry. Above the
+// mirror's leg or the vertical glide's arrowhead it is centred, or, where
+// that would take it within a tenth of its letters of the surface's right
+// edge, ends at the upright leg.
 inline QPointF cornerLabelOrigin(const Module1::Geometry& geo, Module1::Integer style,
                                  const QSizeF& text) {
+    const double right =
+        double(geo.width) - std::max(double(geo.pf), (surface::canvasFont - 2) / 10);
+    const auto above = [&](float centre, float upright, float baseline) {
+        const double x = geo.xw(centre) - text.width() / 2;
+        return QPointF(x + text.width() <= right ? x : geo.xw(upright) - text.width(),
+                       geo.yh(baseline));
+    };
     switch (style) {
     case 0:
-        return {geo.xw(1.07f) - text.width() / 2, geo.yh(0.945f)};
+        return above(1.07f, 1.075f, 0.945f);
     case 1:
-        return {geo.xw(1.1f) - text.width() / 2, geo.yh(0.98f)};
+        return above(1.1f, 1.105f, 0.98f);
     case 2:
         return {geo.xw(1.04f) - text.width(), geo.yh(1.075f) + text.height() / 5};
     default:

@@ -200,8 +200,9 @@ void TestRenderAxes::arrowHeightLabels_data() {
 }
 
 // The height label of an axis in the drawing appears at every arrow: for an
-// axis along the vertical just right of the stem next to the end nearest the
-// frame, for one along the horizontal centred above the arrow tip.
+// axis along the vertical just right of the stem, its letters level with
+// the stem's end nearest the frame; for one along the horizontal centred
+// above the arrow tip, clear of its barbs by an eighth of a letter.
 void TestRenderAxes::arrowHeightLabels() {
     QFETCH(bool, alongVertical);
     QFETCH(Integer, position);
@@ -219,15 +220,17 @@ void TestRenderAxes::arrowHeightLabels() {
     const QImage labelled = paint(scene, [&](Graphics& g) { arrows(g, height); });
     const QImage expected = paint(scene, [&](Graphics& g) {
         arrows(g, 0);
+        const QRectF ink = g.inkRect(label, 0, 0);
         for (double f : copies(position)) {
             if (alongVertical) {
                 const double t = scene.geometry.xw(float(f));
-                g.drawText(label, t + o, 270 + o + text.height() / 3);
+                g.drawText(label, t + o, 270 + o - ink.top());
                 g.drawText(label, t + o, 30 - o);
             } else {
                 const double w = scene.geometry.yh(float(f));
-                g.drawText(label, 360 + 4 * o - text.width() / 2, w - text.height() / 4);
-                g.drawText(label, 40 - 4 * o - text.width() / 2, w - text.height() / 4);
+                const double baseline = w - o - canvasFont / 8 - ink.bottom();
+                g.drawText(label, 360 + 4 * o - text.width() / 2, baseline);
+                g.drawText(label, 40 - 4 * o - text.width() / 2, baseline);
             }
         }
     });

@@ -407,8 +407,9 @@ void TestRenderPlanes::cornerHeightLabel_data() {
 }
 
 // The height label, in a font 2 smaller: centred above the leg of the mirror
-// corner and of the vertical glide arrow, ending at the foot's start for the
-// horizontal glide and at the diagonal arrow's head for the n glide.
+// corner and of the vertical glide arrow, or ending at that leg where a
+// centred label would reach the canvas's edge; ending at the foot's start
+// for the horizontal glide and at the diagonal arrow's head for the n glide.
 void TestRenderPlanes::cornerHeightLabel() {
     QFETCH(Integer, style);
     QFETCH(Integer, position);
