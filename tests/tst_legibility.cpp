@@ -1,13 +1,13 @@
-// Every diagram the Tables' window opens, with all its elements and the
-// positions shown, is legible in each projection, on the smallest, the
-// default and a full-screen window and in a saved picture: no label touches
-// another label, a line or an oval, none leaves its panel, and no symbol
-// beside the frame runs into another.
+// Every diagram of every type the Tables list is legible in each projection,
+// with only the elements entered and with every element of its group, with
+// the positions shown and hidden, on the canvases of the smallest, the
+// default and a full-screen window, all three projections shown or one
+// alone; and from a start on each Wyckoff position of a dozen types. The
+// rule is read from what the drawing noted and from the canvas's pixels.
+#include "diagramcases.h"
 #include "legibility.h"
-#include "model/diagramgroup.h"
-#include "model/spacegrouptype.h"
-#include "output/outputsize.h"
-#include "output/plotdrawing.h"
+#include "model/wyckoff.h"
+#include "pictureink.h"
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/key.h"
@@ -20,68 +20,50 @@
 
 using namespace Module1;
 using surface::Scene;
+using namespace diagramcases;
 
 namespace {
 
-struct Size {
-    const char* name;
-    int width, height;
-    bool saved;
-};
+const char* const projectionNames[] = {"ab", "bc", "ca"};
 
-// The canvases of the smallest window Preferences offers, of the default
-// window and of a 1920 × 1080 screen, all three projections shown; and the
-// picture saved from the default window at the saving factor 4.
-const Size sizes[] = {{"640x480", 320, 240, false},
-                      {"800x600", 400, 300, false},
-                      {"1920x1080", 960, 520, false},
-                      {"saved", 3200, 2400, true}};
-
-// Makes the scene's diagram the Tables' group entered as a student would.
-bool enterGroup(Scene& scene, int number) {
-    QStringList entries;
-    for (const std::string& entry : tablesEntries(number))
-        entries << QString::fromStdString(entry);
-    const auto d = surface::rebuilt(systemOfType(number), entries);
-    if (!d) return false;
-    scene.diagram = *d;
-    return true;
+// Every fault of one projection of a drawing on a canvas: in what it noted
+// and in its pixels.
+QStringList canvasFaults(const Drawing& drawing, const Geometry& geo, Integer projection) {
+    const Drawn d = onCanvas(drawing, geo, projection, true);
+    surface::keep(d.picture);
+    QStringList found = legibility::faults(d.marks, cellWidth(geo)) +
+                        pictureink::faults(d.picture, d.marks);
+    for (QString& f : found)
+        f.prepend(QStringLiteral("%1, %2: ").arg(QLatin1String(projectionNames[projection - 1]),
+                                               displayName(drawing.display)));
+    return found;
 }
 
-// The geometry a canvas or a saved picture of that size draws with under
-// these preferences.
-Geometry geometryOf(const Size& size, const Preferences& preferences) {
-    if (size.saved) return outputGeometry({size.width, size.height, 4}, preferences);
-    Geometry geo;
-    geo.width = size.width;
-    geo.height = size.height;
-    geo.xbord = Integer(0.1 * size.width);
-    geo.ybord = Integer(0.1 * size.height);
-    geo.pf = 1;
-    geo.thickness = preferences.linethickness;
-    return geo;
+// The faults of the three projections in both displays, with the positions
+// on and off.
+QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo) {
+    QStringList found;
+    for (const bool all : {false, true})
+        for (const bool positions : {false, true}) {
+            const Drawing drawing{diagram, displayOf(all, positions), {}};
+            for (Integer projection = 1; projection <= 3; ++projection)
+                found += canvasFaults(drawing, geo, projection);
+        }
+    return found;
 }
 
-// Draws one projection of the scene as the canvas or the saved picture does
-// and returns what the drawing noted.
-DrawnMarks drawn(const Scene& scene, Integer projection, bool saved) {
-    const Geometry& geo = scene.geometry;
-    QImage image(int(geo.width), int(geo.height), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    Graphics g(painter);
-    surface::show(g, scene);
-    if (saved) {
-        g.setFontSize(outputFontSize(geo, scene.preferences));
-        drawPlot(g, projection, stampText(QDateTime(QDate(2026, 12, 14), QTime(9, 30))));
-    } else {
-        clearwin(g);
-        display(g, projection);
-    }
-    painter.end();
-    surface::keep(image);
-    return g.marks();
+QString summary(const QStringList& all) {
+    for (const QString& f : all)
+        qInfo("%s", qPrintable(f));
+    return QStringLiteral("%1 faults, first: %2")
+        .arg(all.size())
+        .arg(all.mid(0, 4).join(QStringLiteral("; ")));
 }
+
+// The numbers of the types whose Wyckoff positions are each tried as the
+// start: monoclinic and orthorhombic, primitive and centred, with planes
+// parallel to every projection, centres and double glides.
+const int wyckoffTypes[] = {10, 12, 14, 15, 25, 30, 46, 47, 50, 62, 63, 64, 69, 74};
 
 } // namespace
 
@@ -90,11 +72,17 @@ class TestLegibility : public QObject {
   private slots:
     void everyGroupLegible_data();
     void everyGroupLegible();
+    void everySettingLegible_data();
+    void everySettingLegible();
+    void everyWyckoffStartLegible_data();
+    void everyWyckoffStartLegible();
     void keyWhole();
     void ruleCatches_data();
     void ruleCatches();
     void labelsMoveOffWhatTheyMeet();
     void coincidingAxesSideBySide();
+    void fullAndHalfArrowsKeepOneOrder_data();
+    void fullAndHalfArrowsKeepOneOrder();
     void cornerSymbolsInARow();
     void cornerSymbolAloneStaysPut();
 };
@@ -102,37 +90,92 @@ class TestLegibility : public QObject {
 void TestLegibility::everyGroupLegible_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("alone");
     for (const TablesType& type : tablesTypes()) {
-        if (!type.unbuildable.empty()) continue;
-        for (int s = 0; s < int(std::size(sizes)); ++s)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 at %3")
-                                         .arg(type.number)
-                                         .arg(QString::fromStdString(type.symbol),
-                                              QLatin1String(sizes[s].name))))
-                << type.number << s;
+        if (!type.unbuildable.empty() || !drawn(type.number)) continue;
+        for (int s = 0; s < int(std::size(windowSizes)); ++s)
+            for (const bool alone : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 at %3%4")
+                                             .arg(type.number)
+                                             .arg(QString::fromStdString(type.symbol),
+                                                  QLatin1String(windowSizes[s].name),
+                                                  alone ? QStringLiteral(", alone")
+                                                        : QString())))
+                    << type.number << s << alone;
     }
 }
 
 void TestLegibility::everyGroupLegible() {
     QFETCH(int, number);
     QFETCH(int, size);
-    Scene scene;
-    QVERIFY(enterGroup(scene, number));
-    scene.display.allsym = 1;
-    scene.display.eqpos = 1;
-    scene.preferences.istamp = true;
-    scene.geometry = geometryOf(sizes[size], scene.preferences);
-    QStringList all;
-    for (Integer projection = 1; projection <= 3; ++projection) {
-        const DrawnMarks marks = drawn(scene, projection, sizes[size].saved);
-        QVERIFY(marks.labels.size() > 4);
-        for (const QString& fault : legibility::faults(marks))
-            all << QStringLiteral("%1: %2").arg(QStringLiteral("ab,bc,ca").split(',')[int(projection - 1)], fault);
+    QFETCH(bool, alone);
+    const auto diagram = typeDiagram(number);
+    QVERIFY(diagram);
+    const QStringList all =
+        everyDisplayFaults(*diagram, canvas(windowSizes[size], alone, Preferences{}));
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
+}
+
+// The other settings the Tables' window offers (P2₁/n, Pbnm, …), on the
+// canvases of the default window.
+void TestLegibility::everySettingLegible_data() {
+    QTest::addColumn<int>("hall");
+    int n = 0;
+    for (const TablesSetting& setting : tablesSettings())
+        if (setting.unbuildable.empty() && drawn(n++))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(setting.number).arg(
+                QString::fromStdString(setting.symbol))))
+                << setting.hall;
+}
+
+void TestLegibility::everySettingLegible() {
+    QFETCH(int, hall);
+    const TablesSetting setting = [hall] {
+        for (const TablesSetting& s : tablesSettings())
+            if (s.hall == hall) return s;
+        return TablesSetting{};
+    }();
+    const auto diagram = Diagram::make(systemOfType(setting.number), {0.1f, 0.1f, 0.1f},
+                                       settingEntries(hall));
+    QVERIFY(diagram);
+    const QStringList all = everyDisplayFaults(*diagram, canvas(windowSizes[1], false, {}));
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
+}
+
+// The start on each Wyckoff position of a dozen types, its free coordinates
+// kept from the usual start, on the canvases of the smallest and the default
+// window.
+void TestLegibility::everyWyckoffStartLegible_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("position");
+    for (const int number : wyckoffTypes) {
+        if (!drawn(number)) continue;
+        const auto diagram = typeDiagram(number);
+        if (!diagram) continue;
+        const DiagramSites sites = diagramSites(*diagram);
+        for (std::size_t i = 0; i < sites.positions.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3")
+                                         .arg(number)
+                                         .arg(QString::fromStdString(sites.type.symbol),
+                                              QString::fromStdString(sites.positions[i].name()))))
+                << number << int(i);
     }
-    for (const QString& f : all) qInfo("%s", qPrintable(f));
-    QVERIFY2(all.isEmpty(), qPrintable(QStringLiteral("%1 faults, first: %2")
-                                           .arg(all.size())
-                                           .arg(all.mid(0, 6).join(QStringLiteral("; ")))));
+}
+
+void TestLegibility::everyWyckoffStartLegible() {
+    QFETCH(int, number);
+    QFETCH(int, position);
+    const auto general = typeDiagram(number);
+    QVERIFY(general);
+    const auto place =
+        diagramSites(*general).positions[std::size_t(position)].place({0.1, 0.1, 0.1});
+    const auto diagram =
+        typeDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
+    QVERIFY(diagram);
+    QStringList all;
+    for (const int size : {0, 1})
+        all += everyDisplayFaults(*diagram, canvas(windowSizes[size], false, {}));
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
 }
 
 // The key drawn on a picture taller than itself leaves the part below its own
@@ -151,7 +194,8 @@ void TestLegibility::keyWhole() {
     // Each symbol's labels keep the rule, as in the diagrams.
     QCOMPARE(marks.size(), std::size_t(18));
     for (const DrawnMarks& m : marks)
-        QVERIFY2(legibility::faults(m).isEmpty(), qPrintable(legibility::faults(m).join(';')));
+        QVERIFY2(legibility::faults(m, 0, false).isEmpty(),
+                 qPrintable(legibility::faults(m, 0, false).join(';')));
     const auto whiteRow = [&picture](int y) {
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) != qRgb(255, 255, 255)) return false;
@@ -180,6 +224,15 @@ void TestLegibility::ruleCatches_data() {
     QTest::newRow("a label off the panel") << "off" << "leaves the surface";
     QTest::newRow("an arrow on a corner symbol") << "symbols" << "meet";
     QTest::newRow("a corner symbol on a lens") << "lens" << "meets oval";
+    QTest::newRow("a label on the edge") << "edge" << "touches its edge";
+    QTest::newRow("a line a pixel from a label") << "near line" << "runs into";
+    QTest::newRow("a comma a pixel from a label") << "comma" << "comma";
+    QTest::newRow("a height nearer another arrow") << "nearer" << "stands nearer";
+    QTest::newRow("a height far from its arrow") << "far" << "more than a letter";
+    QTest::newRow("a height of an arrow off the panel") << "orphan" << "not on the surface";
+    QTest::newRow("the date above the frame's bottom") << "date" << "not below the frame";
+    QTest::newRow("an arrow cut by the edge") << "cut" << "cut by the edge";
+    QTest::newRow("a corner symbol shrunk") << "shrunk" << "of its size";
 }
 
 void TestLegibility::ruleCatches() {
@@ -187,24 +240,52 @@ void TestLegibility::ruleCatches() {
     QFETCH(QString, expected);
     DrawnMarks m;
     m.surface = QRectF(0, 0, 400, 300);
-    m.labels.push_back({QStringLiteral("1/4"), QRectF(100, 100, 16, 10), 14, {}, false});
+    m.labels.push_back({QStringLiteral("1/4"), QRectF(100, 100, 16, 10), 14, {}, false, 0, false, {}});
     m.strokes.push_back({QPointF(50, 50), QPointF(50, 250), 2, 1, MarkKind::planeLine});
     if (fault == QLatin1String("close"))
-        m.labels.push_back({QStringLiteral("1/4"), QRectF(117, 100, 16, 10), 14, {}, false});
+        m.labels.push_back({QStringLiteral("1/4"), QRectF(117, 100, 16, 10), 14, {}, false, 0, false, {}});
     if (fault == QLatin1String("line"))
         m.strokes.push_back({QPointF(90, 105), QPointF(200, 105), 2, 2, MarkKind::planeLine});
-    if (fault == QLatin1String("oval")) m.ovals.push_back({QRectF(110, 95, 24, 24), 1, 2});
+    if (fault == QLatin1String("oval")) m.ovals.push_back({QRectF(110, 95, 24, 24), 1, 2, MarkKind::other});
     if (fault == QLatin1String("off"))
-        m.labels.push_back({QStringLiteral("b"), QRectF(395, 10, 8, 10), 14, {}, false});
+        m.labels.push_back({QStringLiteral("b"), QRectF(395, 10, 8, 10), 14, {}, false, 0, false, {}});
     if (fault == QLatin1String("symbols")) {
         m.strokes.push_back({QPointF(370, 280), QPointF(390, 280), 2, 3, MarkKind::corner});
         m.strokes.push_back({QPointF(380, 270), QPointF(380, 290), 2, 4, MarkKind::arrow});
     }
     if (fault == QLatin1String("lens")) {
         m.strokes.push_back({QPointF(380, 260), QPointF(380, 290), 2, 3, MarkKind::corner});
-        m.ovals.push_back({QRectF(374, 240, 12, 24), 0, 4});
+        m.ovals.push_back({QRectF(374, 240, 12, 24), 0, 4, MarkKind::other});
     }
-    const QStringList found = legibility::faults(m);
+    if (fault == QLatin1String("edge"))
+        m.labels.push_back({QStringLiteral("b"), QRectF(392, 10, 8, 10), 14, {}, false, 0, false, {}});
+    if (fault == QLatin1String("near line"))
+        m.strokes.push_back({QPointF(90, 112), QPointF(200, 112), 2, 2, MarkKind::planeLine});
+    if (fault == QLatin1String("comma")) m.fixedInk.push_back(QRectF(117, 100, 4, 6));
+    // A height label of symbol 5, its arrow left of it.
+    const auto height = [&m](double ownX) {
+        m.labels.front().symbol = 5;
+        m.strokes.push_back({QPointF(ownX, 90), QPointF(ownX, 110), 2, 5, MarkKind::arrow});
+    };
+    if (fault == QLatin1String("nearer")) {
+        height(95);
+        m.strokes.push_back({QPointF(119, 90), QPointF(119, 110), 2, 6, MarkKind::arrow});
+    }
+    if (fault == QLatin1String("far")) height(70);
+    if (fault == QLatin1String("orphan")) height(-20);
+    if (fault == QLatin1String("date")) {
+        m.strokes.push_back({QPointF(40, 270), QPointF(360, 270), 1, 0, MarkKind::frame});
+        m.labels.push_back({QStringLiteral("1.1.26"), QRectF(180, 250, 40, 7), 7, {}, true, 0,
+                            true, {}});
+    }
+    if (fault == QLatin1String("cut"))
+        m.strokes.push_back({QPointF(395, 200), QPointF(405, 200), 2, 3, MarkKind::arrow});
+    if (fault == QLatin1String("shrunk")) {
+        m.strokes.push_back({QPointF(300, 280), QPointF(307, 280), 2, 7, MarkKind::corner});
+        m.strokes.push_back({QPointF(307, 280), QPointF(307, 270), 2, 7, MarkKind::corner});
+        m.strokes.push_back({QPointF(307, 270), QPointF(306, 272), 2, 7, MarkKind::corner});
+    }
+    const QStringList found = legibility::faults(m, fault == QLatin1String("shrunk") ? 320 : 0);
     if (expected.isEmpty())
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char(';'))));
     else
@@ -294,6 +375,84 @@ void TestLegibility::coincidingAxesSideBySide() {
                                 std::abs(l.ink.center().x() - beside) < 4 * o);
     QVERIFY(labelled);
     QVERIFY2(legibility::faults(m).isEmpty(), qPrintable(legibility::faults(m).join(';')));
+}
+
+namespace {
+
+// An arrow beside the frame as the drawing noted it: where its shaft
+// crosses the edge's direction, which edge it stands at, and whether its
+// tip has both barbs (a rotation axis) or one (a screw axis).
+struct Arrow {
+    double along;
+    int edge; // 0 top, 1 bottom, 2 left, 3 right
+    bool full;
+};
+
+std::vector<Arrow> arrowsOf(const DrawnMarks& m, const Geometry& geo) {
+    const double o = 0.2 * double(std::min(geo.xbord, geo.ybord));
+    std::vector<Arrow> arrows;
+    for (const DrawnStroke& shaft : m.strokes) {
+        const QPointF d = shaft.to - shaft.from;
+        if (shaft.kind != MarkKind::arrow || std::hypot(d.x(), d.y()) < 2.5 * o ||
+            !m.surface.contains(strokeBox(shaft)))
+            continue;
+        int barbs = 0;
+        for (const DrawnStroke& s : m.strokes)
+            barbs += s.symbol == shaft.symbol && s.from == shaft.from && s.to != shaft.to;
+        const bool upright = d.x() == 0;
+        const int edge = upright ? (shaft.from.y() < geo.yh(0) ? 0 : 1)
+                                 : (shaft.from.x() < geo.xw(0) ? 2 : 3);
+        arrows.push_back({upright ? shaft.from.x() : shaft.from.y(), edge, barbs == 2});
+    }
+    std::sort(arrows.begin(), arrows.end(),
+              [](const Arrow& a, const Arrow& b) { return a.along < b.along; });
+    return arrows;
+}
+
+} // namespace
+
+// Where a rotation axis and a screw axis project onto one line, the full and
+// the half arrow stand side by side in the same order at every copy along an
+// edge, and each height label stands by its own arrow (the rule).
+void TestLegibility::fullAndHalfArrowsKeepOneOrder_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("projection");
+    QTest::newRow("Fmm2 bc") << 42 << 2;
+    QTest::newRow("Fmm2 ca") << 42 << 3;
+    QTest::newRow("Cmce bc") << 64 << 2;
+    QTest::newRow("Fmmm ab") << 69 << 1;
+}
+
+void TestLegibility::fullAndHalfArrowsKeepOneOrder() {
+    QFETCH(int, number);
+    QFETCH(int, projection);
+    const auto diagram = typeDiagram(number);
+    QVERIFY(diagram);
+    const Geometry geo = canvas(windowSizes[1], false, {});
+    const Drawn d = onCanvas({*diagram, displayOf(true, false), {}}, geo, projection, true);
+    surface::keep(d.picture);
+    const std::vector<Arrow> arrows = arrowsOf(d.marks, geo);
+    const double o = 0.2 * double(std::min(geo.xbord, geo.ybord));
+    int pairs = 0;
+    for (int edge = 0; edge < 4; ++edge) {
+        std::vector<Arrow> along;
+        for (const Arrow& a : arrows)
+            if (a.edge == edge) along.push_back(a);
+        std::optional<bool> fullFirst;
+        for (std::size_t i = 1; i < along.size(); ++i) {
+            if (along[i].along - along[i - 1].along > 3.5 * o || along[i].full == along[i - 1].full)
+                continue;
+            ++pairs;
+            if (!fullFirst) fullFirst = along[i - 1].full;
+            QVERIFY2(along[i - 1].full == *fullFirst,
+                     qPrintable(QStringLiteral("edge %1: the order turns at %2")
+                                    .arg(edge)
+                                    .arg(along[i].along)));
+        }
+    }
+    QVERIFY(pairs >= 2);
+    const QStringList found = legibility::faults(d.marks, cellWidth(geo));
+    QVERIFY2(found.isEmpty(), qPrintable(summary(found)));
 }
 
 // A mirror normal to c at 0 and a glide normal to c at 1/4, seen in ab: two

@@ -1,0 +1,163 @@
+#pragma once
+
+// The diagrams the legibility tests draw, and how: each monoclinic and
+// orthorhombic type entered as the Tables give it, from a starting point,
+// under the Display switches, drawn on a canvas of a window size that
+// Preferences offers or in a saved picture, with what the drawing noted.
+
+#include "model/crystalsystem.h"
+#include "model/diagram.h"
+#include "model/spacegrouptype.h"
+#include "output/outputsize.h"
+#include "output/plotdrawing.h"
+#include "render/display.h"
+#include "render/frame.h"
+#include "render/graphics.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <optional>
+
+namespace diagramcases {
+
+using namespace Module1;
+
+// A sanitized build runs every test many times slower: it draws a sample.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool sampled = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool sampled = true;
+#else
+inline constexpr bool sampled = false;
+#endif
+#else
+inline constexpr bool sampled = false;
+#endif
+
+// Whether the type with this number is drawn: all of them, or every fifth
+// in a sanitized build.
+inline bool drawn(int number) {
+    return !sampled || number % 5 == 0;
+}
+
+struct WindowSize {
+    const char* name;
+    int width, height;
+};
+
+// The smallest window Preferences offers, the default one and a full screen.
+inline const WindowSize windowSizes[] = {
+    {"640x480", 640, 480}, {"800x600", 800, 600}, {"1920x1080", 1920, 1080}};
+
+// A projection's canvas in a window of this size: a quarter of it when all
+// three projections are shown, the whole of it when one is shown alone.
+inline Geometry canvas(const WindowSize& window, bool alone, const Preferences& preferences) {
+    Geometry geo;
+    geo.width = alone ? window.width : Integer(window.width / 2.0);
+    geo.height = alone ? window.height : Integer(window.height / 2.0);
+    geo.xbord = margin(geo.width);
+    geo.ybord = margin(geo.height);
+    geo.pf = 1;
+    geo.thickness = preferences.linethickness;
+    return geo;
+}
+
+// The type's diagram, entered as the Tables give it, from `start`.
+inline std::optional<Diagram> typeDiagram(int number, std::array<Single, 3> start = {0.1f, 0.1f,
+                                                                                       0.1f}) {
+    return Diagram::make(systemOfType(number), start, tablesEntries(number));
+}
+
+// The display a student starts from, with only the elements entered, or
+// every element of the group; the positions shown or not.
+inline DisplayOptions displayOf(bool allElements, bool positions) {
+    return {.sym = 1, .eqpos = positions ? 1 : 0, .allsym = allElements ? 1 : 0};
+}
+
+inline QString displayName(const DisplayOptions& display) {
+    return QStringLiteral("%1, positions %2")
+        .arg(display.allsym ? QStringLiteral("all elements") : QStringLiteral("entered"),
+             display.eqpos ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+// What a drawing noted, and its pixels when they were kept.
+struct Drawn {
+    DrawnMarks marks;
+    QImage picture;
+};
+
+// A white surface of the geometry's size to draw on, or, when its pixels are
+// not wanted, one pixel that takes every stroke and keeps none of it.
+inline QImage surfaceFor(const Geometry& geo, bool keepPixels) {
+    QImage image(keepPixels ? int(geo.width) : 1, keepPixels ? int(geo.height) : 1,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// One projection as the main window paints it on a canvas.
+inline Drawn onCanvas(const Drawing& drawing, const Geometry& geo, Integer projection,
+                      bool keepPixels) {
+    Drawn result{{}, surfaceFor(geo, keepPixels)};
+    QPainter painter(&result.picture);
+    Graphics g(painter);
+    g.setDrawing(drawing);
+    g.setGeometry(geo);
+    clearwin(g);
+    display(g, projection);
+    painter.end();
+    result.marks = g.marks();
+    return result;
+}
+
+// One projection as a saved picture of this size is painted.
+inline Drawn inPicture(const Drawing& drawing, const OutputSize& size, Integer projection,
+                       const QString& stamp, bool keepPixels) {
+    const Geometry geo = outputGeometry(size, drawing.preferences);
+    Drawn result{{}, surfaceFor(geo, keepPixels)};
+    QPainter painter(&result.picture);
+    Graphics g(painter);
+    g.setDrawing(drawing);
+    g.setGeometry(geo);
+    g.setFontSize(outputFontSize(geo, drawing.preferences));
+    drawPlot(g, projection, stamp);
+    painter.end();
+    result.marks = g.marks();
+    return result;
+}
+
+inline double cellWidth(const Geometry& geo) {
+    return double(geo.xw(1)) - double(geo.xw(0));
+}
+
+// The widest stamp of this year in the stamp's font: the longest month and
+// day names and the widest digits the locale writes, at every hour.
+inline QString widestStamp(int year) {
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(64);
+    const QFontMetricsF metrics(font);
+    QString widest;
+    double width = 0;
+    const auto consider = [&](const QDateTime& moment) {
+        const QString text = stampText(moment);
+        const double w = metrics.horizontalAdvance(text);
+        if (w > width) width = w, widest = text;
+    };
+    QDate widestDay(year, 1, 1);
+    for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1)) {
+        const double before = width;
+        consider(QDateTime(day, QTime(20, 58)));
+        if (width > before) widestDay = day;
+    }
+    for (int hour = 0; hour < 24; ++hour)
+        for (const int minute : {0, 8, 48, 58})
+            consider(QDateTime(widestDay, QTime(hour, minute, 58)));
+    return widest;
+}
+
+} // namespace diagramcases
