@@ -42,7 +42,12 @@ class Reader {
     bool escape(QString& out);
     bool number(QJsonValue& out);
     bool word(QJsonValue& out);
-    bool endedEarly() { return atEnd() && fail(QStringLiteral("it ends before the diagram does")); }
+    // Whether the text has ended, which is then the fault.
+    bool endedEarly() {
+        if (!atEnd()) return false;
+        fail(QStringLiteral("it ends before the diagram does"));
+        return true;
+    }
 };
 
 void Reader::skipBlanks() {
@@ -284,7 +289,8 @@ bool Reader::word(QJsonValue& out) {
         const QByteArray w(text);
         if (s.size() - at < w.size() && w.startsWith(s.mid(at))) {
             at = s.size();
-            return endedEarly();
+            endedEarly();
+            return false;
         }
         if (s.mid(at, w.size()) != w) continue;
         at += w.size();
