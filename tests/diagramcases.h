@@ -8,6 +8,7 @@
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
 #include "model/spacegrouptype.h"
+#include "model/wyckoff.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/display.h"
@@ -19,6 +20,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+#include <QTest>
 
 #include <optional>
 
@@ -68,8 +71,8 @@ inline Geometry canvas(const WindowSize& window, bool alone, const Preferences& 
 }
 
 // The type's diagram, entered as the Tables give it, from `start`.
-inline std::optional<Diagram> typeDiagram(int number, std::array<Single, 3> start = {0.1f, 0.1f,
-                                                                                       0.1f}) {
+inline std::optional<Diagram> typeDiagram(int number,
+                                          std::array<Single, 3> start = {0.1f, 0.1f, 0.1f}) {
     return Diagram::make(systemOfType(number), start, tablesEntries(number));
 }
 
@@ -158,6 +161,48 @@ inline QString widestStamp(int year) {
         for (const int minute : {0, 8, 48, 58})
             consider(QDateTime(widestDay, QTime(hour, minute, 58)));
     return widest;
+}
+
+// The numbers of the types whose Wyckoff positions are each tried as the
+// start: monoclinic and orthorhombic, primitive and centred, with planes
+// parallel to every projection, centres and double glides.
+inline constexpr int wyckoffTypes[] = {10, 12, 14, 15, 25, 30, 46, 47, 50, 62, 63, 64, 69, 74};
+
+// A test's rows, one for each Wyckoff position of those types that are drawn.
+inline void wyckoffStartRows() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("position");
+    for (const int number : wyckoffTypes) {
+        if (!drawn(number)) continue;
+        const auto diagram = typeDiagram(number);
+        if (!diagram) continue;
+        const DiagramSites sites = diagramSites(*diagram);
+        for (std::size_t i = 0; i < sites.positions.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3")
+                                         .arg(number)
+                                         .arg(QString::fromStdString(sites.type.symbol),
+                                              QString::fromStdString(sites.positions[i].name()))))
+                << number << int(i);
+    }
+}
+
+// The type's diagram with the start on one of its Wyckoff positions, its
+// free coordinates kept from the usual start.
+inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
+    const auto general = typeDiagram(number);
+    if (!general) return std::nullopt;
+    const auto place =
+        diagramSites(*general).positions[std::size_t(position)].place({0.1, 0.1, 0.1});
+    return typeDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
+}
+
+// The faults found, for a test's message; each is also logged.
+inline QString summary(const QStringList& all) {
+    for (const QString& f : all)
+        qInfo("%s", qPrintable(f));
+    return QStringLiteral("%1 faults, first: %2")
+        .arg(all.size())
+        .arg(all.mid(0, 4).join(QStringLiteral("; ")));
 }
 
 } // namespace diagramcases

@@ -31,11 +31,12 @@ const char* const projectionNames[] = {"ab", "bc", "ca"};
 QStringList canvasFaults(const Drawing& drawing, const Geometry& geo, Integer projection) {
     const Drawn d = onCanvas(drawing, geo, projection, true);
     surface::keep(d.picture);
-    QStringList found = legibility::faults(d.marks, cellWidth(geo)) +
-                        pictureink::faults(d.picture, d.marks);
+    QStringList found =
+        legibility::faults(d.marks, cellWidth(geo)) + pictureink::faults(d.picture, d.marks);
     for (QString& f : found)
-        f.prepend(QStringLiteral("%1, %2: ").arg(QLatin1String(projectionNames[projection - 1]),
-                                               displayName(drawing.display)));
+        f.prepend(
+            QStringLiteral("%1, %2: ")
+                .arg(QLatin1String(projectionNames[projection - 1]), displayName(drawing.display)));
     return found;
 }
 
@@ -51,19 +52,6 @@ QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo) {
         }
     return found;
 }
-
-QString summary(const QStringList& all) {
-    for (const QString& f : all)
-        qInfo("%s", qPrintable(f));
-    return QStringLiteral("%1 faults, first: %2")
-        .arg(all.size())
-        .arg(all.mid(0, 4).join(QStringLiteral("; ")));
-}
-
-// The numbers of the types whose Wyckoff positions are each tried as the
-// start: monoclinic and orthorhombic, primitive and centred, with planes
-// parallel to every projection, centres and double glides.
-const int wyckoffTypes[] = {10, 12, 14, 15, 25, 30, 46, 47, 50, 62, 63, 64, 69, 74};
 
 } // namespace
 
@@ -99,8 +87,7 @@ void TestLegibility::everyGroupLegible_data() {
                                              .arg(type.number)
                                              .arg(QString::fromStdString(type.symbol),
                                                   QLatin1String(windowSizes[s].name),
-                                                  alone ? QStringLiteral(", alone")
-                                                        : QString())))
+                                                  alone ? QStringLiteral(", alone") : QString())))
                     << type.number << s << alone;
     }
 }
@@ -123,8 +110,9 @@ void TestLegibility::everySettingLegible_data() {
     int n = 0;
     for (const TablesSetting& setting : tablesSettings())
         if (setting.unbuildable.empty() && drawn(n++))
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(setting.number).arg(
-                QString::fromStdString(setting.symbol))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2")
+                                         .arg(setting.number)
+                                         .arg(QString::fromStdString(setting.symbol))))
                 << setting.hall;
 }
 
@@ -135,8 +123,8 @@ void TestLegibility::everySettingLegible() {
             if (s.hall == hall) return s;
         return TablesSetting{};
     }();
-    const auto diagram = Diagram::make(systemOfType(setting.number), {0.1f, 0.1f, 0.1f},
-                                       settingEntries(hall));
+    const auto diagram =
+        Diagram::make(systemOfType(setting.number), {0.1f, 0.1f, 0.1f}, settingEntries(hall));
     QVERIFY(diagram);
     const QStringList all = everyDisplayFaults(*diagram, canvas(windowSizes[1], false, {}));
     QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
@@ -146,31 +134,13 @@ void TestLegibility::everySettingLegible() {
 // kept from the usual start, on the canvases of the smallest and the default
 // window.
 void TestLegibility::everyWyckoffStartLegible_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("position");
-    for (const int number : wyckoffTypes) {
-        if (!drawn(number)) continue;
-        const auto diagram = typeDiagram(number);
-        if (!diagram) continue;
-        const DiagramSites sites = diagramSites(*diagram);
-        for (std::size_t i = 0; i < sites.positions.size(); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3")
-                                         .arg(number)
-                                         .arg(QString::fromStdString(sites.type.symbol),
-                                              QString::fromStdString(sites.positions[i].name()))))
-                << number << int(i);
-    }
+    wyckoffStartRows();
 }
 
 void TestLegibility::everyWyckoffStartLegible() {
     QFETCH(int, number);
     QFETCH(int, position);
-    const auto general = typeDiagram(number);
-    QVERIFY(general);
-    const auto place =
-        diagramSites(*general).positions[std::size_t(position)].place({0.1, 0.1, 0.1});
-    const auto diagram =
-        typeDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
+    const auto diagram = wyckoffStartDiagram(number, position);
     QVERIFY(diagram);
     QStringList all;
     for (const int size : {0, 1})
@@ -217,22 +187,38 @@ void TestLegibility::keyWhole() {
 void TestLegibility::ruleCatches_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("clean") << "clean" << "";
-    QTest::newRow("labels a pixel apart") << "close" << "apart";
-    QTest::newRow("a line through a label") << "line" << "runs into";
-    QTest::newRow("a circle over a label") << "oval" << "oval";
-    QTest::newRow("a label off the panel") << "off" << "leaves the surface";
-    QTest::newRow("an arrow on a corner symbol") << "symbols" << "meet";
-    QTest::newRow("a corner symbol on a lens") << "lens" << "meets oval";
-    QTest::newRow("a label on the edge") << "edge" << "touches its edge";
-    QTest::newRow("a line a pixel from a label") << "near line" << "runs into";
-    QTest::newRow("a comma a pixel from a label") << "comma" << "comma";
-    QTest::newRow("a height nearer another arrow") << "nearer" << "stands nearer";
-    QTest::newRow("a height far from its arrow") << "far" << "more than a letter";
-    QTest::newRow("a height of an arrow off the panel") << "orphan" << "not on the surface";
-    QTest::newRow("the date above the frame's bottom") << "date" << "not below the frame";
-    QTest::newRow("an arrow cut by the edge") << "cut" << "cut by the edge";
-    QTest::newRow("a corner symbol shrunk") << "shrunk" << "of its size";
+    QTest::newRow("clean") << "clean"
+                           << "";
+    QTest::newRow("labels a pixel apart") << "close"
+                                          << "apart";
+    QTest::newRow("a line through a label") << "line"
+                                            << "runs into";
+    QTest::newRow("a circle over a label") << "oval"
+                                           << "oval";
+    QTest::newRow("a label off the panel") << "off"
+                                           << "leaves the surface";
+    QTest::newRow("an arrow on a corner symbol") << "symbols"
+                                                 << "meet";
+    QTest::newRow("a corner symbol on a lens") << "lens"
+                                               << "meets oval";
+    QTest::newRow("a label on the edge") << "edge"
+                                         << "touches its edge";
+    QTest::newRow("a line a pixel from a label") << "near line"
+                                                 << "runs into";
+    QTest::newRow("a comma a pixel from a label") << "comma"
+                                                  << "comma";
+    QTest::newRow("a height nearer another arrow") << "nearer"
+                                                   << "stands nearer";
+    QTest::newRow("a height far from its arrow") << "far"
+                                                 << "more than a letter";
+    QTest::newRow("a height of an arrow off the panel") << "orphan"
+                                                        << "not on the surface";
+    QTest::newRow("the date above the frame's bottom") << "date"
+                                                       << "not below the frame";
+    QTest::newRow("an arrow cut by the edge") << "cut"
+                                              << "cut by the edge";
+    QTest::newRow("a corner symbol shrunk") << "shrunk"
+                                            << "of its size";
 }
 
 void TestLegibility::ruleCatches() {
@@ -240,15 +226,19 @@ void TestLegibility::ruleCatches() {
     QFETCH(QString, expected);
     DrawnMarks m;
     m.surface = QRectF(0, 0, 400, 300);
-    m.labels.push_back({QStringLiteral("1/4"), QRectF(100, 100, 16, 10), 14, {}, false, 0, false, {}});
+    m.labels.push_back(
+        {QStringLiteral("1/4"), QRectF(100, 100, 16, 10), 14, {}, false, 0, false, {}});
     m.strokes.push_back({QPointF(50, 50), QPointF(50, 250), 2, 1, MarkKind::planeLine});
     if (fault == QLatin1String("close"))
-        m.labels.push_back({QStringLiteral("1/4"), QRectF(117, 100, 16, 10), 14, {}, false, 0, false, {}});
+        m.labels.push_back(
+            {QStringLiteral("1/4"), QRectF(117, 100, 16, 10), 14, {}, false, 0, false, {}});
     if (fault == QLatin1String("line"))
         m.strokes.push_back({QPointF(90, 105), QPointF(200, 105), 2, 2, MarkKind::planeLine});
-    if (fault == QLatin1String("oval")) m.ovals.push_back({QRectF(110, 95, 24, 24), 1, 2, MarkKind::other});
+    if (fault == QLatin1String("oval"))
+        m.ovals.push_back({QRectF(110, 95, 24, 24), 1, 2, MarkKind::other});
     if (fault == QLatin1String("off"))
-        m.labels.push_back({QStringLiteral("b"), QRectF(395, 10, 8, 10), 14, {}, false, 0, false, {}});
+        m.labels.push_back(
+            {QStringLiteral("b"), QRectF(395, 10, 8, 10), 14, {}, false, 0, false, {}});
     if (fault == QLatin1String("symbols")) {
         m.strokes.push_back({QPointF(370, 280), QPointF(390, 280), 2, 3, MarkKind::corner});
         m.strokes.push_back({QPointF(380, 270), QPointF(380, 290), 2, 4, MarkKind::arrow});
@@ -258,7 +248,8 @@ void TestLegibility::ruleCatches() {
         m.ovals.push_back({QRectF(374, 240, 12, 24), 0, 4, MarkKind::other});
     }
     if (fault == QLatin1String("edge"))
-        m.labels.push_back({QStringLiteral("b"), QRectF(392, 10, 8, 10), 14, {}, false, 0, false, {}});
+        m.labels.push_back(
+            {QStringLiteral("b"), QRectF(392, 10, 8, 10), 14, {}, false, 0, false, {}});
     if (fault == QLatin1String("near line"))
         m.strokes.push_back({QPointF(90, 112), QPointF(200, 112), 2, 2, MarkKind::planeLine});
     if (fault == QLatin1String("comma")) m.fixedInk.push_back(QRectF(117, 100, 4, 6));
@@ -275,8 +266,8 @@ void TestLegibility::ruleCatches() {
     if (fault == QLatin1String("orphan")) height(-20);
     if (fault == QLatin1String("date")) {
         m.strokes.push_back({QPointF(40, 270), QPointF(360, 270), 1, 0, MarkKind::frame});
-        m.labels.push_back({QStringLiteral("1.1.26"), QRectF(180, 250, 40, 7), 7, {}, true, 0,
-                            true, {}});
+        m.labels.push_back(
+            {QStringLiteral("1.1.26"), QRectF(180, 250, 40, 7), 7, {}, true, 0, true, {}});
     }
     if (fault == QLatin1String("cut"))
         m.strokes.push_back({QPointF(395, 200), QPointF(405, 200), 2, 3, MarkKind::arrow});
@@ -400,8 +391,8 @@ std::vector<Arrow> arrowsOf(const DrawnMarks& m, const Geometry& geo) {
         for (const DrawnStroke& s : m.strokes)
             barbs += s.symbol == shaft.symbol && s.from == shaft.from && s.to != shaft.to;
         const bool upright = d.x() == 0;
-        const int edge = upright ? (shaft.from.y() < geo.yh(0) ? 0 : 1)
-                                 : (shaft.from.x() < geo.xw(0) ? 2 : 3);
+        const int edge =
+            upright ? (shaft.from.y() < geo.yh(0) ? 0 : 1) : (shaft.from.x() < geo.xw(0) ? 2 : 3);
         arrows.push_back({upright ? shaft.from.x() : shaft.from.y(), edge, barbs == 2});
     }
     std::sort(arrows.begin(), arrows.end(),

@@ -85,7 +85,7 @@ QStringList svgFaults(const Drawing& drawing, const OutputSize& size, Integer pr
             found << QStringLiteral("the file holds \"%1\" %2, which the drawing did not place")
                          .arg(file.texts[i].text, legibility::where(file.texts[i].ink));
     return found + legibility::faults(m).replaceInStrings(QRegularExpression(QStringLiteral("^")),
-                                                           QStringLiteral("in the file: "));
+                                                          QStringLiteral("in the file: "));
 }
 
 // The faults of one projection saved at this size: in what the drawing
@@ -107,20 +107,11 @@ QStringList savedFaults(const Drawing& drawing, const OutputSize& size, Integer 
         found += pictureink::faults(png, d.marks);
     }
     for (QString& f : found)
-        f.prepend(QStringLiteral("%1, %2: ").arg(QLatin1String(projectionNames[projection - 1]),
-                                               displayName(drawing.display)));
+        f.prepend(
+            QStringLiteral("%1, %2: ")
+                .arg(QLatin1String(projectionNames[projection - 1]), displayName(drawing.display)));
     return found;
 }
-
-QString summary(const QStringList& all) {
-    for (const QString& f : all)
-        qInfo("%s", qPrintable(f));
-    return QStringLiteral("%1 faults, first: %2")
-        .arg(all.size())
-        .arg(all.mid(0, 4).join(QStringLiteral("; ")));
-}
-
-const int wyckoffTypes[] = {10, 12, 14, 15, 25, 30, 46, 47, 50, 62, 63, 64, 69, 74};
 
 } // namespace
 
@@ -143,10 +134,10 @@ void TestSavedLegibility::everyGroupSavedLegible_data() {
     for (const TablesType& type : tablesTypes()) {
         if (!type.unbuildable.empty() || !drawn(type.number)) continue;
         for (int s = 0; s < int(std::size(windowSizes)); ++s)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 from %3")
-                                         .arg(type.number)
-                                         .arg(QString::fromStdString(type.symbol),
-                                              QLatin1String(windowSizes[s].name))))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2 from %3")
+                    .arg(type.number)
+                    .arg(QString::fromStdString(type.symbol), QLatin1String(windowSizes[s].name))))
                 << type.number << s;
     }
 }
@@ -169,20 +160,7 @@ void TestSavedLegibility::everyGroupSavedLegible() {
 }
 
 void TestSavedLegibility::everyWyckoffStartSavedLegible_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("position");
-    for (const int number : wyckoffTypes) {
-        if (!drawn(number)) continue;
-        const auto diagram = typeDiagram(number);
-        if (!diagram) continue;
-        const DiagramSites sites = diagramSites(*diagram);
-        for (std::size_t i = 0; i < sites.positions.size(); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 on %3")
-                                         .arg(number)
-                                         .arg(QString::fromStdString(sites.type.symbol),
-                                              QString::fromStdString(sites.positions[i].name()))))
-                << number << int(i);
-    }
+    wyckoffStartRows();
 }
 
 // From the default window, with the positions shown; the PNG pixels of the
@@ -190,12 +168,7 @@ void TestSavedLegibility::everyWyckoffStartSavedLegible_data() {
 void TestSavedLegibility::everyWyckoffStartSavedLegible() {
     QFETCH(int, number);
     QFETCH(int, position);
-    const auto general = typeDiagram(number);
-    QVERIFY(general);
-    const auto place =
-        diagramSites(*general).positions[std::size_t(position)].place({0.1, 0.1, 0.1});
-    const auto diagram =
-        typeDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
+    const auto diagram = wyckoffStartDiagram(number, position);
     QVERIFY(diagram);
     const OutputSize picture = pictureSize(800, 600, 4);
     QStringList all;
@@ -242,8 +215,8 @@ void TestSavedLegibility::widestStampIsWidest() {
     const double most = metrics.horizontalAdvance(widest());
     QVERIFY(most >= metrics.horizontalAdvance(today()));
     for (int month = 1; month <= 12; ++month)
-        QVERIFY(most >= metrics.horizontalAdvance(stampText(
-                            QDateTime(QDate(QDate::currentDate().year(), month, 1), QTime(12, 0)))));
+        QVERIFY(most >= metrics.horizontalAdvance(stampText(QDateTime(
+                            QDate(QDate::currentDate().year(), month, 1), QTime(12, 0)))));
 }
 
 QTEST_MAIN(TestSavedLegibility)
