@@ -8,7 +8,7 @@
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "windows/canvas.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/window1.h"
 
 #include <QPainter>

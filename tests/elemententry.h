@@ -3,7 +3,7 @@
 // Enters elements the way a student does: the Symmetry menu item, then each
 // dialog's radio button and OK.
 
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"

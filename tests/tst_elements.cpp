@@ -2,7 +2,7 @@
 #include "elemententry.h"
 #include "generalposition.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/window1.h"
 
 #include <QGroupBox>

@@ -10,10 +10,11 @@
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
-#include "windows/exercise.h"
-#include "windows/tablesgroup.h"
+#include "session/exercisepanel.h"
+#include "session/session.h"
+#include "session/session.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -314,9 +315,9 @@ void TestExercise::panelLines() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, lines);
     Window1::instance().document().startOver();
-    QVERIFY(Exercise::start(target));
+    QVERIFY(Window1::instance().session().startExercise(target));
     build(entries, target <= 15);
-    const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
+    const QStringList panelLines = exercisePanelText(Window1::instance().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
 }
 
@@ -397,12 +398,12 @@ void TestExercise::excess() {
     QFETCH(QStringList, lines);
     QFETCH(QString, hint);
     Window1::instance().document().startOver();
-    QVERIFY(Exercise::start(target));
+    QVERIFY(Window1::instance().session().startExercise(target));
     build(entries, target <= 15);
     if (removed > 0) QCOMPARE(Window1::instance().document().remove(removed), Fit::ok);
-    const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
+    const QStringList panelLines = exercisePanelText(Window1::instance().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
-    QCOMPARE(Exercise::hintText(), hint);
+    QCOMPARE(exerciseHintText(Window1::instance().session()), hint);
 }
 
 void TestExercise::hintsTakeTheDiagramCloser_data() {
@@ -449,26 +450,26 @@ void TestExercise::levels() {
 // ends there, and neither marks nor "Done" follow, whatever the diagram holds.
 void TestExercise::openingFromTheTablesEndsTheExercise() {
     Window1::instance().document().startOver();
-    QVERIFY(Exercise::start(14));
+    QVERIFY(Window1::instance().session().startExercise(14));
     enterElement("i0000");
     // Declining to erase opens nothing and ends nothing.
     {
         Answer cancel("Cancel");
-        QVERIFY(!TablesGroup::open(14));
+        QVERIFY(!Window1::instance().session().openFromTables(14));
     }
-    QVERIFY(!Exercise::over());
+    QVERIFY(!Window1::instance().session().exerciseOver());
     // The target itself, opened from the Tables, is no answer to it.
     {
         Answer erase("Erase");
-        QVERIFY(TablesGroup::open(14));
+        QVERIFY(Window1::instance().session().openFromTables(14));
     }
     QCOMPARE(shown().nc, Integer(tablesEntries(14).size()));
     const QString ended =
         QStringLiteral("The exercise ended: the diagram was opened from the Tables");
     QCOMPARE(panel(), ended);
-    QVERIFY(Exercise::over());
+    QVERIFY(Window1::instance().session().exerciseOver());
     QVERIFY(!named("ExerciseHint")->isEnabled());
-    QCOMPARE(Exercise::hintText(), QString());
+    QCOMPARE(exerciseHintText(Window1::instance().session()), QString());
     enterElement("m20");
     QCOMPARE(panel(), ended);
     // Only an exercise in progress ends this way: one already over stays as it ended.
@@ -476,7 +477,7 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
         Answer erase("Erase");
         triggerItem("FileNew");
     }
-    QVERIFY(TablesGroup::open(62));
+    QVERIFY(Window1::instance().session().openFromTables(62));
     QCOMPARE(panel(),
              QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
 }
@@ -584,7 +585,7 @@ void TestExercise::placementFollowsTheDiagram() {
     const ExerciseState before = Window1::instance().document().exercise();
     {
         Answer cancel("Cancel");
-        QVERIFY(!Exercise::startPlacement(task));
+        QVERIFY(!Window1::instance().session().startPlacement(task));
     }
     QCOMPARE(shown().entries(), std::vector<std::string>{"m10"});
     QVERIFY(Window1::instance().document().exercise() == before);
@@ -592,7 +593,7 @@ void TestExercise::placementFollowsTheDiagram() {
     moveStart({0, 0, 0.5});
     {
         Answer erase("Erase");
-        QVERIFY(Exercise::startPlacement(task));
+        QVERIFY(Window1::instance().session().startPlacement(task));
     }
     const QString heading =
         QStringLiteral("Place the starting point on position 4c of Pnma (No. 62)\n");
@@ -613,10 +614,10 @@ void TestExercise::placementFollowsTheDiagram() {
 
     {
         Answer erase("Erase");
-        QVERIFY(TablesGroup::open(14));
+        QVERIFY(Window1::instance().session().openFromTables(14));
     }
     QCOMPARE(panel(), QStringLiteral("The exercise ended: the diagram was opened from the Tables"));
-    QCOMPARE(Exercise::hintText(), QString());
+    QCOMPARE(exerciseHintText(Window1::instance().session()), QString());
 }
 
 // The Pnma that became Cmce, mended through the space-group window: the
@@ -659,11 +660,11 @@ void TestExercise::removingWhatIsTooMuch() {
 // A placement exercise leaves the start on a special position; the build
 // exercise chosen after it starts from the program's own starting point.
 void TestExercise::buildExerciseStartsAtTheDefaultStart() {
-    QVERIFY(Exercise::startPlacement(PlacementTask{62, 'a', true}));
+    QVERIFY(Window1::instance().session().startPlacement(PlacementTask{62, 'a', true}));
     moveStart({0, 0, 0});
     QVERIFY2(panel().contains(QStringLiteral("Done")), qPrintable(panel()));
     chooseExercise(QStringLiteral("62  Pnma"));
-    QCOMPARE(Exercise::target(), 62);
+    QCOMPARE(Window1::instance().session().exerciseTarget(), 62);
     QCOMPARE(shown().nc, 0);
     QCOMPARE(shown().start(), Diagram{}.start());
 }
@@ -715,7 +716,7 @@ void TestExercise::saveAsExerciseProposesTheDiagramsType() {
 // opens as that task.
 void TestExercise::savedPlacementTaskOpensAsThatTask() {
     const PlacementTask task{62, 'c', false};
-    QVERIFY(Exercise::startPlacement(task));
+    QVERIFY(Window1::instance().session().startPlacement(task));
     moveStart({0.3, 0.25, 0.1}); // answered
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("task.quarzel"));
@@ -734,14 +735,14 @@ void TestExercise::savedPlacementTaskOpensAsThatTask() {
         Answer erase("Erase");
         triggerItem("FileNew");
     }
-    QVERIFY(Window1::instance().openDiagramFile(name));
+    QVERIFY(Window1::instance().session().openFile(name));
     QVERIFY(Window1::instance().document().exercise().placement == task);
     QVERIFY(named("WindowGroup")->isVisible());
     QCOMPARE(panel(), QString::fromStdString(placementTaskText(task)) +
                           "\nwrong  starting point in the general position, 8d: the task asks "
                           "for a position of multiplicity 4 with site symmetry .m.");
     // Saved again as a diagram, it keeps the task.
-    QVERIFY(Window1::instance().saveDiagramFile(name));
+    QVERIFY(Window1::instance().session().save(name));
     QVERIFY(savedFile(name)->placement == task);
 }
 

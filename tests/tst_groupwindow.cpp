@@ -3,7 +3,7 @@
 #include "generalposition.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 

@@ -6,7 +6,7 @@
 #include "model/spacegrouptype.h"
 #include "output/handoutpage.h"
 #include "output/printing.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/handouttext.h"
 #include "windows/window1.h"
 

@@ -87,7 +87,7 @@ class TestIntro : public QObject {
 
 void TestIntro::init() {
     QApplication::setPalette(QApplication::style()->standardPalette());
-    if (!intro()) about();
+    if (!intro()) about(&Window1::instance());
     QVERIFY(intro());
 }
 
@@ -127,7 +127,7 @@ void TestIntro::texts() {
     }
     QApplication::setPalette(palette);
     QCOMPARE(isDarkMode(), dark);
-    about();
+    about(&Window1::instance());
     QCOMPARE(label("Label2"), QString(introduction).replace("\r\n", "\n"));
     QCOMPARE(label("Label3"), QString(credit).replace("\r\n", "\n"));
     QCOMPARE(label("Label1"), QStringLiteral("Monoclinic and Orthorhombic \nQuarzel Diagrams"));
@@ -191,7 +191,7 @@ void TestIntro::aboutWhileOpen() {
     window->move(window->x() + 30, window->y() + 20);
     const QPoint where = window->pos();
     window->findChild<QLabel*>("Label2")->setText("stale");
-    about();
+    about(&Window1::instance());
     QCOMPARE(intro(), window);
     QCOMPARE(window->pos(), where);
     QCOMPARE(label("Label2"), QString(introduction).replace("\r\n", "\n"));
@@ -204,7 +204,7 @@ void TestIntro::placementNeverLeftOfScreen() {
     main.setContentSize(100, 100);
     main.move(0, 0);
     QTRY_COMPARE(main.pos(), QPoint(0, 0));
-    about();
+    about(&Window1::instance());
     QCOMPARE(intro()->frameGeometry().left(), 0);
     intro()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -212,7 +212,7 @@ void TestIntro::placementNeverLeftOfScreen() {
     QTRY_COMPARE(main.content()->width(), 800);
     main.move(100, 0);
     QTRY_COMPARE(main.pos(), QPoint(100, 0));
-    about();
+    about(&Window1::instance());
     const QRect frame = intro()->frameGeometry();
     QVERIFY(qAbs(frame.center().x() - main.frameGeometry().center().x()) <= 1);
 }

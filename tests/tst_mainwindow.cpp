@@ -11,7 +11,7 @@
 #include "update/updatesettings.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -699,7 +699,7 @@ void TestMainWindow::quitAsksAboutEntriesNeverSaved() {
     QFETCH(QString, answer);
     QFETCH(bool, fileChosen);
     QFETCH(bool, quits);
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     if (withEntries) {
         enterMirror();
         enterFaceCentering();
@@ -737,7 +737,7 @@ void TestMainWindow::quitAsksAboutEntriesNeverSaved() {
         QVERIFY(saved && saved->diagram.entries() == entries);
     }
     QVERIFY(!QApplication::activeModalWidget());
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     if (!window().isVisible()) {
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));

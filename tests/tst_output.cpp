@@ -8,7 +8,7 @@
 #include "questions.h"
 #include "render/graphics.h"
 #include "windows/canvas.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/savebusy.h"
 #include "windows/window1.h"
 

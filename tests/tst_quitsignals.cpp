@@ -6,9 +6,9 @@
 #include "modalscript.h"
 #include "model/diagramfile.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/savebusy.h"
-#include "windows/tablesgroup.h"
+#include "session/session.h"
 #include "windows/window1.h"
 
 #include <QDir>
@@ -111,9 +111,9 @@ class TestQuitSignals : public QObject {
 };
 
 void TestQuitSignals::init() {
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     window().document().setDiagram(Diagram{});
-    QVERIFY(TablesGroup::open(62)); // Pnma: many elements to draw
+    QVERIFY(Window1::instance().session().openFromTables(62)); // Pnma: many elements to draw
     Preferences preferences = window().preferences();
     preferences.ipf = 4;
     window().setPreferences(preferences);

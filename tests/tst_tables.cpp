@@ -7,7 +7,7 @@
 
 #include "model/diagramgroup.h"
 #include "model/spacegrouptype.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
