@@ -20,19 +20,20 @@
 
 using namespace Module1;
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {}
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv), mainWindow(std::make_unique<Window1>()) {}
+
+App::~App() = default;
+
+Window1& App::replaceWindow() {
+    mainWindow.reset();
+    mainWindow = std::make_unique<Window1>();
+    return *mainWindow;
+}
 
 void App::opening() {
     setWindowIcon(QIcon(QStringLiteral(":/quarzel.png")));
-    Window1& window = Window1::instance();
-
-    // An empty orthorhombic diagram from (0.1, 0.1, 0.1), its symmetry
-    // elements shown, and the preferences as they start.
-    window.document().replace(Diagram{}, DisplayOptions{}, ExerciseState{});
-    window.session().forgetFile();
-    window.setPreferences(Preferences{});
-    window.setCanvasSize(Integer(double(window.content()->width()) / 2.0),
-                         Integer(double(window.content()->height()) / 2.0));
+    Window1& window = *mainWindow;
     window.show();
     window.refresh();
     quitOnSignals();
@@ -44,12 +45,12 @@ void App::opening() {
 void App::quitOnSignals() {
     QuitSignals* quitting = QuitSignals::install();
     if (!quitting) return;
-    connect(quitting, &QuitSignals::quitRequested, &Window1::instance(), &Window1::requestQuit,
+    connect(quitting, &QuitSignals::quitRequested, mainWindow.get(), &Window1::requestQuit,
             Qt::UniqueConnection);
 }
 
 void App::keepRecoveryCopy() {
-    Window1& window = Window1::instance();
+    Window1& window = *mainWindow;
     Session& session = window.session();
     auto* copy = new RecoveryCopy([&session] { return session.unsavedWork(); }, this);
     connect(&session, &Session::changed, copy, &RecoveryCopy::changed);
@@ -75,7 +76,7 @@ bool App::offerRecovery() {
     if (file && choice(tr("Quarzel ended before the diagram it showed was saved."),
                        tr("Restore brings that diagram back as it was; Discard lets it go."),
                        tr("Restore"), tr("Discard"), {}) == 1) {
-        Window1::instance().session().restore(*file);
+        mainWindow->session().restore(*file);
         return true;
     }
     QFile::remove(RecoveryCopy::path());

@@ -1,5 +1,6 @@
 // Diagram files through the main window: saved, opened from the menu, the
 // command line's argument or a drop, refused without touching the diagram.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
@@ -27,7 +28,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 const Diagram& shown() {
@@ -105,7 +106,7 @@ class TestDiagramWindow : public QObject {
 };
 
 void TestDiagramWindow::init() {
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
     window().document().setExercise({});
     window().session().forgetFile();
 }
@@ -129,8 +130,8 @@ void TestDiagramWindow::savedDiagramOpensAgain() {
     QVERIFY(shown() == built);
     QCOMPARE(spaceGroupType(shown()).number, 14);
     QCOMPARE(window().document().display().eqpos, 1);
-    QVERIFY(Menu::instance().item(QStringLiteral("Windowequ"))->isChecked());
-    QVERIFY(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked());
+    QVERIFY(menuItem(QStringLiteral("Windowequ"))->isChecked());
+    QVERIFY(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked());
     QCOMPARE(window().windowTitle(), QStringLiteral("work.quarzel \u2014 Quarzel"));
 }
 
@@ -283,18 +284,18 @@ void TestDiagramWindow::droppedBadFileAsksNothing() {
 // A file saved during an exercise keeps its target: opening it starts the
 // exercise again, with the marks the diagram earns.
 void TestDiagramWindow::exerciseComesWithItsFile() {
-    QVERIFY(Window1::instance().session().startExercise(14));
+    QVERIFY(mainWindow().session().startExercise(14));
     enterElement("s2001");
-    const QString panel = exercisePanelText(Window1::instance().session());
+    const QString panel = exercisePanelText(mainWindow().session());
     const QString name = folder.filePath(QStringLiteral("homework.quarzel"));
     QVERIFY(window().session().save(name));
     QVERIFY(contentsOf(name).contains("\"exercise\": 14"));
-    static_cast<App*>(qApp)->opening();
-    Window1::instance().session().endExercise();
+    openMainWindow();
+    mainWindow().session().endExercise();
     QVERIFY(window().session().openFile(name));
-    QCOMPARE(Window1::instance().session().exerciseTarget(), 14);
-    QVERIFY(!Window1::instance().session().exerciseOver());
-    QCOMPARE(exercisePanelText(Window1::instance().session()), panel);
+    QCOMPARE(mainWindow().session().exerciseTarget(), 14);
+    QVERIFY(!mainWindow().session().exerciseOver());
+    QCOMPARE(exercisePanelText(mainWindow().session()), panel);
 }
 
 void TestDiagramWindow::unwritableFileSaysWhy() {
@@ -354,7 +355,7 @@ void TestDiagramWindow::unsavedChangesAsk() {
     {
         const ModalScript script(steps);
         if (action == QLatin1String("Tables"))
-            Window1::instance().session().openFromTables(62);
+            mainWindow().session().openFromTables(62);
         else
             triggerItem(action);
     }
@@ -413,12 +414,12 @@ void TestDiagramWindow::exerciseFileStartsTheExercise() {
         triggerItem("FileNew");
     }
     QVERIFY(window().session().openFile(name));
-    QCOMPARE(Window1::instance().session().exerciseTarget(), 62);
-    QVERIFY(!Window1::instance().session().exerciseOver());
+    QCOMPARE(mainWindow().session().exerciseTarget(), 62);
+    QVERIFY(!mainWindow().session().exerciseOver());
     QCOMPARE(shown().entries(),
              include ? std::vector<std::string>{"g112"} : std::vector<std::string>{});
-    QVERIFY2(exercisePanelText(Window1::instance().session()).contains(QStringLiteral("(No. 62)")),
-             qPrintable(exercisePanelText(Window1::instance().session())));
+    QVERIFY2(exercisePanelText(mainWindow().session()).contains(QStringLiteral("(No. 62)")),
+             qPrintable(exercisePanelText(mainWindow().session())));
 }
 
 int main(int argc, char** argv) {

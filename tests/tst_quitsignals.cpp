@@ -1,6 +1,7 @@
 // SIGTERM and SIGINT are a quit request like File → Quit: a save under way
 // ends as Cancel ends it or runs to its end, and the folder it writes to holds
 // the old file or the new one, never a temporary file beside it.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
@@ -29,7 +30,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 const QByteArray oldContents("the earlier file");
@@ -113,7 +114,7 @@ class TestQuitSignals : public QObject {
 void TestQuitSignals::init() {
     window().session().forgetFile();
     window().document().setDiagram(Diagram{});
-    QVERIFY(Window1::instance().session().openFromTables(62)); // Pnma: many elements to draw
+    QVERIFY(mainWindow().session().openFromTables(62)); // Pnma: many elements to draw
     Preferences preferences = window().preferences();
     preferences.ipf = 4;
     window().setPreferences(preferences);

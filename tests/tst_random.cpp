@@ -2,6 +2,7 @@
 // real menu items and dialogs, in any order and answered any way. After every
 // step the diagram must still be consistent.
 
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "questions.h"
@@ -66,7 +67,7 @@ Seen seen(const Diagram& diagram) {
 
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 Seen current() {
@@ -589,18 +590,18 @@ void RandomSession::systemCommand() {
 
 void RandomSession::locationCommand() {
     note(QStringLiteral("position window"));
-    QWidget* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    QWidget* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     if (!window) {
         // A new window shows the start as it is.
         for (int i = 0; i < 3; ++i)
             fieldTexts[i] = QString::number(double(start[i]), 'g', 7);
     }
     triggerItem("Windowloc");
-    window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     QVERIFY(window && window->isVisible());
     const std::uint32_t actions = 1 + below(3);
     for (std::uint32_t i = 0; i < actions && !QTest::currentTestFailed(); ++i) {
-        if (!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
+        if (!mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
         locationAction(window);
     }
 }
@@ -678,7 +679,7 @@ void RandomSession::pressLocationOk(QWidget* window) {
     note(QStringLiteral("start (%1, %2, %3)").arg(typed[0]).arg(typed[1]).arg(typed[2]));
     hit(QStringLiteral("start taken"));
     start = typed;
-    QVERIFY(!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")));
+    QVERIFY(!mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation")));
     QCOMPARE(current().positions, fits.diagram.positions);
 }
 
@@ -703,7 +704,7 @@ void RandomSession::displayCommand() {
     const char* item = items[below(std::uint32_t(std::size(items)))];
     note(QLatin1String(item));
     // An open space-group window is as likely to be closed by its close box.
-    auto* group = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowGroup"));
+    auto* group = mainWindow().findChild<QWidget*>(QStringLiteral("WindowGroup"));
     if (QLatin1String(item) == QLatin1String("Windowgroup") && group && group->isVisible() &&
         chance(0.5)) {
         note(QStringLiteral("closed"));
@@ -717,7 +718,7 @@ void RandomSession::displayCommand() {
 void RandomSession::grabWindow() {
     note(QStringLiteral("paints"));
     hit(QStringLiteral("painted"));
-    const QPixmap picture = Window1::instance().grab();
+    const QPixmap picture = mainWindow().grab();
     QVERIFY(!picture.isNull());
 }
 
@@ -771,7 +772,7 @@ void RandomSession::checkInvariants() {
 // Once opened, the space-group window names the group of the diagram as it
 // now stands, whatever came before.
 void RandomSession::checkGroupWindow() {
-    const auto* text = Window1::instance().findChild<QTextEdit*>(QStringLiteral("GroupText"));
+    const auto* text = mainWindow().findChild<QTextEdit*>(QStringLiteral("GroupText"));
     if (!text || !text->isVisible() || ++groupChecks % groupCheckEvery != 0) return;
     hit(QStringLiteral("space group shown"));
     const QString shown = text->toPlainText();
@@ -827,7 +828,7 @@ void RandomSession::checkPositions(const Seen& now, const Rebuilt& r) const {
 void RandomSession::checkDialogs() const {
     QVERIFY(!QApplication::activeModalWidget());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto dialogs = Window1::instance().findChildren<ElementDialog*>();
+    const auto dialogs = mainWindow().findChildren<ElementDialog*>();
     QCOMPARE(dialogs.size(), pending.isEmpty() ? 0 : 1);
     if (pending.isEmpty()) {
         QVERIFY(!ElementDialog::current());
@@ -839,8 +840,8 @@ void RandomSession::checkDialogs() const {
 
 void RandomSession::checkMarks() const {
     QCOMPARE(monoclinic(), expectMonoclinic);
-    QCOMPARE(Menu::instance().item("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
-    QCOMPARE(Menu::instance().item("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
+    QCOMPARE(menuItem("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
+    QCOMPARE(menuItem("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
 }
 
 // The session has reached every kind of element in both systems, every way of
@@ -930,12 +931,12 @@ void TestRandom::initTestCase() {
 }
 
 void TestRandom::init() {
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestRandom::cleanup() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
-    if (auto* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")))
+    if (auto* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation")))
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

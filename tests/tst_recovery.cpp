@@ -2,6 +2,7 @@
 // program keeps a recovery copy, and the next start offers it back. The
 // programs that die are this test run again as a child, in a data folder of
 // the test's own.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "model/diagramfile.h"
 #include "model/element.h"
@@ -26,7 +27,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 void enter(const char* entry) {

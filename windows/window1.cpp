@@ -64,16 +64,11 @@ double devicePixelsPerPixel(const QPainter& painter) {
 
 } // namespace
 
-Window1& Window1::instance() {
-    static QPointer<Window1> window;
-    if (!window) window = new Window1;
-    return *window;
-}
-
 Window1::Window1() {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Quarzel"));
-    setMenuBar(&Menu::instance());
+    menus = new Menu(this);
+    setMenuBar(menus);
     working = new Session(this);
     asking = std::make_unique<DialogQuestions>(this);
     working->setQuestions(asking.get());
@@ -99,6 +94,17 @@ Window1::Window1() {
     bindMenuHandlers();
     setAcceptDrops(true);
     setContentSize(800, 600);
+    // An empty orthorhombic diagram from (0.1, 0.1, 0.1), its symmetry
+    // elements shown, and the preferences as they start.
+    document().replace(Diagram{}, DisplayOptions{}, ExerciseState{});
+    working->forgetFile();
+    setCanvasSize(Integer(double(contentArea->width()) / 2.0),
+                  Integer(double(contentArea->height()) / 2.0));
+}
+
+Window1::~Window1() {
+    // The session outlives the questions' answerer by a moment.
+    working->setQuestions(nullptr);
 }
 
 const Preferences& Window1::preferences() const {
@@ -161,7 +167,7 @@ void Window1::followSession() {
 }
 
 void Window1::setChecked(const char* item, bool on) {
-    Menu::instance().item(QLatin1String(item))->setChecked(on);
+    menus->item(QLatin1String(item))->setChecked(on);
 }
 
 // Every check mark says what the session and the view are: a menu item
@@ -321,7 +327,7 @@ void Window1::bindMenuHandlers() {
         {"Windowpref", &Window1::Windowpref_Action},
     };
     for (const auto& [name, handler] : handlers) {
-        QAction* item = Menu::instance().item(QLatin1String(name));
+        QAction* item = menus->item(QLatin1String(name));
         Q_ASSERT(item);
         connect(item, &QAction::triggered, this, handler);
     }

@@ -16,6 +16,7 @@
 
 struct ElementEntry;
 class Canvas;
+class Menu;
 class QDragEnterEvent;
 class QDropEvent;
 class QAction;
@@ -32,7 +33,10 @@ class Window1 : public QMainWindow {
   public:
     enum class View { ab, bc, ca, all };
 
-    static Window1& instance();
+    Window1();
+    ~Window1() override;
+
+    Menu& menu() const { return *menus; }
 
     // What the student is working on, which the canvases and the other
     // windows follow.
@@ -90,7 +94,6 @@ class Window1 : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    Window1();
     void bindMenuHandlers();
     void setChecked(const char* item, bool on);
     void beep();
@@ -145,6 +148,7 @@ class Window1 : public QMainWindow {
     void followSession();
     void showMarks();
 
+    Menu* menus = nullptr;
     Session* working = nullptr;
     std::unique_ptr<Questions> asking;
     View shownView = View::all;
