@@ -21,11 +21,12 @@
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "render/key.h"
-#include "windows/document.h"
-#include "windows/exercise.h"
+#include "mainwindow.h"
+#include "session/document.h"
+#include "session/exercisepanel.h"
+#include "session/session.h"
 #include "windows/grouptext.h"
 #include "windows/refusal.h"
-#include "windows/tablesgroup.h"
 #include "windows/window1.h"
 #include "windows/windowlocation.h"
 #include "windows/windowtables.h"
@@ -145,8 +146,12 @@ QString groupPageText(const Diagram& diagram) {
     return groupText(diagram);
 }
 
+Session& session() {
+    return mainWindow().session();
+}
+
 Document& document() {
-    return Window1::instance().document();
+    return session().document();
 }
 
 Diagram made(CrystalSystem system, const QStringList& entries) {
@@ -159,11 +164,11 @@ Diagram made(CrystalSystem system, const QStringList& entries) {
 // The exercises start on an empty diagram, so that no question is asked.
 bool startExercise(int number) {
     document().startOver();
-    return Exercise::start(number);
+    return session().startExercise(number);
 }
 bool startPlacement(const PlacementTask& task) {
     document().startOver();
-    return Exercise::startPlacement(task);
+    return session().startPlacement(task);
 }
 // The diagram shown becomes these entries, in the exercise's system.
 void showEntries(const QStringList& entries) {
@@ -178,16 +183,16 @@ Fit moveStart(std::array<Single, 3> start) {
 // Opens a type from the Tables over the diagram, erasing it.
 bool openFromTables(int number) {
     Answer erase(QStringLiteral("Erase"));
-    return TablesGroup::open(number);
+    return session().openFromTables(number);
 }
 void endExercise() {
-    Exercise::end();
+    session().endExercise();
 }
 QString panelText() {
-    return Exercise::panelText();
+    return exercisePanelText(session());
 }
 QString hintText() {
-    return Exercise::hintText();
+    return exerciseHintText(session());
 }
 
 // What a question box said, with its buttons.
@@ -223,7 +228,7 @@ QString startOutOfReach() {
 QString openDiagramFile(const QString& fileName) {
     document().startOver();
     Answer ok(QStringLiteral("OK"));
-    const bool opened = Window1::instance().openDiagramFile(fileName);
+    const bool opened = session().openFile(fileName);
     return opened ? QStringLiteral("(opened)") : asked(ok.question());
 }
 
@@ -232,8 +237,8 @@ QString openDiagramFile(const QString& fileName) {
 QString typeStart(const QStringList& typed) {
     document().startOver();
     (void)document().moveStart(Diagram{}.start());
-    WindowLocation::open();
-    auto* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    WindowLocation::open(&mainWindow(), session());
+    auto* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     for (int i = 0; i < 3; ++i)
         window->findChild<QLineEdit*>(QStringLiteral("textfield%1").arg(i + 1))->setText(typed[i]);
     Answer ok(QStringLiteral("OK"));
@@ -252,8 +257,8 @@ QString typeStart(const QStringList& typed) {
 // Every row of the Tables' window, as its columns and the reason shown below
 // the list when it is chosen.
 std::vector<std::pair<QString, QString>> tablesRows() {
-    WindowTables::open();
-    auto* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowTables"));
+    WindowTables::open(&mainWindow(), session());
+    auto* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowTables"));
     auto* list = window->findChild<QTreeWidget*>(QStringLiteral("TablesList"));
     auto* reason = window->findChild<QLabel*>(QStringLiteral("TablesReason"));
     std::vector<std::pair<QString, QString>> rows;
@@ -433,7 +438,7 @@ class TestFixtures : public QObject {
 };
 
 void TestFixtures::init() {
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestFixtures::canvasPictures() {
