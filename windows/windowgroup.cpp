@@ -32,6 +32,8 @@ namespace {
 void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
     document.clear();
     QTextCursor cursor(&document);
+    // One edit, laid out once at its end rather than after every line.
+    cursor.beginEditBlock();
     QTextCharFormat title;
     title.setFontWeight(QFont::Bold);
     title.setFontPointSize(base.pointSizeF() * 1.5);
@@ -60,6 +62,7 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
             cursor.insertText(section[n], start ? marked : table);
         }
     }
+    cursor.endEditBlock();
 }
 
 // An entry as the student entered it: "mirror ⟂ a at x = 0", "centering C".
