@@ -87,7 +87,7 @@ WindowDownload::WindowDownload(QWidget* main)
 
     QLabel* credit =
         plainLabel(this, QStringLiteral("Label1"),
-                   QString::fromUtf8("\u00a9 Quarzel") + CR + QStringLiteral("project"),
+                   tr("\u00a9 Quarzel\r\nproject"),
                    QRect(280, 4, 88, 38));
     QFont small = credit->font();
     small.setPointSize(12);

@@ -69,7 +69,7 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
 QString entryWords(const std::string& entry) {
     const auto element = Module1::Element::parse(entry);
     if (element && element->kind == Module1::Element::Kind::centering)
-        return QStringLiteral("centering %1")
+        return QCoreApplication::translate("WindowGroup", "centering %1")
             .arg(QChar::fromLatin1(Module1::centeringLetters[element->centering]));
     return QString::fromStdString(Module1::entryDescription(entry));
 }

@@ -19,8 +19,8 @@ WindowPlane::WindowPlane(const ElementEntry& entry, const Element& element, cons
                     caption) {
     const char* axisNames[] = {"", "a", "b", "c"};
     label(QStringLiteral("Label1"),
-          tr("What is the fractional coordinate along axis ") +
-              QLatin1String(axisNames[std::clamp(element.axis, 0, 3)]),
+          tr("What is the fractional coordinate along axis %1")
+              .arg(QLatin1String(axisNames[std::clamp(element.axis, 0, 3)])),
           QRect(15, 6, 300, 20));
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 48, 295, 46));
     const char* names[] = {"0", "1/4", "1/2"};
