@@ -10,7 +10,7 @@
 #include "windows/choice.h"
 #include "session/document.h"
 #include "windows/menu.h"
-#include "windows/recoverycopy.h"
+#include "session/recoverycopy.h"
 #include "windows/window1.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "model/element.h"
 #include "questions.h"
 #include "session/document.h"
-#include "windows/recoverycopy.h"
+#include "session/recoverycopy.h"
 #include "windows/window1.h"
 
 #include <QElapsedTimer>
