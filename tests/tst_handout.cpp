@@ -2,10 +2,9 @@
 #include "elemententry.h"
 #include "legibility.h"
 #include "modalscript.h"
-#include "model/crystalsystem.h"
-#include "model/spacegrouptype.h"
 #include "output/handoutpage.h"
 #include "output/printing.h"
+#include "tablesdiagram.h"
 #include "windows/document.h"
 #include "windows/handouttext.h"
 #include "windows/window1.h"
@@ -28,12 +27,6 @@ using namespace Module1;
 Q_DECLARE_METATYPE(Module1::HandoutContent)
 
 namespace {
-
-Diagram tablesDiagram(int number) {
-    const auto diagram =
-        Diagram::make(systemOfType(number), {0.1f, 0.1f, 0.1f}, tablesEntries(number));
-    return diagram ? *diagram : Diagram{};
-}
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -135,7 +128,7 @@ void TestHandout::page() {
     QFETCH(int, number);
     QFETCH(HandoutContent, content);
     Document document;
-    document.setDiagram(tablesDiagram(number));
+    document.setDiagram(tablesDiagram(number).value());
     QTemporaryDir folder;
     const Written w = writePage(folder, document, content);
     QVERIFY2(w.result.problem.isEmpty(), qPrintable(w.result.problem));
@@ -193,7 +186,7 @@ void TestHandout::inkStaysInItsPlaces_data() {
 void TestHandout::inkStaysInItsPlaces() {
     QFETCH(int, number);
     Document document;
-    document.setDiagram(tablesDiagram(number));
+    document.setDiagram(tablesDiagram(number).value());
     QTemporaryDir folder;
     const Written w = writePage(folder, document, HandoutContent::operations);
     const int dpi = 50;
@@ -229,8 +222,8 @@ void TestHandout::inkStaysInItsPlaces() {
 // entries would, under the heading of the group.
 void TestHandout::blankPageHoldsOnlyTheStart() {
     Document group, empty;
-    group.setDiagram(tablesDiagram(64));
-    empty.setDiagram(*Diagram::make(systemOfType(64), {0.1f, 0.1f, 0.1f}, {}));
+    group.setDiagram(tablesDiagram(64).value());
+    empty.setDiagram(enteredDiagram(64, {}).value());
     QTemporaryDir folder;
     const Written blank = writePage(folder, group, HandoutContent::blank);
     QVERIFY(flat(blank.text).contains(flat(QStringLiteral("Cmce (No. 64)"))));
@@ -249,7 +242,7 @@ void TestHandout::blankPageHoldsOnlyTheStart() {
 // system, not its full symbol, which tells which elements to enter.
 void TestHandout::exerciseHeadingGivesNothingAway() {
     Document document;
-    document.setDiagram(tablesDiagram(62));
+    document.setDiagram(tablesDiagram(62).value());
     ExerciseState exercise;
     exercise.target = 62;
     document.setExercise(exercise);
@@ -264,7 +257,7 @@ void TestHandout::exerciseHeadingGivesNothingAway() {
 
 void TestHandout::cancelledPageIsNotWritten() {
     Document document;
-    document.setDiagram(tablesDiagram(64));
+    document.setDiagram(tablesDiagram(64).value());
     HandoutResult result;
     const QByteArray pdf =
         handoutPdf({document.diagram(), document.display(), Preferences{}}, handoutText(document),
@@ -286,7 +279,7 @@ ModalScript::Step choose(const char* option) {
 }
 
 void showGroup(int number) {
-    Window1::instance().document().setDiagram(tablesDiagram(number));
+    Window1::instance().document().setDiagram(tablesDiagram(number).value());
 }
 
 } // namespace
