@@ -409,6 +409,7 @@ class Session {
     bool expectMonoclinic = false;
     QStringList log;
     QStringList accepted; // every entry taken, centerings replaced since included
+    bool undoRefused = false; // the last undo would have taken the diagram past its limits
     QString pending;      // the entry of the element being entered
     QString dialog;       // and the dialog that asks for its next field
     Start start{0.1f, 0.1f, 0.1f};
@@ -688,20 +689,41 @@ void Session::closeDialog(QWidget* open) {
 
 void Session::undoCommand() {
     note(QStringLiteral("undo"));
-    const Question q = withAnswer({}, [] { triggerItem("FileUndo"); });
-    QVERIFY2(!q.asked, qPrintable(q.text));
-    if (!pending.isEmpty() || log.isEmpty()) return;
-    // Undo takes the newest entry away; a centering it replaced comes back.
-    accepted.removeLast();
-    const qsizetype before = log.size();
-    log.clear();
-    for (const QString& entry : accepted) {
-        if (entry.startsWith('L')) log.removeIf([](const QString& e) { return e.startsWith('L'); });
-        log << entry;
+    const Seen before = current();
+    const Question q = withAnswer(QStringLiteral("OK"), [] { triggerItem("FileUndo"); });
+    if (!pending.isEmpty() || log.isEmpty()) {
+        QVERIFY2(!q.asked, qPrintable(q.text));
+        return;
     }
+    // Undo takes the newest entry away; a centering it replaced comes back.
+    QStringList taken = accepted;
+    taken.removeLast();
+    QStringList undone;
+    for (const QString& entry : taken) {
+        if (entry.startsWith('L'))
+            undone.removeIf([](const QString& e) { return e.startsWith('L'); });
+        undone << entry;
+    }
+    if (q.asked) {
+        // Only a centering brought back, from a start moved since, can take
+        // the diagram past its limits; it then stays as it was.
+        note(QStringLiteral("refused"));
+        hit(QStringLiteral("undo refused"));
+        QVERIFY2(q.text.startsWith(QStringLiteral("Putting the element back")), qPrintable(q.text));
+        QCOMPARE(undone.size(), log.size());
+        const Seen now = current();
+        QCOMPARE(now.log, before.log);
+        QCOMPARE(now.operations, before.operations);
+        QCOMPARE(now.positions, before.positions);
+        undoRefused = true;
+        return;
+    }
+    accepted = taken;
+    const qsizetype entries = log.size();
+    log = undone;
     QCOMPARE(current().log, log);
-    hit(log.size() == before ? QStringLiteral("undo brings a centering back")
-                             : QStringLiteral("undo"));
+    hit(log.size() == entries ? QStringLiteral("undo brings a centering back")
+                              : QStringLiteral("undo"));
     // The positions come again from the start alone.
     const Rebuilt r = rebuilt();
     QCOMPARE(current().positions, r.diagram.positions);
@@ -893,13 +915,25 @@ void Session::undoEverything() {
     if (!pending.isEmpty()) closeDialog(openDialog(dialog));
     // One undo for every entry taken, replaced centerings included.
     const qsizetype undos = accepted.size();
+    undoRefused = false;
     for (qsizetype i = 0; i < undos && !log.isEmpty() && !QTest::currentTestFailed(); ++i) {
         undoCommand();
+        if (undoRefused) break;
         checkInvariants();
+    }
+    if (QTest::currentTestFailed()) return;
+    const bool blocked = undoRefused;
+    if (blocked) {
+        // A centering that no longer fits bars the way back: New clears it.
+        note(QStringLiteral("erases instead"));
+        const Question q = withAnswer(QStringLiteral("Erase"), [] { triggerItem("FileNew"); });
+        QVERIFY(q.asked);
+        log.clear();
+        accepted.clear();
     }
     QVERIFY(log.isEmpty());
     checkEmpty();
-    hit(QStringLiteral("undone to the start"));
+    if (!blocked) hit(QStringLiteral("undone to the start"));
     newPalette();
 }
 
