@@ -4,6 +4,7 @@
 #include "generalposition.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
+#include "tablesdiagram.h"
 #include "session/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
@@ -457,12 +458,7 @@ void TestGroupWindow::wyckoffPositionsAndClass_data() {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<QString>("classLine");
     QTest::addColumn<QStringList>("rows");
-    const auto tables = [](int number) {
-        QStringList entries;
-        for (const std::string& entry : Module1::tablesEntries(number))
-            entries << QString::fromStdString(entry);
-        return entries;
-    };
+    const auto tables = [](int number) { return entryTexts(Module1::tablesEntries(number)); };
     QTest::newRow("Pnma, start on the mirror")
         << false << tables(62) << QStringList{"0.1", "0.25", "0.2"}
         << "Point group mmm of order 8, Laue class mmm, orthorhombic"
@@ -524,10 +520,7 @@ void TestGroupWindow::positionWindowPlacesTheStart() {
     QFETCH(Point, placed);
     QFETCH(QString, said);
     QFETCH(int, points);
-    QStringList entries;
-    for (const std::string& entry : Module1::tablesEntries(number))
-        entries << QString::fromStdString(entry);
-    enterAll(number < 16, entries);
+    enterAll(number < 16, entryTexts(Module1::tablesEntries(number)));
     typeStart("0.3", "0.2", "0.1");
     triggerItem("Windowloc");
     auto* dialog = mainWindow().findChild<QWidget*>("WindowLocation");

@@ -1,6 +1,7 @@
 // Long random but reproducible sessions: a student's commands, through the
 // real menu items and dialogs, in any order and answered any way. After every
-// step the diagram must still be consistent.
+// step the diagram must still be consistent, and hold the operations and
+// positions that the elements entered are defined to make.
 
 #include "mainwindow.h"
 #include "app/app.h"
@@ -13,10 +14,11 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPixmap>
-#include <QTextEdit>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -64,6 +66,7 @@ Seen seen(const Diagram& diagram) {
     d.cent = diagram.cent;
     return d;
 }
+
 
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
@@ -161,6 +164,162 @@ bool finite(const Values& p) {
     return std::all_of(p.begin(), p.end(), [](float v) { return std::isfinite(v); });
 }
 
+// The operations worked out from each element's own definition, apart from
+// the program's: x' = W x + w with W diagonal (every element lies along the
+// cell's axes), w in quarters of the cell's edges modulo the lattice, and the
+// handedness the operation gives an image.
+struct Affine {
+    std::array<int, 3> sign{1, 1, 1};
+    std::array<int, 3> shift{0, 0, 0}; // quarters, 0 to 3
+    int hand = 1;
+    auto operator<=>(const Affine&) const = default;
+};
+using Group = std::set<Affine>;
+
+int modQuarters(int quarters) {
+    return (quarters % 4 + 4) % 4;
+}
+
+// a after b.
+Affine after(const Affine& a, const Affine& b) {
+    Affine c;
+    for (std::size_t k = 0; k < 3; ++k) {
+        c.sign[k] = a.sign[k] * b.sign[k];
+        c.shift[k] = modQuarters(a.sign[k] * b.shift[k] + a.shift[k]);
+    }
+    c.hand = a.hand * b.hand;
+    return c;
+}
+
+// The operations an entry stands for. The digits place the element in
+// quarters: a plane normal to axis A at p maps x_A to 2p - x_A and a glide
+// adds half a cell along the axes in the plane it glides along (code 1 the
+// first of them in the order a, b, c, 2 the second, 3 both); a 2-fold axis
+// along A through p maps each other coordinate x to 2p - x and a 2_1 adds
+// half a cell along A; a centre at p maps every x to 2p - x; a centering
+// adds its translations, A (0,1/2,1/2), B (1/2,0,1/2), C (1/2,1/2,0),
+// I (1/2,1/2,1/2) and F those of A, B and C.
+std::vector<Affine> definedBy(const QString& entry) {
+    const auto digit = [&](qsizetype i) { return entry.at(i).digitValue(); };
+    const QChar kind = entry.front();
+    Affine op;
+    if (kind == 'L') {
+        static const std::array<std::vector<std::array<int, 3>>, 6> translations{
+            {{},
+             {{0, 2, 2}},
+             {{2, 0, 2}},
+             {{2, 2, 0}},
+             {{2, 2, 2}},
+             {{0, 2, 2}, {2, 0, 2}, {2, 2, 0}}}};
+        std::vector<Affine> ops;
+        for (const auto& t : translations.at(std::size_t(digit(1))))
+            ops.push_back({{1, 1, 1}, t, 1});
+        return ops;
+    }
+    if (kind == 'm' || kind == 'g') {
+        const auto normal = std::size_t(digit(1) - 1);
+        op.sign[normal] = -1;
+        op.shift[normal] = modQuarters(2 * digit(2));
+        op.hand = -1;
+        if (kind == 'g') {
+            std::vector<std::size_t> inPlane;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (k != normal) inPlane.push_back(k);
+            const int code = digit(3);
+            if (code == 1 || code == 3) op.shift[inPlane[0]] = 2;
+            if (code == 2 || code == 3) op.shift[inPlane[1]] = 2;
+        }
+        return {op};
+    }
+    // An axis, or a centre (its "axis" digit is 0): through the point X, Y, Z.
+    const int along = digit(1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (int(k) + 1 == along) continue;
+        op.sign[k] = -1;
+        op.shift[k] = modQuarters(2 * digit(qsizetype(k) + 2));
+    }
+    if (kind == 's') op.shift[std::size_t(along - 1)] = 2;
+    op.hand = kind == 'i' ? -1 : 1;
+    return {op};
+}
+
+// Everything the operations generate, modulo the lattice, the identity
+// included.
+Group generated(const std::vector<Affine>& generators) {
+    Group group{Affine{}};
+    std::vector<Affine> fresh{Affine{}};
+    while (!fresh.empty()) {
+        std::vector<Affine> next;
+        for (const Affine& a : fresh)
+            for (const Affine& g : generators)
+                if (const Affine c = after(g, a); group.insert(c).second) next.push_back(c);
+        fresh = std::move(next);
+    }
+    return group;
+}
+
+// Operation i as the diagram holds it, when it has the form of an element's:
+// a diagonal matrix of signs, a translation in quarters and a handedness.
+std::optional<Affine> heldOperation(const Diagram& d, Integer i) {
+    Affine op;
+    for (Integer k = 1; k <= 3; ++k) {
+        for (Integer l = 1; l <= 3; ++l)
+            if (l != k && d.fs(l, k, i) != 0) return std::nullopt;
+        const Single sign = d.fs(k, k, i);
+        const double quarters = double(d.ts(k, i)) * 4;
+        if ((sign != 1 && sign != -1) || quarters != std::round(quarters)) return std::nullopt;
+        op.sign[std::size_t(k - 1)] = int(sign);
+        op.shift[std::size_t(k - 1)] = modQuarters(int(quarters));
+    }
+    if (d.ts(4, i) != 1 && d.ts(4, i) != -1) return std::nullopt;
+    op.hand = int(d.ts(4, i));
+    return op;
+}
+
+QString operationText(const Affine& op) {
+    QStringList parts;
+    for (std::size_t k = 0; k < 3; ++k)
+        parts << QStringLiteral("%1%2+%3/4")
+                     .arg(op.sign[k] < 0 ? "-" : "")
+                     .arg(QChar(u"xyz"[k]))
+                     .arg(op.shift[k]);
+    return parts.join(',') + (op.hand < 0 ? QStringLiteral(" mirrored") : QString());
+}
+
+QString operationTexts(const std::vector<Affine>& ops) {
+    QStringList texts;
+    for (const Affine& op : ops)
+        texts << operationText(op);
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral("; "));
+}
+
+// A position modulo the lattice, in the 0.0001 steps positions are rounded
+// to, with its handedness.
+using Place = std::array<long, 4>;
+
+Place placeOf(const std::array<double, 3>& p, double hand) {
+    Place place{};
+    for (std::size_t k = 0; k < 3; ++k)
+        place[k] = (std::lround(p[k] * 10000) % 10000 + 10000) % 10000;
+    place[3] = std::lround(hand);
+    return place;
+}
+
+Place image(const Affine& op, const Start& start) {
+    std::array<double, 3> p{};
+    for (std::size_t k = 0; k < 3; ++k)
+        p[k] = op.sign[k] * double(start[k]) + op.shift[k] / 4.0;
+    return placeOf(p, op.hand);
+}
+
+QString placeText(const Place& p) {
+    return QStringLiteral("(%1, %2, %3)%4")
+        .arg(p[0] / 10000.0)
+        .arg(p[1] / 10000.0)
+        .arg(p[2] / 10000.0)
+        .arg(p[3] < 0 ? QStringLiteral(" mirrored") : QString());
+}
+
 // One element as a student would answer its dialogs; each dialog reads the
 // field it asks for, whichever element it belongs to.
 struct Element {
@@ -181,7 +340,7 @@ const QString kinds = QStringLiteral("mgrsiL");
 // which cases it has reached.
 class RandomSession {
   public:
-    explicit RandomSession(std::uint32_t seed) : rng(seed) { newPalette(); }
+    explicit RandomSession(std::uint32_t seed) : seed(seed), rng(seed) { newPalette(); }
 
     void step(int number);
     void checkInvariants();
@@ -226,6 +385,8 @@ class RandomSession {
     // Checks
     void checkLog() const;
     void checkOperations(const Rebuilt& r) const;
+    void checkDefinitions() const;
+    void checkPlaces(const Seen& now) const;
     void checkPositions(const Seen& now, const Rebuilt& r) const;
     void checkDialogs() const;
     void checkMarks() const;
@@ -237,6 +398,7 @@ class RandomSession {
     void hit(const QString& key) { hits[key] += 1; }
     bool monoclinic() const { return shownDiagram().shear() != 0; }
 
+    std::uint32_t seed;
     std::mt19937 rng;
     QStringList steps; // what each recent step did, for the failure report
 
@@ -244,6 +406,7 @@ class RandomSession {
     bool expectMonoclinic = false;
     QStringList log;
     QStringList accepted; // every entry taken, centerings replaced since included
+    bool undoRefused = false; // the last undo would have taken the diagram past its limits
     QString pending;      // the entry of the element being entered
     QString dialog;       // and the dialog that asks for its next field
     Start start{0.1f, 0.1f, 0.1f};
@@ -523,20 +686,41 @@ void RandomSession::closeDialog(QWidget* open) {
 
 void RandomSession::undoCommand() {
     note(QStringLiteral("undo"));
-    const Question q = withAnswer({}, [] { triggerItem("FileUndo"); });
-    QVERIFY2(!q.asked, qPrintable(q.text));
-    if (!pending.isEmpty() || log.isEmpty()) return;
-    // Undo takes the newest entry away; a centering it replaced comes back.
-    accepted.removeLast();
-    const qsizetype before = log.size();
-    log.clear();
-    for (const QString& entry : accepted) {
-        if (entry.startsWith('L')) log.removeIf([](const QString& e) { return e.startsWith('L'); });
-        log << entry;
+    const Seen before = current();
+    const Question q = withAnswer(QStringLiteral("OK"), [] { triggerItem("FileUndo"); });
+    if (!pending.isEmpty() || log.isEmpty()) {
+        QVERIFY2(!q.asked, qPrintable(q.text));
+        return;
     }
+    // Undo takes the newest entry away; a centering it replaced comes back.
+    QStringList taken = accepted;
+    taken.removeLast();
+    QStringList undone;
+    for (const QString& entry : taken) {
+        if (entry.startsWith('L'))
+            undone.removeIf([](const QString& e) { return e.startsWith('L'); });
+        undone << entry;
+    }
+    if (q.asked) {
+        // Only a centering brought back, from a start moved since, can take
+        // the diagram past its limits; it then stays as it was.
+        note(QStringLiteral("refused"));
+        hit(QStringLiteral("undo refused"));
+        QVERIFY2(q.text.startsWith(QStringLiteral("Putting the element back")), qPrintable(q.text));
+        QCOMPARE(undone.size(), log.size());
+        const Seen now = current();
+        QCOMPARE(now.log, before.log);
+        QCOMPARE(now.operations, before.operations);
+        QCOMPARE(now.positions, before.positions);
+        undoRefused = true;
+        return;
+    }
+    accepted = taken;
+    const qsizetype entries = log.size();
+    log = undone;
     QCOMPARE(current().log, log);
-    hit(log.size() == before ? QStringLiteral("undo brings a centering back")
-                             : QStringLiteral("undo"));
+    hit(log.size() == entries ? QStringLiteral("undo brings a centering back")
+                              : QStringLiteral("undo"));
     // The positions come again from the start alone.
     const Rebuilt r = rebuilt();
     QCOMPARE(current().positions, r.diagram.positions);
@@ -728,13 +912,25 @@ void RandomSession::undoEverything() {
     if (!pending.isEmpty()) closeDialog(openDialog(dialog));
     // One undo for every entry taken, replaced centerings included.
     const qsizetype undos = accepted.size();
+    undoRefused = false;
     for (qsizetype i = 0; i < undos && !log.isEmpty() && !QTest::currentTestFailed(); ++i) {
         undoCommand();
+        if (undoRefused) break;
         checkInvariants();
+    }
+    if (QTest::currentTestFailed()) return;
+    const bool blocked = undoRefused;
+    if (blocked) {
+        // A centering that no longer fits bars the way back: New clears it.
+        note(QStringLiteral("erases instead"));
+        const Question q = withAnswer(QStringLiteral("Erase"), [] { triggerItem("FileNew"); });
+        QVERIFY(q.asked);
+        log.clear();
+        accepted.clear();
     }
     QVERIFY(log.isEmpty());
     checkEmpty();
-    hit(QStringLiteral("undone to the start"));
+    if (!blocked) hit(QStringLiteral("undone to the start"));
     newPalette();
 }
 
@@ -760,7 +956,11 @@ void RandomSession::checkInvariants() {
     const Rebuilt r = rebuilt();
     checkOperations(r);
     if (QTest::currentTestFailed()) return;
+    checkDefinitions();
+    if (QTest::currentTestFailed()) return;
     checkPositions(current(), r);
+    if (QTest::currentTestFailed()) return;
+    checkPlaces(current());
     if (QTest::currentTestFailed()) return;
     checkDialogs();
     if (QTest::currentTestFailed()) return;
@@ -804,6 +1004,51 @@ void RandomSession::checkOperations(const Rebuilt& r) const {
     QCOMPARE(current().operations.first(), (Values{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
     QVERIFY2(r.fit == Fit::ok, "the log no longer fits the diagram");
     QCOMPARE(current().operations, r.diagram.operations);
+}
+
+// The operations of each entry in the log, as the diagram holds them, are
+// those its element is defined by, modulo the lattice: a centering may write
+// any translations that generate its own.
+void RandomSession::checkDefinitions() const {
+    const Diagram& d = shownDiagram();
+    Integer column = 2; // after the identity
+    for (const QString& entry : log) {
+        std::vector<Affine> held;
+        for (int n = 0; n < operationsOf(entry); ++n, ++column) {
+            const auto op = heldOperation(d, column);
+            QVERIFY2(
+                op, qPrintable(
+                        QStringLiteral("%1: operation %2 is no element's").arg(entry).arg(column)));
+            held.push_back(*op);
+        }
+        const std::vector<Affine> defined = definedBy(entry);
+        if (generated(held) == generated(defined)) continue;
+        QFAIL(qPrintable(QStringLiteral("%1 holds %2, defined as %3")
+                             .arg(entry, operationTexts(held), operationTexts(defined))));
+    }
+}
+
+// Modulo the lattice, the positions are the images of the start under every
+// operation of the group the elements' definitions generate: none missing,
+// none more.
+void RandomSession::checkPlaces(const Seen& now) const {
+    std::vector<Affine> generators;
+    for (const QString& entry : log)
+        for (const Affine& op : definedBy(entry))
+            generators.push_back(op);
+    std::set<Place> expected;
+    for (const Affine& op : generated(generators))
+        expected.insert(image(op, start));
+    std::set<Place> shown;
+    for (const Values& p : now.positions)
+        shown.insert(placeOf({p[0], p[1], p[2]}, p[3]));
+    for (const Place& p : expected)
+        QVERIFY2(
+            shown.count(p),
+            qPrintable(QStringLiteral("the image %1 of the start is missing").arg(placeText(p))));
+    for (const Place& p : shown)
+        QVERIFY2(expected.count(p),
+                 qPrintable(QStringLiteral("%1 is no image of the start").arg(placeText(p))));
 }
 
 // The positions are distinct, start with the starting position and hold at
@@ -888,7 +1133,9 @@ QString RandomSession::summary() const {
 }
 
 void RandomSession::report() const {
-    qWarning().noquote() << "The last steps:\n" + steps.join('\n');
+    qWarning().noquote()
+        << QStringLiteral("The last steps of the session with seed %1:\n").arg(seed) +
+               steps.join('\n');
 }
 
 // The offscreen platform cannot raise windows or pass size hints on, and says

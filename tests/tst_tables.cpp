@@ -5,6 +5,7 @@
 #include "elemententry.h"
 #include "generalposition.h"
 #include "questions.h"
+#include "tablesdiagram.h"
 
 #include "model/diagramgroup.h"
 #include "model/spacegrouptype.h"
@@ -156,10 +157,7 @@ void TestTables::everyBuildableType() {
     QTest::keyClick(searchField(), Qt::Key_Return);
     QVERIFY(!tablesWindow()->isVisible());
 
-    QStringList expected;
-    for (const std::string& entry : tablesEntries(number))
-        expected << QString::fromStdString(entry);
-    QCOMPARE(logEntries(), expected);
+    QCOMPARE(logEntries(), entryTexts(tablesEntries(number)));
     QCOMPARE(shown().shear() != 0, number <= 15);
     QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
              number <= 15);
@@ -195,10 +193,7 @@ void TestTables::tablesGenerators_data() {
 void TestTables::tablesGenerators() {
     QFETCH(int, number);
     QFETCH(QStringList, entries);
-    QStringList derived;
-    for (const std::string& entry : tablesEntries(number))
-        derived << QString::fromStdString(entry);
-    QCOMPARE(derived, entries);
+    QCOMPARE(entryTexts(tablesEntries(number)), entries);
 }
 
 void TestTables::search_data() {
@@ -298,10 +293,7 @@ void TestTables::enterOpensWhatWasTyped() {
         QCOMPARE(found->number, number);
         expected = settingEntries(found->hall);
     }
-    QStringList entries;
-    for (const std::string& e : expected)
-        entries << QString::fromStdString(e);
-    QCOMPARE(logEntries(), entries);
+    QCOMPARE(logEntries(), entryTexts(expected));
 }
 
 // Text that matches nothing: Enter opens nothing and erases nothing.
