@@ -5,6 +5,7 @@
 #include "model/groupelements.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
+#include "session/words.h"
 #include "output/outputsize.h"
 #include "render/display.h"
 #include "render/frame.h"
@@ -204,9 +205,9 @@ void TestGroupElements::elementsOffTheQuarters() {
     for (const GroupOperation& op : elements.undrawable)
         QVERIFY(!operationElement(op));
     // The space-group window names them as not drawn.
-    const auto listed = elementListing(*group, {});
-    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const std::string& line) {
-        return line.rfind("not drawn  d(", 0) == 0;
+    const QStringList listed = Words::listingLines(elementListing(*group, {}));
+    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("not drawn  d("));
     }));
 }
 
@@ -312,10 +313,10 @@ void TestGroupElements::descriptions() {
     QFETCH(QString, words);
     const auto e = entryElement(symbol.toStdString());
     QVERIFY(e);
-    QCOMPARE(QString::fromStdString(elementDescription(*e)), words);
+    QCOMPARE(Words::elementName(*e), words);
     DrawnElement doubleGlidePlane = *entryElement("g311");
     doubleGlidePlane.glide = doubleGlide;
-    QCOMPARE(QString::fromStdString(elementDescription(doubleGlidePlane)),
+    QCOMPARE(Words::elementName(doubleGlidePlane),
              QString::fromUtf8("e-glide (double glide) \u27c2 c at z = \u00bc"));
 }
 

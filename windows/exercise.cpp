@@ -4,6 +4,7 @@
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "model/wyckoff.h"
+#include "session/words.h"
 #include "windows/document.h"
 #include "windows/sitecache.h"
 #include "windows/tablesgroup.h"
@@ -33,19 +34,6 @@ std::vector<GroupOperation> diagramGroup() {
     return closure(diagramOperations(shownDiagram())).value_or(std::vector<GroupOperation>{});
 }
 
-QString markLine(const ExerciseMark& mark) {
-    const QString element = QString::fromStdString(mark.element);
-    const QString reason = QString::fromStdString(mark.reason);
-    switch (mark.verdict) {
-    case ExerciseMark::Verdict::right:
-        return tr("right  ") + element;
-    case ExerciseMark::Verdict::part:
-        return reason;
-    default:
-        return tr("wrong  ") + element + QStringLiteral(": ") + reason;
-    }
-}
-
 bool started(const ExerciseState& exercise) {
     return exercise.target != 0 || exercise.placement;
 }
@@ -59,33 +47,22 @@ QString endedText(const ExerciseState& exercise) {
 QString groupPanel(int target) {
     const ExerciseProgress p = exerciseProgress(target, shownDiagram().entries(), diagramGroup(),
                                                 shownDiagram().monoclinic());
-    QStringList lines{QString::fromStdString(p.target)};
-    if (!p.excess.empty()) lines << QString::fromStdString(p.excess);
-    for (const ExerciseMark& mark : p.marks)
-        lines << markLine(mark);
-    if (!p.setting.empty()) lines << QString::fromStdString(p.setting);
-    lines << QString::fromStdString(p.progress);
-    return lines.join(QLatin1Char('\n'));
+    return Words::lines(p).join(QLatin1Char('\n'));
 }
 
 QString placementPanel(const PlacementTask& task) {
-    const PlacementProgress p = placementProgress(task, shownDiagram());
-    QStringList lines{QString::fromStdString(p.task)};
-    if (p.mark) lines << markLine(*p.mark);
-    if (!p.progress.empty()) lines << QString::fromStdString(p.progress);
-    return lines.join(QLatin1Char('\n'));
+    return Words::lines(placementProgress(task, shownDiagram())).join(QLatin1Char('\n'));
 }
 
 QString groupHint(int target) {
     const ExerciseHint hint =
         exerciseHint(target, shownDiagram().entries(), diagramGroup(), shownDiagram().monoclinic());
-    return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
+    return hint.entry.empty() ? tr("Nothing is missing.") : Words::sentence(hint);
 }
 
 QString placementHintText(const PlacementTask& task) {
-    const std::string hint = placementHint(task, shownDiagram());
-    return hint.empty() ? tr("The starting point is where the task asks.")
-                        : QString::fromStdString(hint);
+    const auto hint = placementHint(task, shownDiagram());
+    return hint ? Words::sentence(*hint) : tr("The starting point is where the task asks.");
 }
 
 // A start already on a special position could answer the task before the

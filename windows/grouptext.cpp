@@ -7,6 +7,7 @@
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
+#include "session/words.h"
 #include "windows/document.h"
 #include "windows/sitecache.h"
 #include "windows/window1.h"
@@ -33,8 +34,8 @@ QString symbolText(const std::string& symbol) {
     return text(symbol).replace(QStringLiteral("21"), QStringLiteral("2\u2081"));
 }
 
-QString elementText(const std::string& element) {
-    QString words = text(element);
+QString elementText(const QString& element) {
+    QString words = element;
     if (words.startsWith(QStringLiteral("-1"))) words.replace(0, 2, QStringLiteral("1\u0304"));
     words.replace(QStringLiteral(" -1 "), QStringLiteral(" 1\u0304 "));
     return words;
@@ -101,7 +102,7 @@ QStringList operationLines(const GroupListing& listing) {
             const OperationLine& line = listing.sets[c][n];
             lines << QStringLiteral("(%1) ").arg(n + 1).leftJustified(6) +
                          text(line.triplet).leftJustified(int(width) + 3) +
-                         elementText(line.element);
+                         elementText(text(line.element));
         }
     }
     return lines;
@@ -110,7 +111,7 @@ QStringList operationLines(const GroupListing& listing) {
 QStringList elementLines(const std::vector<GroupOperation>& group,
                          const std::vector<std::string>& entries) {
     QStringList lines{tr("Symmetry elements")};
-    for (const std::string& line : elementListing(group, entries))
+    for (const QString& line : Words::listingLines(elementListing(group, entries)))
         lines << elementText(line);
     return lines;
 }

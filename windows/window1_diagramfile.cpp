@@ -8,6 +8,7 @@
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "output/pictures.h"
+#include "session/words.h"
 #include "windows/choice.h"
 #include "windows/document.h"
 #include "windows/elementdialog.h"
@@ -36,23 +37,18 @@ QString nativeName(const QString& fileName) {
     return QDir::toNativeSeparators(fileName);
 }
 
-// The reason a file was refused, as a sentence of its own.
-QString refusalText(const DiagramFileRefusal& why) {
-    QString reason = why.reason;
-    if (why.line > 0)
-        return QCoreApplication::translate("Window1", "Line %1: %2.").arg(why.line).arg(reason);
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    return reason + QLatin1Char('.');
-}
-
 // The diagram a file holds, or why not. Only an ordinary file within the
 // size limit is read, so that nothing keeps the window waiting.
 std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
-    const auto bytes = fileBytes(fileName, largestDiagramFile, &problem);
-    if (!bytes) return std::nullopt;
+    FileRefusal unread;
+    const auto bytes = fileBytes(fileName, largestDiagramFile, &unread);
+    if (!bytes) {
+        problem = Words::sentence(unread);
+        return std::nullopt;
+    }
     DiagramFileRefusal why;
     auto read = readDiagramFile(*bytes, &why);
-    if (!read) problem = refusalText(why);
+    if (!read) problem = Words::sentence(why);
     if (read && read->placement && !askedPosition(*read->placement)) {
         problem = QCoreApplication::translate("Window1", "Its placement task asks for a position "
                                                          "%1 that No. %2 does not have.")

@@ -21,8 +21,9 @@ WindowPoint::WindowPoint(const Element& element, const QString& caption)
     const bool pointMode = element.kind == Element::Kind::centre;
     label(QStringLiteral("Label1"),
           pointMode ? tr("What are the fractional coordinates of the point?")
-                    : tr("What are the fractional coordinates in ") + QLatin1String(faces[axis]) +
-                          tr(" plane"),
+                    //: The plane's two axes: "bc", "ac" or "ab".
+                    : tr("What are the fractional coordinates in %1 plane")
+                          .arg(QLatin1String(faces[axis])),
           QRect(15, 6, 330, 20));
     const char* titles[] = {"x =", "y =", "z ="};
     const char* names[] = {"0", "1/4", "1/2"};

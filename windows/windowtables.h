@@ -31,7 +31,7 @@ class WindowTables : public QWidget {
   private:
     WindowTables();
     void addRow(int number, int hall, const QStringList& own, const QStringList& standard,
-                const std::string& unbuildable);
+                const QString& unbuildable);
     void filter(const QString& typed);
     bool offersStandard(const QTreeWidgetItem* row) const;
     void showReason();
