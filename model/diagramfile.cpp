@@ -9,8 +9,8 @@
 #include <QStringDecoder>
 
 #include <charconv>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace Module1 {
 
@@ -276,7 +276,8 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
 
     const QJsonValue version = o.value(QLatin1String("version"));
     if (version.isUndefined()) return refuse(why, Kind::versionMissing);
-    if (!isWholeNumber(version)) return keys.wrong(QStringLiteral("version"), Expected::wholeNumber);
+    if (!isWholeNumber(version))
+        return keys.wrong(QStringLiteral("version"), Expected::wholeNumber);
     if (version.toDouble() != diagramFileVersion) {
         Refusal reason;
         reason.kind =
@@ -288,8 +289,9 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     const QJsonValue systemValue = o.value(QLatin1String("system"));
     const QString systemText = systemValue.toString();
     if (systemText != QLatin1String("orthorhombic") && systemText != QLatin1String("monoclinic"))
-        return systemValue.isUndefined() ? refuse(why, Kind::systemMissing)
-                                         : keys.wrong(QStringLiteral("system"), Expected::systemName);
+        return systemValue.isUndefined()
+                   ? refuse(why, Kind::systemMissing)
+                   : keys.wrong(QStringLiteral("system"), Expected::systemName);
     const CrystalSystem system = systemText == QLatin1String("monoclinic")
                                      ? CrystalSystem::monoclinic
                                      : CrystalSystem::orthorhombic;
@@ -314,8 +316,7 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     if (!exercise.isUndefined() && !isBuildableType(exercise))
         return keys.wrong(QStringLiteral("exercise"), Expected::buildableType);
     const auto placement = placementOf(o.value(QLatin1String("placement")));
-    if (!placement)
-        return refuse(why, Kind::badPlacement, keys.line(QStringLiteral("placement")));
+    if (!placement) return refuse(why, Kind::badPlacement, keys.line(QStringLiteral("placement")));
     if (*placement && !exercise.isUndefined()) return refuse(why, Kind::twoExercises);
 
     std::vector<std::string> texts;

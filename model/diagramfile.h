@@ -60,30 +60,30 @@ struct DiagramFile {
 // any character that would not show named by its code.
 struct DiagramFileRefusal {
     enum class Kind {
-        tooLarge,       // larger than largestDiagramFile
-        notText,        // it holds a zero byte
+        tooLarge, // larger than largestDiagramFile
+        notText,  // it holds a zero byte
         notUtf8,
-        notJson,        // `json` says why
-        notDiagram,     // no diagram file's format
-        unknownKey,     // `key`, which no diagram file has
+        notJson,    // `json` says why
+        notDiagram, // no diagram file's format
+        unknownKey, // `key`, which no diagram file has
         versionMissing,
-        wrongValue,     // `key` does not hold what it should: `expected`
-        newerVersion,   // `version`, newer than this program's
-        olderVersion,   // `version`, older than any this program knows
+        wrongValue,   // `key` does not hold what it should: `expected`
+        newerVersion, // `version`, newer than this program's
+        olderVersion, // `version`, older than any this program knows
         systemMissing,
-        badPlacement,   // the placement task is not a type, a letter and a wording
+        badPlacement, // the placement task is not a type, a letter and a wording
         twoExercises,
-        startTooFar,    // farther than farthestStart from the origin
-        badEntry,       // `entry` (from 1), `entryText`, refused by the diagram: `fit`
+        startTooFar, // farther than farthestStart from the origin
+        badEntry,    // `entry` (from 1), `entryText`, refused by the diagram: `fit`
     };
     // What a key should hold.
     enum class Expected {
         wholeNumber,
-        systemName,   // "orthorhombic" or "monoclinic"
+        systemName, // "orthorhombic" or "monoclinic"
         threeNumbers,
         texts,
-        entryCount,   // a whole number from 0 to the number of entries
-        switches,     // the Display switches
+        entryCount, // a whole number from 0 to the number of entries
+        switches,   // the Display switches
         trueOrFalse,
         buildableType,
     };

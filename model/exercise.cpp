@@ -65,8 +65,8 @@ ExerciseMark centeringMark(const std::string& entry, const Element& centering,
         return mark;
     }
     mark.verdict = ExerciseMark::Verdict::wrong;
-    mark.reason.kind = own == 'P' ? ExerciseReason::Kind::notPrimitive
-                                  : ExerciseReason::Kind::otherCentering;
+    mark.reason.kind =
+        own == 'P' ? ExerciseReason::Kind::notPrimitive : ExerciseReason::Kind::otherCentering;
     return mark;
 }
 
@@ -172,8 +172,9 @@ ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& en
     for (const std::string& entry : entries)
         p.marks.push_back(markOf(entry, wanted, p.symbol));
     p.order = int(wanted.size());
-    p.generated = int(std::count_if(group.begin(), group.end(),
-                                    [&](const GroupOperation& op) { return contains(wanted, op); }));
+    p.generated = int(std::count_if(group.begin(), group.end(), [&](const GroupOperation& op) {
+        return contains(wanted, op);
+    }));
     p.done = p.generated == p.order && group.size() == wanted.size();
     if (!p.done) findSetting(p, group, wanted, monoclinic);
     // The type's other settings name it too: the setting line then says how.
@@ -210,10 +211,10 @@ std::vector<int> levelTypes(ExerciseLevel level) {
         if (!type.unbuildable.empty()) continue;
         const bool monoclinic = systemOfType(type.number) == CrystalSystem::monoclinic;
         const bool primitive = type.symbol.front() == 'P';
-        const bool wanted = level == ExerciseLevel::monoclinicP          ? monoclinic && primitive
-                            : level == ExerciseLevel::monoclinicC        ? monoclinic && !primitive
-                            : level == ExerciseLevel::orthorhombicP      ? !monoclinic && primitive
-                                                                         : !monoclinic && !primitive;
+        const bool wanted = level == ExerciseLevel::monoclinicP     ? monoclinic && primitive
+                            : level == ExerciseLevel::monoclinicC   ? monoclinic && !primitive
+                            : level == ExerciseLevel::orthorhombicP ? !monoclinic && primitive
+                                                                    : !monoclinic && !primitive;
         if (wanted) numbers.push_back(type.number);
     }
     return numbers;

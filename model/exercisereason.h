@@ -25,8 +25,8 @@ struct ExerciseReason {
         otherKinds,      // the target's planes or axes in its direction are `instead`
     };
     Kind kind = Kind::none;
-    std::string symbol;  // the target's short symbol, "P2₁/c" (UTF-8)
-    char centering = 0;  // the target's own centering letter, for the centering kinds
+    std::string symbol;   // the target's short symbol, "P2₁/c" (UTF-8)
+    char centering = 0;   // the target's own centering letter, for the centering kinds
     DrawnElement lacking; // the entered element, in the half cell it repeats in
     // For otherKinds: the target has elements of the entered kind in
     // another direction, so that the direction must be said.

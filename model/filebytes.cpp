@@ -75,8 +75,7 @@ std::optional<QByteArray> fileBytes(const QString& fileName, qsizetype limit,
     // One byte more than the limit shows a file that grew while it was read.
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError) return refuse(problem, systemProblem(EIO));
-    if (bytes.size() > limit)
-        return refuse(problem, FileRefusal::Kind::tooLarge, limit);
+    if (bytes.size() > limit) return refuse(problem, FileRefusal::Kind::tooLarge, limit);
     return bytes;
 }
 

@@ -462,8 +462,7 @@ std::vector<TablesType> tablesTypes() {
             const std::string older = olderSymbol(named.international_short, *group);
             if (!older.empty()) type.otherSymbols.push_back(older);
         }
-        if (!group || !onTheQuarters(*group))
-            type.unbuildable.kind = Unbuildable::Kind::eighths;
+        if (!group || !onTheQuarters(*group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
         types.push_back(type);
     }
     return types;
@@ -506,7 +505,8 @@ Unbuildable settingProblem(int number, const std::optional<std::vector<GroupOper
     if (unique == 0 || unique == 2) return {Kind::uniqueAxis, unique == 0 ? 'a' : 'c'};
     if (unique != 1) return {Kind::uniqueAxisOff};
     const auto centering = Element::parse(centeringEntry(*group));
-    if (centering && centering->centering != 3) return {Kind::centred, centering->centeringLetter()};
+    if (centering && centering->centering != 3)
+        return {Kind::centred, centering->centeringLetter()};
     return {};
 }
 

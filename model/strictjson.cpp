@@ -27,8 +27,7 @@ class Reader {
     StrictJson result;
     std::optional<JsonFault> failure;
 
-    bool fail(JsonFault::Kind kind, qsizetype where = -1, const QString& key = {},
-              char found = 0) {
+    bool fail(JsonFault::Kind kind, qsizetype where = -1, const QString& key = {}, char found = 0) {
         if (!failure) failure = JsonFault{where < 0 ? at : where, kind, key, found};
         return false;
     }
@@ -103,20 +102,17 @@ bool Reader::object(QJsonValue& out, const QString& path, int depth) {
         const int keyLine = line;
         QString key;
         if (!string(key)) return false;
-        if (o.contains(key))
-            return fail(JsonFault::Kind::twice, keyAt, key.left(24));
+        if (o.contains(key)) return fail(JsonFault::Kind::twice, keyAt, key.left(24));
         const QString keyPath = path.isEmpty() ? key : path + QLatin1Char('.') + key;
         result.keyLines.insert(keyPath, keyLine);
-        if (!expect(':', JsonFault::Kind::noColon, key.left(24)))
-            return false;
+        if (!expect(':', JsonFault::Kind::noColon, key.left(24))) return false;
         QJsonValue v;
         if (!value(v, keyPath, depth)) return false;
         o.insert(key, v);
         skipBlanks();
         if (endedEarly()) return false;
         if (s[at] == '}') break;
-        if (s[at] != ',')
-            return fail(JsonFault::Kind::noCommaOrBrace);
+        if (s[at] != ',') return fail(JsonFault::Kind::noCommaOrBrace);
         ++at;
     }
     ++at;
@@ -140,8 +136,7 @@ bool Reader::array(QJsonValue& out, const QString& path, int depth) {
         skipBlanks();
         if (endedEarly()) return false;
         if (s[at] == ']') break;
-        if (s[at] != ',')
-            return fail(JsonFault::Kind::noCommaOrBracket);
+        if (s[at] != ',') return fail(JsonFault::Kind::noCommaOrBracket);
         ++at;
     }
     ++at;
@@ -164,10 +159,8 @@ bool Reader::string(QString& out) {
         if (endedEarly()) return false;
         const auto c = static_cast<unsigned char>(s[at]);
         if (c == '"') break;
-        if (c == '\n' || c == '\r')
-            return fail(JsonFault::Kind::openText);
-        if (c < 0x20)
-            return fail(JsonFault::Kind::controlCharacter);
+        if (c == '\n' || c == '\r') return fail(JsonFault::Kind::openText);
+        if (c < 0x20) return fail(JsonFault::Kind::controlCharacter);
         if (!escape(out)) return false;
     }
     ++at; // the closing quote
@@ -219,8 +212,7 @@ bool Reader::escape(QString& out) {
     for (int i = 0; i < 4; ++i) {
         const int digit = hexDigit(peek());
         if (endedEarly()) return false;
-        if (digit < 0)
-            return fail(JsonFault::Kind::shortUnicode);
+        if (digit < 0) return fail(JsonFault::Kind::shortUnicode);
         unit = char16_t(unit * 16 + digit);
         ++at;
     }

@@ -11,6 +11,7 @@
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "model/strictjson.h"
+#include "model/wyckoff.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ QString sentence(const Module1::JsonFault& fault);
 QString reason(const Module1::DiagramFileRefusal& refusal);
 QString sentence(const Module1::DiagramFileRefusal& refusal);
 QString sentence(const Module1::FileRefusal& refusal);
+
+// A crystal system's name: "triclinic", "monoclinic", "orthorhombic".
+QString systemName(Module1::ClassSystem system);
 
 // Why the elements cannot build a type or a setting; empty when they can.
 QString sentence(const Module1::Unbuildable& unbuildable);

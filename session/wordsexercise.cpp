@@ -63,7 +63,8 @@ QString noFamily(const ExerciseReason& r) {
 
 QString otherKinds(const ExerciseReason& r) {
     const QString symbol = text(r.symbol), kinds = elementKinds(r.lacking),
-                  direction = text(elementDirection(r.lacking)), instead = kindsAndPlaces(r.instead);
+                  direction = text(elementDirection(r.lacking)),
+                  instead = kindsAndPlaces(r.instead);
     if (r.lacking.kind == DrawnElement::Kind::plane)
         return r.elsewhere ? tr("%1 has no %2 %3; its planes %3 are %4")
                                  .arg(symbol, kinds, direction, instead)
@@ -156,8 +157,7 @@ QString sentence(const ExerciseMark& mark) {
 }
 
 QStringList lines(const ExerciseProgress& p) {
-    QStringList lines{
-        tr("Build %1 (No. %2)").arg(text(p.fullSymbol), QString::number(p.target))};
+    QStringList lines{tr("Build %1 (No. %2)").arg(text(p.fullSymbol), QString::number(p.target))};
     if (p.tooMuch()) lines << excessLine(p);
     for (const ExerciseMark& mark : p.marks)
         lines << sentence(mark);

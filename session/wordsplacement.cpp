@@ -68,8 +68,8 @@ QString sentence(const PlacementQuestion& q) {
     // A position the type lacks is named by its letter alone.
     if (q.task.byName || !q.asked)
         return tr("Place the starting point on position %1 of %2 (No. %3)")
-            .arg(q.asked ? text(q.asked->name()) : QString(QLatin1Char(q.task.letter)),
-                 symbolOf(q), number(q.task.number));
+            .arg(q.asked ? text(q.asked->name()) : QString(QLatin1Char(q.task.letter)), symbolOf(q),
+                 number(q.task.number));
     return tr("Place the starting point on a position of multiplicity %1 with site symmetry %2 in "
               "%3 (No. %4)")
         .arg(number(q.asked->multiplicity), text(q.asked->siteSymmetry), symbolOf(q),

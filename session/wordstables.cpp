@@ -6,6 +6,18 @@ using namespace Module1;
 
 namespace Words {
 
+QString systemName(ClassSystem system) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Tables", text); };
+    switch (system) {
+    case ClassSystem::triclinic:
+        return tr("triclinic");
+    case ClassSystem::monoclinic:
+        return tr("monoclinic");
+    default:
+        return tr("orthorhombic");
+    }
+}
+
 QString sentence(const Unbuildable& unbuildable) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("Tables", text); };
     using Kind = Unbuildable::Kind;

@@ -3,10 +3,10 @@
 #include "model/crystalsystem.h"
 #include "model/diagramfile.h"
 #include "model/spacegrouptype.h"
-#include "session/words.h"
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
+#include "session/words.h"
 
 #include <QImage>
 #include <QJsonDocument>

@@ -135,7 +135,7 @@ QString classLine(const GroupClass& c) {
     return tr("Point group %1 of order %2, Laue class %3, %4")
         .arg(text(c.pointGroup))
         .arg(c.order)
-        .arg(text(c.laueClass), text(c.system));
+        .arg(text(c.laueClass), Words::systemName(c.system));
 }
 
 // Pads to a width in characters as they show: a combining bar takes none.
@@ -231,7 +231,7 @@ GroupHeading groupHeading(const Diagram& diagram) {
     if (!sites.type.originChoice.empty())
         heading.title += tr(", origin choice %1").arg(text(sites.type.originChoice));
     heading.classLine = classLine(sites.groupClass);
-    heading.system = text(sites.groupClass.system);
+    heading.system = Words::systemName(sites.groupClass.system);
     return heading;
 }
 

@@ -19,11 +19,11 @@ WindowPoint::WindowPoint(const Element& element, const QString& caption)
     const char* faces[] = {"", "bc", "ac", "ab"};
     const int axis = element.axis;
     const bool pointMode = element.kind == Element::Kind::centre;
+    //: The plane's two axes: "bc", "ac" or "ab".
+    const QString inPlane =
+        tr("What are the fractional coordinates in %1 plane").arg(QLatin1String(faces[axis]));
     label(QStringLiteral("Label1"),
-          pointMode ? tr("What are the fractional coordinates of the point?")
-                    //: The plane's two axes: "bc", "ac" or "ab".
-                    : tr("What are the fractional coordinates in %1 plane")
-                          .arg(QLatin1String(faces[axis])),
+          pointMode ? tr("What are the fractional coordinates of the point?") : inPlane,
           QRect(15, 6, 330, 20));
     const char* titles[] = {"x =", "y =", "z ="};
     const char* names[] = {"0", "1/4", "1/2"};
