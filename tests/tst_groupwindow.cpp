@@ -1,9 +1,10 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
@@ -25,11 +26,11 @@ using Lines = QStringList; // "triplet|element"
 
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 QWidget* groupWindow() {
-    auto* window = Window1::instance().findChild<QWidget*>("WindowGroup");
+    auto* window = mainWindow().findChild<QWidget*>("WindowGroup");
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -85,7 +86,7 @@ Points diagramPositions(const Point& shift = {0, 0, 0}) {
 
 void typeStart(const QString& x, const QString& y, const QString& z) {
     triggerItem("Windowloc");
-    auto* dialog = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* dialog = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(dialog && dialog->isVisible());
     const QString texts[] = {x, y, z};
     for (int i = 0; i < 3; ++i)
@@ -130,7 +131,7 @@ class TestGroupWindow : public QObject {
 void TestGroupWindow::init() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
     typeStart(".1", ".1", ".1");
 }
 
@@ -529,7 +530,7 @@ void TestGroupWindow::positionWindowPlacesTheStart() {
     enterAll(number < 16, entries);
     typeStart("0.3", "0.2", "0.1");
     triggerItem("Windowloc");
-    auto* dialog = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* dialog = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(dialog && dialog->isVisible());
     dialog->findChild<QPushButton*>("WyckoffShow")->click();
     QCOMPARE(dialog->height(), 220);

@@ -1,3 +1,4 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "legibility.h"
@@ -6,7 +7,7 @@
 #include "model/spacegrouptype.h"
 #include "output/handoutpage.h"
 #include "output/printing.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/handouttext.h"
 #include "windows/window1.h"
 
@@ -286,7 +287,7 @@ ModalScript::Step choose(const char* option) {
 }
 
 void showGroup(int number) {
-    Window1::instance().document().setDiagram(tablesDiagram(number));
+    mainWindow().document().setDiagram(tablesDiagram(number));
 }
 
 } // namespace
@@ -294,12 +295,12 @@ void showGroup(int number) {
 void TestHandout::savePageFromMenu() {
     showGroup(62);
     // The paper the page setup chose last.
-    Preferences preferences = Window1::instance().preferences();
+    Preferences preferences = mainWindow().preferences();
     const Preferences before = preferences;
     preferences.psettings =
         pageSetupText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                   QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-    Window1::instance().setPreferences(preferences);
+    mainWindow().setPreferences(preferences);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pnma.pdf"));
     {
@@ -314,7 +315,7 @@ void TestHandout::savePageFromMenu() {
     QVERIFY(text.contains(flat(QStringLiteral("Wyckoff positions"))));
     QVERIFY(
         run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("612 x 792 pts (letter)")));
-    Window1::instance().setPreferences(before);
+    mainWindow().setPreferences(before);
     // Cancelled at the options, nothing is asked further or written.
     const QString other = folder.filePath(QStringLiteral("other.pdf"));
     {

@@ -2,10 +2,11 @@
 // real menu items and dialogs, in any order and answered any way. After every
 // step the diagram must still be consistent.
 
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
@@ -66,7 +67,7 @@ Seen seen(const Diagram& diagram) {
 
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 Seen current() {
@@ -178,9 +179,9 @@ const QString kinds = QStringLiteral("mgrsiL");
 
 // Drives the session, keeps what the program should now hold, and counts
 // which cases it has reached.
-class Session {
+class RandomSession {
   public:
-    explicit Session(std::uint32_t seed) : rng(seed) { newPalette(); }
+    explicit RandomSession(std::uint32_t seed) : rng(seed) { newPalette(); }
 
     void step(int number);
     void checkInvariants();
@@ -253,7 +254,7 @@ class Session {
     int groupChecks = 0;
 };
 
-Element Session::randomElement() {
+Element RandomSession::randomElement() {
     Element e;
     e.kind = kinds.at(below(6));
     e.axis = monoclinic() ? 2 : 1 + int(below(3));
@@ -267,19 +268,19 @@ Element Session::randomElement() {
 
 // Repeating a few elements adds operations without multiplying the
 // positions, so the operations can run out before the positions do.
-void Session::newPalette() {
+void RandomSession::newPalette() {
     palette.clear();
     const std::uint32_t size = 1 + below(3);
     for (std::uint32_t i = 0; i < size; ++i)
         palette << randomElement();
 }
 
-Element Session::pickElement() {
+Element RandomSession::pickElement() {
     if (palette.isEmpty() || chance(0.3)) return randomElement();
     return palette[below(palette.size())];
 }
 
-void Session::step(int number) {
+void RandomSession::step(int number) {
     steps << QStringLiteral("#%1").arg(number);
     if (steps.size() > 40) steps.removeFirst();
     // A full diagram mostly takes an undo next, as a student would.
@@ -314,7 +315,7 @@ template <typename Action> Question withAnswer(const QString& caption, Action ac
     return answer.question();
 }
 
-void Session::elementCommand() {
+void RandomSession::elementCommand() {
     const Element e = pickElement();
     note(QStringLiteral("element %1").arg(e.kind));
     if (pending.isEmpty()) {
@@ -329,7 +330,7 @@ void Session::elementCommand() {
     if (!QTest::currentTestFailed() && !pending.isEmpty()) answerDialogs(e);
 }
 
-void Session::startElement(const Element& e) {
+void RandomSession::startElement(const Element& e) {
     const bool centering = e.kind == 'L';
     const bool replaces = centering && std::any_of(log.begin(), log.end(), [](const QString& s) {
                               return s.startsWith('L');
@@ -362,7 +363,7 @@ void Session::startElement(const Element& e) {
 
 // Answers the dialogs one after another; any of them may be closed, or left
 // open for later steps.
-void Session::answerDialogs(const Element& e) {
+void RandomSession::answerDialogs(const Element& e) {
     while (!pending.isEmpty() && !QTest::currentTestFailed()) {
         checkDialogs();
         if (QTest::currentTestFailed()) return;
@@ -380,7 +381,7 @@ void Session::answerDialogs(const Element& e) {
     }
 }
 
-void Session::chooseRadio(QWidget* open, int number, const char* prefix) {
+void RandomSession::chooseRadio(QWidget* open, int number, const char* prefix) {
     const QString name = QLatin1String(prefix) + QString::number(number);
     auto* radio = open->findChild<QRadioButton*>(name);
     QVERIFY2(radio && radio->isVisibleTo(open), qPrintable(dialog + ' ' + name));
@@ -390,7 +391,7 @@ void Session::chooseRadio(QWidget* open, int number, const char* prefix) {
 
 // Picks this dialog's answer, or keeps the one it offers, and presses OK.
 // Returns false when the element is over.
-bool Session::answerStage(const Element& e) {
+bool RandomSession::answerStage(const Element& e) {
     QWidget* open = openDialog(dialog);
     const bool keep = chance(0.15);
     note(dialog + (keep ? QStringLiteral(" kept") : QString()));
@@ -410,7 +411,7 @@ bool Session::answerStage(const Element& e) {
 
 // Each dialog adds its field to the entry and says which dialog asks next,
 // none after the last field. A kept answer is the first choice.
-QString Session::answerLine(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerLine(QWidget* open, const Element& e, bool keep) {
     const int axis = keep ? 1 : e.axis;
     if (!keep) chooseRadio(open, axis, "Radiobutton");
     pending += QString::number(axis);
@@ -418,14 +419,14 @@ QString Session::answerLine(QWidget* open, const Element& e, bool keep) {
     return plane ? QStringLiteral("WindowPlane") : QStringLiteral("WindowPoint");
 }
 
-QString Session::answerPlane(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerPlane(QWidget* open, const Element& e, bool keep) {
     const int plane = keep ? 0 : e.plane;
     if (!keep) chooseRadio(open, plane + 1);
     pending += QString::number(plane);
     return pending.startsWith('g') ? QStringLiteral("WindowGlide") : QString();
 }
 
-QString Session::answerGlide(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerGlide(QWidget* open, const Element& e, bool keep) {
     const int glide = keep ? 1 : e.glide;
     if (!keep) chooseRadio(open, glide);
     pending += QString::number(glide);
@@ -434,7 +435,7 @@ QString Session::answerGlide(QWidget* open, const Element& e, bool keep) {
 
 // The group of the axis's own direction is hidden and counts as 0; a centre
 // hides none.
-QString Session::answerPoint(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerPoint(QWidget* open, const Element& e, bool keep) {
     const int along = pending.at(1).digitValue();
     for (int group = 0; group < 3; ++group) {
         const bool hidden = group + 1 == along;
@@ -446,7 +447,7 @@ QString Session::answerPoint(QWidget* open, const Element& e, bool keep) {
 }
 
 // The centering in force is the one offered.
-QString Session::answerCenter(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerCenter(QWidget* open, const Element& e, bool keep) {
     const int offered = std::max(0, int(centeringLetters.indexOf(shownDiagram().prev)));
     const int c = keep ? offered : e.centering;
     if (!keep) chooseRadio(open, c + 1);
@@ -455,14 +456,14 @@ QString Session::answerCenter(QWidget* open, const Element& e, bool keep) {
 }
 
 // OK by mouse, or Enter from the keyboard.
-void Session::clickOk(QWidget* open) {
+void RandomSession::clickOk(QWidget* open) {
     if (chance(0.2))
         QTest::keyClick(open, Qt::Key_Return);
     else
         open->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
 }
 
-void Session::pressOk(QWidget* open, const QString& next) {
+void RandomSession::pressOk(QWidget* open, const QString& next) {
     if (QTest::currentTestFailed()) return;
     const Question q = withAnswer({}, [&] { clickOk(open); });
     QVERIFY2(!q.asked, qPrintable(q.text));
@@ -470,7 +471,7 @@ void Session::pressOk(QWidget* open, const QString& next) {
 }
 
 // The last OK: the element goes into the log, or is refused whole.
-void Session::finishElement(QWidget* open) {
+void RandomSession::finishElement(QWidget* open) {
     QStringList after = log;
     if (pending.startsWith('L'))
         after.removeIf([](const QString& entry) { return entry.startsWith('L'); });
@@ -506,7 +507,7 @@ void Session::finishElement(QWidget* open) {
 }
 
 // The close box or Escape ends the element; its unfinished entry goes.
-void Session::closeDialog(QWidget* open) {
+void RandomSession::closeDialog(QWidget* open) {
     note(QStringLiteral("closes ") + dialog);
     hit(QStringLiteral("closed ") + dialog);
     const Question q = withAnswer({}, [&] {
@@ -520,7 +521,7 @@ void Session::closeDialog(QWidget* open) {
     dialog.clear();
 }
 
-void Session::undoCommand() {
+void RandomSession::undoCommand() {
     note(QStringLiteral("undo"));
     const Question q = withAnswer({}, [] { triggerItem("FileUndo"); });
     QVERIFY2(!q.asked, qPrintable(q.text));
@@ -541,7 +542,7 @@ void Session::undoCommand() {
     QCOMPARE(current().positions, r.diagram.positions);
 }
 
-void Session::newCommand() {
+void RandomSession::newCommand() {
     const QString caption = answerCaption({"Erase", "Cancel", ""});
     note(QStringLiteral("new, ") + (caption.isEmpty() ? QStringLiteral("close box") : caption));
     const Question q = withAnswer(caption, [] { triggerItem("FileNew"); });
@@ -561,7 +562,7 @@ void Session::newCommand() {
 
 // Changing the crystal system starts over, asked once the diagram has an
 // operation; the system in force is kept as it is.
-void Session::systemCommand() {
+void RandomSession::systemCommand() {
     const bool toMonoclinic = chance(0.5);
     const QString caption = answerCaption({"Erase", "Cancel", ""});
     note(QStringLiteral("%1, %2").arg(toMonoclinic ? "monoclinic" : "orthorhombic",
@@ -587,26 +588,26 @@ void Session::systemCommand() {
     }
 }
 
-void Session::locationCommand() {
+void RandomSession::locationCommand() {
     note(QStringLiteral("position window"));
-    QWidget* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    QWidget* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     if (!window) {
         // A new window shows the start as it is.
         for (int i = 0; i < 3; ++i)
             fieldTexts[i] = QString::number(double(start[i]), 'g', 7);
     }
     triggerItem("Windowloc");
-    window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     QVERIFY(window && window->isVisible());
     const std::uint32_t actions = 1 + below(3);
     for (std::uint32_t i = 0; i < actions && !QTest::currentTestFailed(); ++i) {
-        if (!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
+        if (!mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
         locationAction(window);
     }
 }
 
 // Types texts, puts back the default, presses OK or closes the window.
-void Session::locationAction(QWidget* window) {
+void RandomSession::locationAction(QWidget* window) {
     const std::uint32_t roll = below(10);
     if (roll < 5) {
         for (int i = 0; i < 3; ++i) {
@@ -648,7 +649,7 @@ double readsAs(const QString& text) {
     return ok ? value : std::nan("");
 }
 
-void Session::pressLocationOk(QWidget* window) {
+void RandomSession::pressLocationOk(QWidget* window) {
     Start typed;
     bool reachable = true;
     for (int i = 0; i < 3; ++i) {
@@ -678,12 +679,12 @@ void Session::pressLocationOk(QWidget* window) {
     note(QStringLiteral("start (%1, %2, %3)").arg(typed[0]).arg(typed[1]).arg(typed[2]));
     hit(QStringLiteral("start taken"));
     start = typed;
-    QVERIFY(!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")));
+    QVERIFY(!mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation")));
     QCOMPARE(current().positions, fits.diagram.positions);
 }
 
 // A start the diagram cannot place is refused before anything is generated.
-void Session::pressLocationOkOutOfReach(QWidget* window) {
+void RandomSession::pressLocationOkOutOfReach(QWidget* window) {
     const Seen before = current();
     const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
         window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
@@ -697,13 +698,13 @@ void Session::pressLocationOkOutOfReach(QWidget* window) {
     QVERIFY(window->isVisible());
 }
 
-void Session::displayCommand() {
+void RandomSession::displayCommand() {
     static const char* const items[] = {"Windowab",  "Windowbc",  "Windowca",  "window3",
                                         "Windowsym", "Windowequ", "Windowall", "Windowgroup"};
     const char* item = items[below(std::uint32_t(std::size(items)))];
     note(QLatin1String(item));
     // An open space-group window is as likely to be closed by its close box.
-    auto* group = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowGroup"));
+    auto* group = mainWindow().findChild<QWidget*>(QStringLiteral("WindowGroup"));
     if (QLatin1String(item) == QLatin1String("Windowgroup") && group && group->isVisible() &&
         chance(0.5)) {
         note(QStringLiteral("closed"));
@@ -714,15 +715,15 @@ void Session::displayCommand() {
 }
 
 // The main window paints every projection from the diagram as it is.
-void Session::grabWindow() {
+void RandomSession::grabWindow() {
     note(QStringLiteral("paints"));
     hit(QStringLiteral("painted"));
-    const QPixmap picture = Window1::instance().grab();
+    const QPixmap picture = mainWindow().grab();
     QVERIFY(!picture.isNull());
 }
 
 // Undo, again and again, takes the diagram back to the start alone.
-void Session::undoEverything() {
+void RandomSession::undoEverything() {
     note(QStringLiteral("undoes everything"));
     if (!pending.isEmpty()) closeDialog(openDialog(dialog));
     // One undo for every entry taken, replaced centerings included.
@@ -739,7 +740,7 @@ void Session::undoEverything() {
 
 // The empty diagram: the starting position alone, with the copy one cell
 // nearer that the identity adds when it lies outside the cell.
-void Session::checkEmpty() const {
+void RandomSession::checkEmpty() const {
     const Diagram& d = shownDiagram();
     QCOMPARE(d.nc, 0);
     QCOMPARE(d.nsym, 1);
@@ -753,7 +754,7 @@ void Session::checkEmpty() const {
 }
 
 // Stops at the first broken invariant, which is the one worth reading.
-void Session::checkInvariants() {
+void RandomSession::checkInvariants() {
     checkLog();
     if (QTest::currentTestFailed()) return;
     const Rebuilt r = rebuilt();
@@ -770,8 +771,8 @@ void Session::checkInvariants() {
 
 // Once opened, the space-group window names the group of the diagram as it
 // now stands, whatever came before.
-void Session::checkGroupWindow() {
-    const auto* text = Window1::instance().findChild<QTextEdit*>(QStringLiteral("GroupText"));
+void RandomSession::checkGroupWindow() {
+    const auto* text = mainWindow().findChild<QTextEdit*>(QStringLiteral("GroupText"));
     if (!text || !text->isVisible() || ++groupChecks % groupCheckEvery != 0) return;
     hit(QStringLiteral("space group shown"));
     const QString shown = text->toPlainText();
@@ -781,7 +782,7 @@ void Session::checkGroupWindow() {
     QVERIFY2(named.match(shown.section(QLatin1Char('\n'), 0, 0)).hasMatch(), qPrintable(shown));
 }
 
-void Session::checkLog() const {
+void RandomSession::checkLog() const {
     QVERIFY(shownDiagram().nc <= maxCommands);
     // An element still in its dialogs is not in the log.
     QCOMPARE(current().log, log);
@@ -796,7 +797,7 @@ void Session::checkLog() const {
     QCOMPARE(shownDiagram().cent, Integer(c));
 }
 
-void Session::checkOperations(const Rebuilt& r) const {
+void RandomSession::checkOperations(const Rebuilt& r) const {
     const Diagram& d = shownDiagram();
     QCOMPARE(d.nsym, Integer(operationsOf(log)));
     QVERIFY(d.nsym >= 1 && d.nsym <= maxOperations);
@@ -807,7 +808,7 @@ void Session::checkOperations(const Rebuilt& r) const {
 
 // The positions are distinct, start with the starting position and hold at
 // least every position the log makes from the start.
-void Session::checkPositions(const Seen& now, const Rebuilt& r) const {
+void RandomSession::checkPositions(const Seen& now, const Rebuilt& r) const {
     const Diagram& d = shownDiagram();
     QVERIFY(d.np >= 1 && d.np <= maxPositions);
     QCOMPARE(now.positions.first(), (Values{start[0], start[1], start[2], 1}));
@@ -824,10 +825,10 @@ void Session::checkPositions(const Seen& now, const Rebuilt& r) const {
 
 // Only the dialog that asks for the element's next field is open, and closed
 // dialogs are gone.
-void Session::checkDialogs() const {
+void RandomSession::checkDialogs() const {
     QVERIFY(!QApplication::activeModalWidget());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto dialogs = Window1::instance().findChildren<ElementDialog*>();
+    const auto dialogs = mainWindow().findChildren<ElementDialog*>();
     QCOMPARE(dialogs.size(), pending.isEmpty() ? 0 : 1);
     if (pending.isEmpty()) {
         QVERIFY(!ElementDialog::current());
@@ -837,15 +838,15 @@ void Session::checkDialogs() const {
     QCOMPARE(dialogs.first(), ElementDialog::current());
 }
 
-void Session::checkMarks() const {
+void RandomSession::checkMarks() const {
     QCOMPARE(monoclinic(), expectMonoclinic);
-    QCOMPARE(Menu::instance().item("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
-    QCOMPARE(Menu::instance().item("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
+    QCOMPARE(menuItem("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
+    QCOMPARE(menuItem("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
 }
 
 // The session has reached every kind of element in both systems, every way of
 // leaving a dialog and both limits.
-void Session::checkCoverage() const {
+void RandomSession::checkCoverage() const {
     QStringList wanted;
     for (QChar kind : QStringLiteral("mgrsi"))
         wanted << QStringLiteral("orthorhombic ") + kind << QStringLiteral("monoclinic ") + kind;
@@ -879,14 +880,14 @@ void Session::checkCoverage() const {
         QVERIFY2(hits.value(key) > 0, qPrintable(QStringLiteral("never reached: ") + key));
 }
 
-QString Session::summary() const {
+QString RandomSession::summary() const {
     QStringList parts;
     for (auto it = hits.begin(); it != hits.end(); ++it)
         parts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     return parts.join(QStringLiteral(", "));
 }
 
-void Session::report() const {
+void RandomSession::report() const {
     qWarning().noquote() << "The last steps:\n" + steps.join('\n');
 }
 
@@ -930,12 +931,12 @@ void TestRandom::initTestCase() {
 }
 
 void TestRandom::init() {
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestRandom::cleanup() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
-    if (auto* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")))
+    if (auto* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation")))
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -945,7 +946,7 @@ void TestRandom::commandSequences() {
     const int count = stepsFromEnvironment();
     qInfo("seed %u, %d steps (QUARZEL_RANDOM_SEED and QUARZEL_RANDOM_STEPS change them)", seed,
           count);
-    Session session(seed);
+    RandomSession session(seed);
     for (int number = 1; number <= count; ++number) {
         session.step(number);
         if (!QTest::currentTestFailed()) session.checkInvariants();

@@ -1,5 +1,6 @@
 // Space groups from the Tables: the list and its search, and choosing a type,
 // which enters its generators as ordinary entries.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
@@ -7,8 +8,8 @@
 
 #include "model/diagramgroup.h"
 #include "model/spacegrouptype.h"
+#include "session/document.h"
 #include "session/words.h"
-#include "windows/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -26,11 +27,11 @@ namespace {
 
 // The diagram the main window shows.
 const Diagram& shown() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 QWidget* tablesWindow() {
-    return Window1::instance().findChild<QWidget*>(QStringLiteral("WindowTables"));
+    return mainWindow().findChild<QWidget*>(QStringLiteral("WindowTables"));
 }
 
 QLineEdit* searchField() {
@@ -131,7 +132,7 @@ class TestTables : public QObject {
 void TestTables::init() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestTables::cleanup() {
@@ -161,7 +162,7 @@ void TestTables::everyBuildableType() {
         expected << QString::fromStdString(entry);
     QCOMPARE(logEntries(), expected);
     QCOMPARE(shown().shear() != 0, number <= 15);
-    QCOMPARE(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
+    QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
              number <= 15);
     const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);

@@ -33,8 +33,8 @@ bool isDarkMode() {
            palette.color(QPalette::WindowText).lightness();
 }
 
-void about() {
-    WindowIntro& intro = WindowIntro::instance();
+void about(QWidget* main) {
+    WindowIntro& intro = WindowIntro::instance(main);
     intro.setTexts(introductionText(), creditText(isDarkMode()));
     intro.present();
 }

@@ -1,0 +1,67 @@
+#include "session/exercisepanel.h"
+
+#include "model/exercise.h"
+#include "model/placementexercise.h"
+#include "session/session.h"
+#include "session/words.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+using namespace Module1;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Exercise", text);
+}
+
+bool started(const ExerciseState& exercise) {
+    return exercise.target != 0 || exercise.placement;
+}
+
+QString endedText(const ExerciseState& exercise) {
+    return exercise.openedFromTables
+               ? tr("The exercise ended: the diagram was opened from the Tables")
+               : tr("The exercise is over. Choose another from the Symmetry menu.");
+}
+
+QString groupPanel(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
+    const ExerciseProgress p = exerciseProgress(target, d.entries(), group,
+                                                d.monoclinic());
+    return Words::lines(p).join(QLatin1Char('\n'));
+}
+
+QString placementPanel(const PlacementTask& task, const Diagram& d) {
+    return Words::lines(placementProgress(task, d)).join(QLatin1Char('\n'));
+}
+
+QString groupHint(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
+    const ExerciseHint hint =
+        exerciseHint(target, d.entries(), group, d.monoclinic());
+    return hint.entry.empty() ? tr("Nothing is missing.") : Words::sentence(hint);
+}
+
+QString placementHintText(const PlacementTask& task, const Diagram& d) {
+    const auto hint = placementHint(task, d);
+    return hint ? Words::sentence(*hint) : tr("The starting point is where the task asks.");
+}
+
+} // namespace
+
+QString exercisePanelText(const Session& session) {
+    const ExerciseState& exercise = session.document().exercise();
+    if (!started(exercise)) return {};
+    if (exercise.ended) return endedText(exercise);
+    const Diagram& d = session.diagram();
+    return exercise.placement ? placementPanel(*exercise.placement, d)
+                              : groupPanel(exercise.target, d, session.analysis().groupOrNone());
+}
+
+QString exerciseHintText(const Session& session) {
+    const ExerciseState& exercise = session.document().exercise();
+    if (!started(exercise) || exercise.ended) return {};
+    const Diagram& d = session.diagram();
+    return exercise.placement ? placementHintText(*exercise.placement, d)
+                              : groupHint(exercise.target, d, session.analysis().groupOrNone());
+}
