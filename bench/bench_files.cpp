@@ -53,7 +53,7 @@ void BM_read_file(benchmark::State& state) {
         DiagramFileRefusal why;
         const auto read = readDiagramFile(bytes, &why);
         benchmark::DoNotOptimize(read.has_value());
-        benchmark::DoNotOptimize(why.reason.size());
+        benchmark::DoNotOptimize(why.kind);
     }
 }
 BENCHMARK(BM_read_file)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -63,7 +63,7 @@ void BM_named_pipe(benchmark::State& state) {
     const QString name = dir.filePath(QStringLiteral("pipe.quarzel"));
     ::mkfifo(QFile::encodeName(name).constData(), 0600);
     for (auto _ : state) {
-        QString problem;
+        FileRefusal problem;
         benchmark::DoNotOptimize(fileBytes(name, largestDiagramFile, &problem).has_value());
     }
 }

@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace Module1 {
 
@@ -69,37 +70,18 @@ QString excerpt(const QString& text) {
     return shown;
 }
 
-QString entryReason(const Diagram::Refusal& refusal, const QStringList& entries,
-                    CrystalSystem system) {
-    const QString entry = QStringLiteral("entry %1, \"%2\",")
-                              .arg(refusal.entry)
-                              .arg(excerpt(entries.value(qsizetype(refusal.entry) - 1)));
-    switch (refusal.reason) {
-    case Fit::notAnEntry:
-        return QStringLiteral("%1 is not an element").arg(entry);
-    case Fit::notInSystem:
-        return QStringLiteral("%1 does not belong in a %2 diagram")
-            .arg(entry, QLatin1String(systemName(system)));
-    case Fit::tooManyEntries:
-        return QStringLiteral("%1 is one more than the %2 entries a diagram holds")
-            .arg(entry)
-            .arg(maxCommands);
-    case Fit::tooManyOperations:
-        return QStringLiteral("%1 would take the diagram past %2 symmetry operations")
-            .arg(entry)
-            .arg(maxOperations);
-    case Fit::tooManyPositions:
-        return QStringLiteral("%1 would take the diagram past %2 equivalent positions")
-            .arg(entry)
-            .arg(maxPositions);
-    default:
-        return QStringLiteral("%1 cannot be entered").arg(entry);
-    }
+using Refusal = DiagramFileRefusal;
+
+std::optional<DiagramFile> refuse(Refusal* why, Refusal reason) {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
 }
 
-std::optional<DiagramFile> refuse(DiagramFileRefusal* why, const QString& reason, int line = 0) {
-    if (why) *why = {reason, line};
-    return std::nullopt;
+std::optional<DiagramFile> refuse(Refusal* why, Refusal::Kind kind, int line = 0) {
+    Refusal reason;
+    reason.kind = kind;
+    reason.line = line;
+    return refuse(why, reason);
 }
 
 // The switches, each true or false; missing ones keep their start-up value.
@@ -232,13 +214,20 @@ struct Keys {
             if (!knownKeys.contains(k.key()) && (first.isEmpty() || k.value() < line(first)))
                 first = k.key();
         if (first.isEmpty()) return false;
-        refuse(why,
-               QStringLiteral("it has a key \"%1\", which no diagram file has").arg(excerpt(first)),
-               line(first));
+        Refusal reason;
+        reason.kind = Refusal::Kind::unknownKey;
+        reason.key = excerpt(first);
+        reason.line = line(first);
+        refuse(why, reason);
         return true;
     }
-    std::optional<DiagramFile> wrong(const QString& key, const QString& should) const {
-        return refuse(why, QStringLiteral("\"%1\" should be %2").arg(key, should), line(key));
+    std::optional<DiagramFile> wrong(const QString& key, Refusal::Expected should) const {
+        Refusal reason;
+        reason.kind = Refusal::Kind::wrongValue;
+        reason.key = key;
+        reason.expected = should;
+        reason.line = line(key);
+        return refuse(why, reason);
     }
 };
 
@@ -262,78 +251,73 @@ bool isUnknownOrWhole(const QJsonValue& value) {
 } // namespace
 
 std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileRefusal* why) {
-    if (bytes.size() > largestDiagramFile)
-        return refuse(why, QStringLiteral("it is larger than 1 MB, more than any diagram needs"));
-    if (bytes.contains('\0')) return refuse(why, QStringLiteral("it is not a text file"));
+    using Kind = Refusal::Kind;
+    using Expected = Refusal::Expected;
+    if (bytes.size() > largestDiagramFile) return refuse(why, Kind::tooLarge);
+    if (bytes.contains('\0')) return refuse(why, Kind::notText);
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8.decode(bytes));
-    if (utf8.hasError()) return refuse(why, QStringLiteral("it is not UTF-8 text"));
+    if (utf8.hasError()) return refuse(why, Kind::notUtf8);
 
     JsonFault fault;
     const auto json = readStrictJson(bytes, &fault);
-    if (!json) return refuse(why, fault.reason, lineOfOffset(bytes, fault.offset));
+    if (!json) {
+        Refusal reason;
+        reason.kind = Kind::notJson;
+        reason.json = fault;
+        reason.line = lineOfOffset(bytes, fault.offset);
+        return refuse(why, reason);
+    }
     const QJsonObject o = json->value.toObject();
     if (!json->value.isObject() || o.value(QLatin1String("format")).toString() != formatName)
-        return refuse(why, QStringLiteral("it is not a Quarzel diagram"));
+        return refuse(why, Kind::notDiagram);
     const Keys keys{*json, why};
     if (keys.unknown()) return std::nullopt;
 
     const QJsonValue version = o.value(QLatin1String("version"));
-    if (version.isUndefined()) return refuse(why, QStringLiteral("its format version is missing"));
+    if (version.isUndefined()) return refuse(why, Kind::versionMissing);
     if (!isWholeNumber(version))
-        return keys.wrong(QStringLiteral("version"), QStringLiteral("a whole number"));
-    if (version.toDouble() > diagramFileVersion)
-        return refuse(why, QStringLiteral("it was written by a newer Quarzel (format version %1)")
-                               .arg(version.toDouble()));
-    if (version.toDouble() < diagramFileVersion)
-        return refuse(why,
-                      QStringLiteral("its format version %1 is unknown").arg(version.toDouble()));
+        return keys.wrong(QStringLiteral("version"), Expected::wholeNumber);
+    if (version.toDouble() != diagramFileVersion) {
+        Refusal reason;
+        reason.kind =
+            version.toDouble() > diagramFileVersion ? Kind::newerVersion : Kind::olderVersion;
+        reason.version = version.toDouble();
+        return refuse(why, reason);
+    }
 
     const QJsonValue systemValue = o.value(QLatin1String("system"));
     const QString systemText = systemValue.toString();
     if (systemText != QLatin1String("orthorhombic") && systemText != QLatin1String("monoclinic"))
         return systemValue.isUndefined()
-                   ? refuse(why, QStringLiteral("its crystal system is missing"))
-                   : keys.wrong(QStringLiteral("system"),
-                                QStringLiteral("\"orthorhombic\" or \"monoclinic\""));
+                   ? refuse(why, Kind::systemMissing)
+                   : keys.wrong(QStringLiteral("system"), Expected::systemName);
     const CrystalSystem system = systemText == QLatin1String("monoclinic")
                                      ? CrystalSystem::monoclinic
                                      : CrystalSystem::orthorhombic;
     const auto start = startOf(o.value(QLatin1String("start")));
-    if (!start)
-        return keys.wrong(QStringLiteral("start"), QStringLiteral("a list of three numbers"));
+    if (!start) return keys.wrong(QStringLiteral("start"), Expected::threeNumbers);
     const auto entries = entriesOf(o.value(QLatin1String("entries")));
-    if (!entries) return keys.wrong(QStringLiteral("entries"), QStringLiteral("a list of texts"));
+    if (!entries) return keys.wrong(QStringLiteral("entries"), Expected::texts);
     const QJsonValue placed = o.value(QLatin1String("startPlacedAfter"));
     if (!isUnknownOrWhole(placed) || placed.toDouble() < 0 || placed.toDouble() > entries->size())
-        return keys.wrong(QStringLiteral("startPlacedAfter"),
-                          QStringLiteral("a whole number from 0 to the number of entries"));
+        return keys.wrong(QStringLiteral("startPlacedAfter"), Expected::entryCount);
     const QJsonValue displayValue = o.value(QLatin1String("display"));
     if (!displayValue.isUndefined() && !displayValue.isObject())
-        return keys.wrong(QStringLiteral("display"), QStringLiteral("the Display switches"));
+        return keys.wrong(QStringLiteral("display"), Expected::switches);
     const auto display = displayOf(displayValue);
     if (!display) {
         for (const QString& key : displayValue.toObject().keys())
             if (!displayValue.toObject().value(key).isBool())
-                return keys.wrong(QStringLiteral("display.") + key,
-                                  QStringLiteral("true or false"));
+                return keys.wrong(QStringLiteral("display.") + key, Expected::trueOrFalse);
     }
     const QJsonValue exercise = o.value(QLatin1String("exercise"));
     const double target = exercise.toDouble();
     if (!exercise.isUndefined() && !isBuildableType(exercise))
-        return keys.wrong(
-            QStringLiteral("exercise"),
-            QStringLiteral("the number of a monoclinic or orthorhombic type that a diagram can be "
-                           "built as"));
+        return keys.wrong(QStringLiteral("exercise"), Expected::buildableType);
     const auto placement = placementOf(o.value(QLatin1String("placement")));
-    if (!placement)
-        return refuse(why,
-                      QStringLiteral("its placement task does not name a monoclinic or "
-                                     "orthorhombic type, a position's letter and whether "
-                                     "the task names it"),
-                      keys.line(QStringLiteral("placement")));
-    if (*placement && !exercise.isUndefined())
-        return refuse(why, QStringLiteral("it asks for two exercises at once"));
+    if (!placement) return refuse(why, Kind::badPlacement, keys.line(QStringLiteral("placement")));
+    if (*placement && !exercise.isUndefined()) return refuse(why, Kind::twoExercises);
 
     std::vector<std::string> texts;
     for (const QString& e : *entries)
@@ -342,12 +326,15 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     const auto diagram =
         Diagram::make(system, *start, texts, &refusal, std::size_t(placed.toDouble()));
     if (!diagram) {
-        if (refusal.entry == 0)
-            return refuse(why, QStringLiteral("its starting point lies farther than %1 cells "
-                                              "from the origin")
-                                   .arg(farthestStart));
-        return refuse(why, entryReason(refusal, *entries, system),
-                      entryLine(bytes, *entries, qsizetype(refusal.entry) - 1));
+        if (refusal.entry == 0) return refuse(why, Kind::startTooFar);
+        Refusal reason;
+        reason.kind = Kind::badEntry;
+        reason.entry = refusal.entry;
+        reason.entryText = excerpt(entries->value(qsizetype(refusal.entry) - 1));
+        reason.fit = refusal.reason;
+        reason.system = system;
+        reason.line = entryLine(bytes, *entries, qsizetype(refusal.entry) - 1);
+        return refuse(why, reason);
     }
     return DiagramFile{*diagram, *display, int(target), *placement};
 }

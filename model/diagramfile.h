@@ -35,6 +35,7 @@
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/placementtask.h"
+#include "model/strictjson.h"
 
 #include <QByteArray>
 #include <QString>
@@ -54,11 +55,48 @@ struct DiagramFile {
     std::optional<PlacementTask> placement = std::nullopt;
 };
 
-// Why a file was refused: the reason in the program's words, and the line it
-// concerns, where there is one (from 1; 0 for the file as a whole).
+// Why a file was refused, and the line it concerns, where there is one (from
+// 1; 0 for the file as a whole). Texts from the file are given shortened, and
+// any character that would not show named by its code.
 struct DiagramFileRefusal {
-    QString reason;
+    enum class Kind {
+        tooLarge, // larger than largestDiagramFile
+        notText,  // it holds a zero byte
+        notUtf8,
+        notJson,    // `json` says why
+        notDiagram, // no diagram file's format
+        unknownKey, // `key`, which no diagram file has
+        versionMissing,
+        wrongValue,   // `key` does not hold what it should: `expected`
+        newerVersion, // `version`, newer than this program's
+        olderVersion, // `version`, older than any this program knows
+        systemMissing,
+        badPlacement, // the placement task is not a type, a letter and a wording
+        twoExercises,
+        startTooFar, // farther than farthestStart from the origin
+        badEntry,    // `entry` (from 1), `entryText`, refused by the diagram: `fit`
+    };
+    // What a key should hold.
+    enum class Expected {
+        wholeNumber,
+        systemName, // "orthorhombic" or "monoclinic"
+        threeNumbers,
+        texts,
+        entryCount, // a whole number from 0 to the number of entries
+        switches,   // the Display switches
+        trueOrFalse,
+        buildableType,
+    };
+    Kind kind = Kind::notDiagram;
     int line = 0;
+    JsonFault json;
+    QString key;
+    Expected expected = Expected::wholeNumber;
+    double version = 0;
+    std::size_t entry = 0;
+    QString entryText;
+    Fit fit = Fit::ok;
+    CrystalSystem system = CrystalSystem::orthorhombic;
 };
 
 QByteArray diagramFileText(const DiagramFile& file);

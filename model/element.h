@@ -31,6 +31,9 @@ struct Element {
 
     bool isPlane() const { return kind == Kind::mirror || kind == Kind::glide; }
     bool isAxis() const { return kind == Kind::rotation || kind == Kind::screw; }
+    bool isCentering() const { return kind == Kind::centering; }
+    // A centering's letter, as its symbol starts: 'P', 'A', 'B', 'C', 'I' or 'F'.
+    char centeringLetter() const;
     // The plane's place along its normal, in quarters.
     int place() const { return point[std::size_t(axis - 1)]; }
 
@@ -40,6 +43,10 @@ struct Element {
 };
 
 inline constexpr char centeringLetters[] = "PABCIF";
+
+inline char Element::centeringLetter() const {
+    return centeringLetters[centering];
+}
 
 // The translations a centering adds, in halves of the cell's edges: none for
 // P, one for A, B, C and I, two for F (the third is their sum).

@@ -4,8 +4,10 @@
 // far a diagram has come, which of its elements are right, and a hint.
 // Plain C++: no Qt.
 
+#include "model/exercisereason.h"
 #include "model/groupoperation.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,32 +17,36 @@ struct ExerciseMark {
     // A centering whose translations the target's own centering holds, with
     // more besides, is a part of it: neither right nor wrong.
     enum class Verdict { right, wrong, part };
-    std::string entry;
-    std::string element; // the entry in the Tables' words, at its place as entered
+    std::string entry; // named at its place as entered
     Verdict verdict = Verdict::right;
-    // Why a wrong element is wrong and what the target has instead; for a
-    // part of the centering, the whole line that says what to add.
-    std::string reason;
+    // Why a wrong entry is wrong and what the target has instead; for a part
+    // of the centering, what to add.
+    ExerciseReason reason;
 };
 
 struct ExerciseProgress {
-    std::string target; // "Build P 1 2₁/c 1 (No. 14)"
+    int target = 0;
+    std::string symbol;     // the target's short symbol, "P2₁/c" (UTF-8)
+    std::string fullSymbol; // "P 1 2₁/c 1"
     // When the diagram's group lies in no setting of the target's type, at
-    // any origin, so that adding elements cannot mend it: the line that says
-    // so and names the entries that take it out, and those entries' places
-    // in the log (from 0), fewest that mend it, in log order. Empty otherwise.
-    std::string excess;
+    // any origin, so that adding elements cannot mend it: the entries that
+    // take it out, by their places in the log (from 0), fewest that mend it,
+    // in log order. Empty otherwise.
     std::vector<std::size_t> excessEntries;
     std::vector<ExerciseMark> marks; // one for each entry, in log order
-    // When the diagram's group is the target's type in another setting or at
-    // another origin, the line that says so; empty otherwise.
-    std::string setting;
+    // Whether the diagram's group is the target's type at another origin
+    // (`origin`, where the Tables' origin lies, and `move`, the shortest
+    // shift of every element that brings it to 0) or in another setting.
+    enum class Setting { tables, otherOrigin, otherSetting };
+    Setting setting = Setting::tables;
+    std::array<int, 3> origin{0, 0, 0}; // translation units
+    std::array<int, 3> move{0, 0, 0};
     int generated = 0; // operations of the target the diagram generates
     int order = 0;     // operations of the target, modulo the lattice
+    int lacked = 0;    // operations the diagram generates that the target lacks
     bool done = false; // the diagram's group is the target
-    // "4 of 8 operations generated", "8 of 8 operations generated, and 8
-    // that Pnma lacks", or the "Done" line.
-    std::string progress;
+
+    bool tooMuch() const { return !excessEntries.empty(); }
 };
 
 // The exercise's state for a diagram: its complete entries, the group its
@@ -49,11 +55,9 @@ ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& en
                                   const std::vector<GroupOperation>& group, bool monoclinic);
 
 // An element of the target that the diagram does not yet generate and that,
-// entered, takes it closer: its log entry, and the hint in words. Both empty
-// once the diagram is done.
+// entered, takes it closer: its log entry; empty once the diagram is done.
 struct ExerciseHint {
     std::string entry;
-    std::string words;
     // The entry is one to remove: the diagram generates more than the target.
     bool remove = false;
 };

@@ -44,40 +44,6 @@ bool alike(const DrawnElement& entered, const DrawnElement& e) {
            (e.glide == doubleGlide && (entered.glide == 1 || entered.glide == 2));
 }
 
-std::string spaced(const std::string& words) {
-    return words.empty() ? words : " " + words;
-}
-
-std::string placesOf(const std::vector<DrawnElement>& elements) {
-    std::string text;
-    for (const DrawnElement& e : elements)
-        text += (text.empty() ? "" : " and ") + elementWords(e).place;
-    return text;
-}
-
-// "2-fold rotation axes at 0, 0, z and ¼, ¼, z, and 2₁ screw axes at 0, ¼, z"
-std::string kindsAndPlaces(const std::vector<DrawnElement>& elements) {
-    std::map<std::pair<int, bool>, std::vector<DrawnElement>> byKind;
-    for (const DrawnElement& e : elements)
-        byKind[{e.glide, e.screw}].push_back(e);
-    std::string text;
-    for (const auto& [kind, same] : byKind)
-        text += (text.empty() ? "" : ", and ") + elementWords(same.front()).kinds + " at " +
-                placesOf(same);
-    return text;
-}
-
-std::string familyName(DrawnElement::Kind kind) {
-    switch (kind) {
-    case DrawnElement::Kind::plane:
-        return "mirror or glide planes";
-    case DrawnElement::Kind::axis:
-        return "rotation or screw axes";
-    default:
-        return "inversion centres";
-    }
-}
-
 // The type's operations in each of its settings, sorted for searching.
 using Settings = std::vector<std::vector<GroupOperation>>;
 
@@ -132,28 +98,31 @@ bool withinType(const std::vector<GroupOperation>& group, int target) {
                        [&](const auto& setting) { return insideAnywhere(group, setting); });
 }
 
-std::string lackingReason(const DrawnElement& lacking, const std::string& words,
-                          const std::string& symbol, const std::vector<GroupOperation>& target) {
+ExerciseReason lackingReason(const DrawnElement& lacking, const std::string& symbol,
+                             const std::vector<GroupOperation>& target) {
+    ExerciseReason reason;
+    reason.symbol = symbol;
+    reason.lacking = lacking;
     std::vector<DrawnElement> family, same; // in the entered direction
-    bool elsewhere = false;                 // of the entered kind, in another direction
     for (const DrawnElement& e : elementsOf(target)) {
         if (e.kind != lacking.kind) continue;
         if (e.axis != lacking.axis) {
-            elsewhere = elsewhere || alike(lacking, e);
+            reason.elsewhere = reason.elsewhere || alike(lacking, e);
             continue;
         }
         family.push_back(e);
         if (alike(lacking, e)) same.push_back(e);
     }
-    const ElementWords named = elementWords(lacking);
-    const std::string direction = spaced(named.direction);
-    if (!same.empty())
-        return symbol + " has no " + words + "; its " + named.kinds + direction + " are at " +
-               placesOf(same);
-    if (family.empty()) return symbol + " has no " + familyName(lacking.kind) + direction;
-    const std::string members = lacking.kind == DrawnElement::Kind::plane ? "planes" : "axes";
-    return symbol + " has no " + named.kinds + (elsewhere ? direction : "") + "; its " + members +
-           direction + " are " + kindsAndPlaces(family);
+    if (!same.empty()) {
+        reason.kind = ExerciseReason::Kind::otherPlaces;
+        reason.instead = same;
+    } else if (family.empty()) {
+        reason.kind = ExerciseReason::Kind::noFamily;
+    } else {
+        reason.kind = ExerciseReason::Kind::otherKinds;
+        reason.instead = family;
+    }
+    return reason;
 }
 
 } // namespace Module1

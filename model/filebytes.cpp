@@ -1,6 +1,5 @@
 #include "model/filebytes.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -12,41 +11,40 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FileBytes", text);
-}
-
-QString systemProblem(int error) {
+FileRefusal::Kind systemProblem(int error) {
+    using Kind = FileRefusal::Kind;
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return tr("There is no such file.");
+        return Kind::missing;
     case EACCES:
     case EPERM:
-        return tr("You may not read it.");
+        return Kind::forbidden;
     case EISDIR:
-        return tr("It is a folder, not a file.");
+        return Kind::folder;
     case ELOOP:
-        return tr("Its name leads through too many links.");
+        return Kind::tooManyLinks;
     case ENAMETOOLONG:
-        return tr("Its name is too long.");
+        return Kind::nameTooLong;
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return tr("The system has no room to open it now.");
+        return Kind::noRoom;
     default:
-        return tr("The system could not read it.");
+        return Kind::unreadable;
     }
 }
 
-std::optional<QByteArray> refuse(QString* problem, const QString& reason) {
-    if (problem) *problem = reason;
+std::optional<QByteArray> refuse(FileRefusal* problem, FileRefusal::Kind kind,
+                                 qsizetype limit = 0) {
+    if (problem) *problem = {kind, limit};
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QByteArray> fileBytes(const QString& fileName, qsizetype limit, QString* problem) {
+std::optional<QByteArray> fileBytes(const QString& fileName, qsizetype limit,
+                                    FileRefusal* problem) {
     // Opened without waiting, then looked at: what is opened is what is read.
     const int fd =
         ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -63,25 +61,21 @@ std::optional<QByteArray> fileBytes(const QString& fileName, qsizetype limit, QS
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        return refuse(problem, tr("It is not an ordinary file but a pipe, a device or a socket, "
-                                  "which Quarzel does not read."));
+        return refuse(problem, FileRefusal::Kind::notOrdinary);
     }
     if (status.st_size > limit) {
         ::close(fd);
-        return refuse(problem, tr("It is larger than %1 MB, more than any diagram needs.")
-                                   .arg(double(limit) / (1024 * 1024)));
+        return refuse(problem, FileRefusal::Kind::tooLarge, limit);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return refuse(problem, tr("The system could not read it."));
+        return refuse(problem, FileRefusal::Kind::unreadable);
     }
     // One byte more than the limit shows a file that grew while it was read.
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError) return refuse(problem, systemProblem(EIO));
-    if (bytes.size() > limit)
-        return refuse(problem, tr("It is larger than %1 MB, more than any diagram needs.")
-                                   .arg(double(limit) / (1024 * 1024)));
+    if (bytes.size() > limit) return refuse(problem, FileRefusal::Kind::tooLarge, limit);
     return bytes;
 }
 

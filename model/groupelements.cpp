@@ -84,56 +84,6 @@ int planeSymbol(const std::set<int>& glides) {
 const char* const axisNames[] = {"a", "b", "c"};
 const char* const coordinateNames[] = {"x", "y", "z"};
 
-std::string glideName(const DrawnElement& e, bool plural) {
-    const std::string s = plural ? "s" : "";
-    switch (e.glide) {
-    case 0:
-        return "mirror" + s;
-    case 1:
-        return std::string(axisNames[firstInPlane(e.axis - 1)]) + "-glide" + s;
-    case 2:
-        return std::string(axisNames[secondInPlane(e.axis - 1)]) + "-glide" + s;
-    case 3:
-        return "n-glide" + s;
-    default:
-        return "e-glide" + s + " (double glide" + s + ")";
-    }
-}
-
-// Where the element lies, each fixed coordinate given in quarters of the edge.
-std::string placeText(const DrawnElement& e, const std::array<int, 3>& quarters) {
-    const int quarter = translationUnit / 4;
-    if (e.kind == DrawnElement::Kind::plane) {
-        const int k = e.axis - 1;
-        return std::string(coordinateNames[k]) + " = " + fractionText(quarter * quarters[k]);
-    }
-    std::string text;
-    for (int j = 0; j < 3; ++j) {
-        if (j > 0) text += ", ";
-        text += j == e.axis - 1 ? coordinateNames[j] : fractionText(quarter * quarters[j]);
-    }
-    return text;
-}
-
-ElementWords wordsAt(const DrawnElement& e, const std::array<int, 3>& quarters) {
-    const std::string along = e.axis > 0 ? axisNames[e.axis - 1] : "";
-    switch (e.kind) {
-    case DrawnElement::Kind::plane:
-        return {glideName(e, false), glideName(e, true), "\u27c2 " + along, placeText(e, quarters)};
-    case DrawnElement::Kind::axis: {
-        const std::string name = e.screw ? "2\u2081 screw ax" : "2-fold rotation ax";
-        return {name + "is", name + "es", "\u2225 " + along, placeText(e, quarters)};
-    }
-    default:
-        return {"inversion centre 1\u0304", "inversion centres", {}, placeText(e, quarters)};
-    }
-}
-
-std::string sentence(const ElementWords& words) {
-    return words.kind + (words.direction.empty() ? "" : " " + words.direction) + " at " +
-           words.place;
-}
-
 } // namespace
 
 DrawnElement placeOf(DrawnElement e) {
@@ -264,18 +214,34 @@ std::vector<GroupOperation> elementOperations(const DrawnElement& e) {
     }
 }
 
-std::string elementDescription(const DrawnElement& e) {
-    return sentence(elementWords(e));
+std::string elementPlace(const DrawnElement& e) {
+    return elementPlace(e, e.at);
 }
 
-ElementWords elementWords(const DrawnElement& e) {
-    return wordsAt(e, e.at);
+std::string elementPlace(const DrawnElement& e, const std::array<int, 3>& quarters) {
+    const int quarter = translationUnit / 4;
+    if (e.kind == DrawnElement::Kind::plane) {
+        const int k = e.axis - 1;
+        return std::string(coordinateNames[k]) + " = " + fractionText(quarter * quarters[k]);
+    }
+    std::string text;
+    for (int j = 0; j < 3; ++j) {
+        if (j > 0) text += ", ";
+        text += j == e.axis - 1 ? coordinateNames[j] : fractionText(quarter * quarters[j]);
+    }
+    return text;
 }
 
-std::string entryDescription(const std::string& entry) {
-    const auto e = entryElement(entry);
-    if (!e) return {};
-    return sentence(wordsAt(*e, Element::parse(entry)->point));
+std::string elementDirection(const DrawnElement& e) {
+    if (e.axis == 0) return {};
+    return (e.kind == DrawnElement::Kind::plane ? "\u27c2 " : "\u2225 ") +
+           std::string(axisNames[e.axis - 1]);
+}
+
+std::optional<std::array<int, 3>> entryQuarters(const std::string& entry) {
+    const auto e = Element::parse(entry);
+    if (!e || e->isCentering()) return std::nullopt;
+    return e->point;
 }
 
 std::string fractionText(int units) {
@@ -288,21 +254,17 @@ std::string fractionText(int units) {
     return (units < 0 ? "\u2212" : "") + text;
 }
 
-std::vector<std::string> elementListing(const std::vector<GroupOperation>& group,
-                                        const std::vector<std::string>& entries) {
+ElementListing elementListing(const std::vector<GroupOperation>& group,
+                              const std::vector<std::string>& entries) {
     std::set<DrawnElement> entered;
     for (const std::string& entry : entries)
         if (const auto e = entryElement(entry)) entered.insert(placeOf(*e));
-    const GroupElements elements = groupElements(group);
-    std::vector<std::string> lines;
+    GroupElements elements = groupElements(group);
+    ElementListing listing;
     for (const DrawnElement& e : elements.drawable)
-        lines.push_back((entered.count(placeOf(e)) ? "entered  " : "implied  ") +
-                        elementDescription(e));
-    for (const GroupOperation& op : elements.undrawable)
-        lines.push_back("not drawn  " + element(op) +
-                        ": it lies off the quarters of the cell, or glides by other than "
-                        "half an edge, and the diagram cannot show it");
-    return lines;
+        listing.drawable.push_back({e, entered.count(placeOf(e)) > 0});
+    listing.undrawable = std::move(elements.undrawable);
+    return listing;
 }
 
 } // namespace Module1

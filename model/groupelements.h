@@ -65,35 +65,38 @@ std::string elementEntry(const DrawnElement& element);
 // The operations, modulo the lattice, that the element's symbol stands for.
 std::vector<GroupOperation> elementOperations(const DrawnElement& element);
 
-// The element in the International Tables' words: "mirror ⟂ a at x = 0",
-// "n-glide ⟂ b at y = ¼", "2₁ screw axis ∥ b at 0, y, ¼",
-// "inversion centre 1̄ at ¼, ¼, 0". UTF-8.
-std::string elementDescription(const DrawnElement& element);
+// Where the element lies, in the Tables' notation: "x = 0" for a plane,
+// "0, y, ¼" for an axis, "¼, ¼, 0" for a centre; at `quarters` (quarters of
+// the edges) where given, as a student may have entered it half a cell from
+// where the diagram lists it. UTF-8.
+std::string elementPlace(const DrawnElement& element);
+std::string elementPlace(const DrawnElement& element, const std::array<int, 3>& quarters);
 
-// The same words in parts, so that a sentence can name an element's kind, its
-// direction and its place apart. UTF-8.
-struct ElementWords {
-    std::string kind;      // "2₁ screw axis", "mirror", "inversion centre 1̄"
-    std::string kinds;     // "2₁ screw axes", "mirrors", "inversion centres"
-    std::string direction; // "∥ b", "⟂ a"; empty for an inversion centre
-    std::string place;     // "0, y, ¼", "x = 0", "¼, ¼, 0"
-};
-ElementWords elementWords(const DrawnElement& element);
+// The direction of a plane's normal or an axis: "⟂ a", "∥ b"; empty for an
+// inversion centre. UTF-8.
+std::string elementDirection(const DrawnElement& element);
 
-// The element a complete log entry enters, described at its place as the
-// student typed it: "inversion centre 1̄ at 0, ½, 0", where entryElement
-// brings it to the half cell it repeats in. Empty for a centering. UTF-8.
-std::string entryDescription(const std::string& entry);
+// The quarters a complete log entry places its element at, as the student
+// typed them; none for a centering.
+std::optional<std::array<int, 3>> entryQuarters(const std::string& entry);
 
 // A fraction of a cell edge, given in translation units, in the Tables'
 // typography: "0", "¼", "½", "−⅛"; "5/48" where no single character writes
 // it. UTF-8.
 std::string fractionText(int units);
 
-// The group's elements as the space-group window lists them, one a line, each
-// marked as entered (one of the log's entries lies on it) or implied, then
-// the elements the diagram cannot draw. UTF-8.
-std::vector<std::string> elementListing(const std::vector<GroupOperation>& group,
-                                        const std::vector<std::string>& entries);
+// The group's elements as the space-group window lists them: each one the
+// diagram draws, marked as entered when one of the log's entries lies on
+// it, then the operations of the elements it cannot draw.
+struct ListedElement {
+    DrawnElement element;
+    bool entered = false;
+};
+struct ElementListing {
+    std::vector<ListedElement> drawable;
+    std::vector<GroupOperation> undrawable;
+};
+ElementListing elementListing(const std::vector<GroupOperation>& group,
+                              const std::vector<std::string>& entries);
 
 } // namespace Module1

@@ -21,12 +21,7 @@ bool listed(int number) {
 
 std::string symbolOf(int number) {
     static const std::vector<TablesType> types = tablesTypes();
-    return listed(number) ? types.at(std::size_t(number - firstType)).symbol
-                          : "No. " + std::to_string(number);
-}
-
-std::string nameOf(int number) {
-    return symbolOf(number) + " (No. " + std::to_string(number) + ")";
+    return listed(number) ? types.at(std::size_t(number - firstType)).symbol : std::string();
 }
 
 // The type's diagram as the Tables give it: its group, and its positions
@@ -56,56 +51,22 @@ const TypeSites& typeSites(int number) {
     return found->second;
 }
 
-std::string describedText(int multiplicity, const std::string& symmetry) {
-    return "multiplicity " + std::to_string(multiplicity) + " with site symmetry " + symmetry;
-}
-
-// What the task asks for, as its marks repeat it.
-std::string askedText(const PlacementTask& task, const WyckoffPosition& asked) {
-    return task.byName ? asked.name()
-                       : "a position of " + describedText(asked.multiplicity, asked.siteSymmetry);
-}
-
-std::string whereText(const WyckoffPosition& at) {
-    return at.general() ? "the general position, " + at.name()
-                        : at.name() + " (" + at.siteSymmetry + ")";
-}
-
 bool fits(const PlacementTask& task, const WyckoffPosition& asked, const WyckoffPosition& at) {
     if (task.byName) return at.letter == asked.letter;
     return at.multiplicity == asked.multiplicity && at.siteSymmetry == asked.siteSymmetry;
 }
 
-// Why a start on `at` does not answer the task: for a description, what the
-// position has instead. Positions of one site symmetry share their
+// What a start on `at` has that does not answer the task: for a
+// description, what differs. Positions of one site symmetry share their
 // multiplicity, so only the site symmetry can differ alone.
-std::string wrongReason(const PlacementTask& task, const WyckoffPosition& asked,
+PlacementMark startMark(const PlacementTask& task, const WyckoffPosition& asked,
                         const WyckoffPosition& at) {
-    if (task.byName || at.general()) return "the task asks for " + askedText(task, asked);
-    const std::string m = std::to_string(at.multiplicity);
-    if (at.multiplicity == asked.multiplicity)
-        return "of multiplicity " + m + " but site symmetry " + at.siteSymmetry +
-               "; the task asks for " + asked.siteSymmetry;
-    return "of multiplicity " + m + " and site symmetry " + at.siteSymmetry +
-           "; the task asks for " + describedText(asked.multiplicity, asked.siteSymmetry);
-}
-
-ExerciseMark startMark(const PlacementTask& task, const WyckoffPosition& asked,
-                       const WyckoffPosition& at) {
-    ExerciseMark mark;
-    mark.element = (at.general() ? "starting point in " : "starting point on ") + whereText(at);
+    PlacementMark mark{PlacementMark::Kind::right, at};
     if (fits(task, asked, at)) return mark;
-    mark.verdict = ExerciseMark::Verdict::wrong;
-    mark.reason = wrongReason(task, asked, at);
+    mark.kind = task.byName || at.general()             ? PlacementMark::Kind::otherPosition
+                : at.multiplicity == asked.multiplicity ? PlacementMark::Kind::otherSymmetry
+                                                        : PlacementMark::Kind::otherMultiplicity;
     return mark;
-}
-
-// "x", "x and z", "x, y and z".
-std::string listText(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t n = 0; n < items.size(); ++n)
-        text += (n == 0 ? "" : n + 1 == items.size() ? " and " : ", ") + items[n];
-    return text;
 }
 
 template <typename T> T anyOf(const std::vector<T>& choices, std::mt19937& random) {
@@ -115,14 +76,8 @@ template <typename T> T anyOf(const std::vector<T>& choices, std::mt19937& rando
 
 } // namespace
 
-std::string placementTaskText(const PlacementTask& task) {
-    const auto asked = askedPosition(task);
-    // A position the type lacks is named by its letter alone.
-    if (task.byName || !asked)
-        return "Place the starting point on position " +
-               (asked ? asked->name() : std::string(1, task.letter)) + " of " + nameOf(task.number);
-    return "Place the starting point on a position of " +
-           describedText(asked->multiplicity, asked->siteSymmetry) + " in " + nameOf(task.number);
+PlacementQuestion placementQuestion(const PlacementTask& task) {
+    return {task, symbolOf(task.number), askedPosition(task)};
 }
 
 std::optional<WyckoffPosition> askedPosition(const PlacementTask& task) {
@@ -133,49 +88,36 @@ std::optional<WyckoffPosition> askedPosition(const PlacementTask& task) {
 
 PlacementProgress placementProgress(const PlacementTask& task, const Diagram& diagram) {
     PlacementProgress p;
-    p.task = placementTaskText(task);
-    const auto asked = askedPosition(task);
+    p.question = placementQuestion(task);
+    const auto& asked = p.question.asked;
     const auto group = closure(diagramOperations(diagram));
     p.sameGroup = asked && group && *group == typeSites(task.number).group;
-    if (!p.sameGroup) {
-        p.progress = "The diagram is no longer " + symbolOf(task.number) +
-                     ": undo the change or start the exercise again.";
-        return p;
-    }
+    if (!p.sameGroup) return p;
     const DiagramSites sites = diagramSites(diagram);
     if (!sites.start) {
-        p.mark = ExerciseMark{
-            {}, "starting point", ExerciseMark::Verdict::wrong, "its place cannot be named"};
+        p.mark = PlacementMark{PlacementMark::Kind::unnamed, std::nullopt};
         return p;
     }
-    const WyckoffPosition& at = sites.positions[*sites.start];
-    p.where = whereText(at);
-    p.mark = startMark(task, *asked, at);
-    p.done = p.mark->verdict == ExerciseMark::Verdict::right;
-    if (p.done)
-        p.progress = "Done: the starting point lies on " + p.where + " of " + symbolOf(task.number);
+    p.mark = startMark(task, *asked, sites.positions[*sites.start]);
+    p.done = p.mark->kind == PlacementMark::Kind::right;
     return p;
 }
 
-std::string placementHint(const PlacementTask& task, const Diagram& diagram) {
+std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diagram& diagram) {
     const auto asked = askedPosition(task);
     if (!asked || asked->representatives.empty() || placementProgress(task, diagram).done)
-        return {};
+        return std::nullopt;
     const Representative& first = asked->representatives.front();
-    std::vector<std::string> put, free;
+    PlacementHint hint{asked->name(), representativeText(first), {}, {}};
     for (int axis = 0; axis < 3; ++axis) {
         const SiteCoordinate& c = first[std::size_t(axis)];
         const std::string name(1, char('x' + axis));
         if (c.sign == 0)
-            put.push_back(name + " = " + coordinateText(c, axis));
+            hint.put.push_back(name + " = " + coordinateText(c, axis));
         else
-            free.push_back(name);
+            hint.free.push_back(name);
     }
-    std::string hint =
-        asked->name() + " lies at " + representativeText(first) + ": put " + listText(put);
-    if (!free.empty())
-        hint += (put.size() > 1 ? ", and keep " : " and keep ") + listText(free) + " free";
-    return hint + ".";
+    return hint;
 }
 
 std::vector<int> placementTypes() {

@@ -18,32 +18,54 @@ namespace Module1 {
 
 struct Diagram;
 
-// "Place the starting point on position 4c of Pnma (No. 62)", or "… on a
-// position of multiplicity 4 with site symmetry .m. in Pnma (No. 62)".
-std::string placementTaskText(const PlacementTask& task);
+// What a task asks, as its words name it: the type's short symbol (empty
+// for a type the Tables' list lacks) and the position asked for, which a
+// type that lacks it names by the task's letter alone.
+struct PlacementQuestion {
+    PlacementTask task;
+    std::string symbol;
+    std::optional<WyckoffPosition> asked;
+};
+PlacementQuestion placementQuestion(const PlacementTask& task);
 
 // The position the task asks for, as the type's diagram names it; nothing
 // when the type cannot be built or has no such position.
 std::optional<WyckoffPosition> askedPosition(const PlacementTask& task);
 
+// The mark for where the start lies: right when it lies on the asked
+// position, or on any that fits the description; otherwise what differs.
+struct PlacementMark {
+    enum class Kind {
+        right,
+        otherPosition,     // another position than the one named, or the general one
+        otherSymmetry,     // the described multiplicity, another site symmetry
+        otherMultiplicity, // another multiplicity and site symmetry
+        unnamed,           // the start's place cannot be named
+    };
+    Kind kind = Kind::right;
+    std::optional<WyckoffPosition> at; // where the start lies; none when unnamed
+};
+
 struct PlacementProgress {
-    std::string task;
+    PlacementQuestion question;
     bool sameGroup = false; // the diagram's group is the type as the Tables give it
-    // Where the start lies: "4a (-1)", "the general position, 8d"; empty
-    // when the diagram's group is another.
-    std::string where;
-    // Right when the start lies on the asked position, or on any position
-    // that fits the description; none when the diagram's group is another.
-    std::optional<ExerciseMark> mark;
+    // None when the diagram's group is another.
+    std::optional<PlacementMark> mark;
     bool done = false;
-    std::string progress; // the "Done" line, the line on a changed group, or empty
 };
 
 PlacementProgress placementProgress(const PlacementTask& task, const Diagram& diagram);
 
-// Where the asked position lies and which coordinates to set: "4c lies at
-// x,1/4,z: put y = 1/4 and keep x and z free." Empty once done.
-std::string placementHint(const PlacementTask& task, const Diagram& diagram);
+// Where the asked position lies and which coordinates to set: the
+// position's name ("4c"), its first point ("x,1/4,z"), the coordinates to
+// put ("y = 1/4") and those to keep free ("x", "z"). Nothing once done.
+struct PlacementHint {
+    std::string position;
+    std::string point;
+    std::vector<std::string> put;
+    std::vector<std::string> free;
+};
+std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diagram& diagram);
 
 // The types a task can ask about: those the diagrams build that have a
 // special position.

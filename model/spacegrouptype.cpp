@@ -462,9 +462,7 @@ std::vector<TablesType> tablesTypes() {
             const std::string older = olderSymbol(named.international_short, *group);
             if (!older.empty()) type.otherSymbols.push_back(older);
         }
-        if (!group || !onTheQuarters(*group))
-            type.unbuildable = "Its d-glide planes lie at eighths of the cell, and the diagram's "
-                               "elements stand at quarters only.";
+        if (!group || !onTheQuarters(*group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
         types.push_back(type);
     }
     return types;
@@ -499,20 +497,16 @@ std::string shortSymbol(const SpglibSpacegroupType& named) {
 }
 
 // Why the element dialogs cannot enter a setting, or nothing when they can.
-std::string settingProblem(int number, const std::optional<std::vector<GroupOperation>>& group) {
-    if (!group || !onTheQuarters(*group))
-        return "Its d-glide planes lie at eighths of the cell, and the diagram's elements stand at "
-               "quarters only.";
+Unbuildable settingProblem(int number, const std::optional<std::vector<GroupOperation>>& group) {
+    using Kind = Unbuildable::Kind;
+    if (!group || !onTheQuarters(*group)) return {Kind::eighths};
     if (systemOfType(number) != CrystalSystem::monoclinic) return {};
     const int unique = uniqueAxis(*group);
-    if (unique == 0 || unique == 2)
-        return std::string("Its unique axis is ") + (unique == 0 ? "a" : "c") +
-               ", and a monoclinic diagram has b as its unique axis.";
-    if (unique != 1) return "Its unique axis lies along no edge of the diagram's cell.";
+    if (unique == 0 || unique == 2) return {Kind::uniqueAxis, unique == 0 ? 'a' : 'c'};
+    if (unique != 1) return {Kind::uniqueAxisOff};
     const auto centering = Element::parse(centeringEntry(*group));
     if (centering && centering->centering != 3)
-        return std::string("Its lattice is ") + centeringLetters[centering->centering] +
-               "-centred, and a monoclinic diagram is primitive or C-centred.";
+        return {Kind::centred, centering->centeringLetter()};
     return {};
 }
 

@@ -54,6 +54,22 @@ std::optional<std::array<int, 3>> originOnto(const std::vector<GroupOperation>& 
 // centering translations included; empty for a number outside 1 .. 230.
 std::vector<GroupOperation> tablesOperations(int number);
 
+// Why the elements of a diagram cannot build a type or a setting; no
+// reason (empty) when they can.
+struct Unbuildable {
+    enum class Kind {
+        none,
+        eighths,       // its d-glide planes lie at eighths of the cell
+        uniqueAxis,    // a monoclinic setting whose unique axis, `letter`, is not b
+        uniqueAxisOff, // a unique axis along no edge of the cell
+        centred,       // a monoclinic lattice centred as `letter`, neither P nor C
+    };
+    Kind kind = Kind::none;
+    char letter = 0;
+
+    bool empty() const { return kind == Kind::none; }
+};
+
 // A monoclinic or orthorhombic space-group type as the Tables list it.
 struct TablesType {
     int number = 0;
@@ -64,7 +80,7 @@ struct TablesType {
     // ("Cmca" for Cmce).
     std::vector<std::string> otherSymbols;
     // Why the elements of a diagram cannot build it; empty when they can.
-    std::string unbuildable;
+    Unbuildable unbuildable;
 };
 
 // Every monoclinic and orthorhombic type, numbers 3 to 74, in order.
@@ -86,7 +102,7 @@ struct TablesSetting {
     std::string symbol;     // "P2₁/n" (UTF-8)
     std::string fullSymbol; // "P 1 2₁/n 1"
     // Why the element dialogs cannot enter it; empty when they can.
-    std::string unbuildable;
+    Unbuildable unbuildable;
 };
 
 // Every such setting, in the order of the types' numbers.

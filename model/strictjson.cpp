@@ -27,14 +27,14 @@ class Reader {
     StrictJson result;
     std::optional<JsonFault> failure;
 
-    bool fail(const QString& reason, qsizetype where = -1) {
-        if (!failure) failure = JsonFault{where < 0 ? at : where, reason};
+    bool fail(JsonFault::Kind kind, qsizetype where = -1, const QString& key = {}, char found = 0) {
+        if (!failure) failure = JsonFault{where < 0 ? at : where, kind, key, found};
         return false;
     }
     bool atEnd() const { return at >= s.size(); }
     char peek() const { return atEnd() ? '\0' : s[at]; }
     void skipBlanks();
-    bool expect(char c, const QString& reason);
+    bool expect(char c, JsonFault::Kind kind, const QString& key);
     bool value(QJsonValue& out, const QString& path, int depth);
     bool object(QJsonValue& out, const QString& path, int depth);
     bool array(QJsonValue& out, const QString& path, int depth);
@@ -45,7 +45,7 @@ class Reader {
     // Whether the text has ended, which is then the fault.
     bool endedEarly() {
         if (!atEnd()) return false;
-        fail(QStringLiteral("it ends before the diagram does"));
+        fail(JsonFault::Kind::endsEarly);
         return true;
     }
 };
@@ -59,26 +59,18 @@ void Reader::skipBlanks() {
     }
 }
 
-bool Reader::expect(char c, const QString& reason) {
+bool Reader::expect(char c, JsonFault::Kind kind, const QString& key) {
     skipBlanks();
     if (endedEarly()) return false;
-    if (s[at] != c) return fail(reason);
+    if (s[at] != c) return fail(kind, -1, key);
     ++at;
     return true;
-}
-
-// What stands at a place where something else should: its first character,
-// shown so that a blank or a control character can be seen.
-QString shown(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7f) return QStringLiteral("a character");
-    return QStringLiteral("\"%1\"").arg(QLatin1Char(c));
 }
 
 bool Reader::value(QJsonValue& out, const QString& path, int depth) {
     skipBlanks();
     if (endedEarly()) return false;
-    if (depth > deepest) return fail(QStringLiteral("it is nested deeper than any diagram"));
+    if (depth > deepest) return fail(JsonFault::Kind::tooDeep);
     const char c = s[at];
     if (c == '{') return object(out, path, depth + 1);
     if (c == '[') return array(out, path, depth + 1);
@@ -90,7 +82,7 @@ bool Reader::value(QJsonValue& out, const QString& path, int depth) {
     }
     if (c == '-' || (c >= '0' && c <= '9') || c == '.' || c == '+') return number(out);
     if (c >= 'a' && c <= 'z') return word(out);
-    return fail(QStringLiteral("%1 stands where a value should").arg(shown(c)));
+    return fail(JsonFault::Kind::noValue, -1, {}, c);
 }
 
 bool Reader::object(QJsonValue& out, const QString& path, int depth) {
@@ -105,25 +97,22 @@ bool Reader::object(QJsonValue& out, const QString& path, int depth) {
     for (;;) {
         skipBlanks();
         if (endedEarly()) return false;
-        if (s[at] != '"') return fail(QStringLiteral("a key in quotes should stand here"));
+        if (s[at] != '"') return fail(JsonFault::Kind::noKey);
         const qsizetype keyAt = at;
         const int keyLine = line;
         QString key;
         if (!string(key)) return false;
-        if (o.contains(key))
-            return fail(QStringLiteral("the key \"%1\" appears twice").arg(key.left(24)), keyAt);
+        if (o.contains(key)) return fail(JsonFault::Kind::twice, keyAt, key.left(24));
         const QString keyPath = path.isEmpty() ? key : path + QLatin1Char('.') + key;
         result.keyLines.insert(keyPath, keyLine);
-        if (!expect(':', QStringLiteral("a colon should follow the key \"%1\"").arg(key.left(24))))
-            return false;
+        if (!expect(':', JsonFault::Kind::noColon, key.left(24))) return false;
         QJsonValue v;
         if (!value(v, keyPath, depth)) return false;
         o.insert(key, v);
         skipBlanks();
         if (endedEarly()) return false;
         if (s[at] == '}') break;
-        if (s[at] != ',')
-            return fail(QStringLiteral("a comma or a closing brace should stand here"));
+        if (s[at] != ',') return fail(JsonFault::Kind::noCommaOrBrace);
         ++at;
     }
     ++at;
@@ -147,8 +136,7 @@ bool Reader::array(QJsonValue& out, const QString& path, int depth) {
         skipBlanks();
         if (endedEarly()) return false;
         if (s[at] == ']') break;
-        if (s[at] != ',')
-            return fail(QStringLiteral("a comma or a closing bracket should stand here"));
+        if (s[at] != ',') return fail(JsonFault::Kind::noCommaOrBracket);
         ++at;
     }
     ++at;
@@ -171,11 +159,8 @@ bool Reader::string(QString& out) {
         if (endedEarly()) return false;
         const auto c = static_cast<unsigned char>(s[at]);
         if (c == '"') break;
-        if (c == '\n' || c == '\r')
-            return fail(QStringLiteral("a text is not closed by a quote before its line ends"));
-        if (c < 0x20)
-            return fail(QStringLiteral("a text holds a control character, which JSON writes as "
-                                       "an escape"));
+        if (c == '\n' || c == '\r') return fail(JsonFault::Kind::openText);
+        if (c < 0x20) return fail(JsonFault::Kind::controlCharacter);
         if (!escape(out)) return false;
     }
     ++at; // the closing quote
@@ -221,16 +206,13 @@ bool Reader::escape(QString& out) {
     case 'u':
         break;
     default:
-        return fail(QStringLiteral("a text holds a backslash that starts no escape JSON knows"),
-                    at - 2);
+        return fail(JsonFault::Kind::unknownEscape, at - 2);
     }
     char16_t unit = 0;
     for (int i = 0; i < 4; ++i) {
         const int digit = hexDigit(peek());
         if (endedEarly()) return false;
-        if (digit < 0)
-            return fail(
-                QStringLiteral("a text holds \\u without four hexadecimal digits after it"));
+        if (digit < 0) return fail(JsonFault::Kind::shortUnicode);
         unit = char16_t(unit * 16 + digit);
         ++at;
     }
@@ -249,7 +231,7 @@ bool Reader::number(QJsonValue& out) {
     const auto bad = [&] {
         // A number the text stops in the middle of is a text cut short.
         if (endedEarly()) return false;
-        return fail(QStringLiteral("a number is not written as JSON writes numbers"), from);
+        return fail(JsonFault::Kind::badNumber, from);
     };
     if (peek() == '-') ++at;
     if (peek() == '0') {
@@ -297,7 +279,7 @@ bool Reader::word(QJsonValue& out) {
         out = meaning;
         return true;
     }
-    return fail(QStringLiteral("%1 stands where a value should").arg(shown(s[at])));
+    return fail(JsonFault::Kind::noValue, -1, {}, s[at]);
 }
 
 std::optional<StrictJson> Reader::read(JsonFault* fault) {
@@ -305,7 +287,7 @@ std::optional<StrictJson> Reader::read(JsonFault* fault) {
     QJsonValue top;
     if (value(top, QString(), 0)) {
         skipBlanks();
-        if (!atEnd()) fail(QStringLiteral("something follows the end of the diagram"));
+        if (!atEnd()) fail(JsonFault::Kind::trailing);
     }
     if (failure) {
         if (fault) *fault = *failure;

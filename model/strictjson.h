@@ -15,10 +15,28 @@
 namespace Module1 {
 
 // Where and why a text is not JSON: the byte it goes wrong at, and what is
-// wrong there in the program's words ("a text is not closed by a quote").
+// wrong there.
 struct JsonFault {
+    enum class Kind {
+        endsEarly,        // the text ends before the value does
+        tooDeep,          // nested deeper than any diagram
+        noValue,          // `found` stands where a value should
+        noKey,            // no quoted key where one should stand
+        twice,            // `key` appears twice in one object
+        noColon,          // no colon after `key`
+        noCommaOrBrace,   // within an object
+        noCommaOrBracket, // within an array
+        openText,         // a text whose line ends before its closing quote
+        controlCharacter, // a raw control character in a text
+        unknownEscape,    // a backslash that starts no escape
+        shortUnicode,     // a \\u escape without four hexadecimal digits
+        badNumber,        // a number not written as JSON writes numbers
+        trailing,         // something after the value
+    };
     qsizetype offset = 0;
-    QString reason;
+    Kind kind = Kind::endsEarly;
+    QString key;    // at most 24 characters of it
+    char found = 0; // the byte that stands where a value should
 };
 
 struct StrictJson {

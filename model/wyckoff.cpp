@@ -250,9 +250,9 @@ std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>&
 
 GroupClass groupClass(const std::vector<GroupOperation>& group, int number) {
     GroupClass c;
-    c.system = number <= 2                                         ? "triclinic"
-               : systemOfType(number) == CrystalSystem::monoclinic ? "monoclinic"
-                                                                   : "orthorhombic";
+    c.system = number <= 2                                         ? ClassSystem::triclinic
+               : systemOfType(number) == CrystalSystem::monoclinic ? ClassSystem::monoclinic
+                                                                   : ClassSystem::orthorhombic;
     c.pointGroup = pointGroupSymbol(number);
     std::set<std::array<std::array<int, 3>, 3>> rotations, withInversion;
     for (const GroupOperation& op : group) {

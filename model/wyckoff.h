@@ -52,9 +52,13 @@ struct WyckoffPosition {
     std::array<double, 3> place(const std::array<double, 3>& near) const;
 };
 
+// The crystal systems a group's class can belong to: a diagram whose
+// elements make no space group of its own system may still name one.
+enum class ClassSystem { triclinic, monoclinic, orthorhombic };
+
 // The crystal class of a group, as the Tables head its page.
 struct GroupClass {
-    std::string system;     // "orthorhombic", "monoclinic"
+    ClassSystem system = ClassSystem::triclinic;
     std::string pointGroup; // "mm2"
     std::string laueClass;  // "mmm"
     int order = 0;          // of the point group

@@ -3,6 +3,7 @@
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "session/session.h"
+#include "session/words.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,19 +14,6 @@ namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Exercise", text);
-}
-
-QString markLine(const ExerciseMark& mark) {
-    const QString element = QString::fromStdString(mark.element);
-    const QString reason = QString::fromStdString(mark.reason);
-    switch (mark.verdict) {
-    case ExerciseMark::Verdict::right:
-        return tr("right  ") + element;
-    case ExerciseMark::Verdict::part:
-        return reason;
-    default:
-        return tr("wrong  ") + element + QStringLiteral(": ") + reason;
-    }
 }
 
 bool started(const ExerciseState& exercise) {
@@ -41,33 +29,22 @@ QString endedText(const ExerciseState& exercise) {
 QString groupPanel(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
     const ExerciseProgress p = exerciseProgress(target, d.entries(), group,
                                                 d.monoclinic());
-    QStringList lines{QString::fromStdString(p.target)};
-    if (!p.excess.empty()) lines << QString::fromStdString(p.excess);
-    for (const ExerciseMark& mark : p.marks)
-        lines << markLine(mark);
-    if (!p.setting.empty()) lines << QString::fromStdString(p.setting);
-    lines << QString::fromStdString(p.progress);
-    return lines.join(QLatin1Char('\n'));
+    return Words::lines(p).join(QLatin1Char('\n'));
 }
 
 QString placementPanel(const PlacementTask& task, const Diagram& d) {
-    const PlacementProgress p = placementProgress(task, d);
-    QStringList lines{QString::fromStdString(p.task)};
-    if (p.mark) lines << markLine(*p.mark);
-    if (!p.progress.empty()) lines << QString::fromStdString(p.progress);
-    return lines.join(QLatin1Char('\n'));
+    return Words::lines(placementProgress(task, d)).join(QLatin1Char('\n'));
 }
 
 QString groupHint(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
     const ExerciseHint hint =
         exerciseHint(target, d.entries(), group, d.monoclinic());
-    return hint.words.empty() ? tr("Nothing is missing.") : QString::fromStdString(hint.words);
+    return hint.entry.empty() ? tr("Nothing is missing.") : Words::sentence(hint);
 }
 
 QString placementHintText(const PlacementTask& task, const Diagram& d) {
-    const std::string hint = placementHint(task, d);
-    return hint.empty() ? tr("The starting point is where the task asks.")
-                        : QString::fromStdString(hint);
+    const auto hint = placementHint(task, d);
+    return hint ? Words::sentence(*hint) : tr("The starting point is where the task asks.");
 }
 
 } // namespace

@@ -2,17 +2,14 @@
 
 #include "model/diagramfile.h"
 #include "model/placementtask.h"
+#include "session/words.h"
 
 #include <QCoreApplication>
 
 using namespace Module1;
 
 QString refusalText(const DiagramFileRefusal& why) {
-    QString reason = why.reason;
-    if (why.line > 0)
-        return QCoreApplication::translate("Window1", "Line %1: %2.").arg(why.line).arg(reason);
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    return reason + QLatin1Char('.');
+    return Words::sentence(why);
 }
 
 QString placementRefusalText(const PlacementTask& task) {

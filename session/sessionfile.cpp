@@ -6,6 +6,7 @@
 #include "model/filewrite.h"
 #include "model/placementexercise.h"
 #include "session/filerefusal.h"
+#include "session/words.h"
 
 #include <QFileInfo>
 
@@ -16,8 +17,12 @@ namespace {
 // The diagram a file holds, or why not. Only an ordinary file within the
 // size limit is read, so that nothing keeps the window waiting.
 std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
-    const auto bytes = fileBytes(fileName, largestDiagramFile, &problem);
-    if (!bytes) return std::nullopt;
+    FileRefusal unread;
+    const auto bytes = fileBytes(fileName, largestDiagramFile, &unread);
+    if (!bytes) {
+        problem = Words::sentence(unread);
+        return std::nullopt;
+    }
     DiagramFileRefusal why;
     auto read = readDiagramFile(*bytes, &why);
     if (!read) problem = refusalText(why);

@@ -7,6 +7,7 @@
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "tablesdiagram.h"
+#include "session/words.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -108,7 +109,7 @@ void TestDiagramFile::roundTrip() {
 
     DiagramFileRefusal why;
     const auto read = readDiagramFile(diagramFileText(saved), &why);
-    QVERIFY2(read, qPrintable(why.reason));
+    QVERIFY2(read, qPrintable(Words::reason(why)));
     QVERIFY(read->diagram == saved.diagram);
     QCOMPARE(read->diagram.entries(), saved.diagram.entries());
     QCOMPARE(read->diagram.start(), saved.diagram.start());
@@ -255,7 +256,7 @@ void TestDiagramFile::refuses() {
     QFETCH(int, line);
     DiagramFileRefusal why;
     QVERIFY(!readDiagramFile(bytes, &why));
-    QVERIFY2(why.reason.startsWith(reason), qPrintable(why.reason));
+    QVERIFY2(Words::reason(why).startsWith(reason), qPrintable(Words::reason(why)));
     if (line >= 0) QCOMPARE(why.line, line);
 }
 
@@ -293,7 +294,7 @@ void TestDiagramFile::roundTripWithTheStartMoved() {
 
     DiagramFileRefusal why;
     const auto read = readDiagramFile(diagramFileText(saved), &why);
-    QVERIFY2(read, qPrintable(why.reason));
+    QVERIFY2(read, qPrintable(Words::reason(why)));
     QVERIFY(read->diagram == saved.diagram);
     QCOMPARE(read->diagram.startPlacedAfter(), saved.diagram.startPlacedAfter());
     QVERIFY(pictures(*read) == pictures(saved));
@@ -305,7 +306,7 @@ void TestDiagramFile::readAsJsonReadsIt() {
     DiagramFileRefusal why;
     const auto read =
         readDiagramFile(withEntries("orthorhombic", {"m21"}, "[1e-400, 0.1, 0.1]"), &why);
-    QVERIFY2(read, qPrintable(why.reason));
+    QVERIFY2(read, qPrintable(Words::reason(why)));
     QCOMPARE(read->diagram.start(), (std::array<Single, 3>{0.0f, 0.1f, 0.1f}));
 }
 
@@ -326,7 +327,7 @@ void TestDiagramFile::refusalQuotesAShortPiece() {
     QFETCH(QString, quoted);
     DiagramFileRefusal why;
     QVERIFY(!readDiagramFile(withEntries("orthorhombic", {entry}), &why));
-    QCOMPARE(why.reason, quoted);
+    QCOMPARE(Words::reason(why), quoted);
     QCOMPARE(why.line, 7);
 }
 
@@ -367,11 +368,11 @@ void TestDiagramFile::mutatedFilesLoadOrAreRefused() {
         DiagramFileRefusal why;
         const auto read = readDiagramFile(bytes, &why);
         if (!read) {
-            QVERIFY2(!why.reason.isEmpty(), bytes.constData());
+            QVERIFY2(!Words::reason(why).isEmpty(), bytes.constData());
             // A file cut short is said to be so, not mistaken for another fault.
             if (onlyCut)
-                QVERIFY2(why.reason == QLatin1String("it ends before the diagram does"),
-                         qPrintable(why.reason));
+                QVERIFY2(Words::reason(why) == QLatin1String("it ends before the diagram does"),
+                         qPrintable(Words::reason(why)));
             ++refused;
             continue;
         }

@@ -12,6 +12,7 @@
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "session/document.h"
+#include "session/words.h"
 #include "windows/elementdialog.h"
 #include "session/exercisepanel.h"
 #include "session/session.h"
@@ -425,7 +426,8 @@ void TestExercise::hintsTakeTheDiagramCloser() {
         if (p.done) break;
         const ExerciseHint hint = exerciseHint(target, group);
         QVERIFY(!hint.entry.empty());
-        QVERIFY(QString::fromStdString(hint.words).startsWith(QStringLiteral("Hint: add the ")));
+        QVERIFY(!hint.remove);
+        QVERIFY(Words::sentence(hint).startsWith(QStringLiteral("Hint: add the ")));
         entries << QString::fromStdString(hint.entry);
         const ExerciseProgress after =
             exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15);
@@ -553,7 +555,7 @@ void TestExercise::placementThroughTheWindows() {
     QVERIFY(named("ExercisePanel")->isVisible());
     const QStringList lines = panel().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], QString::fromStdString(placementTaskText(*task)));
+    QCOMPARE(lines[0], Words::sentence(placementQuestion(*task)));
     QVERIFY2(lines[1].startsWith(QStringLiteral("wrong  starting point in the general position, ")),
              qPrintable(lines[1]));
 
@@ -739,7 +741,7 @@ void TestExercise::savedPlacementTaskOpensAsThatTask() {
     QVERIFY(mainWindow().session().openFile(name));
     QVERIFY(mainWindow().document().exercise().placement == task);
     QVERIFY(named("WindowGroup")->isVisible());
-    QCOMPARE(panel(), QString::fromStdString(placementTaskText(task)) +
+    QCOMPARE(panel(), Words::sentence(placementQuestion(task)) +
                           "\nwrong  starting point in the general position, 8d: the task asks "
                           "for a position of multiplicity 4 with site symmetry .m.");
     // Saved again as a diagram, it keeps the task.

@@ -1,6 +1,7 @@
 // Only an ordinary file is read, and only up to the limit: anything else is
 // refused at once, in the program's words, without waiting on it.
 #include "model/filebytes.h"
+#include "session/words.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,9 +55,9 @@ void TestFileBytes::ordinaryFile() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\"format\": \"quarzel-diagram\"}");
     file.close();
-    QString problem;
+    FileRefusal problem;
     const auto bytes = fileBytes(name, limit, &problem);
-    QVERIFY2(bytes, qPrintable(problem));
+    QVERIFY2(bytes, qPrintable(Words::sentence(problem)));
     QCOMPARE(*bytes, QByteArray("{\"format\": \"quarzel-diagram\"}"));
 }
 
@@ -83,9 +84,9 @@ void TestFileBytes::refused() {
     QFETCH(QString, kind);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    QString said;
+    FileRefusal said;
     QVERIFY(!fileBytes(made(dir, kind), limit, &said));
-    QCOMPARE(said, problem);
+    QCOMPARE(Words::sentence(said), problem);
 }
 
 void TestFileBytes::unreadable() {
@@ -93,9 +94,9 @@ void TestFileBytes::unreadable() {
     QTemporaryDir dir;
     const QString name = made(dir, QStringLiteral("empty"));
     QFile::setPermissions(name, {});
-    QString said;
+    FileRefusal said;
     QVERIFY(!fileBytes(name, limit, &said));
-    QCOMPARE(said, QStringLiteral("You may not read it."));
+    QCOMPARE(Words::sentence(said), QStringLiteral("You may not read it."));
 }
 
 QTEST_GUILESS_MAIN(TestFileBytes)

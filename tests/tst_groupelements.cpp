@@ -9,6 +9,7 @@
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/symbolset.h"
+#include "session/words.h"
 #include "surface.h"
 #include "tablesdiagram.h"
 
@@ -77,11 +78,14 @@ std::vector<DrawnElement> drawnElements(const Scene& scene) {
 // A symbol in the fields of the entry that would draw it, e for a double glide
 // written as glide 4: "m31", "g314", "s3110", "i0111".
 QString symbolText(const DrawnElement& e) {
-    const auto digits = [&e] { return QStringLiteral("%1%2%3").arg(e.at[0]).arg(e.at[1]).arg(e.at[2]); };
+    const auto digits = [&e] {
+        return QStringLiteral("%1%2%3").arg(e.at[0]).arg(e.at[1]).arg(e.at[2]);
+    };
     switch (e.kind) {
     case DrawnElement::Kind::plane:
-        return e.glide == 0 ? QStringLiteral("m%1%2").arg(e.axis).arg(e.at[e.axis - 1])
-                            : QStringLiteral("g%1%2%3").arg(e.axis).arg(e.at[e.axis - 1]).arg(e.glide);
+        return e.glide == 0
+                   ? QStringLiteral("m%1%2").arg(e.axis).arg(e.at[e.axis - 1])
+                   : QStringLiteral("g%1%2%3").arg(e.axis).arg(e.at[e.axis - 1]).arg(e.glide);
     case DrawnElement::Kind::axis:
         return (e.screw ? QStringLiteral("s%1") : QStringLiteral("r%1")).arg(e.axis) + digits();
     default:
@@ -93,7 +97,8 @@ QString symbolText(const DrawnElement& e) {
 // that coincides with a mirror, which the Tables show by the mirror.
 bool shows(const DrawnElement& symbol, const DrawnElement& element) {
     if (symbol == element) return true;
-    if (placeOf(symbol) != placeOf(element) || symbol.kind != DrawnElement::Kind::plane) return false;
+    if (placeOf(symbol) != placeOf(element) || symbol.kind != DrawnElement::Kind::plane)
+        return false;
     if (symbol.glide == 0) return true;
     return symbol.glide == doubleGlide && (element.glide == 1 || element.glide == 2);
 }
@@ -115,9 +120,8 @@ struct Named {
     const char* name;
     int number;
 };
-const Named tableGroups[] = {{"P21/c", 14}, {"C2/c", 15},  {"Pmn21", 31},
-                             {"Pnma", 62},  {"Pbca", 61},  {"Cmcm", 63},
-                             {"Cmce", 64},  {"Fmmm", 69},  {"Ibam", 72}};
+const Named tableGroups[] = {{"P21/c", 14}, {"C2/c", 15}, {"Pmn21", 31}, {"Pnma", 62}, {"Pbca", 61},
+                             {"Cmcm", 63},  {"Cmce", 64}, {"Fmmm", 69},  {"Ibam", 72}};
 
 QImage projectionPicture(const Scene& scene, Integer projection) {
     return surface::paint(scene, [&](Graphics& g) {
@@ -204,9 +208,9 @@ void TestGroupElements::elementsOffTheQuarters() {
     for (const GroupOperation& op : elements.undrawable)
         QVERIFY(!operationElement(op));
     // The space-group window names them as not drawn.
-    const auto listed = elementListing(*group, {});
-    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const std::string& line) {
-        return line.rfind("not drawn  d(", 0) == 0;
+    const QStringList listed = Words::listingLines(elementListing(*group, {}));
+    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("not drawn  d("));
     }));
 }
 
@@ -215,23 +219,19 @@ void TestGroupElements::tablesDiagrams_data() {
     QTest::addColumn<QStringList>("expected");
     // Read off the Tables' diagrams of the standard settings.
     const auto row = [](const char* name, int number, const char* symbols) {
-        QTest::newRow(name) << number
-                            << QString::fromLatin1(symbols).split(QLatin1Char(' '));
+        QTest::newRow(name) << number << QString::fromLatin1(symbols).split(QLatin1Char(' '));
     };
     row("P21/c", 14, "i0000 s2001 g212");
     row("C2/c", 15, "r2001 i0000 g202 s2101 i0110 g213");
     row("Pmn21", 31, "s3100 g203 m10");
     row("Pbca", 61, "s3100 s2001 s1010 i0000 g311 g212 g111");
     row("Pnma", 62, "s3100 s2000 s1011 i0000 g311 m21 g113");
-    row("Cmcm", 63,
-        "s3000 r2001 r1000 i0000 m31 g202 m10 s3110 s2101 s1010 i0110 g213 g111");
-    row("Cmce", 64,
-        "s3010 s2001 r1000 i0000 g314 g212 m10 s3100 r2101 s1010 i0110 g203 g111");
+    row("Cmcm", 63, "s3000 r2001 r1000 i0000 m31 g202 m10 s3110 s2101 s1010 i0110 g213 g111");
+    row("Cmce", 64, "s3010 s2001 r1000 i0000 g314 g212 m10 s3100 r2101 s1010 i0110 g203 g111");
     row("Fmmm", 69,
         "r3000 r2000 r1000 i0000 m30 m20 m10 s3010 s2001 r1011 i0011 g314 g214 g114 "
         "s3100 r2101 s1001 i0101 r3110 s2100 s1010 i0110");
-    row("Ibam", 72,
-        "r3000 r2001 r1001 i0000 m30 g202 g102 s3110 s2100 s1010 i0111 g313 g211 g111");
+    row("Ibam", 72, "r3000 r2001 r1001 i0000 m30 g202 g102 s3110 s2100 s1010 i0111 g313 g211 g111");
 }
 
 void TestGroupElements::tablesDiagrams() {
@@ -270,11 +270,16 @@ void TestGroupElements::enteredElementsAreNotDrawnAgain() {
 void TestGroupElements::entryElements_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("symbol");
-    QTest::newRow("mirror at 1/2 is the mirror at 0") << "m12" << "m10";
-    QTest::newRow("n glide at 1/4") << "g213" << "g213";
-    QTest::newRow("screw axis") << "s2101" << "s2101";
-    QTest::newRow("rotation axis at 1/2") << "r3220" << "r3000";
-    QTest::newRow("centre") << "i0121" << "i0101";
+    QTest::newRow("mirror at 1/2 is the mirror at 0") << "m12"
+                                                      << "m10";
+    QTest::newRow("n glide at 1/4") << "g213"
+                                    << "g213";
+    QTest::newRow("screw axis") << "s2101"
+                                << "s2101";
+    QTest::newRow("rotation axis at 1/2") << "r3220"
+                                          << "r3000";
+    QTest::newRow("centre") << "i0121"
+                            << "i0101";
 }
 
 void TestGroupElements::entryElements() {
@@ -296,13 +301,12 @@ void TestGroupElements::descriptions_data() {
     QTest::newRow("mirror") << "m10" << QString::fromUtf8("mirror \u27c2 a at x = 0");
     QTest::newRow("n glide") << "g213" << QString::fromUtf8("n-glide \u27c2 b at y = \u00bc");
     QTest::newRow("c glide") << "g212" << QString::fromUtf8("c-glide \u27c2 b at y = \u00bc");
-    QTest::newRow("b glide normal to a") << "g111"
-                                         << QString::fromUtf8("b-glide \u27c2 a at x = \u00bc");
+    QTest::newRow("b glide normal to a")
+        << "g111" << QString::fromUtf8("b-glide \u27c2 a at x = \u00bc");
     QTest::newRow("screw axis") << "s2001"
                                 << QString::fromUtf8("2\u2081 screw axis \u2225 b at 0, y, \u00bc");
-    QTest::newRow("rotation axis") << "r3110"
-                                   << QString::fromUtf8(
-                                          "2-fold rotation axis \u2225 c at \u00bc, \u00bc, z");
+    QTest::newRow("rotation axis")
+        << "r3110" << QString::fromUtf8("2-fold rotation axis \u2225 c at \u00bc, \u00bc, z");
     QTest::newRow("centre") << "i0110"
                             << QString::fromUtf8("inversion centre 1\u0304 at \u00bc, \u00bc, 0");
 }
@@ -312,10 +316,10 @@ void TestGroupElements::descriptions() {
     QFETCH(QString, words);
     const auto e = entryElement(symbol.toStdString());
     QVERIFY(e);
-    QCOMPARE(QString::fromStdString(elementDescription(*e)), words);
+    QCOMPARE(Words::elementName(*e), words);
     DrawnElement doubleGlidePlane = *entryElement("g311");
     doubleGlidePlane.glide = doubleGlide;
-    QCOMPARE(QString::fromStdString(elementDescription(doubleGlidePlane)),
+    QCOMPARE(Words::elementName(doubleGlidePlane),
              QString::fromUtf8("e-glide (double glide) \u27c2 c at z = \u00bc"));
 }
 
@@ -324,7 +328,8 @@ void TestGroupElements::orderOfEntryDoesNotMatter_data() {
     QTest::addColumn<Integer>("implied");
     for (const Named& g : tableGroups)
         for (Integer implied : {0, 1})
-            QTest::newRow(qPrintable(QStringLiteral("%1, implied %2").arg(QLatin1String(g.name)).arg(implied)))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, implied %2").arg(QLatin1String(g.name)).arg(implied)))
                 << g.number << implied;
 }
 
@@ -353,7 +358,8 @@ void TestGroupElements::labelsKeptApart_data() {
     QTest::addColumn<int>("width");
     for (const Named& g : tableGroups)
         for (int width : {400, 3200})
-            QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(g.name)).arg(width)))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(g.name)).arg(width)))
                 << g.number << width;
 }
 

@@ -4,6 +4,7 @@
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "tablesdiagram.h"
+#include "session/words.h"
 
 #include <QTest>
 
@@ -85,7 +86,7 @@ void TestPlacementExercise::taskTexts_data() {
 void TestPlacementExercise::taskTexts() {
     QFETCH(PlacementTask, task);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(placementTaskText(task)), text);
+    QCOMPARE(Words::sentence(placementQuestion(task)), text);
 }
 
 // The mark for the start at each place: right on the position asked for, or
@@ -170,17 +171,17 @@ void TestPlacementExercise::marks() {
     QFETCH(QString, reason);
     QFETCH(QString, progress);
     const PlacementProgress p = placementProgress(task, builtDiagram(built, start, dropped));
-    QCOMPARE(QString::fromStdString(p.task), QString::fromStdString(placementTaskText(task)));
+    QCOMPARE(p.question.task, task);
     QCOMPARE(p.sameGroup, !element.isEmpty());
     QCOMPARE(p.mark.has_value(), !element.isEmpty());
+    QStringList lines{Words::sentence(placementQuestion(task))};
     if (p.mark) {
-        QCOMPARE(QString::fromStdString(p.mark->element), element);
-        QCOMPARE(QString::fromStdString(p.mark->reason), reason);
-        QCOMPARE(p.mark->verdict == ExerciseMark::Verdict::right, reason.isEmpty());
-        QVERIFY(element.endsWith(QString::fromStdString(p.where)));
+        QCOMPARE(p.mark->kind == PlacementMark::Kind::right, reason.isEmpty());
+        lines << (reason.isEmpty() ? "right  " + element : "wrong  " + element + ": " + reason);
     }
+    if (!progress.isEmpty()) lines << progress;
     QCOMPARE(p.done, progress.startsWith(QStringLiteral("Done")));
-    QCOMPARE(QString::fromStdString(p.progress), progress);
+    QCOMPARE(Words::lines(p), lines);
 }
 
 void TestPlacementExercise::hints_data() {
@@ -202,12 +203,13 @@ void TestPlacementExercise::hints_data() {
 void TestPlacementExercise::hints() {
     QFETCH(PlacementTask, task);
     QFETCH(QString, hint);
-    QCOMPARE(QString::fromStdString(placementHint(task, builtDiagram(task.number, generalStart))),
-             hint);
+    const auto fromGeneral = placementHint(task, builtDiagram(task.number, generalStart));
+    QVERIFY(fromGeneral);
+    QCOMPARE(Words::sentence(*fromGeneral), hint);
     const auto asked = askedPosition(task);
     QVERIFY(asked);
     const Diagram on = builtDiagram(task.number, asked->place(generalStart));
-    QCOMPARE(placementHint(task, on), std::string());
+    QVERIFY(!placementHint(task, on));
 }
 
 // Every task drawn asks for a special position its type has, and the start
@@ -223,7 +225,7 @@ void TestPlacementExercise::randomTasksCanBeAnswered() {
         const bool namedOnly = n % 2 == 1;
         const PlacementTask task = randomPlacementTask(
             namedOnly ? PlacementWording::byName : PlacementWording::either, random);
-        const QByteArray what = QByteArray::fromStdString(placementTaskText(task));
+        const QByteArray what = Words::sentence(placementQuestion(task)).toUtf8();
         QVERIFY2(std::find(types.begin(), types.end(), task.number) != types.end(), what);
         QVERIFY2(task.byName || !namedOnly, what);
         described = described || !task.byName;
@@ -232,7 +234,9 @@ void TestPlacementExercise::randomTasksCanBeAnswered() {
 
         const Diagram before = builtDiagram(task.number, generalStart);
         QVERIFY2(!placementProgress(task, before).done, what);
-        const std::string hint = placementHint(task, before);
+        const auto hinting = placementHint(task, before);
+        QVERIFY2(hinting, what);
+        const std::string hint = Words::sentence(*hinting).toStdString();
         const auto hinted = hintedPoint(hint, generalStart);
         QVERIFY2(hinted, hint.c_str());
         const Diagram answered = builtDiagram(task.number, *hinted);

@@ -2,6 +2,7 @@
 // reader reads it, what it rejects is refused at the right line with the
 // right reason, and whatever is refused is refused in a single pass.
 #include "model/strictjson.h"
+#include "session/words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,7 +60,7 @@ void TestStrictJson::accepted() {
     QFETCH(QByteArray, value);
     JsonFault fault;
     const auto read = readStrictJson(text, &fault);
-    QVERIFY2(read, qPrintable(fault.reason));
+    QVERIFY2(read, qPrintable(Words::sentence(fault)));
     QCOMPARE(compact(read->value), value);
 }
 
@@ -97,7 +98,7 @@ void TestStrictJson::refused() {
     QFETCH(QString, reason);
     JsonFault fault;
     QVERIFY(!readStrictJson(text, &fault));
-    QVERIFY2(fault.reason.contains(reason), qPrintable(fault.reason));
+    QVERIFY2(Words::sentence(fault).contains(reason), qPrintable(Words::sentence(fault)));
     QCOMPARE(lineOfOffset(text, fault.offset), line);
 }
 

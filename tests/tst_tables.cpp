@@ -10,6 +10,7 @@
 #include "model/diagramgroup.h"
 #include "model/spacegrouptype.h"
 #include "session/document.h"
+#include "session/words.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -335,8 +336,8 @@ void TestTables::everySetting() {
         QCOMPARE(spaceGroupType(*group, shown().shear() != 0).number, setting.number);
         return;
     }
-    QVERIFY(reason.contains(QString::fromStdString(setting.unbuildable)));
-    if (setting.unbuildable.find("eighths") != std::string::npos) return;
+    QVERIFY(reason.contains(Words::sentence(setting.unbuildable)));
+    if (setting.unbuildable.kind == Unbuildable::Kind::eighths) return;
     QVERIFY(reason.contains(QStringLiteral("Enter opens the standard setting")));
     QCOMPARE(*group, *closure(tablesOperations(setting.number)));
 }

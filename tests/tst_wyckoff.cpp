@@ -6,6 +6,7 @@
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 #include "tablesdiagram.h"
+#include "session/words.h"
 
 #include <QTest>
 
@@ -240,7 +241,7 @@ void TestWyckoff::groupClasses() {
     QFETCH(int, order);
     const DiagramSites sites = diagramSites(tablesDiagram(number, offStart).value());
     QCOMPARE(sites.type.number, number);
-    QCOMPARE(QString::fromStdString(sites.groupClass.system), system);
+    QCOMPARE(Words::systemName(sites.groupClass.system), system);
     QCOMPARE(QString::fromStdString(sites.groupClass.pointGroup), pointGroup);
     QCOMPARE(QString::fromStdString(sites.groupClass.laueClass), laue);
     QCOMPARE(sites.groupClass.order, order);
@@ -403,7 +404,7 @@ void TestWyckoff::triclinicGroups() {
     QVERIFY(d);
     const DiagramSites sites = diagramSites(*d);
     QCOMPARE(sites.type.number, number);
-    QCOMPARE(QString::fromStdString(sites.groupClass.system), QStringLiteral("triclinic"));
+    QCOMPARE(sites.groupClass.system, ClassSystem::triclinic);
     QCOMPARE(QString::fromStdString(sites.groupClass.laueClass), QStringLiteral("-1"));
 }
 

@@ -8,6 +8,7 @@
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 #include "session/groupanalysis.h"
+#include "session/words.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -31,8 +32,8 @@ QString symbolText(const std::string& symbol) {
     return text(symbol).replace(QStringLiteral("21"), QStringLiteral("2\u2081"));
 }
 
-QString elementText(const std::string& element) {
-    QString words = text(element);
+QString elementText(const QString& element) {
+    QString words = element;
     if (words.startsWith(QStringLiteral("-1"))) words.replace(0, 2, QStringLiteral("1\u0304"));
     words.replace(QStringLiteral(" -1 "), QStringLiteral(" 1\u0304 "));
     return words;
@@ -99,7 +100,7 @@ QStringList operationLines(const GroupListing& listing) {
             const OperationLine& line = listing.sets[c][n];
             lines << QStringLiteral("(%1) ").arg(n + 1).leftJustified(6) +
                          text(line.triplet).leftJustified(int(width) + 3) +
-                         elementText(line.element);
+                         elementText(text(line.element));
         }
     }
     return lines;
@@ -108,7 +109,7 @@ QStringList operationLines(const GroupListing& listing) {
 QStringList elementLines(const std::vector<GroupOperation>& group,
                          const std::vector<std::string>& entries) {
     QStringList lines{tr("Symmetry elements")};
-    for (const std::string& line : elementListing(group, entries))
+    for (const QString& line : Words::listingLines(elementListing(group, entries)))
         lines << elementText(line);
     return lines;
 }
@@ -132,7 +133,7 @@ QString classLine(const GroupClass& c) {
     return tr("Point group %1 of order %2, Laue class %3, %4")
         .arg(text(c.pointGroup))
         .arg(c.order)
-        .arg(text(c.laueClass), text(c.system));
+        .arg(text(c.laueClass), Words::systemName(c.system));
 }
 
 // Pads to a width in characters as they show: a combining bar takes none.
@@ -235,7 +236,7 @@ GroupHeading groupHeading(const GroupAnalysis& analysis) {
     if (!sites.type.originChoice.empty())
         heading.title += tr(", origin choice %1").arg(text(sites.type.originChoice));
     heading.classLine = classLine(sites.groupClass);
-    heading.system = text(sites.groupClass.system);
+    heading.system = Words::systemName(sites.groupClass.system);
     return heading;
 }
 

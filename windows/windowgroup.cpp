@@ -1,6 +1,7 @@
 #include "windows/windowgroup.h"
 
 #include "model/groupelements.h"
+#include "session/words.h"
 #include "windows/choice.h"
 #include "session/document.h"
 #include "windows/elementdialog.h"
@@ -67,11 +68,7 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
 
 // An entry as the student entered it: "mirror ⟂ a at x = 0", "centering C".
 QString entryWords(const std::string& entry) {
-    const auto element = Module1::Element::parse(entry);
-    if (element && element->kind == Module1::Element::Kind::centering)
-        return QCoreApplication::translate("WindowGroup", "centering %1")
-            .arg(QChar::fromLatin1(Module1::centeringLetters[element->centering]));
-    return QString::fromStdString(Module1::entryDescription(entry));
+    return Words::entryName(entry);
 }
 
 QString tr(const char* text) {

@@ -19,10 +19,11 @@ WindowPoint::WindowPoint(const ElementEntry& entry, const Element& element, cons
     const char* faces[] = {"", "bc", "ac", "ab"};
     const int axis = element.axis;
     const bool pointMode = element.kind == Element::Kind::centre;
+    //: The plane's two axes: "bc", "ac" or "ab".
+    const QString inPlane =
+        tr("What are the fractional coordinates in %1 plane").arg(QLatin1String(faces[axis]));
     label(QStringLiteral("Label1"),
-          pointMode ? tr("What are the fractional coordinates of the point?")
-                    : tr("What are the fractional coordinates in ") + QLatin1String(faces[axis]) +
-                          tr(" plane"),
+          pointMode ? tr("What are the fractional coordinates of the point?") : inPlane,
           QRect(15, 6, 330, 20));
     const char* titles[] = {"x =", "y =", "z ="};
     const char* names[] = {"0", "1/4", "1/2"};

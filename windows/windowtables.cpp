@@ -1,6 +1,7 @@
 #include "windows/windowtables.h"
 
 #include "model/spacegrouptype.h"
+#include "session/words.h"
 #include "windows/placement.h"
 #include "session/session.h"
 
@@ -105,7 +106,7 @@ WindowTables::WindowTables(QWidget* main, Session& session)
                             QString::fromStdString(type.fullSymbol)};
         for (const std::string& other : type.otherSymbols)
             symbols << QString::fromStdString(other);
-        addRow(type.number, 0, symbols, {}, type.unbuildable);
+        addRow(type.number, 0, symbols, {}, Words::sentence(type.unbuildable));
         // Its other settings follow it, each found by its own symbols or the
         // standard one's.
         for (const Module1::TablesSetting& setting : settings)
@@ -113,7 +114,7 @@ WindowTables::WindowTables(QWidget* main, Session& session)
                 addRow(type.number, setting.hall,
                        {QString::fromStdString(setting.symbol),
                         QString::fromStdString(setting.fullSymbol)},
-                       symbols, setting.unbuildable);
+                       symbols, Words::sentence(setting.unbuildable));
     }
     reason = new QLabel(this);
     reason->setObjectName(QStringLiteral("TablesReason"));
@@ -132,7 +133,7 @@ WindowTables::WindowTables(QWidget* main, Session& session)
 }
 
 void WindowTables::addRow(int number, int hall, const QStringList& own, const QStringList& standard,
-                          const std::string& unbuildable) {
+                          const QString& unbuildable) {
     auto* row = new QTreeWidgetItem(list);
     row->setText(numberColumn, QString::number(number));
     row->setTextAlignment(numberColumn, Qt::AlignRight | Qt::AlignVCenter);
@@ -142,9 +143,9 @@ void WindowTables::addRow(int number, int hall, const QStringList& own, const QS
     row->setData(numberColumn, symbolsRole, own + standard);
     row->setData(numberColumn, ownRole, own);
     row->setData(numberColumn, hallRole, hall);
-    row->setData(numberColumn, reasonRole, QString::fromStdString(unbuildable));
+    row->setData(numberColumn, reasonRole, unbuildable);
     // A row the elements cannot build stays in the list, greyed.
-    if (!unbuildable.empty())
+    if (!unbuildable.isEmpty())
         for (int c = 0; c <= standardColumn; ++c)
             row->setForeground(c, greyed(this));
 }

@@ -34,7 +34,7 @@ class WindowTables : public QWidget {
     WindowTables(QWidget* main, Session& session);
     Session& session;
     void addRow(int number, int hall, const QStringList& own, const QStringList& standard,
-                const std::string& unbuildable);
+                const QString& unbuildable);
     void filter(const QString& typed);
     bool offersStandard(const QTreeWidgetItem* row) const;
     void showReason();

@@ -1,0 +1,175 @@
+#include "session/words.h"
+#include "session/wordsparts.h"
+
+#include "model/element.h"
+
+#include <QCoreApplication>
+
+#include <map>
+#include <utility>
+
+using namespace Module1;
+
+namespace Words {
+
+namespace {
+
+QString tr(const char* text, int n = -1) {
+    return QCoreApplication::translate("Exercise", text, nullptr, n);
+}
+
+// "¼,¼,0": a point in translation units, as the Tables write an origin.
+QString coordinates(const std::array<int, 3>& p) {
+    return text(fractionText(p[0]) + "," + fractionText(p[1]) + "," + fractionText(p[2]));
+}
+
+// "0, 0, z and ¼, ¼, z"
+QString placesOf(const std::vector<DrawnElement>& elements) {
+    QStringList places;
+    for (const DrawnElement& e : elements)
+        places << text(elementPlace(e));
+    return joined(places, QT_TRANSLATE_NOOP("Words", "%1 and %2"));
+}
+
+// "2-fold rotation axes at 0, 0, z and ¼, ¼, z, and 2₁ screw axes at 0, ¼, z":
+// the elements by their kinds.
+QString kindsAndPlaces(const std::vector<DrawnElement>& elements) {
+    std::map<std::pair<int, bool>, std::vector<DrawnElement>> byKind;
+    for (const DrawnElement& e : elements)
+        byKind[{e.glide, e.screw}].push_back(e);
+    QStringList kinds;
+    for (const auto& [kind, same] : byKind)
+        //: Elements of one kind and their places: "mirrors at x = 0".
+        kinds << tr("%1 at %2").arg(elementKinds(same.front()), placesOf(same));
+    return joined(kinds, QT_TRANSLATE_NOOP("Words", "%1, and %2"));
+}
+
+QString centeringLetterOf(const std::string& entry) {
+    const auto e = Element::parse(entry);
+    return e ? QString(QLatin1Char(e->centeringLetter())) : QString();
+}
+
+QString noFamily(const ExerciseReason& r) {
+    const QString symbol = text(r.symbol), direction = text(elementDirection(r.lacking));
+    switch (r.lacking.kind) {
+    case DrawnElement::Kind::plane:
+        return tr("%1 has no mirror or glide planes %2").arg(symbol, direction);
+    case DrawnElement::Kind::axis:
+        return tr("%1 has no rotation or screw axes %2").arg(symbol, direction);
+    default:
+        return tr("%1 has no inversion centres").arg(symbol);
+    }
+}
+
+QString otherKinds(const ExerciseReason& r) {
+    const QString symbol = text(r.symbol), kinds = elementKinds(r.lacking),
+                  direction = text(elementDirection(r.lacking)),
+                  instead = kindsAndPlaces(r.instead);
+    if (r.lacking.kind == DrawnElement::Kind::plane)
+        return r.elsewhere ? tr("%1 has no %2 %3; its planes %3 are %4")
+                                 .arg(symbol, kinds, direction, instead)
+                           : tr("%1 has no %2; its planes %3 are %4")
+                                 .arg(symbol, kinds, direction, instead);
+    return r.elsewhere
+               ? tr("%1 has no %2 %3; its axes %3 are %4").arg(symbol, kinds, direction, instead)
+               : tr("%1 has no %2; its axes %3 are %4").arg(symbol, kinds, direction, instead);
+}
+
+QString reasonOf(const ExerciseMark& mark) {
+    const ExerciseReason& r = mark.reason;
+    const QString symbol = text(r.symbol), own = QString(QLatin1Char(r.centering));
+    switch (r.kind) {
+    case ExerciseReason::Kind::partOfCentering:
+        return tr("part of the %1 centering of %2: add the other translations by choosing %1")
+            .arg(own, symbol);
+    case ExerciseReason::Kind::notPrimitive:
+        return tr("%1 has no centering %2; its lattice is primitive")
+            .arg(symbol, centeringLetterOf(mark.entry));
+    case ExerciseReason::Kind::otherCentering:
+        return tr("%1 has no centering %2; its centering is %3")
+            .arg(symbol, centeringLetterOf(mark.entry), own);
+    case ExerciseReason::Kind::otherPlaces: {
+        const std::string direction = elementDirection(r.lacking);
+        const QString entered = entryName(mark.entry), kinds = elementKinds(r.lacking),
+                      places = placesOf(r.instead);
+        if (direction.empty())
+            return tr("%1 has no %2; its %3 are at %4").arg(symbol, entered, kinds, places);
+        return tr("%1 has no %2; its %3 %4 are at %5")
+            .arg(symbol, entered, kinds, text(direction), places);
+    }
+    case ExerciseReason::Kind::noFamily:
+        return noFamily(r);
+    case ExerciseReason::Kind::otherKinds:
+        return otherKinds(r);
+    default:
+        return {};
+    }
+}
+
+QString excessLine(const ExerciseProgress& p) {
+    QStringList names;
+    for (std::size_t n : p.excessEntries)
+        //: An entry named in a list of those to remove: "the mirror ⟂ c at z = 0".
+        names << tr("the %1").arg(entryName(p.marks[n].entry));
+    const int count = int(names.size());
+    const QString symbol = text(p.symbol), listedNames = listed(names);
+    if (count == 1)
+        return tr("Too much: the diagram's group is not a subgroup of %1 at any origin or in any "
+                  "setting; %2 takes it out: remove it",
+                  count)
+            .arg(symbol, listedNames);
+    return tr("Too much: the diagram's group is not a subgroup of %1 at any origin or in any "
+              "setting; %2 take it out: remove them",
+              count)
+        .arg(symbol, listedNames);
+}
+
+QString settingLine(const ExerciseProgress& p) {
+    switch (p.setting) {
+    case ExerciseProgress::Setting::otherOrigin:
+        return tr("This is %1 with its origin at %2; the exercise asks for the Tables' setting "
+                  "and origin: move every element by %3")
+            .arg(text(p.symbol), coordinates(p.origin), coordinates(p.move));
+    case ExerciseProgress::Setting::otherSetting:
+        return tr("This is %1 in another setting; the exercise asks for the Tables' setting")
+            .arg(text(p.symbol));
+    default:
+        return {};
+    }
+}
+
+QString progressLine(const ExerciseProgress& p) {
+    if (p.done)
+        return tr("Done: your diagram is %1 (No. %2)")
+            .arg(text(p.fullSymbol), QString::number(p.target));
+    if (p.tooMuch())
+        return tr("%1 of %2 operations generated, and %n that %3 lacks", p.lacked)
+            .arg(QString::number(p.generated), QString::number(p.order), text(p.symbol));
+    return tr("%1 of %n operations generated", p.order).arg(p.generated);
+}
+
+} // namespace
+
+QString sentence(const ExerciseMark& mark) {
+    if (mark.verdict == ExerciseMark::Verdict::part) return reasonOf(mark);
+    return markLine(mark.verdict == ExerciseMark::Verdict::right, entryName(mark.entry),
+                    reasonOf(mark));
+}
+
+QStringList lines(const ExerciseProgress& p) {
+    QStringList lines{tr("Build %1 (No. %2)").arg(text(p.fullSymbol), QString::number(p.target))};
+    if (p.tooMuch()) lines << excessLine(p);
+    for (const ExerciseMark& mark : p.marks)
+        lines << sentence(mark);
+    if (p.setting != ExerciseProgress::Setting::tables) lines << settingLine(p);
+    lines << progressLine(p);
+    return lines;
+}
+
+QString sentence(const ExerciseHint& hint) {
+    if (hint.entry.empty()) return {};
+    if (hint.remove) return tr("Hint: remove the %1.").arg(entryName(hint.entry));
+    return tr("Hint: add the %1.").arg(entryName(hint.entry));
+}
+
+} // namespace Words
