@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -41,7 +43,7 @@ class ModalScript {
         return [fileName](QDialog* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             if (!files) return dialog->reject();
-            files->selectFile(fileName);
+            choose(files, fileName);
             static_cast<QDialog*>(files)->accept();
         };
     }
@@ -54,7 +56,7 @@ class ModalScript {
             if (!files || !types) return dialog->reject();
             for (int i = types->currentIndex(); i < type; ++i)
                 QTest::keyClick(types, Qt::Key_Down);
-            files->selectFile(fileName);
+            choose(files, fileName);
             static_cast<QDialog*>(files)->accept();
         };
     }
@@ -66,6 +68,18 @@ class ModalScript {
     }
 
   private:
+    // Opens the file's folder and types its name, as a user does. Choosing it
+    // with selectFile would leave the field as it was whenever the field
+    // already has the keyboard focus, which the dialog takes as it comes up.
+    static void choose(QFileDialog* files, const QString& fileName) {
+        const QFileInfo wanted(fileName);
+        files->setDirectory(wanted.absolutePath());
+        if (auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            field->setText(wanted.fileName());
+        else
+            files->selectFile(fileName);
+    }
+
     struct State {
         QList<Step> steps;
         QPointer<QDialog> last;
