@@ -68,16 +68,13 @@ class ModalScript {
     }
 
   private:
-    // Opens the file's folder and types its name, as a user does. Choosing it
-    // with selectFile would leave the field as it was whenever the field
-    // already has the keyboard focus, which the dialog takes as it comes up.
+    // Chooses the file, and types its whole path in the name field as a user
+    // may: selectFile leaves the field as it was whenever the field already
+    // has the keyboard focus, which the dialog takes as it comes up.
     static void choose(QFileDialog* files, const QString& fileName) {
-        const QFileInfo wanted(fileName);
-        files->setDirectory(wanted.absolutePath());
+        files->selectFile(fileName);
         if (auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            field->setText(wanted.fileName());
-        else
-            files->selectFile(fileName);
+            field->setText(QFileInfo(fileName).absoluteFilePath());
     }
 
     struct State {
