@@ -76,12 +76,17 @@ const QList<int> rowsAtZero{30, 150, 270}, rowsAtQuarter{90, 210};
 const QList<int> columnsAtZero{40, 200, 360}, columnsAtQuarter{120, 280};
 
 // Where the label of a corner symbol of this style must lie, in the font two
-// sizes below the canvas font.
+// sizes below the canvas font: at its place, give or take a pixel of
+// smoothing, or moved from there just clear of its own symbol's lines, which
+// labels keep a tenth of a letter from (the label left of a glide's foot
+// stands nearer its arrowhead than that).
 QRectF cornerLabelBox(const Geometry& geo, Integer style, const QString& label) {
-    const QSizeF text = measure(label, canvasFont - 2);
+    const double font = canvasFont - 2;
+    const QSizeF text = measure(label, font);
     const QPointF origin = cornerLabelOrigin(geo, style, text);
     const double x = origin.x(), baseline = origin.y();
-    return {x - 1, baseline - (canvasFont - 2), text.width() + 2, canvasFont - 2 + 2};
+    const double give = 1 + font / 10;
+    return QRectF(x, baseline - font, text.width(), font).adjusted(-give, -give, give, give);
 }
 
 // Everything a drawing is given, to compare before and after drawing.
