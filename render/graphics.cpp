@@ -1,7 +1,7 @@
 #include "render/graphics.h"
 
+#include "render/diagrampen.h"
 #include "render/labelplacer.h"
-#include <algorithm>
 #include "render/ovalsprites.h"
 #include "render/textsprites.h"
 
@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -138,15 +140,6 @@ void Graphics::setFontSize(double size) {
 void Graphics::setFontName(const QString& name) {
     family = name;
     applyFont();
-}
-
-QPen diagramPen(const QColor& color, double size) {
-    QPen pen(color);
-    // A size below one pixel still draws a visible hairline.
-    pen.setWidthF(size < 1 ? 0 : size);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
 }
 
 void Graphics::applyPen() {

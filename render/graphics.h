@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -35,10 +34,6 @@ struct PlacedLabel {
     QString text;
     QRectF rect;
 };
-
-// The pen of every diagram line and outline: flat caps, mitred corners, and a
-// hairline for sizes below one pixel.
-QPen diagramPen(const QColor& color, double size);
 
 // What a drawing shows: a diagram under the Display switches and the
 // preferences it is drawn with. Saves and prints draw from their own copy,

@@ -1,6 +1,6 @@
 #include "render/ovalsprites.h"
 
-#include "render/graphics.h"
+#include "render/diagrampen.h"
 
 #include <QHash>
 #include <QPainter>
