@@ -201,7 +201,7 @@ void drawDiagram(Graphics& g, Integer projection) {
     g.setPenSize(geo.lineUnit());
     // Planes first, with the white that erases the frame beneath them, so
     // that no plane runs through an axis or a centre.
-    const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display());
+    const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display(), &g.memo());
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);
         g.beginSymbol();

@@ -4,6 +4,7 @@
 #include "model/diagramgroup.h"
 #include "model/element.h"
 #include "model/groupelements.h"
+#include "render/drawingmemo.h"
 
 #include <algorithm>
 #include <map>
@@ -18,17 +19,18 @@ bool isPlane(const Symbol& s) {
     return s.letter == QLatin1Char('m') || s.letter == QLatin1Char('g');
 }
 
-// The elements of the group the diagram's operations generate. Most paints
-// see the same operations as the one before, so the answer is kept.
-const std::vector<DrawnElement>& groupSymbols(const Diagram& diagram) {
-    static std::vector<GroupOperation> seen;
-    static std::vector<DrawnElement> elements;
-    std::vector<GroupOperation> operations = diagramOperations(diagram);
-    if (operations == seen && !elements.empty()) return elements;
+// The elements of the group the diagram's operations generate.
+std::vector<DrawnElement> groupSymbols(const std::vector<GroupOperation>& operations) {
     const auto group = closure(operations);
-    elements = group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
-    seen = std::move(operations);
-    return elements;
+    return group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
+}
+
+// The same, kept in the memo: most paints see the same operations as the one
+// before.
+std::vector<DrawnElement> groupSymbols(const Diagram& diagram, DrawingMemo* memo) {
+    const std::vector<GroupOperation> operations = diagramOperations(diagram);
+    if (!memo) return groupSymbols(operations);
+    return memo->groupElements.answer(operations, [&] { return groupSymbols(operations); });
 }
 
 Symbol impliedSymbol(const DrawnElement& e) {
@@ -75,7 +77,8 @@ Symbol parseEntry(const QString& entry) {
     return s;
 }
 
-SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display) {
+SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display,
+                            DrawingMemo* memo) {
     std::vector<Symbol> symbols;
     std::vector<std::optional<DrawnElement>> places; // of the entered symbols
     // An element whose dialogs are still open has added no operation yet:
@@ -89,7 +92,7 @@ SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& displa
     }
     if (display.allsym == 1) {
         std::map<DrawnElement, int> groupGlides; // the symbol the group gives each place
-        for (const DrawnElement& e : groupSymbols(diagram)) {
+        for (const DrawnElement& e : groupSymbols(diagram, memo)) {
             groupGlides[placeOf(e)] = e.glide;
             if (std::find(places.begin(), places.end(), placeOf(e)) == places.end())
                 symbols.push_back(impliedSymbol(e));

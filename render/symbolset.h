@@ -11,6 +11,8 @@
 
 namespace Module1 {
 
+struct DrawingMemo;
+
 // One symbol of the diagram, in the fields of a log entry.
 struct Symbol {
     QChar letter; // "m", "g", "r", "s" or "i"
@@ -31,8 +33,10 @@ struct SymbolLayers {
 // The complete entries of the log and, when every element of the group is
 // shown, the elements the group adds to them. An entered plane that shares
 // its place with a mirror or a second glide of the group is then drawn with
-// the symbol the Tables give that place.
-SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display);
+// the symbol the Tables give that place. The group's elements are kept in
+// the memo, if one is given.
+SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display,
+                            DrawingMemo* memo = nullptr);
 
 // A complete log entry read into symbol fields; anything else gives a symbol
 // of its letter alone.
