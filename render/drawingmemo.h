@@ -8,7 +8,6 @@
 #include "render/labelplacer.h"
 #include "render/ovalsprites.h"
 #include "render/remembered.h"
-#include "render/textsprites.h"
 
 #include <vector>
 
@@ -27,10 +26,9 @@ struct DrawingMemo {
     Remembered<CornerInput, CornerPlaces> cornerPlaces{4};
     // The elements of the group a diagram's operations generate.
     Remembered<std::vector<GroupOperation>, std::vector<DrawnElement>> groupElements{2};
-    // The fonts drawn in, and the pictures of ovals and texts copied.
+    // The fonts drawn in, and the pictures of the ovals copied.
     FontLayoutStore fonts;
     OvalSprites ovals;
-    TextSprites texts;
 };
 
 } // namespace Module1

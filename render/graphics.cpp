@@ -283,7 +283,7 @@ void Graphics::paintText(LaidOutText& label, const QString& text, double x, doub
     if (scale > 0 && devicePixels <= largestKept && withinReach(origin)) {
         QPoint at;
         const QImage& picture =
-            kept->texts.sprite(lettering, text, p.font(), scale, color, origin, at);
+            textSprites().sprite(lettering, text, p.font(), scale, color, origin, at);
         return drawOnDevicePixels(p, t, picture, at);
     }
     if (lettering == Lettering::glyphs)

@@ -102,4 +102,9 @@ const QImage& TextSprites::sprite(Lettering lettering, const QString& text, cons
     return found->picture;
 }
 
+TextSprites& textSprites() {
+    static TextSprites sprites;
+    return sprites;
+}
+
 } // namespace Module1

@@ -50,4 +50,13 @@ class TextSprites {
 
 size_t qHash(const TextSprites::Key& key, size_t seed = 0);
 
+// The one store of text pictures every surface draws from. Each picture is
+// kept with all it is drawn from, so it never goes stale. It is shared rather
+// than kept per canvas or save because Qt's drawing of letters is not a
+// function of the letters alone: it depends on what Qt's font caches already
+// hold, so a text drawn anew later in the program may come out a shade
+// different from its first drawing. Drawn once, a label is the same in every
+// canvas, picture and page.
+TextSprites& textSprites();
+
 } // namespace Module1
