@@ -2,16 +2,27 @@
 
 #include <QApplication>
 
+#include <memory>
+
+class Window1;
+
 // The application object: brings the program up with its start values.
 class App : public QApplication {
     Q_OBJECT
 
   public:
     App(int& argc, char** argv);
+    ~App() override;
 
     // The start-up handler: start values, check marks, the empty diagram, the
     // first paint and the introduction.
     void opening();
+    // The program's main window, which the opening shows.
+    Window1& window() const { return *mainWindow; }
+    // A new main window in place of the last, as the program starts with:
+    // for a test that wants a window of its own. The last one goes with its
+    // dialogs and windows.
+    Window1& replaceWindow();
     // SIGTERM and SIGINT become a quit request to the main window.
     void quitOnSignals();
     // Keeps a recovery copy of unsaved work while the program runs; it stays
@@ -23,5 +34,6 @@ class App : public QApplication {
     bool offerRecovery();
 
   private:
+    std::unique_ptr<Window1> mainWindow;
     bool sessionEnding = false;
 };

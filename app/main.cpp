@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     // A diagram file given on the command line, or by the desktop's Open With;
     // it asks before it replaces a restored diagram.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) Window1::instance().openDiagramFile(arguments.at(1), restored);
+    if (arguments.size() > 1) app.window().session().openFile(arguments.at(1), restored);
     return app.exec();
 }

@@ -8,7 +8,7 @@
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "windows/canvas.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/window1.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ using namespace Module1;
 namespace {
 
 Window1& fullWindow() {
-    Window1& window = Window1::instance();
+    Window1& window = static_cast<App*>(qApp)->window();
     window.setContentSize(1920, 1080);
     QTest::qWait(50);
     window.layoutView(Window1::View::all);

@@ -4,10 +4,9 @@
 // only when the operations change; it must take well under a frame, so that
 // they follow the diagram without a delay.
 
+#include "tablesdiagram.h"
 #include "targets.h"
 
-#include "model/diagram.h"
-#include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 
 #include <string>
@@ -19,7 +18,7 @@ namespace {
 // Pmmm has the most positions, 27; Fmmm the most operations, 32.
 void BM_diagram_sites(benchmark::State& state) {
     const int number = int(state.range(0));
-    const auto d = Diagram::make(systemOfType(number), {0.1f, 0.1f, 0.1f}, tablesEntries(number));
+    const auto d = tablesDiagram(number);
     if (!d) {
         state.SkipWithError("the Tables' entries were refused");
         return;

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     App app(argc, argv);
-    Window1& window = Window1::instance();
+    Window1& window = app.window();
     PaintWatch watch({window.canvas(1), window.canvas(2), window.canvas(3), window.canvas(4)});
     app.opening();
     return app.exec();

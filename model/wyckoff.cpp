@@ -311,15 +311,21 @@ std::optional<std::size_t> positionOf(const std::vector<GroupOperation>& group,
     return std::nullopt;
 }
 
-DiagramSites diagramSites(const Diagram& diagram) {
+DiagramSites groupSites(const std::vector<GroupOperation>& group, bool monoclinic) {
     DiagramSites sites;
-    const auto group = closure(diagramOperations(diagram));
-    if (!group) return sites;
-    sites.type = spaceGroupType(*group, diagram.monoclinic());
+    sites.type = spaceGroupType(group, monoclinic);
     if (sites.type.number == 0) return sites;
-    sites.groupClass = groupClass(*group, sites.type.number);
-    sites.centering = centeringVectors(*group);
-    sites.positions = wyckoffPositions(*group, sites.type, diagram.monoclinic());
+    sites.groupClass = groupClass(group, sites.type.number);
+    sites.centering = centeringVectors(group);
+    sites.positions = wyckoffPositions(group, sites.type, monoclinic);
+    return sites;
+}
+
+DiagramSites diagramSites(const Diagram& diagram) {
+    const auto group = closure(diagramOperations(diagram));
+    if (!group) return {};
+    DiagramSites sites = groupSites(*group, diagram.monoclinic());
+    if (sites.type.number == 0) return sites;
     const auto start = diagram.start();
     sites.start = positionOf(*group, sites.positions, {start[0], start[1], start[2]});
     return sites;

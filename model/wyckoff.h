@@ -97,5 +97,7 @@ struct DiagramSites {
     std::optional<std::size_t> start; // the position of the starting point
 };
 DiagramSites diagramSites(const Diagram& diagram);
+// The same for a group already closed, with no starting point placed.
+DiagramSites groupSites(const std::vector<GroupOperation>& group, bool monoclinic);
 
 } // namespace Module1

@@ -10,7 +10,7 @@ scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQUARZEL_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 export QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
 status=0
-for bench in bench_drawing bench_window bench_save bench_startup bench_wyckoff bench_files; do
+for bench in bench_drawing bench_window bench_change bench_save bench_startup bench_wyckoff bench_files; do
     echo "== $bench"
     build-bench/bench/$bench "$@" || status=1
 done

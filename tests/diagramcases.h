@@ -14,6 +14,7 @@
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
+#include "tablesdiagram.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -68,12 +69,6 @@ inline Geometry canvas(const WindowSize& window, bool alone, const Preferences& 
     geo.pf = 1;
     geo.thickness = preferences.linethickness;
     return geo;
-}
-
-// The type's diagram, entered as the Tables give it, from `start`.
-inline std::optional<Diagram> typeDiagram(int number,
-                                          std::array<Single, 3> start = {0.1f, 0.1f, 0.1f}) {
-    return Diagram::make(systemOfType(number), start, tablesEntries(number));
 }
 
 // The display a student starts from, with only the elements entered, or
@@ -174,7 +169,7 @@ inline void wyckoffStartRows() {
     QTest::addColumn<int>("position");
     for (const int number : wyckoffTypes) {
         if (!drawn(number)) continue;
-        const auto diagram = typeDiagram(number);
+        const auto diagram = tablesDiagram(number);
         if (!diagram) continue;
         const DiagramSites sites = diagramSites(*diagram);
         for (std::size_t i = 0; i < sites.positions.size(); ++i)
@@ -189,11 +184,11 @@ inline void wyckoffStartRows() {
 // The type's diagram with the start on one of its Wyckoff positions, its
 // free coordinates kept from the usual start.
 inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
-    const auto general = typeDiagram(number);
+    const auto general = tablesDiagram(number);
     if (!general) return std::nullopt;
     const auto place =
         diagramSites(*general).positions[std::size_t(position)].place({0.1, 0.1, 0.1});
-    return typeDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
+    return tablesDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
 }
 
 // The faults found, for a test's message; each is also logged.

@@ -3,7 +3,8 @@
 // Enters elements the way a student does: the Symmetry menu item, then each
 // dialog's radio button and OK.
 
-#include "windows/document.h"
+#include "mainwindow.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -15,7 +16,7 @@
 #include <QTest>
 
 inline void triggerItem(const QString& name) {
-    QAction* action = Menu::instance().item(name);
+    QAction* action = menuItem(name);
     QVERIFY2(action, qPrintable(name));
     action->trigger();
 }
@@ -45,7 +46,7 @@ inline void answerDialog(const QString& name, const QStringList& buttons) {
 inline void enterElement(const QString& entry) {
     const QChar kind = entry.front();
     const auto digit = [&entry](int i) { return entry.at(i).digitValue(); };
-    const bool monoclinic = Window1::instance().document().diagram().monoclinic();
+    const bool monoclinic = mainWindow().document().diagram().monoclinic();
     const QString menuItem = kind == 'm'   ? "SymmetryMirror"
                              : kind == 'g' ? "SymmetryGlide"
                              : kind == 'r' ? "SymmetryRotation"

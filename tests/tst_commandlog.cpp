@@ -141,6 +141,9 @@ void TestCommandLog::undoEverythingLeavesIdentityAndStart() {
     QCOMPARE(d.pos(1, 1), 0.1f);
     QCOMPARE(d.fs(1, 1, 1), 1.0f);
     QCOMPARE(d.ts(4, 1), 1.0f);
+    // The centering letter and every operation and position counted are
+    // those of a new diagram.
+    QVERIFY(d == Diagram{});
     QVERIFY(!d.undo());
     QCOMPARE(d.nsym, 1);
     QCOMPARE(d.nc, 0);

@@ -6,6 +6,7 @@
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
+#include "tablesdiagram.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -98,8 +99,7 @@ void TestDiagramFile::roundTrip_data() {
 void TestDiagramFile::roundTrip() {
     QFETCH(int, number);
     DiagramFile saved;
-    const auto made =
-        Diagram::make(systemOfType(number), {0.23f, 0.41f, 0.07f}, tablesEntries(number));
+    const auto made = tablesDiagram(number, {0.23f, 0.41f, 0.07f});
     QVERIFY(made);
     saved.diagram = *made;
     saved.display = {number % 2, (number / 2) % 2, (number / 4) % 2};

@@ -1,14 +1,16 @@
 // Diagram files through the main window: saved, opened from the menu, the
 // command line's argument or a drop, refused without touching the diagram.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
-#include "windows/document.h"
-#include "windows/exercise.h"
+#include "session/document.h"
+#include "session/exercisepanel.h"
+#include "session/session.h"
 #include "windows/menu.h"
-#include "windows/tablesgroup.h"
+#include "session/session.h"
 #include "windows/window1.h"
 
 #include <QDropEvent>
@@ -26,7 +28,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 const Diagram& shown() {
@@ -104,16 +106,16 @@ class TestDiagramWindow : public QObject {
 };
 
 void TestDiagramWindow::init() {
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
     window().document().setExercise({});
-    window().forgetDiagramFile();
+    window().session().forgetFile();
 }
 
 void TestDiagramWindow::savedDiagramOpensAgain() {
     buildP21c();
     const Diagram built = shown();
     const QString name = folder.filePath(QStringLiteral("work.quarzel"));
-    QVERIFY(window().saveDiagramFile(name));
+    QVERIFY(window().session().save(name));
     QCOMPARE(window().windowTitle(), QStringLiteral("work.quarzel \u2014 Quarzel"));
     {
         const Answer erase(QStringLiteral("Erase"));
@@ -124,12 +126,12 @@ void TestDiagramWindow::savedDiagramOpensAgain() {
     triggerItem("SymmetryOrthorhombic");
     triggerItem("Windowequ");
 
-    QVERIFY(window().openDiagramFile(name));
+    QVERIFY(window().session().openFile(name));
     QVERIFY(shown() == built);
     QCOMPARE(spaceGroupType(shown()).number, 14);
     QCOMPARE(window().document().display().eqpos, 1);
-    QVERIFY(Menu::instance().item(QStringLiteral("Windowequ"))->isChecked());
-    QVERIFY(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked());
+    QVERIFY(menuItem(QStringLiteral("Windowequ"))->isChecked());
+    QVERIFY(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked());
     QCOMPARE(window().windowTitle(), QStringLiteral("work.quarzel \u2014 Quarzel"));
 }
 
@@ -142,7 +144,7 @@ void TestDiagramWindow::saveAsAddsTheSuffix() {
     }
     const QString name = folder.filePath(QStringLiteral("plain.quarzel"));
     QVERIFY(contentsOf(name).contains("\"m21\""));
-    QCOMPARE(window().diagramFileName(), QFileInfo(name).absoluteFilePath());
+    QCOMPARE(window().session().fileName(), QFileInfo(name).absoluteFilePath());
     // Saving again goes to the same file, without a dialog.
     enterElement("m10");
     triggerItem("FileSaveDiagram");
@@ -154,7 +156,7 @@ void TestDiagramWindow::saveWithoutAFileAsksForOne() {
     const ModalScript script({ModalScript::cancel()});
     triggerItem("FileSaveDiagram");
     QTRY_COMPARE(script.answered(), QStringList{"QFileDialog"});
-    QVERIFY(window().diagramFileName().isEmpty());
+    QVERIFY(window().session().fileName().isEmpty());
 }
 
 void TestDiagramWindow::refusedFileLeavesTheDiagram_data() {
@@ -177,18 +179,18 @@ void TestDiagramWindow::refusedFileLeavesTheDiagram() {
     QFETCH(QString, explanation);
     enterElement("m21");
     const QString kept = folder.filePath(QStringLiteral("kept.quarzel"));
-    QVERIFY(window().saveDiagramFile(kept));
+    QVERIFY(window().session().save(kept));
     const Diagram before = shown();
     const QString name = folder.filePath(QStringLiteral("bad.quarzel"));
     writeFile(name, bytes);
     const Answer ok(QStringLiteral("OK"));
-    QVERIFY(!window().openDiagramFile(name));
+    QVERIFY(!window().session().openFile(name));
     QVERIFY(ok.question().asked);
     QCOMPARE(ok.question().text,
              QStringLiteral("%1 could not be opened.").arg(QDir::toNativeSeparators(name)));
     QCOMPARE(ok.question().explanation, explanation);
     QVERIFY(shown() == before);
-    QCOMPARE(window().diagramFileName(), QFileInfo(kept).absoluteFilePath());
+    QCOMPARE(window().session().fileName(), QFileInfo(kept).absoluteFilePath());
 }
 
 void TestDiagramWindow::specialFileRefusedAtOnce_data() {
@@ -216,7 +218,7 @@ void TestDiagramWindow::specialFileRefusedAtOnce() {
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("special.quarzel")));
     const Answer ok(QStringLiteral("OK"));
-    QVERIFY(!window().openDiagramFile(name));
+    QVERIFY(!window().session().openFile(name));
     QCOMPARE(ok.question().explanation, explanation);
     QVERIFY(shown() == before);
     if (kind == QLatin1String("folder"))
@@ -242,7 +244,7 @@ void TestDiagramWindow::openingAsksFirst() {
 void TestDiagramWindow::droppedFileOpens() {
     buildP21c();
     const QString name = folder.filePath(QStringLiteral("dropped.quarzel"));
-    QVERIFY(window().saveDiagramFile(name));
+    QVERIFY(window().session().save(name));
     const Diagram built = shown();
     {
         const Answer erase(QStringLiteral("Erase"));
@@ -282,31 +284,31 @@ void TestDiagramWindow::droppedBadFileAsksNothing() {
 // A file saved during an exercise keeps its target: opening it starts the
 // exercise again, with the marks the diagram earns.
 void TestDiagramWindow::exerciseComesWithItsFile() {
-    QVERIFY(Exercise::start(14));
+    QVERIFY(mainWindow().session().startExercise(14));
     enterElement("s2001");
-    const QString panel = Exercise::panelText();
+    const QString panel = exercisePanelText(mainWindow().session());
     const QString name = folder.filePath(QStringLiteral("homework.quarzel"));
-    QVERIFY(window().saveDiagramFile(name));
+    QVERIFY(window().session().save(name));
     QVERIFY(contentsOf(name).contains("\"exercise\": 14"));
-    static_cast<App*>(qApp)->opening();
-    Exercise::end();
-    QVERIFY(window().openDiagramFile(name));
-    QCOMPARE(Exercise::target(), 14);
-    QVERIFY(!Exercise::over());
-    QCOMPARE(Exercise::panelText(), panel);
+    openMainWindow();
+    mainWindow().session().endExercise();
+    QVERIFY(window().session().openFile(name));
+    QCOMPARE(mainWindow().session().exerciseTarget(), 14);
+    QVERIFY(!mainWindow().session().exerciseOver());
+    QCOMPARE(exercisePanelText(mainWindow().session()), panel);
 }
 
 void TestDiagramWindow::unwritableFileSaysWhy() {
     enterElement("m21");
     const QString name = folder.filePath(QStringLiteral("missing/folder/work.quarzel"));
     const Answer ok(QStringLiteral("OK"));
-    QVERIFY(!window().saveDiagramFile(name));
+    QVERIFY(!window().session().save(name));
     QVERIFY(ok.question().asked);
     QCOMPARE(ok.question().text,
              QStringLiteral("%1 could not be saved.").arg(QDir::toNativeSeparators(name)));
     QVERIFY(!ok.question().explanation.isEmpty());
     QVERIFY(!QFile::exists(name));
-    QVERIFY(window().diagramFileName().isEmpty());
+    QVERIFY(window().session().fileName().isEmpty());
 }
 
 void TestDiagramWindow::unsavedChangesAsk_data() {
@@ -331,7 +333,7 @@ void TestDiagramWindow::unsavedChangesAsk() {
     QFETCH(bool, replaced);
     enterElement("m21");
     const QString name = folder.filePath(QStringLiteral("changes.quarzel"));
-    QVERIFY(window().saveDiagramFile(name));
+    QVERIFY(window().session().save(name));
     enterElement("m10");
     const Diagram changed = shown();
     // The question, then the file to open or the system's own question.
@@ -353,7 +355,7 @@ void TestDiagramWindow::unsavedChangesAsk() {
     {
         const ModalScript script(steps);
         if (action == QLatin1String("Tables"))
-            TablesGroup::open(62);
+            mainWindow().session().openFromTables(62);
         else
             triggerItem(action);
     }
@@ -365,7 +367,7 @@ void TestDiagramWindow::unsavedChangesAsk() {
 
 void TestDiagramWindow::closeAsksAboutChanges() {
     enterElement("m21");
-    QVERIFY(window().saveDiagramFile(folder.filePath(QStringLiteral("close.quarzel"))));
+    QVERIFY(window().session().save(folder.filePath(QStringLiteral("close.quarzel"))));
     enterElement("m10");
     const Diagram changed = shown();
     const Answer cancel(QStringLiteral("Cancel"));
@@ -378,7 +380,7 @@ void TestDiagramWindow::closeAsksAboutChanges() {
 // Without changes since the file was saved, New asks as it always did.
 void TestDiagramWindow::unchangedFileAsksAsBefore() {
     enterElement("m21");
-    QVERIFY(window().saveDiagramFile(folder.filePath(QStringLiteral("same.quarzel"))));
+    QVERIFY(window().session().save(folder.filePath(QStringLiteral("same.quarzel"))));
     const Answer erase(QStringLiteral("Erase"));
     triggerItem("FileNew");
     QCOMPARE(erase.question().text, QStringLiteral("Start a new diagram?"));
@@ -406,18 +408,18 @@ void TestDiagramWindow::exerciseFileStartsTheExercise() {
         triggerItem("FileSaveExercise");
         QCOMPARE(script.answered(), (QStringList{"QInputDialog", "QMessageBox", "QFileDialog"}));
     }
-    QVERIFY(window().diagramFileName().isEmpty()); // the teacher's diagram is not the handout
+    QVERIFY(window().session().fileName().isEmpty()); // the teacher's diagram is not the handout
     {
         const Answer erase(QStringLiteral("Erase"));
         triggerItem("FileNew");
     }
-    QVERIFY(window().openDiagramFile(name));
-    QCOMPARE(Exercise::target(), 62);
-    QVERIFY(!Exercise::over());
+    QVERIFY(window().session().openFile(name));
+    QCOMPARE(mainWindow().session().exerciseTarget(), 62);
+    QVERIFY(!mainWindow().session().exerciseOver());
     QCOMPARE(shown().entries(),
              include ? std::vector<std::string>{"g112"} : std::vector<std::string>{});
-    QVERIFY2(Exercise::panelText().contains(QStringLiteral("(No. 62)")),
-             qPrintable(Exercise::panelText()));
+    QVERIFY2(exercisePanelText(mainWindow().session()).contains(QStringLiteral("(No. 62)")),
+             qPrintable(exercisePanelText(mainWindow().session())));
 }
 
 int main(int argc, char** argv) {

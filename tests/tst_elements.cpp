@@ -1,8 +1,9 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/window1.h"
 
 #include <QGroupBox>
@@ -20,7 +21,7 @@ using Op = QList<float>; // matrix diagonal, translation, handedness factor
 
 // The diagram the main window shows.
 const Diagram& shown() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 QStringList logEntries() {
@@ -54,7 +55,7 @@ Points positions() {
 
 // Moves the starting point of the diagram shown and regenerates its positions.
 void setStart(float x, float y, float z) {
-    QCOMPARE(Window1::instance().document().moveStart({x, y, z}), Fit::ok);
+    QCOMPARE(mainWindow().document().moveStart({x, y, z}), Fit::ok);
 }
 
 void useSystem(bool monoclinic) {
@@ -139,7 +140,7 @@ class TestElements : public QObject {
 void TestElements::init() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
     setStart(0.1f, 0.1f, 0.1f);
 }
 
@@ -220,7 +221,7 @@ void TestElements::elements() {
     if (entry.startsWith('L'))
         QCOMPARE(shown().prev, QString("PABCIF").at(entry.at(1).digitValue()));
 
-    QSignalSpy beeps(&Window1::instance(), &Window1::beeped);
+    QSignalSpy beeps(&mainWindow(), &Window1::beeped);
     triggerItem("FileUndo");
     QCOMPARE(beeps.count(), 1);
     QCOMPARE(shown().nc, 0);
@@ -626,7 +627,7 @@ void TestElements::fullLogRefusesElement() {
     for (Integer i = 1; i <= maxCommands; ++i)
         full.comm(i) = QStringLiteral("m10");
     full.nc = maxCommands;
-    Window1::instance().document().setDiagram(full);
+    mainWindow().document().setDiagram(full);
     const Answer ok(QStringLiteral("OK"));
     triggerItem("SymmetryGlide");
     QVERIFY(ok.question().asked);
@@ -713,7 +714,7 @@ void TestElements::positionsLimit() {
 
 void TestElements::startingPositionWindow() {
     triggerItem("Windowloc");
-    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Select Point"));
     QCOMPARE(window->size(), QSize(325, 150));
@@ -768,14 +769,14 @@ void TestElements::startingPositionTexts() {
     QFETCH(int, count);
     enterElement("m10");
     triggerItem("Windowloc");
-    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(window);
     for (int i = 0; i < 3; ++i)
         child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))
             ->setText(texts[i]);
     child<QPushButton>(window, "PushButton1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!Window1::instance().findChild<QWidget*>("WindowLocation"));
+    QVERIFY(!mainWindow().findChild<QWidget*>("WindowLocation"));
     QCOMPARE(positions().first(), start);
     QCOMPARE(shown().np, count);
     QCOMPARE(shown().pos(4, shown().np), -1.0f);
@@ -785,7 +786,7 @@ void TestElements::startingPositionTexts() {
 void TestElements::startingPositionDefault() {
     setStart(0.2f, 0.3f, 0.4f);
     triggerItem("Windowloc");
-    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
     QCOMPARE(child<QLineEdit>(window, "textfield2")->text(), QStringLiteral("0.3"));
     child<QPushButton>(window, "PushButton2")->click();
     for (const char* name : {"textfield1", "textfield2", "textfield3"})
@@ -799,7 +800,7 @@ void TestElements::startingPositionCloseBox() {
     enterElement("m21");
     const Points before = positions();
     triggerItem("Windowloc");
-    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
     child<QPushButton>(window, "PushButton2")->click();
     child<QLineEdit>(window, "textfield1")->setText("0.4");
     window->close();
@@ -814,7 +815,7 @@ void TestElements::startingPositionRefused() {
         enterElement(entry);
     const Points before = positions();
     triggerItem("Windowloc");
-    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
     const QString far[] = {"5.3", "6.7", "7.9"};
     for (int i = 0; i < 3; ++i)
         child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))
@@ -847,7 +848,7 @@ void TestElements::startingPositionOutOfReach() {
     enterElement("m10");
     const Points before = positions();
     triggerItem("Windowloc");
-    auto* window = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(window);
     for (int i = 0; i < 3; ++i)
         child<QLineEdit>(window, qPrintable(QStringLiteral("textfield%1").arg(i + 1)))

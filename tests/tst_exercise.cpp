@@ -1,5 +1,6 @@
 // Exercises: the marks, the progress and the hint for a diagram built towards
 // a target type, and the exercise as the student meets it in the windows.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
@@ -10,10 +11,11 @@
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
-#include "windows/exercise.h"
-#include "windows/tablesgroup.h"
+#include "session/exercisepanel.h"
+#include "session/session.h"
+#include "session/session.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -31,7 +33,7 @@ namespace {
 
 // The diagram the main window shows.
 const Diagram& shown() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 // The log as given, shown in the main window, and the group its operations
@@ -43,7 +45,7 @@ std::vector<GroupOperation> build(const QStringList& entries, bool monoclinic) {
     for (Integer i = 1; i <= d.nc; ++i)
         d.comm(i) = entries[int(i - 1)];
     [&d] { QVERIFY(d.rebuild_operations() == Fit::ok); }();
-    Window1::instance().document().setDiagram(d);
+    mainWindow().document().setDiagram(d);
     return closure(diagramOperations(shown())).value_or(std::vector<GroupOperation>{});
 }
 
@@ -55,17 +57,17 @@ std::vector<std::string> plain(const QStringList& entries) {
 }
 
 QWidget* named(const QString& name) {
-    return Window1::instance().findChild<QWidget*>(name);
+    return mainWindow().findChild<QWidget*>(name);
 }
 
 QString panel() {
-    auto* text = Window1::instance().findChild<QLabel*>(QStringLiteral("ExerciseText"));
+    auto* text = mainWindow().findChild<QLabel*>(QStringLiteral("ExerciseText"));
     return text ? text->text() : QString();
 }
 
 QString hintShown() {
     qobject_cast<QPushButton*>(named("ExerciseHint"))->click();
-    auto* hint = Window1::instance().findChild<QLabel*>(QStringLiteral("ExerciseHintText"));
+    auto* hint = mainWindow().findChild<QLabel*>(QStringLiteral("ExerciseHintText"));
     return hint ? hint->text() : QString();
 }
 
@@ -73,7 +75,7 @@ QString hintShown() {
 // diagram when asked.
 void chooseExercise(const QString& entry) {
     triggerItem("SymmetryExercise");
-    auto* targets = Window1::instance().findChild<QComboBox*>(QStringLiteral("ExerciseTarget"));
+    auto* targets = mainWindow().findChild<QComboBox*>(QStringLiteral("ExerciseTarget"));
     QVERIFY(targets);
     const int index = targets->findText(entry);
     QVERIFY2(index >= 0, qPrintable(entry));
@@ -122,7 +124,7 @@ ModalScript::Step press(const QString& caption) {
 }
 
 void moveStart(const std::array<double, 3>& p) {
-    QCOMPARE(Window1::instance().document().moveStart({Single(p[0]), Single(p[1]), Single(p[2])}),
+    QCOMPARE(mainWindow().document().moveStart({Single(p[0]), Single(p[1]), Single(p[2])}),
              Fit::ok);
 }
 
@@ -155,7 +157,7 @@ class TestExercise : public QObject {
 void TestExercise::init() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 // The panel below its heading: one line for each entry, the line on the
@@ -313,10 +315,10 @@ void TestExercise::panelLines() {
     QFETCH(int, target);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, lines);
-    Window1::instance().document().startOver();
-    QVERIFY(Exercise::start(target));
+    mainWindow().document().startOver();
+    QVERIFY(mainWindow().session().startExercise(target));
     build(entries, target <= 15);
-    const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
+    const QStringList panelLines = exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
 }
 
@@ -396,13 +398,13 @@ void TestExercise::excess() {
     QFETCH(int, removed);
     QFETCH(QStringList, lines);
     QFETCH(QString, hint);
-    Window1::instance().document().startOver();
-    QVERIFY(Exercise::start(target));
+    mainWindow().document().startOver();
+    QVERIFY(mainWindow().session().startExercise(target));
     build(entries, target <= 15);
-    if (removed > 0) QCOMPARE(Window1::instance().document().remove(removed), Fit::ok);
-    const QStringList panelLines = Exercise::panelText().split(QLatin1Char('\n'));
+    if (removed > 0) QCOMPARE(mainWindow().document().remove(removed), Fit::ok);
+    const QStringList panelLines = exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
-    QCOMPARE(Exercise::hintText(), hint);
+    QCOMPARE(exerciseHintText(mainWindow().session()), hint);
 }
 
 void TestExercise::hintsTakeTheDiagramCloser_data() {
@@ -448,27 +450,27 @@ void TestExercise::levels() {
 // A group opened from the Tables is the Tables' own diagram: the exercise
 // ends there, and neither marks nor "Done" follow, whatever the diagram holds.
 void TestExercise::openingFromTheTablesEndsTheExercise() {
-    Window1::instance().document().startOver();
-    QVERIFY(Exercise::start(14));
+    mainWindow().document().startOver();
+    QVERIFY(mainWindow().session().startExercise(14));
     enterElement("i0000");
     // Declining to erase opens nothing and ends nothing.
     {
         Answer cancel("Cancel");
-        QVERIFY(!TablesGroup::open(14));
+        QVERIFY(!mainWindow().session().openFromTables(14));
     }
-    QVERIFY(!Exercise::over());
+    QVERIFY(!mainWindow().session().exerciseOver());
     // The target itself, opened from the Tables, is no answer to it.
     {
         Answer erase("Erase");
-        QVERIFY(TablesGroup::open(14));
+        QVERIFY(mainWindow().session().openFromTables(14));
     }
     QCOMPARE(shown().nc, Integer(tablesEntries(14).size()));
     const QString ended =
         QStringLiteral("The exercise ended: the diagram was opened from the Tables");
     QCOMPARE(panel(), ended);
-    QVERIFY(Exercise::over());
+    QVERIFY(mainWindow().session().exerciseOver());
     QVERIFY(!named("ExerciseHint")->isEnabled());
-    QCOMPARE(Exercise::hintText(), QString());
+    QCOMPARE(exerciseHintText(mainWindow().session()), QString());
     enterElement("m20");
     QCOMPARE(panel(), ended);
     // Only an exercise in progress ends this way: one already over stays as it ended.
@@ -476,7 +478,7 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
         Answer erase("Erase");
         triggerItem("FileNew");
     }
-    QVERIFY(TablesGroup::open(62));
+    QVERIFY(mainWindow().session().openFromTables(62));
     QCOMPARE(panel(),
              QStringLiteral("The exercise is over. Choose another from the Symmetry menu."));
 }
@@ -486,7 +488,7 @@ void TestExercise::openingFromTheTablesEndsTheExercise() {
 void TestExercise::exerciseThroughTheWindows() {
     enterElement("m10");
     triggerItem("SymmetryExercise");
-    auto* targets = Window1::instance().findChild<QComboBox*>(QStringLiteral("ExerciseTarget"));
+    auto* targets = mainWindow().findChild<QComboBox*>(QStringLiteral("ExerciseTarget"));
     QVERIFY(targets);
     targets->setCurrentIndex(targets->findText(QStringLiteral("14  P2\u2081/c")));
     {
@@ -511,7 +513,7 @@ void TestExercise::exerciseThroughTheWindows() {
     QVERIFY(!panel().contains(QStringLiteral("wrong")));
 
     qobject_cast<QPushButton*>(named("ExerciseHint"))->click();
-    auto* hint = Window1::instance().findChild<QLabel*>(QStringLiteral("ExerciseHintText"));
+    auto* hint = mainWindow().findChild<QLabel*>(QStringLiteral("ExerciseHintText"));
     QCOMPARE(hint->text(),
              QStringLiteral("Hint: add the 2\u2081 screw axis \u2225 b at 0, y, \u00bc."));
     enterElement("s2001");
@@ -543,7 +545,7 @@ void TestExercise::placementThroughTheWindows() {
     enterElement("m10");
     chooseExercise(entry);
     QVERIFY(!named("WindowExercise")->isVisible());
-    const auto task = Window1::instance().document().exercise().placement;
+    const auto task = mainWindow().document().exercise().placement;
     QVERIFY(task);
     if (entry.contains(QStringLiteral("named"))) QVERIFY(task->byName);
     QCOMPARE(shown().entries(), tablesEntries(task->number));
@@ -581,18 +583,18 @@ void TestExercise::placementThroughTheWindows() {
 void TestExercise::placementFollowsTheDiagram() {
     const PlacementTask task{62, 'c', true};
     enterElement("m10");
-    const ExerciseState before = Window1::instance().document().exercise();
+    const ExerciseState before = mainWindow().document().exercise();
     {
         Answer cancel("Cancel");
-        QVERIFY(!Exercise::startPlacement(task));
+        QVERIFY(!mainWindow().session().startPlacement(task));
     }
     QCOMPARE(shown().entries(), std::vector<std::string>{"m10"});
-    QVERIFY(Window1::instance().document().exercise() == before);
+    QVERIFY(mainWindow().document().exercise() == before);
 
     moveStart({0, 0, 0.5});
     {
         Answer erase("Erase");
-        QVERIFY(Exercise::startPlacement(task));
+        QVERIFY(mainWindow().session().startPlacement(task));
     }
     const QString heading =
         QStringLiteral("Place the starting point on position 4c of Pnma (No. 62)\n");
@@ -613,10 +615,10 @@ void TestExercise::placementFollowsTheDiagram() {
 
     {
         Answer erase("Erase");
-        QVERIFY(TablesGroup::open(14));
+        QVERIFY(mainWindow().session().openFromTables(14));
     }
     QCOMPARE(panel(), QStringLiteral("The exercise ended: the diagram was opened from the Tables"));
-    QCOMPARE(Exercise::hintText(), QString());
+    QCOMPARE(exerciseHintText(mainWindow().session()), QString());
 }
 
 // The Pnma that became Cmce, mended through the space-group window: the
@@ -631,7 +633,7 @@ void TestExercise::removingWhatIsTooMuch() {
              qPrintable(panel()));
     QCOMPARE(hintShown(), QStringLiteral("Hint: remove the b-glide \u27c2 c at z = \u00bc."));
 
-    auto* list = Window1::instance().findChild<QListWidget*>(QStringLiteral("EnteredElements"));
+    auto* list = mainWindow().findChild<QListWidget*>(QStringLiteral("EnteredElements"));
     QVERIFY(list && list->isVisible());
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(2)->text(), QStringLiteral("3  b-glide \u27c2 c at z = \u00bc"));
@@ -659,11 +661,11 @@ void TestExercise::removingWhatIsTooMuch() {
 // A placement exercise leaves the start on a special position; the build
 // exercise chosen after it starts from the program's own starting point.
 void TestExercise::buildExerciseStartsAtTheDefaultStart() {
-    QVERIFY(Exercise::startPlacement(PlacementTask{62, 'a', true}));
+    QVERIFY(mainWindow().session().startPlacement(PlacementTask{62, 'a', true}));
     moveStart({0, 0, 0});
     QVERIFY2(panel().contains(QStringLiteral("Done")), qPrintable(panel()));
     chooseExercise(QStringLiteral("62  Pnma"));
-    QCOMPARE(Exercise::target(), 62);
+    QCOMPARE(mainWindow().session().exerciseTarget(), 62);
     QCOMPARE(shown().nc, 0);
     QCOMPARE(shown().start(), Diagram{}.start());
 }
@@ -683,7 +685,7 @@ void TestExercise::saveAsExerciseProposesTheDiagramsType_data() {
 void TestExercise::saveAsExerciseProposesTheDiagramsType() {
     QFETCH(QStringList, entries);
     QFETCH(QString, proposed);
-    Window1::instance().document().setExercise({});
+    mainWindow().document().setExercise({});
     moveStart({0, 0, 0});
     for (const QString& entry : entries)
         enterElement(entry);
@@ -715,7 +717,7 @@ void TestExercise::saveAsExerciseProposesTheDiagramsType() {
 // opens as that task.
 void TestExercise::savedPlacementTaskOpensAsThatTask() {
     const PlacementTask task{62, 'c', false};
-    QVERIFY(Exercise::startPlacement(task));
+    QVERIFY(mainWindow().session().startPlacement(task));
     moveStart({0.3, 0.25, 0.1}); // answered
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("task.quarzel"));
@@ -734,14 +736,14 @@ void TestExercise::savedPlacementTaskOpensAsThatTask() {
         Answer erase("Erase");
         triggerItem("FileNew");
     }
-    QVERIFY(Window1::instance().openDiagramFile(name));
-    QVERIFY(Window1::instance().document().exercise().placement == task);
+    QVERIFY(mainWindow().session().openFile(name));
+    QVERIFY(mainWindow().document().exercise().placement == task);
     QVERIFY(named("WindowGroup")->isVisible());
     QCOMPARE(panel(), QString::fromStdString(placementTaskText(task)) +
                           "\nwrong  starting point in the general position, 8d: the task asks "
                           "for a position of multiplicity 4 with site symmetry .m.");
     // Saved again as a diagram, it keeps the task.
-    QVERIFY(Window1::instance().saveDiagramFile(name));
+    QVERIFY(mainWindow().session().save(name));
     QVERIFY(savedFile(name)->placement == task);
 }
 

@@ -10,6 +10,7 @@
 #include "render/frame.h"
 #include "render/symbolset.h"
 #include "surface.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 
@@ -21,19 +22,19 @@ using surface::Scene;
 
 namespace {
 
-// The Tables' group entered as a student would.
-QStringList generatorEntries(int number) {
-    QStringList entries;
-    for (const std::string& entry : tablesEntries(number))
-        entries << QString::fromStdString(entry);
-    return entries;
-}
-
 // Makes the scene's diagram anew: the entries in its log and the rest
 // derived from them.
 bool enter(Scene& scene, const QStringList& entries, bool monoclinic) {
     const auto d = surface::rebuilt(
         monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic, entries);
+    if (!d) return false;
+    scene.diagram = *d;
+    return true;
+}
+
+// The scene's diagram becomes the Tables' diagram of the type.
+bool enterTables(Scene& scene, int number) {
+    const auto d = tablesDiagram(number);
     if (!d) return false;
     scene.diagram = *d;
     return true;
@@ -149,9 +150,8 @@ void TestGroupElements::everyOperationDrawnOnce_data() {
 // of the group is shown by some symbol.
 void TestGroupElements::everyOperationDrawnOnce() {
     QFETCH(int, number);
-    const QStringList entries = generatorEntries(number);
     Scene scene = allElements();
-    QVERIFY(enter(scene, entries, monoclinicNumber(number)));
+    QVERIFY(enterTables(scene, number));
     const auto group = closure(tablesOperations(number));
     QVERIFY(group);
     QCOMPARE(*closure(diagramOperations(scene.diagram)), *group);
@@ -227,7 +227,7 @@ void TestGroupElements::tablesDiagrams() {
     QFETCH(int, number);
     QFETCH(QStringList, expected);
     Scene scene = allElements();
-    QVERIFY(enter(scene, generatorEntries(number), monoclinicNumber(number)));
+    QVERIFY(enterTables(scene, number));
     QStringList drawn;
     for (const DrawnElement& e : drawnElements(scene))
         drawn << symbolText(e);
@@ -322,7 +322,7 @@ void TestGroupElements::orderOfEntryDoesNotMatter_data() {
 void TestGroupElements::orderOfEntryDoesNotMatter() {
     QFETCH(int, number);
     QFETCH(Integer, implied);
-    const QStringList forward = generatorEntries(number);
+    const QStringList forward = entryTexts(tablesEntries(number));
     QStringList backward = forward;
     std::reverse(backward.begin(), backward.end());
     Scene scene;
@@ -352,7 +352,7 @@ void TestGroupElements::labelsKeptApart() {
     QFETCH(int, number);
     QFETCH(int, width);
     Scene scene;
-    QVERIFY(enter(scene, generatorEntries(number), monoclinicNumber(number)));
+    QVERIFY(enterTables(scene, number));
     scene.display.allsym = 1;
     scene.display.eqpos = 1;
     scene.geometry = outputGeometry({width, width * 3 / 4, width / 400}, scene.preferences);

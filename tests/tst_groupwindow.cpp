@@ -1,9 +1,11 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "tablesdiagram.h"
+#include "session/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
@@ -25,11 +27,11 @@ using Lines = QStringList; // "triplet|element"
 
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 QWidget* groupWindow() {
-    auto* window = Window1::instance().findChild<QWidget*>("WindowGroup");
+    auto* window = mainWindow().findChild<QWidget*>("WindowGroup");
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -85,7 +87,7 @@ Points diagramPositions(const Point& shift = {0, 0, 0}) {
 
 void typeStart(const QString& x, const QString& y, const QString& z) {
     triggerItem("Windowloc");
-    auto* dialog = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* dialog = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(dialog && dialog->isVisible());
     const QString texts[] = {x, y, z};
     for (int i = 0; i < 3; ++i)
@@ -130,7 +132,7 @@ class TestGroupWindow : public QObject {
 void TestGroupWindow::init() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
     typeStart(".1", ".1", ".1");
 }
 
@@ -456,12 +458,7 @@ void TestGroupWindow::wyckoffPositionsAndClass_data() {
     QTest::addColumn<QStringList>("start");
     QTest::addColumn<QString>("classLine");
     QTest::addColumn<QStringList>("rows");
-    const auto tables = [](int number) {
-        QStringList entries;
-        for (const std::string& entry : Module1::tablesEntries(number))
-            entries << QString::fromStdString(entry);
-        return entries;
-    };
+    const auto tables = [](int number) { return entryTexts(Module1::tablesEntries(number)); };
     QTest::newRow("Pnma, start on the mirror")
         << false << tables(62) << QStringList{"0.1", "0.25", "0.2"}
         << "Point group mmm of order 8, Laue class mmm, orthorhombic"
@@ -523,13 +520,10 @@ void TestGroupWindow::positionWindowPlacesTheStart() {
     QFETCH(Point, placed);
     QFETCH(QString, said);
     QFETCH(int, points);
-    QStringList entries;
-    for (const std::string& entry : Module1::tablesEntries(number))
-        entries << QString::fromStdString(entry);
-    enterAll(number < 16, entries);
+    enterAll(number < 16, entryTexts(Module1::tablesEntries(number)));
     typeStart("0.3", "0.2", "0.1");
     triggerItem("Windowloc");
-    auto* dialog = Window1::instance().findChild<QWidget*>("WindowLocation");
+    auto* dialog = mainWindow().findChild<QWidget*>("WindowLocation");
     QVERIFY(dialog && dialog->isVisible());
     dialog->findChild<QPushButton*>("WyckoffShow")->click();
     QCOMPARE(dialog->height(), 220);

@@ -1,12 +1,12 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "legibility.h"
 #include "modalscript.h"
-#include "model/crystalsystem.h"
-#include "model/spacegrouptype.h"
 #include "output/handoutpage.h"
 #include "output/printing.h"
-#include "windows/document.h"
+#include "tablesdiagram.h"
+#include "session/document.h"
 #include "windows/handouttext.h"
 #include "windows/window1.h"
 
@@ -28,12 +28,6 @@ using namespace Module1;
 Q_DECLARE_METATYPE(Module1::HandoutContent)
 
 namespace {
-
-Diagram tablesDiagram(int number) {
-    const auto diagram =
-        Diagram::make(systemOfType(number), {0.1f, 0.1f, 0.1f}, tablesEntries(number));
-    return diagram ? *diagram : Diagram{};
-}
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -135,7 +129,7 @@ void TestHandout::page() {
     QFETCH(int, number);
     QFETCH(HandoutContent, content);
     Document document;
-    document.setDiagram(tablesDiagram(number));
+    document.setDiagram(tablesDiagram(number).value());
     QTemporaryDir folder;
     const Written w = writePage(folder, document, content);
     QVERIFY2(w.result.problem.isEmpty(), qPrintable(w.result.problem));
@@ -193,7 +187,7 @@ void TestHandout::inkStaysInItsPlaces_data() {
 void TestHandout::inkStaysInItsPlaces() {
     QFETCH(int, number);
     Document document;
-    document.setDiagram(tablesDiagram(number));
+    document.setDiagram(tablesDiagram(number).value());
     QTemporaryDir folder;
     const Written w = writePage(folder, document, HandoutContent::operations);
     const int dpi = 50;
@@ -229,8 +223,8 @@ void TestHandout::inkStaysInItsPlaces() {
 // entries would, under the heading of the group.
 void TestHandout::blankPageHoldsOnlyTheStart() {
     Document group, empty;
-    group.setDiagram(tablesDiagram(64));
-    empty.setDiagram(*Diagram::make(systemOfType(64), {0.1f, 0.1f, 0.1f}, {}));
+    group.setDiagram(tablesDiagram(64).value());
+    empty.setDiagram(enteredDiagram(64, {}).value());
     QTemporaryDir folder;
     const Written blank = writePage(folder, group, HandoutContent::blank);
     QVERIFY(flat(blank.text).contains(flat(QStringLiteral("Cmce (No. 64)"))));
@@ -249,7 +243,7 @@ void TestHandout::blankPageHoldsOnlyTheStart() {
 // system, not its full symbol, which tells which elements to enter.
 void TestHandout::exerciseHeadingGivesNothingAway() {
     Document document;
-    document.setDiagram(tablesDiagram(62));
+    document.setDiagram(tablesDiagram(62).value());
     ExerciseState exercise;
     exercise.target = 62;
     document.setExercise(exercise);
@@ -264,7 +258,7 @@ void TestHandout::exerciseHeadingGivesNothingAway() {
 
 void TestHandout::cancelledPageIsNotWritten() {
     Document document;
-    document.setDiagram(tablesDiagram(64));
+    document.setDiagram(tablesDiagram(64).value());
     HandoutResult result;
     const QByteArray pdf =
         handoutPdf({document.diagram(), document.display(), Preferences{}}, handoutText(document),
@@ -286,7 +280,7 @@ ModalScript::Step choose(const char* option) {
 }
 
 void showGroup(int number) {
-    Window1::instance().document().setDiagram(tablesDiagram(number));
+    mainWindow().document().setDiagram(tablesDiagram(number).value());
 }
 
 } // namespace
@@ -294,12 +288,12 @@ void showGroup(int number) {
 void TestHandout::savePageFromMenu() {
     showGroup(62);
     // The paper the page setup chose last.
-    Preferences preferences = Window1::instance().preferences();
+    Preferences preferences = mainWindow().preferences();
     const Preferences before = preferences;
     preferences.psettings =
         pageSetupText(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                   QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-    Window1::instance().setPreferences(preferences);
+    mainWindow().setPreferences(preferences);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pnma.pdf"));
     {
@@ -314,7 +308,7 @@ void TestHandout::savePageFromMenu() {
     QVERIFY(text.contains(flat(QStringLiteral("Wyckoff positions"))));
     QVERIFY(
         run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("612 x 792 pts (letter)")));
-    Window1::instance().setPreferences(before);
+    mainWindow().setPreferences(before);
     // Cancelled at the options, nothing is asked further or written.
     const QString other = folder.filePath(QStringLiteral("other.pdf"));
     {

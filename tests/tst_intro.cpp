@@ -1,3 +1,4 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "model/texts.h"
 #include "update/updatesettings.h"
@@ -19,7 +20,7 @@ using namespace Module1;
 namespace {
 
 QWidget* intro() {
-    auto* window = Window1::instance().findChild<QWidget*>("WindowIntro");
+    auto* window = mainWindow().findChild<QWidget*>("WindowIntro");
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -48,12 +49,12 @@ struct StartUp {
 StartUp seenAtStart() {
     StartUp seen;
     QWidget* window = intro();
-    seen.mainShown = Window1::instance().isVisible();
+    seen.mainShown = mainWindow().isVisible();
     if (!window) return seen;
     seen.introShown = window->windowHandle() && window->windowHandle()->isExposed();
-    seen.introInFront = window->parentWidget() == &Window1::instance() &&
+    seen.introInFront = window->parentWidget() == &mainWindow() &&
                         window->windowType() == Qt::Tool &&
-                        window->frameGeometry().intersects(Window1::instance().frameGeometry());
+                        window->frameGeometry().intersects(mainWindow().frameGeometry());
     seen.introduction = label("Label2");
     seen.credit = label("Label3");
     return seen;
@@ -87,7 +88,7 @@ class TestIntro : public QObject {
 
 void TestIntro::init() {
     QApplication::setPalette(QApplication::style()->standardPalette());
-    if (!intro()) about();
+    if (!intro()) about(&mainWindow());
     QVERIFY(intro());
 }
 
@@ -127,7 +128,7 @@ void TestIntro::texts() {
     }
     QApplication::setPalette(palette);
     QCOMPARE(isDarkMode(), dark);
-    about();
+    about(&mainWindow());
     QCOMPARE(label("Label2"), QString(introduction).replace("\r\n", "\n"));
     QCOMPARE(label("Label3"), QString(credit).replace("\r\n", "\n"));
     QCOMPARE(label("Label1"), QStringLiteral("Monoclinic and Orthorhombic \nQuarzel Diagrams"));
@@ -144,7 +145,7 @@ void TestIntro::texts() {
 void TestIntro::undoKeyNamed() {
     const QString named = introductionText().section(QStringLiteral("CTRL-"), 1).left(1);
     QCOMPARE(QKeySequence(QStringLiteral("Ctrl+") + named),
-             Menu::instance().item(QStringLiteral("FileUndo"))->shortcut());
+             menuItem(QStringLiteral("FileUndo"))->shortcut());
 }
 
 void TestIntro::window() {
@@ -181,7 +182,7 @@ void TestIntro::okShowsMainWindow() {
         window->findChild<QPushButton*>("PushButton1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!intro());
-    QVERIFY(Window1::instance().isVisible());
+    QVERIFY(mainWindow().isVisible());
 }
 
 // About again while the window is open fills it again and brings it to the
@@ -191,7 +192,7 @@ void TestIntro::aboutWhileOpen() {
     window->move(window->x() + 30, window->y() + 20);
     const QPoint where = window->pos();
     window->findChild<QLabel*>("Label2")->setText("stale");
-    about();
+    about(&mainWindow());
     QCOMPARE(intro(), window);
     QCOMPARE(window->pos(), where);
     QCOMPARE(label("Label2"), QString(introduction).replace("\r\n", "\n"));
@@ -200,11 +201,11 @@ void TestIntro::aboutWhileOpen() {
 void TestIntro::placementNeverLeftOfScreen() {
     intro()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Window1& main = Window1::instance();
+    Window1& main = mainWindow();
     main.setContentSize(100, 100);
     main.move(0, 0);
     QTRY_COMPARE(main.pos(), QPoint(0, 0));
-    about();
+    about(&mainWindow());
     QCOMPARE(intro()->frameGeometry().left(), 0);
     intro()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -212,7 +213,7 @@ void TestIntro::placementNeverLeftOfScreen() {
     QTRY_COMPARE(main.content()->width(), 800);
     main.move(100, 0);
     QTRY_COMPARE(main.pos(), QPoint(100, 0));
-    about();
+    about(&mainWindow());
     const QRect frame = intro()->frameGeometry();
     QVERIFY(qAbs(frame.center().x() - main.frameGeometry().center().x()) <= 1);
 }
@@ -222,7 +223,7 @@ void TestIntro::hintOnlyWhileActive() {
     QWidget* hint = window->findChild<QLabel*>("Label7");
     QApplication::setActiveWindow(window);
     QTRY_VERIFY(hint->isVisible());
-    QApplication::setActiveWindow(&Window1::instance());
+    QApplication::setActiveWindow(&mainWindow());
     QTRY_VERIFY(!hint->isVisible());
 }
 

@@ -96,7 +96,7 @@ void TestLegibility::everyGroupLegible() {
     QFETCH(int, number);
     QFETCH(int, size);
     QFETCH(bool, alone);
-    const auto diagram = typeDiagram(number);
+    const auto diagram = tablesDiagram(number);
     QVERIFY(diagram);
     const QStringList all =
         everyDisplayFaults(*diagram, canvas(windowSizes[size], alone, Preferences{}));
@@ -123,8 +123,7 @@ void TestLegibility::everySettingLegible() {
             if (s.hall == hall) return s;
         return TablesSetting{};
     }();
-    const auto diagram =
-        Diagram::make(systemOfType(setting.number), {0.1f, 0.1f, 0.1f}, settingEntries(hall));
+    const auto diagram = settingDiagram(setting.number, hall);
     QVERIFY(diagram);
     const QStringList all = everyDisplayFaults(*diagram, canvas(windowSizes[1], false, {}));
     QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
@@ -417,7 +416,7 @@ void TestLegibility::fullAndHalfArrowsKeepOneOrder_data() {
 void TestLegibility::fullAndHalfArrowsKeepOneOrder() {
     QFETCH(int, number);
     QFETCH(int, projection);
-    const auto diagram = typeDiagram(number);
+    const auto diagram = tablesDiagram(number);
     QVERIFY(diagram);
     const Geometry geo = canvas(windowSizes[1], false, {});
     const Drawn d = onCanvas({*diagram, displayOf(true, false), {}}, geo, projection, true);

@@ -1,3 +1,4 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "modalscript.h"
 #include "model/diagram.h"
@@ -11,7 +12,7 @@
 #include "update/updatesettings.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -34,10 +35,10 @@ Q_DECLARE_METATYPE(Switch)
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 QAction* item(const char* name) {
-    return Menu::instance().item(QLatin1String(name));
+    return menuItem(QLatin1String(name));
 }
 void trigger(const char* name) {
     item(name)->trigger();
@@ -121,13 +122,13 @@ class TestMainWindow : public QObject {
 void TestMainWindow::init() {
     trigger("window3");
     resizeContent(800, 600);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestMainWindow::startUpState() {
     QCOMPARE(window().windowTitle(), QStringLiteral("Quarzel"));
     QVERIFY(window().isVisible());
-    QCOMPARE(window().menuBar(), &Menu::instance());
+    QCOMPARE(window().menuBar(), &mainWindow().menu());
     QCOMPARE(window().content()->size(), QSize(800, 600));
     QCOMPARE(window().content()->palette().color(QPalette::Window), QColor(Qt::white));
     const Diagram& d = shown();
@@ -226,13 +227,13 @@ void TestMainWindow::menus() {
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
     QFETCH(bool, checkable);
-    QAction* action = Menu::instance().item(name);
+    QAction* action = menuItem(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
     QCOMPARE(action->isCheckable(), checkable);
     QVERIFY(action->isEnabled());
-    auto* owner = Menu::instance().findChild<QMenu*>(menu);
+    auto* owner = mainWindow().menu().findChild<QMenu*>(menu);
     QVERIFY(owner);
     QVERIFY(owner->actions().contains(action));
 }
@@ -240,12 +241,12 @@ void TestMainWindow::menus() {
 void TestMainWindow::menuSeparators() {
     const auto layout = [](const char* menu) {
         QStringList names;
-        for (QAction* action : Menu::instance().findChild<QMenu*>(menu)->actions())
+        for (QAction* action : mainWindow().menu().findChild<QMenu*>(menu)->actions())
             names << (action->isSeparator() ? "-" + action->objectName() : action->objectName());
         return names;
     };
     QStringList titles;
-    for (QAction* action : Menu::instance().actions())
+    for (QAction* action : mainWindow().menu().actions())
         titles << action->text();
     QCOMPARE(titles, (QStringList{"File", "Symmetry", "Display"}));
     QCOMPARE(
@@ -255,7 +256,7 @@ void TestMainWindow::menuSeparators() {
                      "FilePrintPage", "-UntitledItem", "FileCheck", "FileAbout", "FileQuit"}));
     // No two items share a shortcut.
     QStringList shortcuts;
-    for (QAction* action : Menu::instance().findChildren<QAction*>())
+    for (QAction* action : mainWindow().menu().findChildren<QAction*>())
         if (!action->shortcut().isEmpty()) shortcuts << action->shortcut().toString();
     QCOMPARE(QSet<QString>(shortcuts.begin(), shortcuts.end()).size(), shortcuts.size());
     QCOMPARE(layout("SymmetryMenu"),
@@ -327,9 +328,9 @@ void TestMainWindow::singleViews_data() {
 void TestMainWindow::singleViews() {
     QFETCH(QString, item);
     QFETCH(int, shown);
-    Menu::instance().item(item)->trigger();
+    menuItem(item)->trigger();
     for (const char* name : {"Windowab", "Windowbc", "Windowca", "window3"})
-        QCOMPARE(Menu::instance().item(QLatin1String(name))->isChecked(), item == name);
+        QCOMPARE(menuItem(QLatin1String(name))->isChecked(), item == name);
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(window().canvas(i)->isVisible(), i == shown);
     QCOMPARE(geometryOf(shown), QRect(0, 0, 800, 600));
@@ -339,8 +340,8 @@ void TestMainWindow::singleViews() {
     QCOMPARE(window().canvasGeometry().ybord, 60);
 
     // The same item again changes nothing.
-    Menu::instance().item(item)->trigger();
-    QVERIFY(Menu::instance().item(item)->isChecked());
+    menuItem(item)->trigger();
+    QVERIFY(menuItem(item)->isChecked());
     QCOMPARE(geometryOf(shown), QRect(0, 0, 800, 600));
 
     resizeContent(1000, 700);
@@ -485,7 +486,7 @@ void TestMainWindow::toggles() {
     QFETCH(QString, item);
     QFETCH(Switch, switched);
     const auto value = [switched] { return window().document().display().*switched; };
-    QAction* action = Menu::instance().item(item);
+    QAction* action = menuItem(item);
     const Integer start = value();
     QCOMPARE(action->isChecked(), start == 1);
     action->trigger();
@@ -654,7 +655,7 @@ void TestMainWindow::switchSystem() {
     const Integer entries = shown().nc;
 
     const Answer reply(answer.isEmpty() ? QStringLiteral("Cancel") : answer);
-    Menu::instance().item(item)->trigger();
+    menuItem(item)->trigger();
     const Question& seen = reply.question();
     QCOMPARE(seen.asked, !answer.isEmpty());
     if (!answer.isEmpty()) {
@@ -699,7 +700,7 @@ void TestMainWindow::quitAsksAboutEntriesNeverSaved() {
     QFETCH(QString, answer);
     QFETCH(bool, fileChosen);
     QFETCH(bool, quits);
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     if (withEntries) {
         enterMirror();
         enterFaceCentering();
@@ -737,7 +738,7 @@ void TestMainWindow::quitAsksAboutEntriesNeverSaved() {
         QVERIFY(saved && saved->diagram.entries() == entries);
     }
     QVERIFY(!QApplication::activeModalWidget());
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     if (!window().isVisible()) {
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));

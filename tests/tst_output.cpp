@@ -1,3 +1,4 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
@@ -8,7 +9,7 @@
 #include "questions.h"
 #include "render/graphics.h"
 #include "windows/canvas.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/savebusy.h"
 #include "windows/window1.h"
 
@@ -29,7 +30,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 // What the canvases draw with: their size, margins and scale.
@@ -70,8 +71,8 @@ std::array<QImage, 3> decoded(const PlotPictures& plots) {
 }
 
 void resizeContent(int width, int height) {
-    Window1::instance().setContentSize(width, height);
-    QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
+    mainWindow().setContentSize(width, height);
+    QTRY_COMPARE(mainWindow().content()->size(), QSize(width, height));
 }
 
 // A save file on a disk with room for so many more bytes: it takes what fits,
@@ -199,7 +200,7 @@ class TestOutput : public QObject {
 
 void TestOutput::init() {
     resizeContent(800, 600);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestOutput::pictureSizes_data() {
@@ -287,7 +288,7 @@ void TestOutput::outputFont() {
 void TestOutput::picturesAreDrawnEnlarged() {
     enterElement("m10");
     const Geometry screen = screenGeometry();
-    const auto images = decoded(drawPictures(Window1::instance().drawing(),
+    const auto images = decoded(drawPictures(mainWindow().drawing(),
                                              pictureSize(800, 600, 4), stampText(QDateTime())));
     QVERIFY(screenGeometry() == screen);
     for (const QImage& picture : images) {
@@ -319,7 +320,7 @@ void TestOutput::stampUnderEachPicture_data() {
 // all three pictures.
 void TestOutput::stampUnderEachPicture() {
     QFETCH(bool, stamped);
-    Drawing drawing = Window1::instance().drawing();
+    Drawing drawing = mainWindow().drawing();
     drawing.preferences.istamp = stamped;
     const QString stamp = stampText(QDateTime(QDate(2026, 12, 13), QTime(19, 45)));
     QVERIFY(stamp.contains("19") && stamp.contains("45"));
@@ -337,7 +338,7 @@ void TestOutput::stampUnderEachPicture() {
 void TestOutput::pictureThatCannotBeMade() {
     const Geometry screen = screenGeometry();
     const PlotPictures plots =
-        drawPictures(Window1::instance().drawing(), {40000, 600, 5}, QString());
+        drawPictures(mainWindow().drawing(), {40000, 600, 5}, QString());
     QVERIFY(plots.problem.contains("40000"));
     QVERIFY(plots.problem.contains("32767"));
     for (const QByteArray& png : plots.png)
@@ -632,7 +633,7 @@ void TestOutput::busySaveCanBeCancelled() {
         const DuringSave during([&] {
             if (const QCursor* cursor = QGuiApplication::overrideCursor())
                 cursors << cursor->shape();
-            auto* progress = Window1::instance().findChild<QProgressDialog*>("SaveProgress");
+            auto* progress = mainWindow().findChild<QProgressDialog*>("SaveProgress");
             if (!progress || !progress->isVisible() || ++passes != 3) return;
             if (escape)
                 QTest::keyClick(progress, Qt::Key_Escape);
@@ -649,7 +650,7 @@ void TestOutput::busySaveCanBeCancelled() {
     QVERIFY(std::all_of(cursors.begin(), cursors.end(),
                         [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(Window1::instance().findChild<QProgressDialog*>("SaveProgress"), nullptr);
+    QCOMPARE(mainWindow().findChild<QProgressDialog*>("SaveProgress"), nullptr);
     QVERIFY(screenGeometry() == screen);
     QCOMPARE(window().document().diagram().nc, Integer(1));
     QCOMPARE(window().document().diagram().comm(1), entry);
@@ -659,7 +660,7 @@ void TestOutput::busySaveCanBeCancelled() {
 // pictures' geometry is never in force while it paints.
 void TestOutput::paintDuringSaveSeesTheScreen() {
     enterElement("m10");
-    Canvas* ab = Window1::instance().canvas(1);
+    Canvas* ab = mainWindow().canvas(1);
     const QImage before = ab->grab().toImage();
     int paints = 0, different = 0;
     {
@@ -678,7 +679,7 @@ void TestOutput::paintDuringSaveSeesTheScreen() {
 // A click on the close box while the pictures are drawn is kept: the save
 // goes on to its dialogs, and the window closes when it is over.
 void TestOutput::closeDuringSaveIsHonouredAfter() {
-    Window1& window = Window1::instance();
+    Window1& window = mainWindow();
     bool closeAsked = false, openAfterAsking = false;
     {
         const DuringSave during([&] {
@@ -723,7 +724,7 @@ void TestOutput::printedPagesShowTheThreeProjections() {
     pages.fill(Qt::white);
     QPainter painter(&pages);
     int page = 0;
-    const QString problem = printPages(painter, Window1::instance().drawing(), width, height, 800,
+    const QString problem = printPages(painter, mainWindow().drawing(), width, height, 800,
                                        600, ":13.12.26 19:45 ", [&] {
                                            painter.translate(0, height);
                                            return ++page < 3;
@@ -753,7 +754,7 @@ void TestOutput::printingAtScaleZeroStillDrawsLines() {
     QImage pages(400, 3 * 500, QImage::Format_RGB32);
     pages.fill(Qt::white);
     QPainter painter(&pages);
-    printPages(painter, Window1::instance().drawing(), 400, 500, 800, 600, QString(), [&] {
+    printPages(painter, mainWindow().drawing(), 400, 500, 800, 600, QString(), [&] {
         painter.translate(0, 500);
         return true;
     });
@@ -770,7 +771,7 @@ void TestOutput::printingToPdfGivesThreePages() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("diagram.pdf"));
     const Geometry screen = screenGeometry();
-    QCOMPARE(printPages(printer, Window1::instance().drawing(), 800, 600, ":now "), QString());
+    QCOMPARE(printPages(printer, mainWindow().drawing(), 800, 600, ":now "), QString());
     QVERIFY(screenGeometry() == screen);
     QFile pdf(folder.filePath("diagram.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 // Every window the program places lies inside the available area of the
 // screen, however large the main window and wherever it stands.
 
+#include "mainwindow.h"
 #include "app/app.h"
 #include "screen.h"
 #include "update/updatesettings.h"
@@ -28,7 +29,7 @@ QWidget* shown(const QString& name) {
 
 void closeAll() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != &Window1::instance() && window->isVisible()) window->close();
+        if (window != &mainWindow() && window->isVisible()) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -111,13 +112,13 @@ void TestPlacement::windowsStayOnScreen() {
     QFETCH(QString, window);
     QFETCH(QPoint, mainAt);
     QFETCH(QSize, content);
-    Window1& main = Window1::instance();
+    Window1& main = mainWindow();
     main.setContentSize(content.width(), content.height());
     QTRY_COMPARE(main.content()->size(), content);
     main.move(mainAt);
     QTRY_COMPARE(main.frameGeometry().topLeft(), mainAt);
 
-    Menu::instance().item(item)->trigger();
+    menuItem(item)->trigger();
     QWidget* placed = shown(window);
     QVERIFY(placed);
     QVERIFY2(screenArea.contains(placed->frameGeometry()),

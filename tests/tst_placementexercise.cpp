@@ -1,9 +1,9 @@
 // Placement exercises: the task's words, the mark for each place of the
 // starting point, the hint, and the random tasks.
-#include "model/crystalsystem.h"
 #include "model/diagram.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 
@@ -25,12 +25,10 @@ std::array<Single, 3> singles(const Point& p) {
 
 // The Tables' diagram of a type, less its last `dropped` entries, with the
 // start at `start`.
-Diagram tablesDiagram(int number, const Point& start, int dropped = 0) {
+Diagram builtDiagram(int number, const Point& start, int dropped = 0) {
     std::vector<std::string> entries = tablesEntries(number);
     entries.resize(entries.size() - std::size_t(dropped));
-    const auto d = Diagram::make(systemOfType(number), singles(start), entries);
-    if (!d) qFatal("the Tables' entries of type %d were refused", number);
-    return *d;
+    return enteredDiagram(number, entries, singles(start)).value();
 }
 
 double fractionValue(const QString& text) {
@@ -171,7 +169,7 @@ void TestPlacementExercise::marks() {
     QFETCH(QString, element);
     QFETCH(QString, reason);
     QFETCH(QString, progress);
-    const PlacementProgress p = placementProgress(task, tablesDiagram(built, start, dropped));
+    const PlacementProgress p = placementProgress(task, builtDiagram(built, start, dropped));
     QCOMPARE(QString::fromStdString(p.task), QString::fromStdString(placementTaskText(task)));
     QCOMPARE(p.sameGroup, !element.isEmpty());
     QCOMPARE(p.mark.has_value(), !element.isEmpty());
@@ -204,11 +202,11 @@ void TestPlacementExercise::hints_data() {
 void TestPlacementExercise::hints() {
     QFETCH(PlacementTask, task);
     QFETCH(QString, hint);
-    QCOMPARE(QString::fromStdString(placementHint(task, tablesDiagram(task.number, generalStart))),
+    QCOMPARE(QString::fromStdString(placementHint(task, builtDiagram(task.number, generalStart))),
              hint);
     const auto asked = askedPosition(task);
     QVERIFY(asked);
-    const Diagram on = tablesDiagram(task.number, asked->place(generalStart));
+    const Diagram on = builtDiagram(task.number, asked->place(generalStart));
     QCOMPARE(placementHint(task, on), std::string());
 }
 
@@ -232,12 +230,12 @@ void TestPlacementExercise::randomTasksCanBeAnswered() {
         const auto asked = askedPosition(task);
         QVERIFY2(asked && !asked->general(), what);
 
-        const Diagram before = tablesDiagram(task.number, generalStart);
+        const Diagram before = builtDiagram(task.number, generalStart);
         QVERIFY2(!placementProgress(task, before).done, what);
         const std::string hint = placementHint(task, before);
         const auto hinted = hintedPoint(hint, generalStart);
         QVERIFY2(hinted, hint.c_str());
-        const Diagram answered = tablesDiagram(task.number, *hinted);
+        const Diagram answered = builtDiagram(task.number, *hinted);
         QVERIFY2(placementProgress(task, answered).done,
                  what + " / " + QByteArray::fromStdString(hint));
     }

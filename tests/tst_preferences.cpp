@@ -1,3 +1,4 @@
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "model/preferences.h"
@@ -19,7 +20,7 @@ using namespace Module1;
 namespace {
 
 QWidget* preferences() {
-    QWidget* window = Window1::instance().findChild<QWidget*>("WindowPreferences");
+    QWidget* window = mainWindow().findChild<QWidget*>("WindowPreferences");
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -34,17 +35,17 @@ template <typename T> T* control(const char* name) {
 }
 
 void resizeContent(int width, int height) {
-    Window1::instance().setContentSize(width, height);
-    QTRY_COMPARE(Window1::instance().content()->size(), QSize(width, height));
+    mainWindow().setContentSize(width, height);
+    QTRY_COMPARE(mainWindow().content()->size(), QSize(width, height));
 }
 
 // The preferences in force.
 const Preferences& settings() {
-    return Window1::instance().preferences();
+    return mainWindow().preferences();
 }
 
 QImage ab() {
-    return Window1::instance().canvas(1)->grab().toImage();
+    return mainWindow().canvas(1)->grab().toImage();
 }
 bool isDark(QRgb pixel) {
     return qGray(pixel) < 128;
@@ -99,7 +100,7 @@ class TestPreferences : public QObject {
 
 void TestPreferences::init() {
     resizeContent(800, 600);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
     triggerItem("Windowpref");
     QVERIFY(preferences());
 }
@@ -164,7 +165,7 @@ void TestPreferences::openingShowsTheSettings() {
     chosen.ipf = 0;
     chosen.istamp = false;
     chosen.istep = false;
-    Window1::instance().setPreferences(chosen);
+    mainWindow().setPreferences(chosen);
     triggerItem("Windowpref");
     QVERIFY(radio("RadioButton1", 3)->isChecked());
     QVERIFY(radio("RadioButton2", 0)->isChecked());
@@ -237,7 +238,7 @@ void TestPreferences::savingSize() {
 
 void TestPreferences::timeStampDoesNotRepaint() {
     QCoreApplication::processEvents();
-    PaintCounter counter(Window1::instance().canvas(1));
+    PaintCounter counter(mainWindow().canvas(1));
     control<QCheckBox>("CheckBoxTimestamp")->click();
     QCoreApplication::processEvents();
     QVERIFY(!settings().istamp);
@@ -249,7 +250,7 @@ void TestPreferences::timeStampDoesNotRepaint() {
 // Clearing "Show step index" takes the corner label off every canvas at once.
 void TestPreferences::stepIndex() {
     const auto cornerInk = [](int canvas) {
-        const QImage image = Window1::instance().canvas(canvas)->grab().toImage();
+        const QImage image = mainWindow().canvas(canvas)->grab().toImage();
         int count = 0;
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 20; ++x)
@@ -283,18 +284,18 @@ void TestPreferences::windowSizeRows() {
     triggerItem("Windowpref");
     QCOMPARE(control<QComboBox>("PopupMenu1")->currentText(), row);
     QCoreApplication::processEvents();
-    QCOMPARE(Window1::instance().content()->size(), window);
+    QCOMPARE(mainWindow().content()->size(), window);
 }
 
 void TestPreferences::windowSizeChoice() {
     auto* sizes = control<QComboBox>("PopupMenu1");
     QCOMPARE(sizes->count(), 8);
     sizes->setCurrentIndex(7);
-    QTRY_COMPARE(Window1::instance().content()->size(), QSize(1200, 600));
-    QCOMPARE(Window1::instance().canvasGeometry().width, 600);
-    QCOMPARE(Window1::instance().canvasGeometry().height, 300);
+    QTRY_COMPARE(mainWindow().content()->size(), QSize(1200, 600));
+    QCOMPARE(mainWindow().canvasGeometry().width, 600);
+    QCOMPARE(mainWindow().canvasGeometry().height, 300);
     sizes->setCurrentIndex(0);
-    QTRY_COMPARE(Window1::instance().content()->size(), QSize(640, 480));
+    QTRY_COMPARE(mainWindow().content()->size(), QSize(640, 480));
 }
 
 void TestPreferences::placement_data() {
@@ -322,7 +323,7 @@ void TestPreferences::placement() {
     QFETCH(int, down);
     preferences()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Window1& main = Window1::instance();
+    Window1& main = mainWindow();
     resizeContent(content.width(), content.height());
     main.move(mainAt);
     QTRY_COMPARE(main.frameGeometry().topLeft(), mainAt);
@@ -359,11 +360,11 @@ void TestPreferences::placement() {
 // After a window size larger than the screen, Preferences opens again where
 // the student can reach it.
 void TestPreferences::reachableAfterLargeWindowSize() {
-    Window1::instance().move(testScreen.topLeft());
-    QTRY_COMPARE(Window1::instance().frameGeometry().topLeft(), testScreen.topLeft());
+    mainWindow().move(testScreen.topLeft());
+    QTRY_COMPARE(mainWindow().frameGeometry().topLeft(), testScreen.topLeft());
     auto* sizes = control<QComboBox>("PopupMenu1");
     sizes->setCurrentIndex(6); // 1920 x 1080
-    QTRY_COMPARE(Window1::instance().content()->size(), QSize(1920, 1080));
+    QTRY_COMPARE(mainWindow().content()->size(), QSize(1920, 1080));
     preferences()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     triggerItem("Windowpref"); // Ctrl+Y

@@ -1,14 +1,15 @@
 // SIGTERM and SIGINT are a quit request like File → Quit: a save under way
 // ends as Cancel ends it or runs to its end, and the folder it writes to holds
 // the old file or the new one, never a temporary file beside it.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "modalscript.h"
 #include "model/diagramfile.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/savebusy.h"
-#include "windows/tablesgroup.h"
+#include "session/session.h"
 #include "windows/window1.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 const QByteArray oldContents("the earlier file");
@@ -111,9 +112,9 @@ class TestQuitSignals : public QObject {
 };
 
 void TestQuitSignals::init() {
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     window().document().setDiagram(Diagram{});
-    QVERIFY(TablesGroup::open(62)); // Pnma: many elements to draw
+    QVERIFY(mainWindow().session().openFromTables(62)); // Pnma: many elements to draw
     Preferences preferences = window().preferences();
     preferences.ipf = 4;
     window().setPreferences(preferences);

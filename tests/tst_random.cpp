@@ -1,21 +1,24 @@
 // Long random but reproducible sessions: a student's commands, through the
 // real menu items and dialogs, in any order and answered any way. After every
-// step the diagram must still be consistent.
+// step the diagram must still be consistent, and hold the operations and
+// positions that the elements entered are defined to make.
 
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "questions.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 
 #include <QLineEdit>
 #include <QMap>
 #include <QPixmap>
-#include <QTextEdit>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -64,9 +67,10 @@ Seen seen(const Diagram& diagram) {
     return d;
 }
 
+
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 Seen current() {
@@ -160,6 +164,162 @@ bool finite(const Values& p) {
     return std::all_of(p.begin(), p.end(), [](float v) { return std::isfinite(v); });
 }
 
+// The operations worked out from each element's own definition, apart from
+// the program's: x' = W x + w with W diagonal (every element lies along the
+// cell's axes), w in quarters of the cell's edges modulo the lattice, and the
+// handedness the operation gives an image.
+struct Affine {
+    std::array<int, 3> sign{1, 1, 1};
+    std::array<int, 3> shift{0, 0, 0}; // quarters, 0 to 3
+    int hand = 1;
+    auto operator<=>(const Affine&) const = default;
+};
+using Group = std::set<Affine>;
+
+int modQuarters(int quarters) {
+    return (quarters % 4 + 4) % 4;
+}
+
+// a after b.
+Affine after(const Affine& a, const Affine& b) {
+    Affine c;
+    for (std::size_t k = 0; k < 3; ++k) {
+        c.sign[k] = a.sign[k] * b.sign[k];
+        c.shift[k] = modQuarters(a.sign[k] * b.shift[k] + a.shift[k]);
+    }
+    c.hand = a.hand * b.hand;
+    return c;
+}
+
+// The operations an entry stands for. The digits place the element in
+// quarters: a plane normal to axis A at p maps x_A to 2p - x_A and a glide
+// adds half a cell along the axes in the plane it glides along (code 1 the
+// first of them in the order a, b, c, 2 the second, 3 both); a 2-fold axis
+// along A through p maps each other coordinate x to 2p - x and a 2_1 adds
+// half a cell along A; a centre at p maps every x to 2p - x; a centering
+// adds its translations, A (0,1/2,1/2), B (1/2,0,1/2), C (1/2,1/2,0),
+// I (1/2,1/2,1/2) and F those of A, B and C.
+std::vector<Affine> definedBy(const QString& entry) {
+    const auto digit = [&](qsizetype i) { return entry.at(i).digitValue(); };
+    const QChar kind = entry.front();
+    Affine op;
+    if (kind == 'L') {
+        static const std::array<std::vector<std::array<int, 3>>, 6> translations{
+            {{},
+             {{0, 2, 2}},
+             {{2, 0, 2}},
+             {{2, 2, 0}},
+             {{2, 2, 2}},
+             {{0, 2, 2}, {2, 0, 2}, {2, 2, 0}}}};
+        std::vector<Affine> ops;
+        for (const auto& t : translations.at(std::size_t(digit(1))))
+            ops.push_back({{1, 1, 1}, t, 1});
+        return ops;
+    }
+    if (kind == 'm' || kind == 'g') {
+        const auto normal = std::size_t(digit(1) - 1);
+        op.sign[normal] = -1;
+        op.shift[normal] = modQuarters(2 * digit(2));
+        op.hand = -1;
+        if (kind == 'g') {
+            std::vector<std::size_t> inPlane;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (k != normal) inPlane.push_back(k);
+            const int code = digit(3);
+            if (code == 1 || code == 3) op.shift[inPlane[0]] = 2;
+            if (code == 2 || code == 3) op.shift[inPlane[1]] = 2;
+        }
+        return {op};
+    }
+    // An axis, or a centre (its "axis" digit is 0): through the point X, Y, Z.
+    const int along = digit(1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (int(k) + 1 == along) continue;
+        op.sign[k] = -1;
+        op.shift[k] = modQuarters(2 * digit(qsizetype(k) + 2));
+    }
+    if (kind == 's') op.shift[std::size_t(along - 1)] = 2;
+    op.hand = kind == 'i' ? -1 : 1;
+    return {op};
+}
+
+// Everything the operations generate, modulo the lattice, the identity
+// included.
+Group generated(const std::vector<Affine>& generators) {
+    Group group{Affine{}};
+    std::vector<Affine> fresh{Affine{}};
+    while (!fresh.empty()) {
+        std::vector<Affine> next;
+        for (const Affine& a : fresh)
+            for (const Affine& g : generators)
+                if (const Affine c = after(g, a); group.insert(c).second) next.push_back(c);
+        fresh = std::move(next);
+    }
+    return group;
+}
+
+// Operation i as the diagram holds it, when it has the form of an element's:
+// a diagonal matrix of signs, a translation in quarters and a handedness.
+std::optional<Affine> heldOperation(const Diagram& d, Integer i) {
+    Affine op;
+    for (Integer k = 1; k <= 3; ++k) {
+        for (Integer l = 1; l <= 3; ++l)
+            if (l != k && d.fs(l, k, i) != 0) return std::nullopt;
+        const Single sign = d.fs(k, k, i);
+        const double quarters = double(d.ts(k, i)) * 4;
+        if ((sign != 1 && sign != -1) || quarters != std::round(quarters)) return std::nullopt;
+        op.sign[std::size_t(k - 1)] = int(sign);
+        op.shift[std::size_t(k - 1)] = modQuarters(int(quarters));
+    }
+    if (d.ts(4, i) != 1 && d.ts(4, i) != -1) return std::nullopt;
+    op.hand = int(d.ts(4, i));
+    return op;
+}
+
+QString operationText(const Affine& op) {
+    QStringList parts;
+    for (std::size_t k = 0; k < 3; ++k)
+        parts << QStringLiteral("%1%2+%3/4")
+                     .arg(op.sign[k] < 0 ? "-" : "")
+                     .arg(QChar(u"xyz"[k]))
+                     .arg(op.shift[k]);
+    return parts.join(',') + (op.hand < 0 ? QStringLiteral(" mirrored") : QString());
+}
+
+QString operationTexts(const std::vector<Affine>& ops) {
+    QStringList texts;
+    for (const Affine& op : ops)
+        texts << operationText(op);
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral("; "));
+}
+
+// A position modulo the lattice, in the 0.0001 steps positions are rounded
+// to, with its handedness.
+using Place = std::array<long, 4>;
+
+Place placeOf(const std::array<double, 3>& p, double hand) {
+    Place place{};
+    for (std::size_t k = 0; k < 3; ++k)
+        place[k] = (std::lround(p[k] * 10000) % 10000 + 10000) % 10000;
+    place[3] = std::lround(hand);
+    return place;
+}
+
+Place image(const Affine& op, const Start& start) {
+    std::array<double, 3> p{};
+    for (std::size_t k = 0; k < 3; ++k)
+        p[k] = op.sign[k] * double(start[k]) + op.shift[k] / 4.0;
+    return placeOf(p, op.hand);
+}
+
+QString placeText(const Place& p) {
+    return QStringLiteral("(%1, %2, %3)%4")
+        .arg(p[0] / 10000.0)
+        .arg(p[1] / 10000.0)
+        .arg(p[2] / 10000.0)
+        .arg(p[3] < 0 ? QStringLiteral(" mirrored") : QString());
+}
+
 // One element as a student would answer its dialogs; each dialog reads the
 // field it asks for, whichever element it belongs to.
 struct Element {
@@ -178,9 +338,9 @@ const QString kinds = QStringLiteral("mgrsiL");
 
 // Drives the session, keeps what the program should now hold, and counts
 // which cases it has reached.
-class Session {
+class RandomSession {
   public:
-    explicit Session(std::uint32_t seed) : rng(seed) { newPalette(); }
+    explicit RandomSession(std::uint32_t seed) : seed(seed), rng(seed) { newPalette(); }
 
     void step(int number);
     void checkInvariants();
@@ -225,6 +385,8 @@ class Session {
     // Checks
     void checkLog() const;
     void checkOperations(const Rebuilt& r) const;
+    void checkDefinitions() const;
+    void checkPlaces(const Seen& now) const;
     void checkPositions(const Seen& now, const Rebuilt& r) const;
     void checkDialogs() const;
     void checkMarks() const;
@@ -236,6 +398,7 @@ class Session {
     void hit(const QString& key) { hits[key] += 1; }
     bool monoclinic() const { return shownDiagram().shear() != 0; }
 
+    std::uint32_t seed;
     std::mt19937 rng;
     QStringList steps; // what each recent step did, for the failure report
 
@@ -243,6 +406,7 @@ class Session {
     bool expectMonoclinic = false;
     QStringList log;
     QStringList accepted; // every entry taken, centerings replaced since included
+    bool undoRefused = false; // the last undo would have taken the diagram past its limits
     QString pending;      // the entry of the element being entered
     QString dialog;       // and the dialog that asks for its next field
     Start start{0.1f, 0.1f, 0.1f};
@@ -253,7 +417,7 @@ class Session {
     int groupChecks = 0;
 };
 
-Element Session::randomElement() {
+Element RandomSession::randomElement() {
     Element e;
     e.kind = kinds.at(below(6));
     e.axis = monoclinic() ? 2 : 1 + int(below(3));
@@ -267,19 +431,19 @@ Element Session::randomElement() {
 
 // Repeating a few elements adds operations without multiplying the
 // positions, so the operations can run out before the positions do.
-void Session::newPalette() {
+void RandomSession::newPalette() {
     palette.clear();
     const std::uint32_t size = 1 + below(3);
     for (std::uint32_t i = 0; i < size; ++i)
         palette << randomElement();
 }
 
-Element Session::pickElement() {
+Element RandomSession::pickElement() {
     if (palette.isEmpty() || chance(0.3)) return randomElement();
     return palette[below(palette.size())];
 }
 
-void Session::step(int number) {
+void RandomSession::step(int number) {
     steps << QStringLiteral("#%1").arg(number);
     if (steps.size() > 40) steps.removeFirst();
     // A full diagram mostly takes an undo next, as a student would.
@@ -314,7 +478,7 @@ template <typename Action> Question withAnswer(const QString& caption, Action ac
     return answer.question();
 }
 
-void Session::elementCommand() {
+void RandomSession::elementCommand() {
     const Element e = pickElement();
     note(QStringLiteral("element %1").arg(e.kind));
     if (pending.isEmpty()) {
@@ -329,7 +493,7 @@ void Session::elementCommand() {
     if (!QTest::currentTestFailed() && !pending.isEmpty()) answerDialogs(e);
 }
 
-void Session::startElement(const Element& e) {
+void RandomSession::startElement(const Element& e) {
     const bool centering = e.kind == 'L';
     const bool replaces = centering && std::any_of(log.begin(), log.end(), [](const QString& s) {
                               return s.startsWith('L');
@@ -362,7 +526,7 @@ void Session::startElement(const Element& e) {
 
 // Answers the dialogs one after another; any of them may be closed, or left
 // open for later steps.
-void Session::answerDialogs(const Element& e) {
+void RandomSession::answerDialogs(const Element& e) {
     while (!pending.isEmpty() && !QTest::currentTestFailed()) {
         checkDialogs();
         if (QTest::currentTestFailed()) return;
@@ -380,7 +544,7 @@ void Session::answerDialogs(const Element& e) {
     }
 }
 
-void Session::chooseRadio(QWidget* open, int number, const char* prefix) {
+void RandomSession::chooseRadio(QWidget* open, int number, const char* prefix) {
     const QString name = QLatin1String(prefix) + QString::number(number);
     auto* radio = open->findChild<QRadioButton*>(name);
     QVERIFY2(radio && radio->isVisibleTo(open), qPrintable(dialog + ' ' + name));
@@ -390,7 +554,7 @@ void Session::chooseRadio(QWidget* open, int number, const char* prefix) {
 
 // Picks this dialog's answer, or keeps the one it offers, and presses OK.
 // Returns false when the element is over.
-bool Session::answerStage(const Element& e) {
+bool RandomSession::answerStage(const Element& e) {
     QWidget* open = openDialog(dialog);
     const bool keep = chance(0.15);
     note(dialog + (keep ? QStringLiteral(" kept") : QString()));
@@ -410,7 +574,7 @@ bool Session::answerStage(const Element& e) {
 
 // Each dialog adds its field to the entry and says which dialog asks next,
 // none after the last field. A kept answer is the first choice.
-QString Session::answerLine(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerLine(QWidget* open, const Element& e, bool keep) {
     const int axis = keep ? 1 : e.axis;
     if (!keep) chooseRadio(open, axis, "Radiobutton");
     pending += QString::number(axis);
@@ -418,14 +582,14 @@ QString Session::answerLine(QWidget* open, const Element& e, bool keep) {
     return plane ? QStringLiteral("WindowPlane") : QStringLiteral("WindowPoint");
 }
 
-QString Session::answerPlane(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerPlane(QWidget* open, const Element& e, bool keep) {
     const int plane = keep ? 0 : e.plane;
     if (!keep) chooseRadio(open, plane + 1);
     pending += QString::number(plane);
     return pending.startsWith('g') ? QStringLiteral("WindowGlide") : QString();
 }
 
-QString Session::answerGlide(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerGlide(QWidget* open, const Element& e, bool keep) {
     const int glide = keep ? 1 : e.glide;
     if (!keep) chooseRadio(open, glide);
     pending += QString::number(glide);
@@ -434,7 +598,7 @@ QString Session::answerGlide(QWidget* open, const Element& e, bool keep) {
 
 // The group of the axis's own direction is hidden and counts as 0; a centre
 // hides none.
-QString Session::answerPoint(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerPoint(QWidget* open, const Element& e, bool keep) {
     const int along = pending.at(1).digitValue();
     for (int group = 0; group < 3; ++group) {
         const bool hidden = group + 1 == along;
@@ -446,7 +610,7 @@ QString Session::answerPoint(QWidget* open, const Element& e, bool keep) {
 }
 
 // The centering in force is the one offered.
-QString Session::answerCenter(QWidget* open, const Element& e, bool keep) {
+QString RandomSession::answerCenter(QWidget* open, const Element& e, bool keep) {
     const int offered = std::max(0, int(centeringLetters.indexOf(shownDiagram().prev)));
     const int c = keep ? offered : e.centering;
     if (!keep) chooseRadio(open, c + 1);
@@ -455,14 +619,14 @@ QString Session::answerCenter(QWidget* open, const Element& e, bool keep) {
 }
 
 // OK by mouse, or Enter from the keyboard.
-void Session::clickOk(QWidget* open) {
+void RandomSession::clickOk(QWidget* open) {
     if (chance(0.2))
         QTest::keyClick(open, Qt::Key_Return);
     else
         open->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
 }
 
-void Session::pressOk(QWidget* open, const QString& next) {
+void RandomSession::pressOk(QWidget* open, const QString& next) {
     if (QTest::currentTestFailed()) return;
     const Question q = withAnswer({}, [&] { clickOk(open); });
     QVERIFY2(!q.asked, qPrintable(q.text));
@@ -470,7 +634,7 @@ void Session::pressOk(QWidget* open, const QString& next) {
 }
 
 // The last OK: the element goes into the log, or is refused whole.
-void Session::finishElement(QWidget* open) {
+void RandomSession::finishElement(QWidget* open) {
     QStringList after = log;
     if (pending.startsWith('L'))
         after.removeIf([](const QString& entry) { return entry.startsWith('L'); });
@@ -506,7 +670,7 @@ void Session::finishElement(QWidget* open) {
 }
 
 // The close box or Escape ends the element; its unfinished entry goes.
-void Session::closeDialog(QWidget* open) {
+void RandomSession::closeDialog(QWidget* open) {
     note(QStringLiteral("closes ") + dialog);
     hit(QStringLiteral("closed ") + dialog);
     const Question q = withAnswer({}, [&] {
@@ -520,28 +684,49 @@ void Session::closeDialog(QWidget* open) {
     dialog.clear();
 }
 
-void Session::undoCommand() {
+void RandomSession::undoCommand() {
     note(QStringLiteral("undo"));
-    const Question q = withAnswer({}, [] { triggerItem("FileUndo"); });
-    QVERIFY2(!q.asked, qPrintable(q.text));
-    if (!pending.isEmpty() || log.isEmpty()) return;
-    // Undo takes the newest entry away; a centering it replaced comes back.
-    accepted.removeLast();
-    const qsizetype before = log.size();
-    log.clear();
-    for (const QString& entry : accepted) {
-        if (entry.startsWith('L')) log.removeIf([](const QString& e) { return e.startsWith('L'); });
-        log << entry;
+    const Seen before = current();
+    const Question q = withAnswer(QStringLiteral("OK"), [] { triggerItem("FileUndo"); });
+    if (!pending.isEmpty() || log.isEmpty()) {
+        QVERIFY2(!q.asked, qPrintable(q.text));
+        return;
     }
+    // Undo takes the newest entry away; a centering it replaced comes back.
+    QStringList taken = accepted;
+    taken.removeLast();
+    QStringList undone;
+    for (const QString& entry : taken) {
+        if (entry.startsWith('L'))
+            undone.removeIf([](const QString& e) { return e.startsWith('L'); });
+        undone << entry;
+    }
+    if (q.asked) {
+        // Only a centering brought back, from a start moved since, can take
+        // the diagram past its limits; it then stays as it was.
+        note(QStringLiteral("refused"));
+        hit(QStringLiteral("undo refused"));
+        QVERIFY2(q.text.startsWith(QStringLiteral("Putting the element back")), qPrintable(q.text));
+        QCOMPARE(undone.size(), log.size());
+        const Seen now = current();
+        QCOMPARE(now.log, before.log);
+        QCOMPARE(now.operations, before.operations);
+        QCOMPARE(now.positions, before.positions);
+        undoRefused = true;
+        return;
+    }
+    accepted = taken;
+    const qsizetype entries = log.size();
+    log = undone;
     QCOMPARE(current().log, log);
-    hit(log.size() == before ? QStringLiteral("undo brings a centering back")
-                             : QStringLiteral("undo"));
+    hit(log.size() == entries ? QStringLiteral("undo brings a centering back")
+                              : QStringLiteral("undo"));
     // The positions come again from the start alone.
     const Rebuilt r = rebuilt();
     QCOMPARE(current().positions, r.diagram.positions);
 }
 
-void Session::newCommand() {
+void RandomSession::newCommand() {
     const QString caption = answerCaption({"Erase", "Cancel", ""});
     note(QStringLiteral("new, ") + (caption.isEmpty() ? QStringLiteral("close box") : caption));
     const Question q = withAnswer(caption, [] { triggerItem("FileNew"); });
@@ -561,7 +746,7 @@ void Session::newCommand() {
 
 // Changing the crystal system starts over, asked once the diagram has an
 // operation; the system in force is kept as it is.
-void Session::systemCommand() {
+void RandomSession::systemCommand() {
     const bool toMonoclinic = chance(0.5);
     const QString caption = answerCaption({"Erase", "Cancel", ""});
     note(QStringLiteral("%1, %2").arg(toMonoclinic ? "monoclinic" : "orthorhombic",
@@ -587,26 +772,26 @@ void Session::systemCommand() {
     }
 }
 
-void Session::locationCommand() {
+void RandomSession::locationCommand() {
     note(QStringLiteral("position window"));
-    QWidget* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    QWidget* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     if (!window) {
         // A new window shows the start as it is.
         for (int i = 0; i < 3; ++i)
             fieldTexts[i] = QString::number(double(start[i]), 'g', 7);
     }
     triggerItem("Windowloc");
-    window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"));
+    window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"));
     QVERIFY(window && window->isVisible());
     const std::uint32_t actions = 1 + below(3);
     for (std::uint32_t i = 0; i < actions && !QTest::currentTestFailed(); ++i) {
-        if (!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
+        if (!mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation"))) return;
         locationAction(window);
     }
 }
 
 // Types texts, puts back the default, presses OK or closes the window.
-void Session::locationAction(QWidget* window) {
+void RandomSession::locationAction(QWidget* window) {
     const std::uint32_t roll = below(10);
     if (roll < 5) {
         for (int i = 0; i < 3; ++i) {
@@ -648,7 +833,7 @@ double readsAs(const QString& text) {
     return ok ? value : std::nan("");
 }
 
-void Session::pressLocationOk(QWidget* window) {
+void RandomSession::pressLocationOk(QWidget* window) {
     Start typed;
     bool reachable = true;
     for (int i = 0; i < 3; ++i) {
@@ -678,12 +863,12 @@ void Session::pressLocationOk(QWidget* window) {
     note(QStringLiteral("start (%1, %2, %3)").arg(typed[0]).arg(typed[1]).arg(typed[2]));
     hit(QStringLiteral("start taken"));
     start = typed;
-    QVERIFY(!Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")));
+    QVERIFY(!mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation")));
     QCOMPARE(current().positions, fits.diagram.positions);
 }
 
 // A start the diagram cannot place is refused before anything is generated.
-void Session::pressLocationOkOutOfReach(QWidget* window) {
+void RandomSession::pressLocationOkOutOfReach(QWidget* window) {
     const Seen before = current();
     const Question q = withAnswer(answerCaption({"OK", ""}), [&] {
         window->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
@@ -697,13 +882,13 @@ void Session::pressLocationOkOutOfReach(QWidget* window) {
     QVERIFY(window->isVisible());
 }
 
-void Session::displayCommand() {
+void RandomSession::displayCommand() {
     static const char* const items[] = {"Windowab",  "Windowbc",  "Windowca",  "window3",
                                         "Windowsym", "Windowequ", "Windowall", "Windowgroup"};
     const char* item = items[below(std::uint32_t(std::size(items)))];
     note(QLatin1String(item));
     // An open space-group window is as likely to be closed by its close box.
-    auto* group = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowGroup"));
+    auto* group = mainWindow().findChild<QWidget*>(QStringLiteral("WindowGroup"));
     if (QLatin1String(item) == QLatin1String("Windowgroup") && group && group->isVisible() &&
         chance(0.5)) {
         note(QStringLiteral("closed"));
@@ -714,32 +899,44 @@ void Session::displayCommand() {
 }
 
 // The main window paints every projection from the diagram as it is.
-void Session::grabWindow() {
+void RandomSession::grabWindow() {
     note(QStringLiteral("paints"));
     hit(QStringLiteral("painted"));
-    const QPixmap picture = Window1::instance().grab();
+    const QPixmap picture = mainWindow().grab();
     QVERIFY(!picture.isNull());
 }
 
 // Undo, again and again, takes the diagram back to the start alone.
-void Session::undoEverything() {
+void RandomSession::undoEverything() {
     note(QStringLiteral("undoes everything"));
     if (!pending.isEmpty()) closeDialog(openDialog(dialog));
     // One undo for every entry taken, replaced centerings included.
     const qsizetype undos = accepted.size();
+    undoRefused = false;
     for (qsizetype i = 0; i < undos && !log.isEmpty() && !QTest::currentTestFailed(); ++i) {
         undoCommand();
+        if (undoRefused) break;
         checkInvariants();
+    }
+    if (QTest::currentTestFailed()) return;
+    const bool blocked = undoRefused;
+    if (blocked) {
+        // A centering that no longer fits bars the way back: New clears it.
+        note(QStringLiteral("erases instead"));
+        const Question q = withAnswer(QStringLiteral("Erase"), [] { triggerItem("FileNew"); });
+        QVERIFY(q.asked);
+        log.clear();
+        accepted.clear();
     }
     QVERIFY(log.isEmpty());
     checkEmpty();
-    hit(QStringLiteral("undone to the start"));
+    if (!blocked) hit(QStringLiteral("undone to the start"));
     newPalette();
 }
 
 // The empty diagram: the starting position alone, with the copy one cell
 // nearer that the identity adds when it lies outside the cell.
-void Session::checkEmpty() const {
+void RandomSession::checkEmpty() const {
     const Diagram& d = shownDiagram();
     QCOMPARE(d.nc, 0);
     QCOMPARE(d.nsym, 1);
@@ -753,13 +950,17 @@ void Session::checkEmpty() const {
 }
 
 // Stops at the first broken invariant, which is the one worth reading.
-void Session::checkInvariants() {
+void RandomSession::checkInvariants() {
     checkLog();
     if (QTest::currentTestFailed()) return;
     const Rebuilt r = rebuilt();
     checkOperations(r);
     if (QTest::currentTestFailed()) return;
+    checkDefinitions();
+    if (QTest::currentTestFailed()) return;
     checkPositions(current(), r);
+    if (QTest::currentTestFailed()) return;
+    checkPlaces(current());
     if (QTest::currentTestFailed()) return;
     checkDialogs();
     if (QTest::currentTestFailed()) return;
@@ -770,8 +971,8 @@ void Session::checkInvariants() {
 
 // Once opened, the space-group window names the group of the diagram as it
 // now stands, whatever came before.
-void Session::checkGroupWindow() {
-    const auto* text = Window1::instance().findChild<QTextEdit*>(QStringLiteral("GroupText"));
+void RandomSession::checkGroupWindow() {
+    const auto* text = mainWindow().findChild<QTextEdit*>(QStringLiteral("GroupText"));
     if (!text || !text->isVisible() || ++groupChecks % groupCheckEvery != 0) return;
     hit(QStringLiteral("space group shown"));
     const QString shown = text->toPlainText();
@@ -781,7 +982,7 @@ void Session::checkGroupWindow() {
     QVERIFY2(named.match(shown.section(QLatin1Char('\n'), 0, 0)).hasMatch(), qPrintable(shown));
 }
 
-void Session::checkLog() const {
+void RandomSession::checkLog() const {
     QVERIFY(shownDiagram().nc <= maxCommands);
     // An element still in its dialogs is not in the log.
     QCOMPARE(current().log, log);
@@ -796,7 +997,7 @@ void Session::checkLog() const {
     QCOMPARE(shownDiagram().cent, Integer(c));
 }
 
-void Session::checkOperations(const Rebuilt& r) const {
+void RandomSession::checkOperations(const Rebuilt& r) const {
     const Diagram& d = shownDiagram();
     QCOMPARE(d.nsym, Integer(operationsOf(log)));
     QVERIFY(d.nsym >= 1 && d.nsym <= maxOperations);
@@ -805,9 +1006,54 @@ void Session::checkOperations(const Rebuilt& r) const {
     QCOMPARE(current().operations, r.diagram.operations);
 }
 
+// The operations of each entry in the log, as the diagram holds them, are
+// those its element is defined by, modulo the lattice: a centering may write
+// any translations that generate its own.
+void RandomSession::checkDefinitions() const {
+    const Diagram& d = shownDiagram();
+    Integer column = 2; // after the identity
+    for (const QString& entry : log) {
+        std::vector<Affine> held;
+        for (int n = 0; n < operationsOf(entry); ++n, ++column) {
+            const auto op = heldOperation(d, column);
+            QVERIFY2(
+                op, qPrintable(
+                        QStringLiteral("%1: operation %2 is no element's").arg(entry).arg(column)));
+            held.push_back(*op);
+        }
+        const std::vector<Affine> defined = definedBy(entry);
+        if (generated(held) == generated(defined)) continue;
+        QFAIL(qPrintable(QStringLiteral("%1 holds %2, defined as %3")
+                             .arg(entry, operationTexts(held), operationTexts(defined))));
+    }
+}
+
+// Modulo the lattice, the positions are the images of the start under every
+// operation of the group the elements' definitions generate: none missing,
+// none more.
+void RandomSession::checkPlaces(const Seen& now) const {
+    std::vector<Affine> generators;
+    for (const QString& entry : log)
+        for (const Affine& op : definedBy(entry))
+            generators.push_back(op);
+    std::set<Place> expected;
+    for (const Affine& op : generated(generators))
+        expected.insert(image(op, start));
+    std::set<Place> shown;
+    for (const Values& p : now.positions)
+        shown.insert(placeOf({p[0], p[1], p[2]}, p[3]));
+    for (const Place& p : expected)
+        QVERIFY2(
+            shown.count(p),
+            qPrintable(QStringLiteral("the image %1 of the start is missing").arg(placeText(p))));
+    for (const Place& p : shown)
+        QVERIFY2(expected.count(p),
+                 qPrintable(QStringLiteral("%1 is no image of the start").arg(placeText(p))));
+}
+
 // The positions are distinct, start with the starting position and hold at
 // least every position the log makes from the start.
-void Session::checkPositions(const Seen& now, const Rebuilt& r) const {
+void RandomSession::checkPositions(const Seen& now, const Rebuilt& r) const {
     const Diagram& d = shownDiagram();
     QVERIFY(d.np >= 1 && d.np <= maxPositions);
     QCOMPARE(now.positions.first(), (Values{start[0], start[1], start[2], 1}));
@@ -824,10 +1070,10 @@ void Session::checkPositions(const Seen& now, const Rebuilt& r) const {
 
 // Only the dialog that asks for the element's next field is open, and closed
 // dialogs are gone.
-void Session::checkDialogs() const {
+void RandomSession::checkDialogs() const {
     QVERIFY(!QApplication::activeModalWidget());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto dialogs = Window1::instance().findChildren<ElementDialog*>();
+    const auto dialogs = mainWindow().findChildren<ElementDialog*>();
     QCOMPARE(dialogs.size(), pending.isEmpty() ? 0 : 1);
     if (pending.isEmpty()) {
         QVERIFY(!ElementDialog::current());
@@ -837,15 +1083,15 @@ void Session::checkDialogs() const {
     QCOMPARE(dialogs.first(), ElementDialog::current());
 }
 
-void Session::checkMarks() const {
+void RandomSession::checkMarks() const {
     QCOMPARE(monoclinic(), expectMonoclinic);
-    QCOMPARE(Menu::instance().item("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
-    QCOMPARE(Menu::instance().item("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
+    QCOMPARE(menuItem("SymmetryMonoclinic")->isChecked(), expectMonoclinic);
+    QCOMPARE(menuItem("SymmetryOrthorhombic")->isChecked(), !expectMonoclinic);
 }
 
 // The session has reached every kind of element in both systems, every way of
 // leaving a dialog and both limits.
-void Session::checkCoverage() const {
+void RandomSession::checkCoverage() const {
     QStringList wanted;
     for (QChar kind : QStringLiteral("mgrsi"))
         wanted << QStringLiteral("orthorhombic ") + kind << QStringLiteral("monoclinic ") + kind;
@@ -879,15 +1125,17 @@ void Session::checkCoverage() const {
         QVERIFY2(hits.value(key) > 0, qPrintable(QStringLiteral("never reached: ") + key));
 }
 
-QString Session::summary() const {
+QString RandomSession::summary() const {
     QStringList parts;
     for (auto it = hits.begin(); it != hits.end(); ++it)
         parts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     return parts.join(QStringLiteral(", "));
 }
 
-void Session::report() const {
-    qWarning().noquote() << "The last steps:\n" + steps.join('\n');
+void RandomSession::report() const {
+    qWarning().noquote()
+        << QStringLiteral("The last steps of the session with seed %1:\n").arg(seed) +
+               steps.join('\n');
 }
 
 // The offscreen platform cannot raise windows or pass size hints on, and says
@@ -930,12 +1178,12 @@ void TestRandom::initTestCase() {
 }
 
 void TestRandom::init() {
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestRandom::cleanup() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
-    if (auto* window = Window1::instance().findChild<QWidget*>(QStringLiteral("WindowLocation")))
+    if (auto* window = mainWindow().findChild<QWidget*>(QStringLiteral("WindowLocation")))
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -945,7 +1193,7 @@ void TestRandom::commandSequences() {
     const int count = stepsFromEnvironment();
     qInfo("seed %u, %d steps (QUARZEL_RANDOM_SEED and QUARZEL_RANDOM_STEPS change them)", seed,
           count);
-    Session session(seed);
+    RandomSession session(seed);
     for (int number = 1; number <= count; ++number) {
         session.step(number);
         if (!QTest::currentTestFailed()) session.checkInvariants();

@@ -2,12 +2,13 @@
 // program keeps a recovery copy, and the next start offers it back. The
 // programs that die are this test run again as a child, in a data folder of
 // the test's own.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "model/diagramfile.h"
 #include "model/element.h"
 #include "questions.h"
-#include "windows/document.h"
-#include "windows/recoverycopy.h"
+#include "session/document.h"
+#include "session/recoverycopy.h"
 #include "windows/window1.h"
 
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ using namespace Module1;
 namespace {
 
 Window1& window() {
-    return Window1::instance();
+    return mainWindow();
 }
 
 void enter(const char* entry) {
@@ -60,7 +61,7 @@ int killedWithWork(App& app) {
 // second SIGTERM reaches while the question is open, as a logout does.
 int loggedOutWhileAsking(App& app, const QString& fileName) {
     app.keepRecoveryCopy();
-    if (!window().openDiagramFile(fileName)) return 2;
+    if (!window().session().openFile(fileName)) return 2;
     enter("m21");
     QTimer::singleShot(200, [] { ::kill(::getpid(), SIGTERM); });
     QTimer::singleShot(1200, [] { ::kill(::getpid(), SIGTERM); });
@@ -126,12 +127,12 @@ void TestRecovery::copyFollowsUnsavedWork() {
     QVERIFY(copied);
     QCOMPARE(copied->diagram.entries(), (std::vector<std::string>{"m21"}));
     const QString saved = data.filePath(QStringLiteral("saved.quarzel"));
-    QVERIFY(window().saveDiagramFile(saved));
+    QVERIFY(window().session().save(saved));
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(RecoveryCopy::path()), 3000);
     enter("m30");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryCopy::path()), 3000);
     QCOMPARE(copyOnDisk()->diagram.entries(), (std::vector<std::string>{"m21", "m30"}));
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     window().document().startOver();
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(RecoveryCopy::path()), 3000);
 }
@@ -159,11 +160,11 @@ void TestRecovery::restoredAfterSigkill() {
     }
     if (answer == QLatin1String("Restore")) {
         QVERIFY(window().document().diagram() == left->diagram);
-        QVERIFY(window().diagramFileName().isEmpty());
+        QVERIFY(window().session().fileName().isEmpty());
     } else {
         QVERIFY(!QFile::exists(RecoveryCopy::path()));
     }
-    window().forgetDiagramFile();
+    window().session().forgetFile();
     window().document().startOver();
 }
 

@@ -1,7 +1,7 @@
 // The recovery copy follows the diagram's unsaved state: written soon after
 // a change, never more than once a second, all or nothing, and gone once the
 // work is saved or let go.
-#include "windows/recoverycopy.h"
+#include "session/recoverycopy.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -145,7 +145,7 @@ void TestSavedLegibility::everyGroupSavedLegible_data() {
 void TestSavedLegibility::everyGroupSavedLegible() {
     QFETCH(int, number);
     QFETCH(int, size);
-    const auto diagram = typeDiagram(number);
+    const auto diagram = tablesDiagram(number);
     QVERIFY(diagram);
     const OutputSize picture = pictureSize(windowSizes[size].width, windowSizes[size].height, 4);
     QStringList all;
@@ -187,7 +187,7 @@ void TestSavedLegibility::printedPagesLegible() {
     QStringList all;
     for (const QSize page : {QSize(4760, 6812), QSize(6812, 4760)})
         for (const int number : {14, 42, 64, 69}) {
-            const auto diagram = typeDiagram(number);
+            const auto diagram = tablesDiagram(number);
             QVERIFY(diagram);
             const OutputSize size = pageSize(page.width(), page.height(), 800, 600);
             const Drawing drawing{*diagram, displayOf(true, true), {}};

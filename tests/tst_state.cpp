@@ -1,10 +1,11 @@
 #include "model/diagram.h"
 #include "model/displayoptions.h"
-#include "model/preferences.h"
 #include "model/table.h"
+#include "session/document.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -37,37 +38,28 @@ class TestState : public QObject {
     Q_OBJECT
 
   private slots:
-    void startOverEmptiesTheDiagramOnly();
+    void startOverEmptiesTheDiagram();
+    void documentKeepsWhatIsNotTheDiagrams_data();
+    void documentKeepsWhatIsNotTheDiagrams();
     void tablesKeepEveryCellApart();
     void outsideTheTablesStops_data();
     void outsideTheTablesStops();
 };
 
 // Starting over empties the diagram: the identity operation alone, the
-// starting position alone, an empty log, no centering. The diagram
-// keeps its starting position and crystal system; the Display switches and
-// the preferences it is drawn with are not its to change.
-void TestState::startOverEmptiesTheDiagramOnly() {
-    Diagram d;
-    DisplayOptions display;
-    Preferences preferences;
-    d.system = CrystalSystem::monoclinic;
-    display.sym = 0;
-    display.eqpos = 1;
-    d.pos(1, 1) = 0.2f;
-    d.pos(2, 1) = 0.3f;
-    d.pos(3, 1) = 0.05f;
-    d.np = 4;
-    d.nsym = 3;
-    d.nc = 2;
-    d.comm(1) = QStringLiteral("m21");
-    d.cent = 5;
-    d.prev = QStringLiteral("F");
-    d.fs(1, 1, 2) = -1;
-    d.fs(2, 3, 20) = 1;
-    d.ts(3, 2) = 0.5f;
-    d.ts(4, 20) = -1;
-    preferences.linethickness = 4;
+// starting position alone, an empty log, no centering and nothing to undo.
+// The diagram keeps its starting position and crystal system, and the
+// texts of its log's cells, which past the count are never read.
+void TestState::startOverEmptiesTheDiagram() {
+    // Face centring makes every cell of the tables that starting over
+    // resets differ from an empty diagram's, the moved start included.
+    const std::array<Single, 3> start{0.2f, 0.3f, 0.05f};
+    auto made = Diagram::make(CrystalSystem::monoclinic, start, {"L3", "m20", "s2001", "i0111"},
+                              nullptr, 2);
+    QVERIFY(made);
+    Diagram d = *made;
+    QCOMPARE(d.startPlacedAfter(), std::size_t(2));
+    QVERIFY(d.np > 1);
 
     d.start_over();
 
@@ -83,17 +75,56 @@ void TestState::startOverEmptiesTheDiagramOnly() {
         for (Integer k = 1; k <= 4; ++k)
             QCOMPARE(d.ts(k, i), i == 1 && k == 4 ? 1.0f : 0.0f);
     }
-    // What starting over leaves alone: the starting position, the crystal
-    // system, the entry text above the log, the switches and the preferences.
-    QCOMPARE(d.pos(1, 1), 0.2f);
-    QCOMPARE(d.pos(2, 1), 0.3f);
-    QCOMPARE(d.pos(3, 1), 0.05f);
+    QVERIFY(d == *Diagram::make(CrystalSystem::monoclinic, start, {}));
+    QCOMPARE(d.startPlacedAfter(), std::size_t(0));
+    // What starting over leaves alone.
+    QCOMPARE(d.start(), start);
     QCOMPARE(d.system, CrystalSystem::monoclinic);
     QCOMPARE(d.shear(), 0.05f);
-    QCOMPARE(display.sym, 0);
-    QCOMPARE(display.eqpos, 1);
-    QCOMPARE(d.comm(1), QStringLiteral("m21"));
-    QCOMPARE(preferences.linethickness, 4);
+    QCOMPARE(d.comm(1), QStringLiteral("L3"));
+    // The entries before are gone for good: undo brings none of them back,
+    // and the next entry stands alone in the log.
+    QVERIFY(!d.canUndo());
+    QVERIFY(!d.undo());
+    QCOMPARE(d.add(*Element::parse("i0000")), Fit::ok);
+    QCOMPARE(d.entries(), std::vector<std::string>{"i0000"});
+    QVERIFY(d.undo());
+    QVERIFY(!d.canUndo());
+    QCOMPARE(d.nc, 0);
+}
+
+void TestState::documentKeepsWhatIsNotTheDiagrams_data() {
+    QTest::addColumn<bool>("otherSystem");
+    QTest::newRow("new diagram") << false;
+    QTest::newRow("other crystal system") << true;
+}
+
+// The document's diagram starts over, in its system or another, and says
+// so once; its Display switches and its exercise are not the diagram's and
+// stay as they were.
+void TestState::documentKeepsWhatIsNotTheDiagrams() {
+    QFETCH(bool, otherSystem);
+    const std::array<Single, 3> start{0.2f, 0.3f, 0.05f};
+    Document document;
+    document.setDiagram(*Diagram::make(CrystalSystem::monoclinic, start, {"L3", "m20"}));
+    const DisplayOptions display{.sym = 0, .eqpos = 1, .allsym = 1};
+    document.setDisplay(display);
+    const ExerciseState exercise{.target = 12, .ended = true, .openedFromTables = true};
+    document.setExercise(exercise);
+    const QSignalSpy changed(&document, &Document::changed);
+
+    const CrystalSystem system =
+        otherSystem ? CrystalSystem::orthorhombic : CrystalSystem::monoclinic;
+    if (otherSystem)
+        document.switchSystem(system);
+    else
+        document.startOver();
+
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(document.diagram() == *Diagram::make(system, start, {}));
+    QVERIFY(!document.diagram().canUndo());
+    QCOMPARE(document.display(), display);
+    QCOMPARE(document.exercise(), exercise);
 }
 
 // Every cell of the diagram's tables, index 0 included, gets a number of its

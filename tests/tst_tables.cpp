@@ -1,13 +1,15 @@
 // Space groups from the Tables: the list and its search, and choosing a type,
 // which enters its generators as ordinary entries.
+#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
 #include "questions.h"
+#include "tablesdiagram.h"
 
 #include "model/diagramgroup.h"
 #include "model/spacegrouptype.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -25,11 +27,11 @@ namespace {
 
 // The diagram the main window shows.
 const Diagram& shown() {
-    return Window1::instance().document().diagram();
+    return mainWindow().document().diagram();
 }
 
 QWidget* tablesWindow() {
-    return Window1::instance().findChild<QWidget*>(QStringLiteral("WindowTables"));
+    return mainWindow().findChild<QWidget*>(QStringLiteral("WindowTables"));
 }
 
 QLineEdit* searchField() {
@@ -130,7 +132,7 @@ class TestTables : public QObject {
 void TestTables::init() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    static_cast<App*>(qApp)->opening();
+    openMainWindow();
 }
 
 void TestTables::cleanup() {
@@ -155,12 +157,9 @@ void TestTables::everyBuildableType() {
     QTest::keyClick(searchField(), Qt::Key_Return);
     QVERIFY(!tablesWindow()->isVisible());
 
-    QStringList expected;
-    for (const std::string& entry : tablesEntries(number))
-        expected << QString::fromStdString(entry);
-    QCOMPARE(logEntries(), expected);
+    QCOMPARE(logEntries(), entryTexts(tablesEntries(number)));
     QCOMPARE(shown().shear() != 0, number <= 15);
-    QCOMPARE(Menu::instance().item(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
+    QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
              number <= 15);
     const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);
@@ -194,10 +193,7 @@ void TestTables::tablesGenerators_data() {
 void TestTables::tablesGenerators() {
     QFETCH(int, number);
     QFETCH(QStringList, entries);
-    QStringList derived;
-    for (const std::string& entry : tablesEntries(number))
-        derived << QString::fromStdString(entry);
-    QCOMPARE(derived, entries);
+    QCOMPARE(entryTexts(tablesEntries(number)), entries);
 }
 
 void TestTables::search_data() {
@@ -297,10 +293,7 @@ void TestTables::enterOpensWhatWasTyped() {
         QCOMPARE(found->number, number);
         expected = settingEntries(found->hall);
     }
-    QStringList entries;
-    for (const std::string& e : expected)
-        entries << QString::fromStdString(e);
-    QCOMPARE(logEntries(), entries);
+    QCOMPARE(logEntries(), entryTexts(expected));
 }
 
 // Text that matches nothing: Enter opens nothing and erases nothing.

@@ -1,6 +1,7 @@
 // The update window: what it shows of the check and the download, and its
 // buttons, against a test server on the loopback interface.
 
+#include "mainwindow.h"
 #include "app/app.h"
 #include "httpserver.h"
 #include "model/texts.h"
@@ -27,7 +28,7 @@ namespace {
 
 WindowDownload* updateWindow() {
     const auto windows =
-        Window1::instance().findChildren<WindowDownload*>(QString(), Qt::FindDirectChildrenOnly);
+        mainWindow().findChildren<WindowDownload*>(QString(), Qt::FindDirectChildrenOnly);
     for (WindowDownload* window : windows)
         if (window->isVisible()) return window;
     return nullptr;
@@ -158,7 +159,7 @@ void TestWindowDownload::cleanup() {
 }
 
 WindowDownload* TestWindowDownload::check() {
-    Menu::instance().item(QStringLiteral("FileCheck"))->trigger();
+    menuItem(QStringLiteral("FileCheck"))->trigger();
     return updateWindow();
 }
 
@@ -182,7 +183,7 @@ void TestWindowDownload::expectChecked(QWidget* window, const QString& text, boo
     QVERIFY(!progressBar(window)->isVisible());
     QVERIFY(!downloading(window)->isVisible());
     QCOMPARE(control<QLineEdit>(window, "EditField1")->text(), Update::settings().websource);
-    QVERIFY(Window1::instance().isVisible());
+    QVERIFY(mainWindow().isVisible());
 }
 
 void TestWindowDownload::expectDownloadFailed(QWidget* window, const QString& text) {
@@ -195,7 +196,7 @@ void TestWindowDownload::expectDownloadFailed(QWidget* window, const QString& te
     QCOMPARE(closeButton(window)->text(), QStringLiteral("Later"));
     QCOMPARE(filesIn(desktop->path()), QStringList());
     QCOMPARE(opened, QStringList());
-    QVERIFY(Window1::instance().isVisible());
+    QVERIFY(mainWindow().isVisible());
 }
 
 // The window as the student first sees it, with every control in its place.
@@ -207,11 +208,11 @@ void TestWindowDownload::window() {
     QCOMPARE(window->size(), QSize(370, 200));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(window->isWindow());
-    QCOMPARE(window->parentWidget(), &Window1::instance());
+    QCOMPARE(window->parentWidget(), &mainWindow());
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(
         !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(window->x(), Window1::instance().frameGeometry().left() + 10);
+    QCOMPARE(window->x(), mainWindow().frameGeometry().left() + 10);
     QCOMPARE(control<QLabel>(window, "StaticText3")->text(), QStringLiteral("Quarzel"));
     QVERIFY(control<QLabel>(window, "StaticText3")->font().bold());
     QCOMPARE(control<QLabel>(window, "Label1")->font().pointSize(), 12);
@@ -270,7 +271,7 @@ void TestWindowDownload::oneWindowAtATime() {
     WindowDownload* first = check();
     QVERIFY(first);
     QCOMPARE(check(), first);
-    QCOMPARE(Window1::instance().findChildren<WindowDownload*>().size(), 1);
+    QCOMPARE(mainWindow().findChildren<WindowDownload*>().size(), 1);
     QCOMPARE(server->requests(), 1);
 
     QTest::keyClick(first, Qt::Key_Escape);
@@ -326,7 +327,7 @@ void TestWindowDownload::download() {
     QCOMPARE(contentOf(saved), archive);
     discardClosedWindows();
     QVERIFY(!watched);
-    QVERIFY(Window1::instance().isVisible());
+    QVERIFY(mainWindow().isVisible());
 }
 
 void TestWindowDownload::downloadFailureShown_data() {

@@ -5,6 +5,7 @@
 #include "model/element.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 
@@ -19,16 +20,6 @@ Q_DECLARE_METATYPE(Point)
 namespace {
 
 constexpr std::array<Single, 3> offStart{0.1f, 0.15f, 0.2f};
-
-Diagram tablesDiagram(int number, const std::vector<std::string>& entries) {
-    const auto d = Diagram::make(systemOfType(number), offStart, entries);
-    if (!d) qFatal("the Tables' entries of type %d were refused", number);
-    return *d;
-}
-
-Diagram tablesDiagram(int number) {
-    return tablesDiagram(number, tablesEntries(number));
-}
 
 std::vector<GroupOperation> groupOf(const Diagram& d) {
     return closure(diagramOperations(d)).value();
@@ -127,7 +118,7 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
     for (const TablesType& type : tablesTypes()) {
         if (!type.unbuildable.empty()) continue;
         ++types;
-        const Diagram d = tablesDiagram(type.number);
+        const Diagram d = tablesDiagram(type.number, offStart).value();
         const auto group = groupOf(d);
         const DiagramSites sites = diagramSites(d);
         const QByteArray where = QByteArray::number(type.number);
@@ -202,7 +193,7 @@ void TestWyckoff::handCheckedRows() {
     QFETCH(QString, first);
     QFETCH(Point, tablesPoint);
 
-    const Diagram d = tablesDiagram(number);
+    const Diagram d = tablesDiagram(number, offStart).value();
     const DiagramSites sites = diagramSites(d);
     const WyckoffPosition* p = withLetter(sites, letter);
     QVERIFY(p);
@@ -247,7 +238,7 @@ void TestWyckoff::groupClasses() {
     QFETCH(QString, pointGroup);
     QFETCH(QString, laue);
     QFETCH(int, order);
-    const DiagramSites sites = diagramSites(tablesDiagram(number));
+    const DiagramSites sites = diagramSites(tablesDiagram(number, offStart).value());
     QCOMPARE(sites.type.number, number);
     QCOMPARE(QString::fromStdString(sites.groupClass.system), system);
     QCOMPARE(QString::fromStdString(sites.groupClass.pointGroup), pointGroup);
@@ -263,7 +254,7 @@ void TestWyckoff::otherSettingAndOrigin() {
     for (const TablesSetting& s : tablesSettings())
         if (s.symbol == "Pbnm") pbnm = s.hall;
     QVERIFY(pbnm);
-    const DiagramSites turned = diagramSites(tablesDiagram(62, settingEntries(pbnm)));
+    const DiagramSites turned = diagramSites(settingDiagram(62, pbnm, offStart).value());
     const WyckoffPosition* c = withLetter(turned, 'c');
     QVERIFY(c);
     QCOMPARE(QString::fromStdString(c->siteSymmetry), QStringLiteral("..m"));
@@ -339,7 +330,10 @@ void TestWyckoff::lettersOfTheTables() {
     std::vector<std::string> log;
     for (const QString& entry : entries)
         log.push_back(entry.toStdString());
-    const Diagram d = log.empty() ? tablesDiagram(number) : tablesDiagram(number, log);
+    const auto made =
+        log.empty() ? tablesDiagram(number, offStart) : enteredDiagram(number, log, offStart);
+    QVERIFY(made);
+    const Diagram& d = *made;
     const DiagramSites sites = diagramSites(d);
     QCOMPARE(sites.type.number, number);
     QCOMPARE(QString::fromStdString(sites.type.originChoice), originChoice);
@@ -367,11 +361,11 @@ void TestWyckoff::lettersFollowTheReportedSetting() {
             diagrams.push_back({setting.number, settingEntries(setting.hall)});
     constexpr Point near{0.0419, 0.1289, 0.2867};
     for (const auto& [number, entries] : diagrams) {
-        const Diagram d = tablesDiagram(number, entries);
+        const Diagram d = enteredDiagram(number, entries, offStart).value();
         const DiagramSites sites = diagramSites(d);
         QCOMPARE(sites.type.number, number);
         // The Tables' diagram at the origin the type is named at.
-        const Diagram standard = tablesDiagram(number, settingEntries(sites.type.hall));
+        const Diagram standard = settingDiagram(number, sites.type.hall, offStart).value();
         const DiagramSites tables = diagramSites(standard);
         QCOMPARE(sites.positions.size(), tables.positions.size());
         for (const WyckoffPosition& p : sites.positions) {
@@ -414,7 +408,7 @@ void TestWyckoff::triclinicGroups() {
 }
 
 void TestWyckoff::startOffEveryElementIsGeneral() {
-    const Diagram d = tablesDiagram(62);
+    const Diagram d = tablesDiagram(62, offStart).value();
     const DiagramSites sites = diagramSites(d);
     QVERIFY(sites.start);
     QVERIFY(sites.positions[*sites.start].general());

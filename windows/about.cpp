@@ -3,28 +3,43 @@
 #include "model/texts.h"
 #include "windows/windowintro.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace Module1 {
 
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("About", text);
+}
+
+// The program's texts end their lines with CR LF.
+QString withLineEnds(QString text) {
+    return text.replace(QLatin1Char('\n'), CR);
+}
+
+} // namespace
+
 QString introductionText() {
-    return QStringLiteral("You may display the symmetry elements, ") +
-           QStringLiteral("the equivalent positions, or both. ") +
-           QStringLiteral("Symmetry elements are represented ") +
-           QStringLiteral("using the International Tables symbols. ") +
-           QStringLiteral("Equivalent positions are shown by a circle ") +
-           QStringLiteral("(a comma marks the opposite handedness).") + CR + CR +
-           QStringLiteral("For all views, the origin is at the top left corner.") + CR +
-           QString::fromUtf8("For monoclinic, b is the unique axis (\u03b2 \u2260 90\u00b0).") +
-           CR + QStringLiteral("Saving or printing produces ab, bc, and ac views.") + CR + CR +
-           QStringLiteral("There are multiple levels of File/Undo or ") + QStringLiteral("CTRL-Z.");
+    return withLineEnds(
+        tr("You may display the symmetry elements, the equivalent positions, or both. Symmetry "
+           "elements are represented using the International Tables symbols. Equivalent "
+           "positions are shown by a circle (a comma marks the opposite handedness).\n\n"
+           "For all views, the origin is at the top left corner.\n"
+           "For monoclinic, b is the unique axis (\u03b2 \u2260 90\u00b0).\n"
+           "Saving or printing produces ab, bc, and ac views.\n\n"
+           "There are multiple levels of File/Undo or CTRL-Z."));
 }
 
 QString creditText(bool darkMode) {
-    return QString::fromUtf8("\u00a9 2021\u20132026 the Quarzel teaching project") + CR +
-           QStringLiteral("Version ") + version + QStringLiteral("  (64 bit) HiDPI.") + CR + CR +
-           (darkMode ? QStringLiteral(" dark mode") : QString()) + QStringLiteral(".");
+    return withLineEnds(
+        (darkMode ? tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
+                       "Version %1  (64 bit) HiDPI.\n\n dark mode.")
+                  : tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
+                       "Version %1  (64 bit) HiDPI.\n\n."))
+            .arg(version));
 }
 
 bool isDarkMode() {
@@ -33,8 +48,8 @@ bool isDarkMode() {
            palette.color(QPalette::WindowText).lightness();
 }
 
-void about() {
-    WindowIntro& intro = WindowIntro::instance();
+void about(QWidget* main) {
+    WindowIntro& intro = WindowIntro::instance(main);
     intro.setTexts(introductionText(), creditText(isDarkMode()));
     intro.present();
 }

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace Module1 {
 
 // Sets the version and the update location, and shows the introduction.
-void about();
+void about(QWidget* main);
 
 // The texts of the introduction window.
 QString introductionText();

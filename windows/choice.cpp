@@ -1,8 +1,7 @@
 #include "windows/choice.h"
 
-#include "windows/window1.h"
-
 #include <QCloseEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,11 +27,21 @@ class Question : public QMessageBox {
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
+// The window questions are asked over: the main window, once it is made.
+QPointer<QWidget>& questionWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 } // namespace
+
+void askQuestionsOver(QWidget* window) {
+    questionWindow() = window;
+}
 
 Integer choice(const QString& message, const QString& explanation, const QString& action,
                const QString& alternate, const QString& cancel) {
-    Question box(&Window1::instance());
+    Question box(questionWindow().data());
     box.setObjectName(QStringLiteral("choice"));
     box.setWindowTitle(QStringLiteral("Quarzel"));
     box.setIcon(QMessageBox::Question);

@@ -4,7 +4,6 @@
 #include "windows/controls.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
-#include "windows/window1.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -29,10 +28,10 @@ bool ElementDialog::raiseCurrent() {
     return true;
 }
 
-ElementDialog::ElementDialog(const QString& name, const QString& title, QSize size,
-                             const Element& element, const QString& caption)
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      element(element), caption(caption) {
+ElementDialog::ElementDialog(const ElementEntry& entry, const QString& name, const QString& title,
+                             QSize size, const Element& element, const QString& caption)
+    : QWidget(entry.over, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      entry(entry), element(element), caption(caption) {
     setObjectName(name);
     setWindowTitle(title);
     setFixedSize(size);
@@ -40,7 +39,7 @@ ElementDialog::ElementDialog(const QString& name, const QString& title, QSize si
 }
 
 void ElementDialog::present() {
-    const QRect main = Window1::instance().frameGeometry();
+    const QRect main = entry.over ? entry.over->frameGeometry() : QRect();
     placeOnScreen(this, main.center() - rect().center());
     open = this;
     show();
@@ -53,7 +52,7 @@ void ElementDialog::closeAfterOk() {
 }
 
 void ElementDialog::finishEntry() {
-    if (Window1::instance().enterElement(element) == Fit::ok)
+    if (entry.enter && entry.enter(element) == Fit::ok)
         closeAfterOk();
     else
         close();

@@ -3,16 +3,29 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
+#include "model/diagram.h"
 #include "model/element.h"
+
+// Where a sequence of element dialogs stands and where its element goes: the
+// window it stands over, what the diagram allows, and what takes the
+// finished element, saying whether the diagram took it.
+struct ElementEntry {
+    QWidget* over = nullptr;
+    bool monoclinic = false;
+    QString centering = QStringLiteral("P"); // the diagram's centering so far
+    std::function<Module1::Fit(const Module1::Element&)> enter;
+};
 
 // A small window of the dialog sequence that enters one element. Each dialog
 // fills in its part of the element and hands it to the next; the last hands
-// it to the main window. One element is entered at a time: the open dialog
+// it back to the entry it began with. One element is entered at a time: the open dialog
 // is known to the main window, which brings it to the front instead of
 // starting anything else. Closing a dialog with its close box (or Escape)
 // ends the element, which the diagram never saw.
@@ -29,7 +42,7 @@ class ElementDialog : public QWidget {
     const Module1::Element& elementSoFar() const { return element; }
 
   protected:
-    ElementDialog(const QString& name, const QString& title, QSize size,
+    ElementDialog(const ElementEntry& entry, const QString& name, const QString& title, QSize size,
                   const Module1::Element& element, const QString& caption);
 
     // Shows this dialog as the open one of the sequence, near the main window.
@@ -51,6 +64,7 @@ class ElementDialog : public QWidget {
 
     // The element as far as this dialog and those before it have filled it
     // in, and its kind as the group boxes title it ("Mirror", "Screw").
+    ElementEntry entry;
     Module1::Element element;
     QString caption;
 

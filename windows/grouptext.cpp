@@ -7,9 +7,7 @@
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
-#include "windows/document.h"
-#include "windows/sitecache.h"
-#include "windows/window1.h"
+#include "session/groupanalysis.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -184,11 +182,14 @@ QStringList wyckoffLines(const DiagramSites& sites) {
 } // namespace
 
 GroupPage groupPage(const Diagram& diagram) {
+    return groupPage(diagram, analyseGroup(diagram));
+}
+
+GroupPage groupPage(const Diagram& diagram, const GroupAnalysis& analysis) {
     GroupPage page;
-    const auto group = closure(diagramOperations(diagram));
+    const auto& group = analysis.group;
     if (group) {
-        // The type, its class and its positions, named once for the operations.
-        const DiagramSites sites = sitesOf(diagram);
+        const DiagramSites sites = analysis.sitesWithStart(diagram);
         QStringList head = typeLines(sites.type);
         page.title = head.takeFirst();
         if (sites.type.number != 0) page.subtitle << classLine(sites.groupClass);
@@ -219,8 +220,12 @@ GroupHeading typeHeading(int number) {
 }
 
 GroupHeading groupHeading(const Diagram& diagram) {
-    if (!closure(diagramOperations(diagram))) return {};
-    const DiagramSites sites = sitesOf(diagram);
+    return groupHeading(analyseGroup(diagram));
+}
+
+GroupHeading groupHeading(const GroupAnalysis& analysis) {
+    if (!analysis.group) return {};
+    const DiagramSites& sites = analysis.sites;
     if (sites.type.number == 0) return {};
     GroupHeading heading = typeHeading(sites.type.number);
     // The Tables' own setting is named first, as on the space-group window.
@@ -241,8 +246,4 @@ QString groupText(const Diagram& diagram) {
     for (const QStringList& section : page.sections)
         lines << QString() << section;
     return lines.join(QLatin1Char('\n'));
-}
-
-QString groupText() {
-    return groupText(Window1::instance().document().diagram());
 }

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct GroupAnalysis;
+
 // The space-group window's page, laid out as the Tables lay out a group's:
 // the name, the crystal class and the way to the standard setting at the top,
 // then the operations, the elements, the Wyckoff positions and the
@@ -17,6 +19,8 @@ struct GroupPage {
     std::vector<QStringList> sections; // each begins with its heading
 };
 GroupPage groupPage(const Module1::Diagram& diagram);
+// The same from the group's analysis, worked out already.
+GroupPage groupPage(const Module1::Diagram& diagram, const GroupAnalysis& analysis);
 
 // The fields of a printed page's heading: the type's symbol as the Tables
 // write it and its number (after the symbol of the Tables' setting the
@@ -31,6 +35,7 @@ struct GroupHeading {
     QString system;     // "orthorhombic"
 };
 GroupHeading groupHeading(const Module1::Diagram& diagram);
+GroupHeading groupHeading(const GroupAnalysis& analysis);
 // The same for a type of the Tables, by its number, as an exercise names it.
 GroupHeading typeHeading(int number);
 
@@ -40,5 +45,3 @@ GroupHeading typeHeading(int number);
 // and the equivalent positions of the starting point: the page as plain text,
 // one line per row, as it is copied.
 QString groupText(const Module1::Diagram& diagram);
-// That of the diagram on screen.
-QString groupText();

@@ -1,6 +1,6 @@
 #include "windows/handouttext.h"
 
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/grouptext.h"
 
 using namespace Module1;

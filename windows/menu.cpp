@@ -3,19 +3,12 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPointer>
-
-Menu& Menu::instance() {
-    static QPointer<Menu> menu;
-    if (!menu) menu = new Menu;
-    return *menu;
-}
 
 QAction* Menu::item(const QString& name) const {
     return findChild<QAction*>(name);
 }
 
-Menu::Menu() {
+Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("Menu"));
 
     QMenu* file = addNamedMenu(QStringLiteral("FileMenu"), tr("File"));

@@ -1,7 +1,5 @@
 #include "windows/placement.h"
 
-#include "windows/window1.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -11,11 +9,13 @@
 namespace {
 
 // The size of the window with its frame. Before the window is first shown its
-// frame is not known yet, and the main window's frame margins stand in.
+// frame is not known yet, and the frame margins of the window it belongs to
+// stand in.
 QSize frameSize(const QWidget* window) {
     if (window->windowHandle() && window->isVisible()) return window->frameGeometry().size();
-    const QWidget& main = Window1::instance();
-    return window->size() + main.frameGeometry().size() - main.geometry().size();
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner) return window->size();
+    return window->size() + owner->frameGeometry().size() - owner->geometry().size();
 }
 
 } // namespace
@@ -30,7 +30,7 @@ QPoint insideArea(QRect frame, QRect area) {
 void placeOnScreen(QWidget* window, QPoint wanted) {
     const QRect frame(wanted, frameSize(window));
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (!screen) screen = Window1::instance().screen();
+    if (!screen && window->parentWidget()) screen = window->parentWidget()->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     window->move(screen ? insideArea(frame, screen->availableGeometry()) : wanted);
 }

@@ -13,10 +13,9 @@
 
 namespace Module1 {
 
-void printer() {
+void printer(Window1& window) {
     QPrinter setup(QPrinter::HighResolution);
     const QDateTime moment = QDateTime::currentDateTime();
-    Window1& window = Window1::instance();
     Preferences preferences = window.preferences();
     if (!preferences.psettings.isEmpty())
         setup.setPageLayout(pageSetupFromText(preferences.psettings, setup.pageLayout()));

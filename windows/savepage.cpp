@@ -4,7 +4,7 @@
 #include "output/pictures.h"
 #include "output/printing.h"
 #include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/handouttext.h"
 #include "windows/pageoptions.h"
 #include "windows/savebusy.h"

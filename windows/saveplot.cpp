@@ -118,10 +118,9 @@ void offerPictures(Window1& window, const Drawing& drawing, const PlotPictures& 
 
 } // namespace
 
-void saveplot() {
+void saveplot(Window1& window) {
     const QDateTime moment = QDateTime::currentDateTime();
     const QString stamp = stampText(moment);
-    Window1& window = Window1::instance();
     // The diagram as it is now, whatever happens on screen during the save.
     const Drawing drawing = window.drawing();
     const OutputSize size = pictureSize(window.content()->width(), window.content()->height(),

@@ -7,13 +7,16 @@
 #include "render/graphics.h"
 #include "render/key.h"
 #include "windows/canvas.h"
-#include "windows/document.h"
+#include "windows/choice.h"
+#include "windows/dialogquestions.h"
 #include "windows/menu.h"
 #include "windows/savepage.h"
+#include "windows/windowgroup.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
@@ -61,18 +64,17 @@ double devicePixelsPerPixel(const QPainter& painter) {
 
 } // namespace
 
-Window1& Window1::instance() {
-    static QPointer<Window1> window;
-    if (!window) window = new Window1;
-    return *window;
-}
-
 Window1::Window1() {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Quarzel"));
-    setMenuBar(&Menu::instance());
-    shown = new Document(this);
-    connect(shown, &Document::changed, this, &Window1::refresh);
+    menus = new Menu(this);
+    setMenuBar(menus);
+    working = new Session(this);
+    asking = std::make_unique<DialogQuestions>(this);
+    working->setQuestions(asking.get());
+    askQuestionsOver(this);
+    connect(working, &Session::changed, this, &Window1::followSession);
+    connect(working, &Session::exerciseShown, this, [this] { WindowGroup::open(this, *working); });
     contentArea = new ContentArea([this] { applyResizeRule(); });
     setCentralWidget(contentArea);
     canvases[1] = new Canvas(contentArea, QStringLiteral("Canvas1"), {0, 0});
@@ -92,6 +94,17 @@ Window1::Window1() {
     bindMenuHandlers();
     setAcceptDrops(true);
     setContentSize(800, 600);
+    // An empty orthorhombic diagram from (0.1, 0.1, 0.1), its symmetry
+    // elements shown, and the preferences as they start.
+    document().replace(Diagram{}, DisplayOptions{}, ExerciseState{});
+    working->forgetFile();
+    setCanvasSize(Integer(double(contentArea->width()) / 2.0),
+                  Integer(double(contentArea->height()) / 2.0));
+}
+
+Window1::~Window1() {
+    // The session outlives the questions' answerer by a moment.
+    working->setQuestions(nullptr);
 }
 
 const Preferences& Window1::preferences() const {
@@ -141,35 +154,43 @@ void Window1::refresh() {
     contentArea->update();
     for (int i = 1; i <= 4; ++i)
         if (canvases[i]->isVisible()) canvases[i]->update();
-    emit refreshed();
 }
 
-bool Window1::checked(const char* item) const {
-    return Menu::instance().item(QLatin1String(item))->isChecked();
+void Window1::followSession() {
+    const QString file = working->fileName();
+    setWindowTitle(file.isEmpty() ? tr("Quarzel")
+                                  : tr("%1 \u2014 Quarzel").arg(QFileInfo(file).fileName()));
+    setWindowFilePath(file);
+    setWindowModified(working->unsavedChanges());
+    showMarks();
+    refresh();
 }
 
 void Window1::setChecked(const char* item, bool on) {
-    Menu::instance().item(QLatin1String(item))->setChecked(on);
+    menus->item(QLatin1String(item))->setChecked(on);
 }
 
-void Window1::showSystemMarks() {
+// Every check mark says what the session and the view are: a menu item
+// that was just triggered and flipped its own mark is set right again.
+void Window1::showMarks() {
     const bool monoclinic = document().diagram().monoclinic();
     setChecked("SymmetryMonoclinic", monoclinic);
     setChecked("SymmetryOrthorhombic", !monoclinic);
-}
-
-void Window1::showViewMarks(View view) {
-    setChecked("Windowab", view == View::ab);
-    setChecked("Windowbc", view == View::bc);
-    setChecked("Windowca", view == View::ca);
-    setChecked("window3", view == View::all);
+    const DisplayOptions& display = document().display();
+    setChecked("Windowsym", display.sym == 1);
+    setChecked("Windowequ", display.eqpos == 1);
+    setChecked("Windowall", display.allsym == 1);
+    setChecked("Windowab", shownView == View::ab);
+    setChecked("Windowbc", shownView == View::bc);
+    setChecked("Windowca", shownView == View::ca);
+    setChecked("window3", shownView == View::all);
 }
 
 // Run on every change of the window's size.
 void Window1::applyResizeRule() {
     const Integer W = contentArea->width();
     const Integer H = contentArea->height();
-    const bool all = checked("window3");
+    const bool all = shownView == View::all;
     setCanvasSize(all ? half(W) : W, all ? half(H) : H);
     const Geometry geo = canvasGeometry();
     if (all) {
@@ -177,8 +198,8 @@ void Window1::applyResizeRule() {
         canvases[3]->move(int(geo.width), int(geo.height));
         canvases[4]->move(canvases[4]->x(), int(geo.height));
     }
-    if (checked("Windowbc")) canvases[2]->move(0, canvases[2]->y());
-    if (checked("Windowca")) canvases[3]->move(0, 0);
+    if (shownView == View::bc) canvases[2]->move(0, canvases[2]->y());
+    if (shownView == View::ca) canvases[3]->move(0, 0);
     for (int i = 1; i <= 4; ++i)
         canvases[i]->resize(int(geo.width), int(geo.height));
     refresh();
@@ -254,7 +275,8 @@ void Window1::beep() {
 void Window1::closeEvent(QCloseEvent* event) {
     const bool bySignal = std::exchange(quitBySignal, false);
     signalQuestionOpen = bySignal;
-    const Changes changes = bySignal ? askAboutChanges() : askBeforeQuitting();
+    using Changes = Session::Changes;
+    const Changes changes = bySignal ? working->askAboutChanges() : working->askBeforeQuitting();
     signalQuestionOpen = false;
     if (changes == Changes::kept) {
         event->ignore();
@@ -262,7 +284,7 @@ void Window1::closeEvent(QCloseEvent* event) {
     }
     // A signal's quit asks nothing about a diagram never saved: its work
     // stays in the recovery copy.
-    workKept = bySignal && changes == Changes::none && unsavedWork().has_value();
+    workKept = bySignal && changes == Changes::none && working->unsavedWork().has_value();
     event->accept();
     QCoreApplication::quit();
 }
@@ -305,7 +327,7 @@ void Window1::bindMenuHandlers() {
         {"Windowpref", &Window1::Windowpref_Action},
     };
     for (const auto& [name, handler] : handlers) {
-        QAction* item = Menu::instance().item(QLatin1String(name));
+        QAction* item = menus->item(QLatin1String(name));
         Q_ASSERT(item);
         connect(item, &QAction::triggered, this, handler);
     }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "model/crystalsystem.h"
@@ -11,11 +12,13 @@
 #include "model/table.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "session/session.h"
 
+struct ElementEntry;
 class Canvas;
+class Menu;
 class QDragEnterEvent;
 class QDropEvent;
-class Document;
 class QAction;
 class QPainter;
 namespace Module1 {
@@ -30,49 +33,24 @@ class Window1 : public QMainWindow {
   public:
     enum class View { ab, bc, ca, all };
 
-    static Window1& instance();
+    Window1();
+    ~Window1() override;
 
-    // The diagram shown, which the canvases and the other windows follow.
-    Document& document() const { return *shown; }
+    Menu& menu() const { return *menus; }
+
+    // What the student is working on, which the canvases and the other
+    // windows follow.
+    Session& session() const { return *working; }
+    Document& document() const { return working->document(); }
     // Adds an element the dialogs have put together; says why when it is
     // refused, leaving the diagram as it was.
     Module1::Fit enterElement(const Module1::Element& element);
 
-    // Opens a diagram file in place of the diagram shown, or says why it
-    // cannot, leaving the diagram as it was. With `askFirst`, a file that can
-    // be opened asks, as New does, before it replaces the diagram. Returns
-    // whether it opened.
-    bool openDiagramFile(const QString& fileName, bool askFirst = false);
-    // Shows a diagram kept by a recovery copy, as a diagram never saved.
-    void restoreDiagram(const Module1::DiagramFile& file);
-    // Saves the diagram shown in a file, all or nothing, or says why it
-    // cannot. Returns whether it saved.
-    bool saveDiagramFile(const QString& fileName);
-    // The diagram file shown, if any; a new diagram has none.
-    QString diagramFileName() const { return fileName; }
-    void forgetDiagramFile();
-    // Whether the diagram shown may be replaced: no element is being
-    // entered, its file's changes are saved or let go, and the student agrees
-    // when the diagram holds elements.
-    bool mayReplaceDiagram();
-
-    // What became of the changes made since the diagram's file was opened or
-    // saved: there were none (or no file), they were saved or let go, or
-    // the student kept them by cancelling.
-    enum class Changes { none, settled, kept };
     // A quit asked for from outside the windows, as by a signal: a save being
     // drawn stops as Cancel stops it, open dialogs are cancelled, and the
     // window then closes as File → Quit would close it, except that a
     // diagram never saved is not asked about: a logout must not wait on it.
     void requestQuit();
-    Changes askAboutChanges();
-    bool unsavedChanges() const;
-    // Before the program ends: the file's changes as askAboutChanges asks,
-    // or, for a diagram with entries never saved, whether to save it.
-    Changes askBeforeQuitting();
-    // The diagram file's text while there is work that a crash would lose:
-    // changes to its file not yet saved, or entries never saved.
-    std::optional<QByteArray> unsavedWork() const;
     // Whether the program ends with work the student did not save or let
     // go: a quit by signal that asked nothing, or a second signal while the
     // first one's question was open. The recovery copy then stays.
@@ -104,17 +82,11 @@ class Window1 : public QMainWindow {
     void applyResizeRule();
     void layoutView(View view);
 
-    // Check marks that follow the diagram state.
-    void showSystemMarks();
-    void showViewMarks(View view);
+    // The view shown, whose item carries the check mark.
+    View view() const { return shownView; }
 
   signals:
     void beeped();
-    // After every refresh: the diagram may have changed.
-    void refreshed();
-    // The diagram's file was opened, saved or forgotten: what counts as
-    // unsaved may have changed.
-    void fileChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,9 +94,7 @@ class Window1 : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    Window1();
     void bindMenuHandlers();
-    bool checked(const char* item) const;
     void setChecked(const char* item, bool on);
     void beep();
     void paintProjection(QPainter& painter, Module1::Integer projection);
@@ -138,14 +108,9 @@ class Window1 : public QMainWindow {
     void FileOpenDiagram_Action();
     void FileSaveDiagram_Action();
     void FileSaveDiagramAs_Action();
-    // Asks for a file name and saves the diagram there; false when the
-    // dialog was cancelled or the file could not be written.
-    bool saveDiagramAs();
     void FileSaveExercise_Action();
     void FileSavePage_Action();
     void FilePrintPage_Action();
-    void showFileName();
-    void showDiagramFile(const Module1::DiagramFile& file);
     void FileCheck_Action();
     void FileAbout_Action();
     void FileQuit_Action();
@@ -161,9 +126,9 @@ class Window1 : public QMainWindow {
     void SymmetryExercise_Action();
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
-    void switchSystem(Module1::CrystalSystem system);
     bool roomForElement(bool centering);
     bool startElement(bool centering);
+    ElementEntry elementEntry();
     void startPlane(const QString& caption, Module1::Element::Kind kind);
     void startAxis(const QString& caption, Module1::Element::Kind kind);
 
@@ -179,11 +144,15 @@ class Window1 : public QMainWindow {
     void Windowgroup_Action();
     void Windowpref_Action();
     void showView(View view);
+    // The title, the check marks and the canvases follow the session.
+    void followSession();
+    void showMarks();
 
-    Document* shown = nullptr;
+    Menu* menus = nullptr;
+    Session* working = nullptr;
+    std::unique_ptr<Questions> asking;
+    View shownView = View::all;
     Module1::Preferences settings;
-    QString fileName;  // the diagram file shown, if any
-    QByteArray inFile; // what that file holds, as last opened or saved
     bool quitBySignal = false;
     bool signalQuestionOpen = false; // a question a signal's quit asked is open
     bool workKept = false;           // the close under way was asked for by a signal

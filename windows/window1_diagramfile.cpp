@@ -9,7 +9,7 @@
 #include "model/spacegrouptype.h"
 #include "output/pictures.h"
 #include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/windowgroup.h"
@@ -36,33 +36,6 @@ QString nativeName(const QString& fileName) {
     return QDir::toNativeSeparators(fileName);
 }
 
-// The reason a file was refused, as a sentence of its own.
-QString refusalText(const DiagramFileRefusal& why) {
-    QString reason = why.reason;
-    if (why.line > 0)
-        return QCoreApplication::translate("Window1", "Line %1: %2.").arg(why.line).arg(reason);
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    return reason + QLatin1Char('.');
-}
-
-// The diagram a file holds, or why not. Only an ordinary file within the
-// size limit is read, so that nothing keeps the window waiting.
-std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
-    const auto bytes = fileBytes(fileName, largestDiagramFile, &problem);
-    if (!bytes) return std::nullopt;
-    DiagramFileRefusal why;
-    auto read = readDiagramFile(*bytes, &why);
-    if (!read) problem = refusalText(why);
-    if (read && read->placement && !askedPosition(*read->placement)) {
-        problem = QCoreApplication::translate("Window1", "Its placement task asks for a position "
-                                                         "%1 that No. %2 does not have.")
-                      .arg(QLatin1Char(read->placement->letter))
-                      .arg(read->placement->number);
-        return std::nullopt;
-    }
-    return read;
-}
-
 // Writes a diagram file, all or nothing, as pictures are saved, or says why
 // it could not.
 bool writeFile(const QString& fileName, const QByteArray& text) {
@@ -82,153 +55,26 @@ QString droppedFile(const QMimeData* data) {
 
 } // namespace
 
-bool Window1::openDiagramFile(const QString& name, bool askFirst) {
-    QString problem;
-    const auto file = readFile(name, problem);
-    if (!file) {
-        choice(tr("%1 could not be opened.").arg(nativeName(name)), problem, tr("OK"), {}, {});
-        return false;
-    }
-    if (askFirst && !mayReplaceDiagram()) return false;
-    showDiagramFile(*file);
-    fileName = QFileInfo(name).absoluteFilePath();
-    inFile = diagramFileText(*file);
-    showFileName();
-    return true;
-}
-
-void Window1::restoreDiagram(const DiagramFile& file) {
-    showDiagramFile(file);
-    forgetDiagramFile();
-}
-
-// The diagram of a file, its switches and its exercise, in place of the one shown.
-void Window1::showDiagramFile(const DiagramFile& file) {
-    document().setExercise({file.exercise, false, false, file.placement});
-    document().setDisplay(file.display);
-    document().setDiagram(file.diagram);
-    Menu& menu = Menu::instance();
-    menu.item(QStringLiteral("Windowsym"))->setChecked(file.display.sym == 1);
-    menu.item(QStringLiteral("Windowequ"))->setChecked(file.display.eqpos == 1);
-    menu.item(QStringLiteral("Windowall"))->setChecked(file.display.allsym == 1);
-    showSystemMarks();
-    if (file.exercise != 0 || file.placement) WindowGroup::open();
-}
-
-namespace {
-
-// The file the diagram shown makes: its exercise only while it goes on.
-QByteArray shownFileText(const Document& document) {
-    const ExerciseState& exercise = document.exercise();
-    if (exercise.ended) return diagramFileText({document.diagram(), document.display()});
-    return diagramFileText(
-        {document.diagram(), document.display(), exercise.target, exercise.placement});
-}
-
-} // namespace
-
-bool Window1::unsavedChanges() const {
-    return !fileName.isEmpty() && shownFileText(document()) != inFile;
-}
-
-std::optional<QByteArray> Window1::unsavedWork() const {
-    const bool neverSaved = fileName.isEmpty() && !document().diagram().entries().empty();
-    if (!neverSaved && !unsavedChanges()) return std::nullopt;
-    return shownFileText(document());
-}
-
-Window1::Changes Window1::askAboutChanges() {
-    if (!unsavedChanges()) return Changes::none;
-    switch (choice(tr("Save changes to %1?").arg(QFileInfo(fileName).fileName()), {}, tr("Save"),
-                   tr("Discard"), tr("Cancel"))) {
-    case 1:
-        return saveDiagramFile(fileName) ? Changes::settled : Changes::kept;
-    case 2:
-        return Changes::settled;
-    default:
-        return Changes::kept;
-    }
-}
-
-Window1::Changes Window1::askBeforeQuitting() {
-    if (!fileName.isEmpty()) return askAboutChanges();
-    if (document().diagram().entries().empty()) return Changes::none;
-    switch (choice(tr("Save the diagram before quitting?"),
-                   tr("Its elements have never been saved."), tr("Save"), tr("Discard"),
-                   tr("Cancel"))) {
-    case 1:
-        return saveDiagramAs() ? Changes::settled : Changes::kept;
-    case 2:
-        return Changes::settled;
-    default:
-        return Changes::kept;
-    }
-}
-
-bool Window1::saveDiagramFile(const QString& name) {
-    const QByteArray text = shownFileText(document());
-    if (!writeFile(name, text)) return false;
-    fileName = QFileInfo(name).absoluteFilePath();
-    inFile = text;
-    showFileName();
-    return true;
-}
-
-void Window1::forgetDiagramFile() {
-    fileName.clear();
-    inFile.clear();
-    showFileName();
-}
-
-void Window1::showFileName() {
-    setWindowTitle(fileName.isEmpty()
-                       ? tr("Quarzel")
-                       : tr("%1 \u2014 Quarzel").arg(QFileInfo(fileName).fileName()));
-    emit fileChanged();
-}
-
-// New asks the same, unless the question about the file's changes was
-// answered already.
-bool Window1::mayReplaceDiagram() {
-    if (ElementDialog::raiseCurrent()) return false;
-    const Changes changes = askAboutChanges();
-    if (changes != Changes::none) return changes == Changes::settled;
-    return document().diagram().nc == 0 ||
-           choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) == 1;
-}
-
 void Window1::FileOpenDiagram_Action() {
-    if (!mayReplaceDiagram()) return;
-    QFileDialog dialog(this, tr("Open Diagram"), QFileInfo(fileName).absolutePath());
+    if (!session().mayReplaceDiagram()) return;
+    QFileDialog dialog(this, tr("Open Diagram"), QFileInfo(session().fileName()).absolutePath());
     dialog.setObjectName(QStringLiteral("OpenDiagram"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(nameFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    openDiagramFile(dialog.selectedFiles().first());
+    session().openFile(dialog.selectedFiles().first());
 }
 
 void Window1::FileSaveDiagram_Action() {
-    if (fileName.isEmpty())
-        FileSaveDiagramAs_Action();
+    if (session().fileName().isEmpty())
+        (void)session().saveAs();
     else
-        saveDiagramFile(fileName);
+        session().save(session().fileName());
 }
 
 void Window1::FileSaveDiagramAs_Action() {
-    (void)saveDiagramAs();
-}
-
-bool Window1::saveDiagramAs() {
-    const QString proposed = fileName.isEmpty() ? tr("diagram.quarzel") : fileName;
-    QFileDialog dialog(this, tr("Save Diagram"), proposed);
-    dialog.setObjectName(QStringLiteral("SaveDiagram"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(nameFilter());
-    // A name without the suffix gets it.
-    dialog.setDefaultSuffix(QStringLiteral("quarzel"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return saveDiagramFile(dialog.selectedFiles().first());
+    (void)session().saveAs();
 }
 
 namespace {
@@ -320,5 +166,5 @@ void Window1::dropEvent(QDropEvent* event) {
     if (dropped.isEmpty()) return;
     event->acceptProposedAction();
     // Read first: a file that is refused leaves the diagram without a question.
-    openDiagramFile(dropped, true);
+    session().openFile(dropped, true);
 }

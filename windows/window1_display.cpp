@@ -1,7 +1,7 @@
 // The Display menu of the main window.
 #include "windows/window1.h"
 
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/windowgroup.h"
 #include "windows/windowlocation.h"
 #include "windows/windowpreferences.h"
@@ -25,39 +25,44 @@ void Window1::window3_Action() {
 }
 
 void Window1::showView(View view) {
-    showViewMarks(view);
+    shownView = view;
+    showMarks();
     layoutView(view);
 }
 
 void Window1::Windowsym_Action() {
     DisplayOptions display = document().display();
     display.sym = 1 - display.sym;
-    setChecked("Windowsym", display.sym == 1);
     document().setDisplay(display);
 }
 
 void Window1::Windowequ_Action() {
     DisplayOptions display = document().display();
     display.eqpos = 1 - display.eqpos;
-    setChecked("Windowequ", display.eqpos == 1);
     document().setDisplay(display);
 }
 
 void Window1::Windowall_Action() {
     DisplayOptions display = document().display();
     display.allsym = 1 - display.allsym;
-    setChecked("Windowall", display.allsym == 1);
     document().setDisplay(display);
 }
 
 void Window1::Windowloc_Action() {
-    WindowLocation::open();
+    WindowLocation::open(this, session());
 }
 
 void Window1::Windowgroup_Action() {
-    WindowGroup::open();
+    WindowGroup::open(this, session());
 }
 
 void Window1::Windowpref_Action() {
-    WindowPreferences::open();
+    WindowPreferences::open(
+        this, {[this] { return preferences(); },
+               [this](const Preferences& chosen) { setPreferences(chosen); },
+               [this] { return content()->size(); },
+               [this](int width, int height) {
+                   setContentSize(width, height);
+                   refresh();
+               }});
 }

@@ -4,9 +4,8 @@
 #include "model/diagram.h"
 #include "windows/about.h"
 #include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
-#include "windows/exercise.h"
 #include "windows/printer.h"
 #include "windows/savebusy.h"
 #include "windows/saveplot.h"
@@ -34,32 +33,23 @@ void Window1::FileUndo_Action() {
 }
 
 void Window1::FileNew_Action() {
-    if (ElementDialog::raiseCurrent()) return;
-    const Changes changes = askAboutChanges();
-    if (changes == Changes::kept) return;
-    if (changes == Changes::none &&
-        choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")) != 1)
-        return;
-    // The exercise ends first, so that its panel shows it over.
-    Exercise::end();
-    document().startOver();
-    forgetDiagramFile();
+    session().startNew();
 }
 
 void Window1::FilePrint_Action() {
-    printer();
+    printer(*this);
 }
 
 void Window1::FileSavePlot_Action() {
-    saveplot();
+    saveplot(*this);
 }
 
 void Window1::FileCheck_Action() {
-    WindowDownload::open();
+    WindowDownload::open(this);
 }
 
 void Window1::FileAbout_Action() {
-    about();
+    about(this);
 }
 
 void Window1::requestQuit() {

@@ -3,8 +3,7 @@
 
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
-#include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/refusal.h"
 #include "windows/windowcenter.h"
@@ -47,17 +46,24 @@ Fit Window1::enterElement(const Element& element) {
     return fit;
 }
 
+// The dialogs stand over this window and hand their element back to it.
+ElementEntry Window1::elementEntry() {
+    const Diagram& diagram = document().diagram();
+    return {this, diagram.monoclinic(), diagram.prev,
+            [this](const Element& element) { return enterElement(element); }};
+}
+
 void Window1::startPlane(const QString& caption, Element::Kind kind) {
     if (!startElement(false)) return;
     Element element;
     element.kind = kind;
     if (!document().diagram().monoclinic()) {
-        WindowLine::open(element, caption);
+        WindowLine::open(elementEntry(), element, caption);
         return;
     }
     // Monoclinic planes are normal to the unique axis b.
     element.axis = 2;
-    WindowPlane::open(element, caption);
+    WindowPlane::open(elementEntry(), element, caption);
 }
 
 void Window1::startAxis(const QString& caption, Element::Kind kind) {
@@ -65,12 +71,12 @@ void Window1::startAxis(const QString& caption, Element::Kind kind) {
     Element element;
     element.kind = kind;
     if (!document().diagram().monoclinic()) {
-        WindowLine::open(element, caption);
+        WindowLine::open(elementEntry(), element, caption);
         return;
     }
     // Monoclinic axes are parallel to the unique axis b.
     element.axis = 2;
-    WindowPoint::open(element, caption);
+    WindowPoint::open(elementEntry(), element, caption);
 }
 
 void Window1::SymmetryMirror_Action() {
@@ -93,47 +99,34 @@ void Window1::SymmetryInversion_Action() {
     if (!startElement(false)) return;
     Element element;
     element.kind = Element::Kind::centre;
-    WindowPoint::open(element, {});
+    WindowPoint::open(elementEntry(), element, {});
 }
 
 void Window1::SymmetryLatticecentering_Action() {
     if (!startElement(true)) return;
     Element element;
     element.kind = Element::Kind::centering;
-    WindowCenter::open(element, tr("Centering"));
+    WindowCenter::open(elementEntry(), element, tr("Centering"));
 }
 
 void Window1::SymmetryTables_Action() {
     if (ElementDialog::raiseCurrent()) return;
-    WindowTables::open();
+    WindowTables::open(this, session());
 }
 
 void Window1::SymmetryExercise_Action() {
     if (ElementDialog::raiseCurrent()) return;
-    WindowExercise::open();
+    WindowExercise::open(this, session());
 }
 
+// A menu item flips its own mark; the session's marks are set again even
+// when nothing changed.
 void Window1::SymmetryMonoclinic_Action() {
-    switchSystem(CrystalSystem::monoclinic);
+    session().switchSystem(CrystalSystem::monoclinic);
+    showMarks();
 }
 
 void Window1::SymmetryOrthorhombic_Action() {
-    switchSystem(CrystalSystem::orthorhombic);
-}
-
-// A change of crystal system starts over; once an element has added an
-// operation the student is asked first.
-void Window1::switchSystem(CrystalSystem system) {
-    if (!ElementDialog::raiseCurrent()) {
-        const Diagram& diagram = document().diagram();
-        const bool current = system == diagram.system;
-        bool erase = diagram.nsym == 1;
-        if (!erase && !current && askAboutChanges() != Changes::kept)
-            erase = choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),
-                           {}, tr("Cancel")) == 1;
-        if (erase && !current) forgetDiagramFile(); // a new diagram
-        if (erase) document().switchSystem(system);
-    }
-    showSystemMarks();
-    refresh();
+    session().switchSystem(CrystalSystem::orthorhombic);
+    showMarks();
 }

@@ -1,7 +1,5 @@
 #include "windows/windowcenter.h"
 
-#include "windows/document.h"
-#include "windows/window1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,12 +8,12 @@
 
 using namespace Module1;
 
-void WindowCenter::open(const Element& element, const QString& caption) {
-    (new WindowCenter(element, caption))->present();
+void WindowCenter::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+    (new WindowCenter(entry, element, caption))->present();
 }
 
-WindowCenter::WindowCenter(const Element& element, const QString& caption)
-    : ElementDialog(QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130),
+WindowCenter::WindowCenter(const ElementEntry& entry, const Element& element, const QString& caption)
+    : ElementDialog(entry, QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130),
                     element, caption) {
     label(QStringLiteral("Label1"), tr("Which type of lattice centering?"), QRect(15, 8, 320, 22));
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
@@ -23,9 +21,9 @@ WindowCenter::WindowCenter(const Element& element, const QString& caption)
     for (int i = 0; i < 6; ++i)
         choices[i] = radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1), letters.mid(i, 1),
                                  QPoint(14 + 50 * i, 22));
-    const qsizetype current = letters.indexOf(Window1::instance().document().diagram().prev);
+    const qsizetype current = letters.indexOf(entry.centering);
     choices[current < 0 ? 0 : current]->setChecked(true);
-    if (Window1::instance().document().diagram().monoclinic()) // P and C only
+    if (entry.monoclinic) // P and C only
         for (int i : {1, 2, 4, 5})
             choices[i]->hide();
     connect(okButton(QPoint(255, 96)), &QPushButton::clicked, this,

@@ -7,10 +7,11 @@ class WindowCenter : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const Module1::Element& element, const QString& caption);
+    static void open(const ElementEntry& entry, const Module1::Element& element,
+                     const QString& caption);
 
   private:
-    WindowCenter(const Module1::Element& element, const QString& caption);
+    WindowCenter(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[6]; // P, A, B, C, I, F

@@ -7,7 +7,6 @@
 #include "windows/about.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
-#include "windows/window1.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -58,11 +57,11 @@ WindowDownload::Platform& WindowDownload::platform() {
     return current;
 }
 
-void WindowDownload::open() {
+void WindowDownload::open(QWidget* main) {
     if (checking) return; // the window is still being opened
     if (!instance) {
         checking = true;
-        auto* window = new WindowDownload;
+        auto* window = new WindowDownload(main);
         instance = window;
         window->opening();
         checking = false;
@@ -73,8 +72,8 @@ void WindowDownload::open() {
     instance->activateWindow();
 }
 
-WindowDownload::WindowDownload()
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WindowDownload::WindowDownload(QWidget* main)
+    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("WindowDownload"));
     setWindowTitle(tr("Update"));
     setFixedSize(370, 200);
@@ -88,7 +87,7 @@ WindowDownload::WindowDownload()
 
     QLabel* credit =
         plainLabel(this, QStringLiteral("Label1"),
-                   QString::fromUtf8("\u00a9 Quarzel") + CR + QStringLiteral("project"),
+                   tr("\u00a9 Quarzel\r\nproject"),
                    QRect(280, 4, 88, 38));
     QFont small = credit->font();
     small.setPointSize(12);
@@ -142,8 +141,8 @@ WindowDownload::WindowDownload()
 void WindowDownload::opening() {
     EditField1->setText(Update::settings().websource);
     EditField1->setCursorPosition(0);
-    const QRect main = Window1::instance().frameGeometry();
-    placeOnScreen(this, QPoint(main.left() + 10, main.center().y() - rect().center().y()));
+    const QRect frame = parentWidget() ? parentWidget()->frameGeometry() : QRect();
+    placeOnScreen(this, QPoint(frame.left() + 10, frame.center().y() - rect().center().y()));
     const Busy busy;
     showCheck(Update::checkVersion(Update::settings().websource, version));
 }

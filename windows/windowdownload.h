@@ -31,14 +31,14 @@ class WindowDownload : public QWidget {
     static Platform& platform();
 
     // Shows the window, creating it and checking the version on first use.
-    static void open();
+    static void open(QWidget* main);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    WindowDownload();
+    explicit WindowDownload(QWidget* main);
     void opening();
     void showCheck(const Update::VersionCheck& check);
 

@@ -3,9 +3,8 @@
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
-#include "windows/exercise.h"
 #include "windows/placement.h"
-#include "windows/window1.h"
+#include "session/session.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -31,21 +30,22 @@ int randomType(ExerciseLevel level) {
 
 } // namespace
 
-void WindowExercise::open() {
+void WindowExercise::open(QWidget* main, Session& session) {
     static QPointer<WindowExercise> window;
     if (!window) {
-        window = new WindowExercise;
+        window = new WindowExercise(main, session);
         // Over the main window, inside the screen.
-        const QRect main = Window1::instance().frameGeometry();
-        placeOnScreen(window, main.center() - window->rect().center());
+        const QRect frame = main->frameGeometry();
+        placeOnScreen(window, frame.center() - window->rect().center());
     }
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-WindowExercise::WindowExercise()
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WindowExercise::WindowExercise(QWidget* main, Session& session)
+    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session(session) {
     setObjectName(QStringLiteral("WindowExercise"));
     setWindowTitle(tr("Exercise"));
     auto* label = new QLabel(tr("Which space group is to be built? Choose one, or a level for a "
@@ -88,8 +88,8 @@ void WindowExercise::PushButton1_Pressed() {
     const int data = targets->currentData().toInt();
     const bool started =
         data >= placementCode
-            ? Exercise::startPlacement(randomPlacementTask(PlacementWording(data - placementCode)))
-            : Exercise::start(data >= typeCode ? data - typeCode : randomType(ExerciseLevel(data)));
+            ? session.startPlacement(randomPlacementTask(PlacementWording(data - placementCode)))
+            : session.startExercise(data >= typeCode ? data - typeCode : randomType(ExerciseLevel(data)));
     if (started) close();
 }
 

@@ -6,17 +6,20 @@ class QComboBox;
 
 // Picks the target of an exercise: a type from the Tables' list, or a random
 // one from a level.
+class Session;
+
 class WindowExercise : public QWidget {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(QWidget* main, Session& session);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    WindowExercise();
+    WindowExercise(QWidget* main, Session& session);
+    Session& session;
     void PushButton1_Pressed();
 
     QComboBox* targets;

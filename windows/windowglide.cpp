@@ -9,12 +9,12 @@
 
 using namespace Module1;
 
-void WindowGlide::open(const Element& element, const QString& caption) {
-    (new WindowGlide(element, caption))->present();
+void WindowGlide::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+    (new WindowGlide(entry, element, caption))->present();
 }
 
-WindowGlide::WindowGlide(const Element& element, const QString& caption)
-    : ElementDialog(QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130), element,
+WindowGlide::WindowGlide(const ElementEntry& entry, const Element& element, const QString& caption)
+    : ElementDialog(entry, QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130), element,
                     caption) {
     label(QStringLiteral("Label1"), tr("What is the direction of the translation?"),
           QRect(15, 8, 300, 22));

@@ -2,12 +2,12 @@
 
 #include "model/groupelements.h"
 #include "windows/choice.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/elementdialog.h"
-#include "windows/exercise.h"
+#include "session/exercisepanel.h"
+#include "session/session.h"
 #include "windows/grouptext.h"
 #include "windows/placement.h"
-#include "windows/window1.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -32,6 +32,8 @@ namespace {
 void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
     document.clear();
     QTextCursor cursor(&document);
+    // One edit, laid out once at its end rather than after every line.
+    cursor.beginEditBlock();
     QTextCharFormat title;
     title.setFontWeight(QFont::Bold);
     title.setFontPointSize(base.pointSizeF() * 1.5);
@@ -60,13 +62,14 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
             cursor.insertText(section[n], start ? marked : table);
         }
     }
+    cursor.endEditBlock();
 }
 
 // An entry as the student entered it: "mirror ⟂ a at x = 0", "centering C".
 QString entryWords(const std::string& entry) {
     const auto element = Module1::Element::parse(entry);
     if (element && element->kind == Module1::Element::Kind::centering)
-        return QStringLiteral("centering %1")
+        return QCoreApplication::translate("WindowGroup", "centering %1")
             .arg(QChar::fromLatin1(Module1::centeringLetters[element->centering]));
     return QString::fromStdString(Module1::entryDescription(entry));
 }
@@ -89,28 +92,29 @@ void explainRemovalRefused(Module1::Fit fit) {
 
 } // namespace
 
-void WindowGroup::open() {
+void WindowGroup::open(QWidget* main, Session& session) {
     static QPointer<WindowGroup> window;
+    if (window && &window->session != &session) delete window;
     if (!window) {
-        window = new WindowGroup;
+        window = new WindowGroup(main, session);
         // Beside the main window when the screen has room, so that the
         // diagram stays in view; over its centre otherwise.
-        const QRect main = Window1::instance().frameGeometry();
-        const QRect beside(main.topRight() + QPoint(8, 0), window->size());
-        const QScreen* screen = Window1::instance().screen();
+        const QRect frame = main->frameGeometry();
+        const QRect beside(frame.topRight() + QPoint(8, 0), window->size());
+        const QScreen* screen = main->screen();
         if (screen && screen->availableGeometry().contains(beside))
             window->move(beside.topLeft());
         else
-            placeOnScreen(window, main.center() - window->rect().center());
+            placeOnScreen(window, frame.center() - window->rect().center());
     }
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-WindowGroup::WindowGroup()
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      document(Window1::instance().document()) {
+WindowGroup::WindowGroup(QWidget* main, Session& session)
+    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session(session), document(session.document()) {
     setObjectName(QStringLiteral("WindowGroup"));
     setWindowTitle(tr("Space Group"));
     resize(560, 600);
@@ -139,7 +143,7 @@ WindowGroup::WindowGroup()
     panelLayout->addWidget(hintButton, 0, Qt::AlignLeft);
     panelLayout->addWidget(hintText);
     connect(hintButton, &QPushButton::clicked, this,
-            [this] { hintText->setText(Exercise::hintText()); });
+            [this] { hintText->setText(exerciseHintText(this->session)); });
 
     // The elements entered, each of which can be taken out.
     entryList = new QListWidget(this);
@@ -163,11 +167,8 @@ WindowGroup::WindowGroup()
     layout->addLayout(entries);
     layout->addWidget(text);
 
-    // The diagram, and the exercise, which the main window's refreshes bring.
-    connect(&document, &Document::changed, this, [this] {
-        if (isVisible()) follow();
-    });
-    connect(&Window1::instance(), &Window1::refreshed, this, [this] {
+    // The diagram, its exercise and its file.
+    connect(&session, &Session::changed, this, [this] {
         if (isVisible()) follow();
     });
 }
@@ -187,13 +188,13 @@ bool WindowGroup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowGroup::followExercise() {
-    exercisePanel->setVisible(Exercise::target() != 0);
-    const QString shown = Exercise::panelText();
+    exercisePanel->setVisible(session.exerciseTarget() != 0);
+    const QString shown = exercisePanelText(session);
     if (shown != exerciseText->text()) {
         exerciseText->setText(shown);
         hintText->clear(); // a hint answers the diagram it was asked for
     }
-    hintButton->setEnabled(!Exercise::over());
+    hintButton->setEnabled(!session.exerciseOver());
 }
 
 void WindowGroup::followEntries() {
@@ -224,5 +225,5 @@ void WindowGroup::follow() {
     const Module1::Diagram& diagram = document.diagram();
     if (shownDiagram && *shownDiagram == diagram) return;
     shownDiagram = diagram;
-    layOut(*text->document(), groupPage(diagram), font());
+    layOut(*text->document(), groupPage(diagram, session.analysis()), font());
 }

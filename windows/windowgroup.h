@@ -9,6 +9,7 @@
 #include <vector>
 
 class Document;
+class Session;
 class QLabel;
 class QListWidget;
 class QTextEdit;
@@ -25,20 +26,22 @@ class WindowGroup : public QWidget {
     Q_OBJECT
 
   public:
-    static void open();
+    // Opens the window over the main window, or brings it to the front.
+    static void open(QWidget* main, Session& session);
 
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    WindowGroup();
+    WindowGroup(QWidget* main, Session& session);
     void follow();
 
     void followExercise();
     void followEntries();
     void removeSelected();
 
+    Session& session;
     Document& document;
     QTextEdit* text;
     QWidget* exercisePanel;

@@ -2,7 +2,6 @@
 
 #include "windows/controls.h"
 #include "windows/placement.h"
-#include "windows/window1.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -46,8 +45,8 @@ QString shown(QString text) {
 
 } // namespace
 
-WindowIntro& WindowIntro::instance() {
-    if (!theWindow) theWindow = new WindowIntro;
+WindowIntro& WindowIntro::instance(QWidget* main) {
+    if (!theWindow) theWindow = new WindowIntro(main);
     return *theWindow;
 }
 
@@ -58,7 +57,7 @@ void WindowIntro::present() {
         // Centred over the main window, never left of the screen's edge and
         // always inside the screen; placed once shown, when the frame's size
         // is known.
-        const QRect main = Window1::instance().frameGeometry();
+        const QRect main = parentWidget() ? parentWidget()->frameGeometry() : QRect();
         const double left = main.left() + main.width() / 2.0 - frameGeometry().width() / 2.0;
         placeOnScreen(this, QPoint(std::max(int(left), 0), main.top() + 40));
         placedOnce = true;
@@ -71,8 +70,8 @@ bool WindowIntro::isOpen() {
     return theWindow && theWindow->isVisible();
 }
 
-WindowIntro::WindowIntro()
-    : QWidget(&Window1::instance(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WindowIntro::WindowIntro(QWidget* main)
+    : QWidget(main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("WindowIntro"));
     setWindowTitle(tr("Quarzel Diagrams"));
     setFixedSize(350, 370);
@@ -123,10 +122,11 @@ void WindowIntro::keyPressEvent(QKeyEvent* event) {
 }
 
 void WindowIntro::PushButton1_Pressed() {
-    Window1& main = Window1::instance();
-    main.show();
-    main.raise();
-    main.activateWindow();
+    if (QWidget* main = parentWidget()) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
     close();
 }
 

@@ -12,7 +12,7 @@ class WindowIntro : public QWidget {
 
   public:
     // The one window, created when first needed.
-    static WindowIntro& instance();
+    static WindowIntro& instance(QWidget* main);
     static bool isOpen();
 
     void setTexts(const QString& introduction, const QString& credit);
@@ -24,7 +24,7 @@ class WindowIntro : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    WindowIntro();
+    explicit WindowIntro(QWidget* main);
     void PushButton1_Pressed();
     void PushButton2_Pressed();
 

@@ -11,12 +11,12 @@
 
 using namespace Module1;
 
-void WindowLine::open(const Element& element, const QString& caption) {
-    (new WindowLine(element, caption))->present();
+void WindowLine::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+    (new WindowLine(entry, element, caption))->present();
 }
 
-WindowLine::WindowLine(const Element& element, const QString& caption)
-    : ElementDialog(QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130), element,
+WindowLine::WindowLine(const ElementEntry& entry, const Element& element, const QString& caption)
+    : ElementDialog(entry, QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130), element,
                     caption) {
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
     const char* names[] = {"a", "b", "c"};
@@ -35,8 +35,8 @@ WindowLine::WindowLine(const Element& element, const QString& caption)
 void WindowLine::PushButton1_Pressed() {
     element.axis = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
     if (element.isPlane())
-        WindowPlane::open(element, caption);
+        WindowPlane::open(entry, element, caption);
     else
-        WindowPoint::open(element, caption);
+        WindowPoint::open(entry, element, caption);
     closeAfterOk();
 }

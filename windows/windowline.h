@@ -7,10 +7,11 @@ class WindowLine : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const Module1::Element& element, const QString& caption);
+    static void open(const ElementEntry& entry, const Module1::Element& element,
+                     const QString& caption);
 
   private:
-    WindowLine(const Module1::Element& element, const QString& caption);
+    WindowLine(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[3];

@@ -4,11 +4,10 @@
 #include "model/coordinatetext.h"
 #include "model/wyckoff.h"
 #include "windows/controls.h"
-#include "windows/document.h"
+#include "session/document.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
-#include "windows/sitecache.h"
-#include "windows/window1.h"
+#include "session/session.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -37,20 +36,21 @@ bool withinReach(double coordinate) {
 
 } // namespace
 
-void WindowLocation::open() {
+void WindowLocation::open(QWidget* main, Session& session) {
     static QPointer<WindowLocation> window;
     if (!window) {
-        window = new WindowLocation;
-        const QRect main = Window1::instance().frameGeometry();
-        placeOnScreen(window, main.center() - window->rect().center());
+        window = new WindowLocation(main, session);
+        const QRect frame = main->frameGeometry();
+        placeOnScreen(window, frame.center() - window->rect().center());
     }
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-WindowLocation::WindowLocation()
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WindowLocation::WindowLocation(QWidget* main, Session& session)
+    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session(session) {
     setObjectName(QStringLiteral("WindowLocation"));
     setWindowTitle(tr("Select Point"));
     setFixedSize(325, 150);
@@ -67,7 +67,7 @@ WindowLocation::WindowLocation()
         fields[i]->setObjectName(QStringLiteral("textfield%1").arg(i + 1));
         fields[i]->setGeometry(QRect(50, 36 + 34 * i, 120, 26));
         fields[i]->setText(QString::number(
-            double(Window1::instance().document().diagram().start()[std::size_t(i)]), 'g', 7));
+            double(session.document().diagram().start()[std::size_t(i)]), 'g', 7));
         makeLabel(this, QLatin1String(labelNames[i]), QLatin1String(axes[i]),
                   QRect(15, 36 + 34 * i, 32, 26));
     }
@@ -94,13 +94,13 @@ WindowLocation::WindowLocation()
     connect(ok, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);
     connect(reset, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
     connect(place, &QPushButton::clicked, this, &WindowLocation::PushButton3_Pressed);
-    connect(&Window1::instance().document(), &Document::changed, this,
+    connect(&session.document(), &Document::changed, this,
             &WindowLocation::followDiagram);
     followDiagram();
 }
 
 void WindowLocation::followDiagram() {
-    const DiagramSites found = sitesOf(Window1::instance().document().diagram());
+    const DiagramSites found = session.sites();
     const QString chosen = sites->currentText();
     sites->clear();
     for (auto p = found.positions.rbegin(); p != found.positions.rend(); ++p) {
@@ -131,12 +131,12 @@ void WindowLocation::followDiagram() {
 // Moves the starting point onto the chosen position: its free coordinates
 // keep the point's values, its fixed ones take the position's.
 void WindowLocation::PushButton3_Pressed() {
-    const DiagramSites found = sitesOf(Window1::instance().document().diagram());
+    const DiagramSites found = session.sites();
     const int index = sites->currentData().toInt();
     if (index < 0 || std::size_t(index) >= found.positions.size()) return;
-    const auto start = Window1::instance().document().diagram().start();
+    const auto start = session.document().diagram().start();
     const auto point = found.positions[std::size_t(index)].place({start[0], start[1], start[2]});
-    const Fit fit = Window1::instance().document().moveStart(
+    const Fit fit = session.document().moveStart(
         {Single(point[0]), Single(point[1]), Single(point[2])});
     if (fit != Fit::ok) {
         explainStartingPositionRefused();
@@ -165,7 +165,7 @@ void WindowLocation::PushButton1_Pressed() {
         explainStartingPositionOutOfReach();
         return;
     }
-    const Fit fit = Window1::instance().document().moveStart(
+    const Fit fit = session.document().moveStart(
         {Single(typed[0]), Single(typed[1]), Single(typed[2])});
     if (fit == Fit::startOutOfReach) {
         explainStartingPositionOutOfReach();

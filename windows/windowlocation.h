@@ -11,17 +11,20 @@ class QPushButton;
 // position is generated, or put back the default (0.1, 0.1, 0.1). It says
 // which Wyckoff position of the group the starting point lies on, and puts
 // it on another the student chooses.
+class Session;
+
 class WindowLocation : public QWidget {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(QWidget* main, Session& session);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    WindowLocation();
+    WindowLocation(QWidget* main, Session& session);
+    Session& session;
     void PushButton1_Pressed();
     void PushButton2_Pressed();
     void PushButton3_Pressed();

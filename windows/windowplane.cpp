@@ -10,17 +10,17 @@
 
 using namespace Module1;
 
-void WindowPlane::open(const Element& element, const QString& caption) {
-    (new WindowPlane(element, caption))->present();
+void WindowPlane::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+    (new WindowPlane(entry, element, caption))->present();
 }
 
-WindowPlane::WindowPlane(const Element& element, const QString& caption)
-    : ElementDialog(QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130), element,
+WindowPlane::WindowPlane(const ElementEntry& entry, const Element& element, const QString& caption)
+    : ElementDialog(entry, QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130), element,
                     caption) {
     const char* axisNames[] = {"", "a", "b", "c"};
     label(QStringLiteral("Label1"),
-          tr("What is the fractional coordinate along axis ") +
-              QLatin1String(axisNames[std::clamp(element.axis, 0, 3)]),
+          tr("What is the fractional coordinate along axis %1")
+              .arg(QLatin1String(axisNames[std::clamp(element.axis, 0, 3)])),
           QRect(15, 6, 300, 20));
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 48, 295, 46));
     const char* names[] = {"0", "1/4", "1/2"};
@@ -39,7 +39,7 @@ void WindowPlane::PushButton1_Pressed() {
                                                    : choices[1]->isChecked() ? 1
                                                                              : 2;
     if (element.kind == Element::Kind::glide) {
-        WindowGlide::open(element, caption);
+        WindowGlide::open(entry, element, caption);
         closeAfterOk();
         return;
     }

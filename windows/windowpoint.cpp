@@ -9,12 +9,12 @@
 
 using namespace Module1;
 
-void WindowPoint::open(const Element& element, const QString& caption) {
-    (new WindowPoint(element, caption))->present();
+void WindowPoint::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+    (new WindowPoint(entry, element, caption))->present();
 }
 
-WindowPoint::WindowPoint(const Element& element, const QString& caption)
-    : ElementDialog(QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200), element,
+WindowPoint::WindowPoint(const ElementEntry& entry, const Element& element, const QString& caption)
+    : ElementDialog(entry, QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200), element,
                     caption) {
     const char* faces[] = {"", "bc", "ac", "ab"};
     const int axis = element.axis;

@@ -9,10 +9,11 @@ class WindowPoint : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const Module1::Element& element, const QString& caption);
+    static void open(const ElementEntry& entry, const Module1::Element& element,
+                     const QString& caption);
 
   private:
-    WindowPoint(const Module1::Element& element, const QString& caption);
+    WindowPoint(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
     void PushButton1_Pressed();
     int chosen(int group) const;
 

@@ -3,7 +3,6 @@
 #include "model/preferences.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
-#include "windows/window1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,10 +58,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
 
 } // namespace
 
-void WindowPreferences::open() {
+void WindowPreferences::open(QWidget* main, const PreferencesHost& host) {
     static QPointer<WindowPreferences> window;
     const bool opening = !window;
-    if (opening) window = new WindowPreferences;
+    if (opening) window = new WindowPreferences(main, host);
     window->show();
     if (opening) window->place();
     window->raise();
@@ -102,13 +101,13 @@ QButtonGroup* WindowPreferences::radioRow(const QString& name, const QStringList
     return group;
 }
 
-WindowPreferences::WindowPreferences()
-    : QWidget(&Window1::instance(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
+    : QWidget(main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), host(host) {
     setObjectName(QStringLiteral("WindowPreferences"));
     setWindowTitle(tr("Preferences"));
     setFixedSize(275, 290);
     setAttribute(Qt::WA_DeleteOnClose);
-    const Preferences shown = Window1::instance().preferences();
+    const Preferences shown = host.preferences();
 
     makeGroup(this, QStringLiteral("GroupBox1"), tr("Line thickness"), QRect(9, 5, 257, 64));
     thickness = radioRow(QStringLiteral("RadioButton1"), {"1", "2", "3", "4", "5"}, 29,
@@ -145,7 +144,7 @@ WindowPreferences::WindowPreferences()
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), shown.istep);
 
-    const QSize inner = Window1::instance().content()->size();
+    const QSize inner = host.contentSize();
     windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
     thickness->button(int(std::clamp<Integer>(shown.linethickness - 1, 0, 4)))->setChecked(true);
     fontSize->button(int(std::clamp<Integer>(shown.ifont / 2 + 1, 0, 4)))->setChecked(true);
@@ -171,21 +170,16 @@ WindowPreferences::WindowPreferences()
 // the screen, even beside a main window larger than the screen; placed once
 // shown, when the frame's size is known.
 void WindowPreferences::place() {
-    const QRect main = Window1::instance().frameGeometry();
+    const QRect main = parentWidget() ? parentWidget()->frameGeometry() : QRect();
     placeOnScreen(this, QPoint(main.left() + main.width() + 15,
                                main.top() + main.height() - frameGeometry().height()));
 }
 
-namespace {
-
-// Changes one preference and repaints.
-template <typename Change> void changePreferences(Change change) {
-    Preferences preferences = Window1::instance().preferences();
+void WindowPreferences::changePreferences(const std::function<void(Preferences&)>& change) {
+    Preferences preferences = host.preferences();
     change(preferences);
-    Window1::instance().setPreferences(preferences);
+    host.setPreferences(preferences);
 }
-
-} // namespace
 
 void WindowPreferences::RadioButton1_Selected(int index) {
     changePreferences([index](Preferences& p) { p.linethickness = index + 1; });
@@ -209,6 +203,5 @@ void WindowPreferences::CheckBoxStep_Changed(bool checked) {
 
 void WindowPreferences::PopupMenu1_Changed(int row) {
     if (row < 0 || row >= int(std::size(windowSizes))) return;
-    Window1::instance().setContentSize(windowSizes[row].width, windowSizes[row].height);
-    Window1::instance().refresh();
+    host.setContentSize(windowSizes[row].width, windowSizes[row].height);
 }

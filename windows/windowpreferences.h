@@ -1,10 +1,24 @@
 #pragma once
 
+#include "model/preferences.h"
+
+#include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+
+// What the preferences change: the preferences in force and the main
+// window's inner size.
+struct PreferencesHost {
+    std::function<Module1::Preferences()> preferences;
+    std::function<void(const Module1::Preferences&)> setPreferences;
+    std::function<QSize()> contentSize;
+    std::function<void(int width, int height)> setContentSize;
+};
 
 // How the diagrams are drawn and output, for this run: line thickness, font
 // size, window size, saving factor, time stamp and step index. Every change
@@ -13,13 +27,16 @@ class WindowPreferences : public QWidget {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(QWidget* main, const PreferencesHost& host);
 
     // The pop-up row that matches a main window of this inner size.
     static int windowSizeRow(int width, int height);
 
   private:
-    WindowPreferences();
+    WindowPreferences(QWidget* main, const PreferencesHost& host);
+    // Changes one preference and repaints.
+    void changePreferences(const std::function<void(Module1::Preferences&)>& change);
+    PreferencesHost host;
     void place();
     QButtonGroup* radioRow(const QString& name, const QStringList& captions, int top,
                            const QList<int>& lefts, int width);

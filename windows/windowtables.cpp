@@ -2,8 +2,7 @@
 
 #include "model/spacegrouptype.h"
 #include "windows/placement.h"
-#include "windows/tablesgroup.h"
-#include "windows/window1.h"
+#include "session/session.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -53,13 +52,13 @@ QColor greyed(const QWidget* widget) {
 
 } // namespace
 
-void WindowTables::open() {
+void WindowTables::open(QWidget* main, Session& session) {
     static QPointer<WindowTables> window;
     if (!window) {
-        window = new WindowTables;
+        window = new WindowTables(main, session);
         // Over the main window, inside the screen.
-        const QRect main = Window1::instance().frameGeometry();
-        placeOnScreen(window, main.center() - window->rect().center());
+        const QRect frame = main->frameGeometry();
+        placeOnScreen(window, frame.center() - window->rect().center());
     }
     window->show();
     window->raise();
@@ -77,8 +76,9 @@ bool WindowTables::matches(const QString& typed, int number, const QStringList& 
     return false;
 }
 
-WindowTables::WindowTables()
-    : QWidget(&Window1::instance(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+WindowTables::WindowTables(QWidget* main, Session& session)
+    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session(session) {
     setObjectName(QStringLiteral("WindowTables"));
     setWindowTitle(tr("Space Groups from the Tables"));
     resize(460, 560);
@@ -200,7 +200,7 @@ void WindowTables::choose() {
         if (!offersStandard(row)) return;
         hall = 0;
     }
-    if (TablesGroup::open(number, hall)) close();
+    if (session.openFromTables(number, hall)) close();
 }
 
 // Enter chooses, Escape closes; the arrows move through the list while the

@@ -13,11 +13,13 @@ class QTreeWidgetItem;
 // The list of every monoclinic and orthorhombic space-group type and its
 // other settings, with a search field that filters as one types; choosing a
 // row opens its diagram.
+class Session;
+
 class WindowTables : public QWidget {
     Q_OBJECT
 
   public:
-    static void open();
+    static void open(QWidget* main, Session& session);
 
     // Whether a row of the list matches what was typed: the beginning of its
     // number or of any of its symbols, whatever the spaces, subscripts and
@@ -29,7 +31,8 @@ class WindowTables : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    WindowTables();
+    WindowTables(QWidget* main, Session& session);
+    Session& session;
     void addRow(int number, int hall, const QStringList& own, const QStringList& standard,
                 const std::string& unbuildable);
     void filter(const QString& typed);

@@ -1,4 +1,4 @@
-#include "windows/document.h"
+#include "session/document.h"
 
 using namespace Module1;
 
@@ -26,6 +26,14 @@ void Document::setDisplay(const DisplayOptions& display) {
 
 void Document::setExercise(const ExerciseState& exercise) {
     if (exercise == task) return;
+    task = exercise;
+    emit changed();
+}
+
+void Document::replace(const Diagram& diagram, const DisplayOptions& display,
+                       const ExerciseState& exercise) {
+    shown = diagram;
+    switches = display;
     task = exercise;
     emit changed();
 }

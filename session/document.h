@@ -37,6 +37,9 @@ class Document : public QObject {
     void setDiagram(const Module1::Diagram& diagram);
     void setDisplay(const Module1::DisplayOptions& display);
     void setExercise(const ExerciseState& exercise);
+    // All three at once, announced once: a diagram opened from a file.
+    void replace(const Module1::Diagram& diagram, const Module1::DisplayOptions& display,
+                 const ExerciseState& exercise);
 
     // The diagram's own checked changes; a refused one changes nothing and
     // announces nothing.

@@ -1,4 +1,4 @@
-#include "windows/recoverycopy.h"
+#include "session/recoverycopy.h"
 
 #include <QDir>
 #include <QFile>
