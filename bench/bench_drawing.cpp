@@ -5,6 +5,7 @@
 #include "targets.h"
 
 #include "render/display.h"
+#include "render/drawingmemo.h"
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "render/labelplacer.h"
@@ -28,15 +29,17 @@ Geometry canvas(int width, int height) {
     return geo;
 }
 
-// A surface like a canvas's: cleared, then (unless only clearing) the projection.
+// A surface like a canvas's: cleared, then (unless only clearing) the
+// projection, with what the paint before found kept in the canvas's memo.
 void drawProjection(benchmark::State& state, bool clearOnly) {
     const int width = int(state.range(0)), height = int(state.range(1));
     const Integer projection = state.range(2);
     const Drawing drawing = bench::largestDrawing();
     QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
+    DrawingMemo memo;
     for (auto _ : state) {
         QPainter painter(&surface);
-        Graphics g(painter);
+        Graphics g(painter, memo);
         g.setDrawing(drawing);
         g.setGeometry(canvas(width, height));
         clearwin(g);
@@ -73,7 +76,7 @@ void BM_label_search(benchmark::State& state) {
     display(g, state.range(2));
     const DrawnMarks marks = g.marks();
     for (auto _ : state)
-        benchmark::DoNotOptimize(searchLabelPlaces(marks));
+        benchmark::DoNotOptimize(placeLabels(marks));
     state.counters["labels"] = double(marks.labels.size());
 }
 BENCHMARK(BM_label_search)->ArgsProduct({{400}, {300}, {1, 2, 3}})->Unit(benchmark::kMicrosecond);

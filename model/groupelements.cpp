@@ -139,25 +139,34 @@ GroupElements groupElements(const std::vector<GroupOperation>& group) {
     return result;
 }
 
-std::optional<DrawnElement> entryElement(const std::string& entry) {
-    const auto entered = Element::parse(entry);
-    if (!entered || entered->kind == Element::Kind::centering) return std::nullopt;
+std::optional<DrawnElement> entryElement(const Element& entered) {
+    if (entered.kind == Element::Kind::centering) return std::nullopt;
     DrawnElement e;
-    e.axis = entered->axis;
-    if (entered->isPlane()) {
+    e.axis = entered.axis;
+    if (entered.isPlane()) {
         e.kind = DrawnElement::Kind::plane;
-        e.at[e.axis - 1] = entered->place() % 2;
-        e.glide = entered->glide;
+        e.at[e.axis - 1] = entered.place() % 2;
+        e.glide = entered.glide;
         return e;
     }
-    e.kind = entered->isAxis() ? DrawnElement::Kind::axis : DrawnElement::Kind::centre;
-    e.screw = entered->kind == Element::Kind::screw;
+    e.kind = entered.isAxis() ? DrawnElement::Kind::axis : DrawnElement::Kind::centre;
+    e.screw = entered.kind == Element::Kind::screw;
     for (int j = 0; j < 3; ++j)
-        if (j != e.axis - 1) e.at[j] = entered->point[std::size_t(j)] % 2;
+        if (j != e.axis - 1) e.at[j] = entered.point[std::size_t(j)] % 2;
     return e;
 }
 
+std::optional<DrawnElement> entryElement(const std::string& entry) {
+    const auto entered = Element::parse(entry);
+    if (!entered) return std::nullopt;
+    return entryElement(*entered);
+}
+
 std::string elementEntry(const DrawnElement& e) {
+    return enteredElement(e).text();
+}
+
+Element enteredElement(const DrawnElement& e) {
     Element entry;
     entry.axis = e.axis;
     for (int j = 0; j < 3; ++j)
@@ -178,7 +187,7 @@ std::string elementEntry(const DrawnElement& e) {
         entry.axis = 0;
         break;
     }
-    return entry.text();
+    return entry;
 }
 
 std::vector<GroupOperation> elementOperations(const DrawnElement& e) {

@@ -4,6 +4,7 @@
 // two-fold axes and inversion centres at quarters of the cell, each with the
 // copies a lattice translation makes every half cell. Plain C++: no Qt.
 
+#include "model/element.h"
 #include "model/groupoperation.h"
 
 #include <array>
@@ -54,12 +55,16 @@ GroupElements groupElements(const std::vector<GroupOperation>& group);
 // off the quarter positions.
 std::optional<DrawnElement> operationElement(const GroupOperation& op);
 
-// The element a complete log entry draws ("m12", "g213", "s2101", "i0111"),
-// brought to the half cell it repeats in; none for a centering.
+// The element an entered element draws, brought to the half cell it repeats
+// in; none for a centering.
+std::optional<DrawnElement> entryElement(const Element& entered);
+// The same for a complete log entry ("m12", "g213", "s2101", "i0111").
 std::optional<DrawnElement> entryElement(const std::string& entry);
 
-// The log entry that enters the element, its position as close to the origin
-// as the entry can say. A double glide plane is entered as its first glide.
+// The element as it would be entered, its position as close to the origin as
+// an entry can say. A double glide plane is entered as its first glide.
+Element enteredElement(const DrawnElement& element);
+// The log entry that enters it.
 std::string elementEntry(const DrawnElement& element);
 
 // The operations, modulo the lattice, that the element's symbol stands for.

@@ -2,6 +2,7 @@
 
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
+#include "render/drawingmemo.h"
 #include "render/key.h"
 
 #include <QBuffer>
@@ -106,7 +107,7 @@ class PageWriter {
 };
 
 DrawnMarks drawProjection(QPainter& p, const Drawing& drawing, Integer projection,
-                          const QRectF& cell, Geometry& geometry) {
+                          const QRectF& cell, Geometry& geometry, DrawingMemo& memo) {
     p.save();
     p.translate(cell.topLeft());
     // The copies of symbols beyond the margins stay off the page, as the
@@ -114,7 +115,7 @@ DrawnMarks drawProjection(QPainter& p, const Drawing& drawing, Integer projectio
     p.setClipRect(QRectF(QPointF(0, 0), cell.size()));
     const Integer scale = std::max<Integer>(1, Integer(std::lround(cell.width() / canvasWidth)));
     const OutputSize size{Integer(cell.width()), Integer(cell.height()), scale};
-    Graphics g(p);
+    Graphics g(p, memo);
     g.setDrawing(drawing);
     geometry = outputGeometry(size, drawing.preferences);
     g.setGeometry(geometry);
@@ -187,12 +188,13 @@ Drawing blankDrawing(const Drawing& drawing) {
 bool drawDiagrams(QPainter& p, PageWriter& w, const Drawing& drawing, const PageFonts& fonts,
                   HandoutLayout& layout, const SaveProgress& progress) {
     const auto cells = diagramCells(w, fonts, layout.area.height());
+    DrawingMemo memo; // the three projections' fonts and labels
     for (Integer v = 1; v <= 3; ++v) {
         const QRectF cell = cells[std::size_t(v - 1)];
         writeCaption(w, p, cell, tr("The %1 projection").arg(QLatin1String(projectionNames[v - 1])),
                      fonts.name);
         Geometry geometry;
-        layout.marks.push_back(drawProjection(p, drawing, v, cell, geometry));
+        layout.marks.push_back(drawProjection(p, drawing, v, cell, geometry, memo));
         layout.diagrams.push_back(cell);
         layout.geometry.push_back(geometry);
         if (progress && !progress(double(v) / 5)) return false;

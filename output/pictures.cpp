@@ -3,6 +3,7 @@
 #include "model/diagram.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
+#include "render/drawingmemo.h"
 #include "render/graphics.h"
 
 #include <QBuffer>
@@ -86,12 +87,14 @@ void settleInkOnFrame(QImage& picture) {
     }
 }
 
+// The pictures of one save share a memo: their fonts and the pictures of
+// their labels and circles are made once.
 void paintPicture(QImage& picture, const Drawing& drawing, const OutputSize& size,
-                  Integer projection, const QString& stamp,
+                  Integer projection, const QString& stamp, DrawingMemo& memo,
                   std::function<Graphics::Pulse()> pulse = {}) {
     {
         QPainter painter(&picture);
-        Graphics g(painter);
+        Graphics g(painter, memo);
         g.setDrawing(drawing);
         g.setGeometry(outputGeometry(size, g.preferences()));
         g.setPulse(std::move(pulse));
@@ -113,7 +116,7 @@ class Pacer {
             return Graphics::Pulse::goOn;
         halted = !progress(done);
         clock.start();
-        return halted ? Graphics::Pulse::stop : Graphics::Pulse::goOnAfterPause;
+        return halted ? Graphics::Pulse::stop : Graphics::Pulse::goOn;
     }
     bool keepGoing(double done) { return pulse(done) != Graphics::Pulse::stop; }
     bool stopped() const { return halted; }
@@ -165,7 +168,8 @@ bool writeAll(QIODevice& file, const QByteArray& bytes) {
 QImage drawPicture(const Drawing& drawing, const OutputSize& size, Integer projection,
                    const QString& stamp, QString& problem) {
     QImage picture = makePicture(size, problem);
-    if (!picture.isNull()) paintPicture(picture, drawing, size, projection, stamp);
+    DrawingMemo memo;
+    if (!picture.isNull()) paintPicture(picture, drawing, size, projection, stamp, memo);
     return picture;
 }
 
@@ -178,11 +182,13 @@ PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const 
     // Asked before anything is drawn, so that a busy sign shows at once.
     if (!pacer.keepGoing(0)) result.stopped = true;
     QImage picture = result.stopped ? QImage() : allocatePicture(size, result.problem);
+    DrawingMemo memo;
     for (Integer projection = 1; projection <= 3 && !picture.isNull(); ++projection) {
         const double start = double(projection - 1) / 3;
         // White is RGB32's all ones, cleared between chances to show progress.
         if (!clearPicture(picture, [&] { return pacer.keepGoing(start); })) break;
-        paintPicture(picture, drawing, size, projection, stamp, [&] { return pacer.pulse(start); });
+        paintPicture(picture, drawing, size, projection, stamp, memo,
+                     [&] { return pacer.pulse(start); });
         QByteArray& png = result.png[std::size_t(projection - 1)];
         if (!pacer.stopped())
             png = encodePicture(picture, [&](double done) {

@@ -1,12 +1,15 @@
 #include "render/cornerplaces.h"
 
 #include "model/diagram.h"
+#include "render/drawingmemo.h"
 #include "render/graphics.h"
 #include "render/markers.h"
+#include "render/planes.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <numeric>
 #include <set>
 
@@ -221,36 +224,36 @@ CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Int
     return places;
 }
 
-// What the places of a projection's corner symbols depend on: everything
-// drawn before them, the symbols, the font, and the positions' circles to
-// come.
-std::uint64_t cornerKey(const Graphics& g, Integer projection, const std::vector<Integer>& styles,
+// Everything the places of a projection's corner symbols follow from.
+CornerInput cornerInput(Graphics& g, Integer projection, const std::vector<Integer>& styles,
                         const std::vector<Integer>& positions) {
-    std::uint64_t key = mixInto(fingerprint(g.marks()), double(projection));
-    for (std::size_t i = 0; i < styles.size(); ++i)
-        key = mixInto(mixInto(key, double(styles[i])), double(positions[i]));
-    key = mixInto(mixInto(key, g.fontSize()), double(g.diagram().shear()));
-    if (g.display().eqpos == 1)
-        for (const QRectF& c : positionCircles(g, projection))
-            key = mixInto(mixInto(key, c.x()), c.y());
-    return key;
+    CornerInput in;
+    in.marks = g.marks();
+    in.geometry = g.geometry();
+    in.shear = g.diagram().shear();
+    in.projection = projection;
+    in.styles = styles;
+    in.positions = positions;
+    in.fontFamily = g.fontName();
+    in.fontSize = g.fontSize();
+    in.dpi = g.painter().device()->logicalDpiY();
+    if (g.display().eqpos == 1) in.circles = positionCircles(g, projection);
+    return in;
 }
 
 } // namespace
 
 void drawCornerSymbols(Graphics& g, Integer projection, const std::vector<Integer>& styles,
                        const std::vector<Integer>& positions, const DrawCorner& draw) {
-    static std::list<std::pair<std::uint64_t, CornerPlaces>> kept;
-    const std::uint64_t key = cornerKey(g, projection, styles, positions);
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->first == key && it->second.size() == styles.size()) {
-            kept.splice(kept.begin(), kept, it);
-            for (std::size_t i = 0; i < styles.size(); ++i)
-                draw(i, it->second[i] ? &*it->second[i] : nullptr);
-            return;
-        }
-    kept.emplace_front(key, placeCorners(g, projection, styles, positions, draw));
-    if (kept.size() > 16) kept.pop_back();
+    bool drawn = false; // while the places are found
+    const CornerPlaces& places = g.memo().cornerPlaces.answer(
+        cornerInput(g, projection, styles, positions), [&] {
+            drawn = true;
+            return placeCorners(g, projection, styles, positions, draw);
+        });
+    if (drawn) return;
+    for (std::size_t i = 0; i < styles.size(); ++i)
+        draw(i, places[i] ? &*places[i] : nullptr);
 }
 
 } // namespace Module1

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "model/table.h"
-#include "render/planes.h"
+#include "render/cornerplace.h"
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace Module1 {
 
 class Graphics;
 
-// Where each corner symbol of a projection stands: nothing for one drawn
-// where it always is.
-using CornerPlaces = std::vector<std::optional<CornerPlace>>;
 // Draws symbol i of the corner symbols at a place, or where it always is.
 using DrawCorner = std::function<void(std::size_t, const CornerPlace*)>;
 
@@ -28,8 +24,8 @@ using DrawCorner = std::function<void(std::size_t, const CornerPlace*)>;
 // glides first. The heights of arrows and centres make way, as they are
 // repeated at their symbols' other copies.
 //
-// The drawing of a diagram is the same at every paint until it changes: the
-// places found are kept, so the search for them runs once per change.
+// The places found are kept in the surface's memo with all they follow
+// from, so the search for them runs once per change of the drawing.
 void drawCornerSymbols(Graphics& g, Integer projection, const std::vector<Integer>& styles,
                        const std::vector<Integer>& positions, const DrawCorner& draw);
 

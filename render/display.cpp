@@ -36,25 +36,26 @@ constexpr Integer planeStyle[3][5][3] = {
     {{0, 0, 0}, {1, 1, 2}, {2, 2, 1}, {3, 3, 3}, {4, 4, 4}},
 };
 
-bool drawable(const Symbol& e) {
-    return e.axis >= 1 && e.axis <= 3 && e.glide >= 0 && e.glide <= 4;
+bool drawable(const Symbol& s) {
+    const int axis = s.element.axis;
+    return s.element.isPlane() && axis >= 1 && axis <= 3 && s.glide >= 0 && s.glide <= 4;
 }
 
-Integer styleOf(Integer projection, const Symbol& e) {
-    return planeStyle[e.axis - 1][e.glide][projection - 1];
+Integer styleOf(Integer projection, const Symbol& s) {
+    return planeStyle[s.element.axis - 1][s.glide][projection - 1];
 }
 
-bool parallel(Integer projection, const Symbol& e) {
-    return drawable(e) && planeRoutine[e.axis - 1][projection - 1] == PlaneRoutine::par;
+bool parallel(Integer projection, const Symbol& s) {
+    return drawable(s) && planeRoutine[s.element.axis - 1][projection - 1] == PlaneRoutine::par;
 }
 
 // Planes seen edge-on, as lines across the drawing.
-void drawEdgeOn(Graphics& g, Integer projection, const Symbol& e) {
-    if (!drawable(e) || parallel(projection, e)) return;
-    if (planeRoutine[e.axis - 1][projection - 1] == PlaneRoutine::horiz)
-        horiz(g, styleOf(projection, e), e.position);
+void drawEdgeOn(Graphics& g, Integer projection, const Symbol& s) {
+    if (!drawable(s) || parallel(projection, s)) return;
+    if (planeRoutine[s.element.axis - 1][projection - 1] == PlaneRoutine::horiz)
+        horiz(g, styleOf(projection, s), s.element.place());
     else
-        vert(g, styleOf(projection, e), e.position);
+        vert(g, styleOf(projection, s), s.element.place());
 }
 
 // The planes parallel to the drawing, last, as corner symbols.
@@ -65,22 +66,23 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
         if (parallel(projection, s)) {
             corners.push_back(&s);
             styles.push_back(styleOf(projection, s));
-            positions.push_back(s.position);
+            positions.push_back(s.element.place());
         }
     if (corners.empty() || g.display().sym == 0) return;
     drawCornerSymbols(g, projection, styles, positions, [&](std::size_t i, const CornerPlace* place) {
         g.setInk(corners[i]->implied ? impliedColor : inkColor);
         g.beginSymbol();
-        par(g, styles[i], corners[i]->position, place);
+        par(g, styles[i], corners[i]->element.place(), place);
         g.endSymbol();
     });
 }
 
 // Axes along the drawing that project onto one line, by line: the routine
 // and where its copies fall (digits 0 and 2 give the same lines).
-int arrowLine(Integer projection, const Symbol& e) {
-    if (e.axis < 1 || e.axis > 3) return -1;
-    const Integer digits[4][3] = {{}, {e.y, 0, e.z}, {e.x, e.z, 0}, {0, e.y, e.x}};
+int arrowLine(Integer projection, const Element& e) {
+    if (!e.isAxis() || e.axis < 1 || e.axis > 3) return -1;
+    const auto [x, y, z] = e.point;
+    const Integer digits[4][3] = {{}, {y, 0, z}, {x, z, 0}, {0, y, x}};
     // a: vertaxis in ab, horizaxis in ca; b: horizaxis in ab, vertaxis in bc;
     // c: horizaxis in bc, vertaxis in ca; the rest are lenses.
     static constexpr int routine[4][3] = {{}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}};
@@ -97,21 +99,24 @@ std::vector<Beside> besideSteps(Integer projection, const std::vector<Symbol>& p
     std::vector<std::size_t> order(points.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto height = [projection](const Symbol& e) {
-        const Integer h[4][3] = {{}, {e.z, 0, e.y}, {e.z, e.x, 0}, {0, e.x, e.y}};
+    const auto height = [projection](const Element& e) {
+        const auto [x, y, z] = e.point;
+        const Integer h[4][3] = {{}, {z, 0, y}, {z, x, 0}, {0, x, y}};
         return e.axis >= 1 && e.axis <= 3 ? h[e.axis][projection - 1] : 0;
     };
+    const auto screw = [](const Element& e) { return e.kind == Element::Kind::screw; };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return std::make_pair(points[a].screw, height(points[a])) <
-               std::make_pair(points[b].screw, height(points[b]));
+        const Element &ea = points[a].element, &eb = points[b].element;
+        return std::make_pair(screw(ea), height(ea)) < std::make_pair(screw(eb), height(eb));
     });
     // The kinds and heights on each line; the same axis twice is one symbol.
     std::map<int, std::vector<std::pair<bool, Integer>>> onLine;
     for (std::size_t i : order) {
-        const int line = arrowLine(projection, points[i]);
+        const Element& e = points[i].element;
+        const int line = arrowLine(projection, e);
         if (line < 0) continue;
         auto& kinds = onLine[line];
-        const std::pair kind{points[i].screw, height(points[i])};
+        const std::pair kind{screw(e), height(e)};
         const auto found = std::find(kinds.begin(), kinds.end(), kind);
         steps[i] = int(found - kinds.begin());
         if (found == kinds.end()) kinds.push_back(kind);
@@ -124,7 +129,7 @@ std::vector<Beside> besideSteps(Integer projection, const std::vector<Symbol>& p
     };
     std::vector<Beside> beside(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const int line = arrowLine(projection, points[i]);
+        const int line = arrowLine(projection, points[i].element);
         if (line < 0) continue;
         const auto& kinds = onLine[line];
         beside[i] = {steps[i], int(kinds.size()), labelled(kinds)};
@@ -133,9 +138,9 @@ std::vector<Beside> besideSteps(Integer projection, const std::vector<Symbol>& p
 }
 
 // Axes and inversion centres, with the coordinates permuted for the projection.
-void drawPointElement(Graphics& g, Integer projection, const Symbol& e, Beside beside) {
-    const Integer x = e.x, y = e.y, z = e.z;
-    const bool s = e.screw;
+void drawPointElement(Graphics& g, Integer projection, const Element& e, Beside beside) {
+    const auto [x, y, z] = e.point;
+    const bool s = e.kind == Element::Kind::screw;
     switch (e.axis * 3 + (projection - 1)) {
     case 0:
         inversion(g, 0, y, x, z);
@@ -201,7 +206,7 @@ void drawDiagram(Graphics& g, Integer projection) {
     g.setPenSize(geo.lineUnit());
     // Planes first, with the white that erases the frame beneath them, so
     // that no plane runs through an axis or a centre.
-    const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display());
+    const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display(), &g.memo());
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);
         g.beginSymbol();
@@ -213,7 +218,7 @@ void drawDiagram(Graphics& g, Integer projection) {
         const Symbol& s = symbols.points[i];
         g.setInk(s.implied ? impliedColor : inkColor);
         g.beginSymbol();
-        drawPointElement(g, projection, s, beside[i]);
+        drawPointElement(g, projection, s.element, beside[i]);
         g.endSymbol();
     }
     drawCorners(g, projection, symbols.planes);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Module1 {
 
@@ -97,46 +96,6 @@ double frameBottom(const DrawnMarks& marks) {
     for (const DrawnStroke& s : marks.strokes)
         if (s.kind == MarkKind::frame) bottom = std::max(bottom, strokeBox(s).bottom());
     return bottom;
-}
-
-std::uint64_t mixInto(std::uint64_t hash, double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return (hash ^ bits) * 1099511628211ull;
-}
-
-std::uint64_t fingerprint(const DrawnMarks& m) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](double v) { h = mixInto(h, v); };
-    const auto rect = [&mix](const QRectF& r) {
-        mix(r.x());
-        mix(r.y());
-        mix(r.width());
-        mix(r.height());
-    };
-    rect(m.surface);
-    mix(m.inkRoom);
-    mix(m.pixel);
-    for (const DrawnStroke& s : m.strokes) {
-        mix(s.from.x()), mix(s.from.y()), mix(s.to.x()), mix(s.to.y()), mix(s.width);
-        mix(s.symbol), mix(double(s.kind));
-    }
-    mix(-1);
-    for (const DrawnOval& o : m.ovals)
-        rect(o.box), mix(o.pen), mix(o.symbol), mix(double(o.kind));
-    mix(-2);
-    for (const QRectF& r : m.fixedInk)
-        rect(r);
-    mix(-3);
-    for (const QRectF& r : m.reserved)
-        rect(r);
-    mix(-4);
-    for (const DrawnLabel& l : m.labels) {
-        rect(l.ink), mix(l.fontSize), mix(l.stamp), mix(l.symbol), mix(l.belowFrame);
-        for (const QChar c : l.text)
-            mix(c.unicode());
-    }
-    return h;
 }
 
 QRectF strokeBox(const DrawnStroke& stroke) {

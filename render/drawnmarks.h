@@ -5,7 +5,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 namespace Module1 {
@@ -22,6 +21,7 @@ struct DrawnStroke {
     double width = 1; // a hairline counts as one pixel
     int symbol = 0;   // the symbol it belongs to; 0 for the frame
     MarkKind kind = MarkKind::other;
+    bool operator==(const DrawnStroke&) const = default;
 };
 
 struct DrawnOval {
@@ -29,6 +29,7 @@ struct DrawnOval {
     double pen = 1; // an outline's pen; a filled oval has none
     int symbol = 0;
     MarkKind kind = MarkKind::other;
+    bool operator==(const DrawnOval&) const = default;
 };
 
 // A label: its text, the rectangle its letters cover once placed, the font
@@ -42,6 +43,7 @@ struct DrawnLabel {
     int symbol = 0;     // the symbol whose height or sign it gives; 0 for none
     bool belowFrame = false; // the date stamp, which stays below the cell frame
     QString family;     // the font it is drawn in
+    bool operator==(const DrawnLabel&) const = default;
 };
 
 struct DrawnMarks {
@@ -57,6 +59,7 @@ struct DrawnMarks {
     std::vector<QRectF> fixedInk; // letters that never move: the commas of positions
     std::vector<QRectF> reserved; // areas no label may enter: the corner stamp's
     std::vector<DrawnLabel> labels;
+    bool operator==(const DrawnMarks&) const = default;
 };
 
 // The distances the diagrams keep: between the letters of two labels, a
@@ -71,10 +74,6 @@ double distance(const QRectF& box, const DrawnStroke& stroke);
 double distance(const QRectF& box, const DrawnOval& oval);
 // The bottom of the cell frame, or the surface's top where none is drawn.
 double frameBottom(const DrawnMarks& marks);
-// A fingerprint of all the marks, to know a drawing again; and a value
-// mixed into a fingerprint.
-std::uint64_t fingerprint(const DrawnMarks& marks);
-std::uint64_t mixInto(std::uint64_t hash, double value);
 // The rectangle a stroke's ink lies in.
 QRectF strokeBox(const DrawnStroke& stroke);
 QRectF ovalBox(const DrawnOval& oval);

@@ -1,37 +1,20 @@
 #include "render/graphics.h"
 
+#include "render/diagrampen.h"
+#include "render/drawingmemo.h"
+#include "render/fontlayouts.h"
 #include "render/labelplacer.h"
-#include <algorithm>
 #include "render/ovalsprites.h"
 #include "render/textsprites.h"
 
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStaticText>
+
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace Module1 {
-
-// The diagrams draw the same few labels ("+", "–", ",", "1/4", …) hundreds of
-// times a paint; laying them out once per font keeps repaints quick.
-struct LaidOutText {
-    QStaticText text;
-    double ascent = 0;
-    double width = 0;
-    QRectF ink; // the letters' bounds, from the origin of the baseline
-    QPainterPath outline; // made when first drawn at a size Qt fills as outlines
-};
-
-// The layouts of one font on one kind of surface, and its line height.
-struct FontLayouts {
-    QFont font;
-    QFontMetricsF metrics;
-    QHash<QString, LaidOutText> texts;
-};
 
 namespace {
 
@@ -42,23 +25,6 @@ constexpr double largestCachedGlyph = 64;
 // Ovals and letters larger than this, in device pixels, are drawn directly
 // rather than kept as pictures.
 constexpr double largestKept = 256;
-
-// Counts the times the kept layouts were let go, so that a surface knows when
-// the layouts it remembers are gone.
-int fontLayoutsCleared = 0;
-
-FontLayouts& fontLayouts(const QFont& font, QPaintDevice* device) {
-    static std::map<QString, FontLayouts> fonts;
-    const QString key = font.family() + QChar(0x1f) + QString::number(font.pixelSize()) +
-                        QChar(0x1f) + QString::number(device->logicalDpiY());
-    auto found = fonts.find(key);
-    if (found != fonts.end()) return found->second;
-    if (fonts.size() > 256) { // many window sizes seen: start afresh
-        fonts.clear();
-        ++fontLayoutsCleared;
-    }
-    return fonts.emplace(key, FontLayouts{font, QFontMetricsF(font, device), {}}).first->second;
-}
 
 // The device pixels per surface pixel when the painter only enlarges evenly
 // and moves, as on a screen of any pixel ratio; zero for any other
@@ -88,21 +54,6 @@ void drawOnDevicePixels(QPainter& painter, const QTransform& t, const QImage& pi
     painter.drawImage(t.inverted().mapRect(QRectF(at, picture.size())), picture);
 }
 
-LaidOutText& laidOut(FontLayouts& layouts, const QString& text) {
-    auto found = layouts.texts.find(text);
-    if (found != layouts.texts.end()) return *found;
-    if (layouts.texts.size() > 1024) layouts.texts.clear();
-    LaidOutText entry;
-    entry.text = QStaticText(text);
-    entry.text.setTextFormat(Qt::PlainText);
-    entry.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    entry.text.prepare(QTransform(), layouts.font);
-    entry.ascent = layouts.metrics.ascent();
-    entry.width = layouts.metrics.horizontalAdvance(text);
-    entry.ink = layouts.metrics.tightBoundingRect(text);
-    return *layouts.texts.insert(text, entry);
-}
-
 } // namespace
 
 namespace {
@@ -111,14 +62,23 @@ namespace {
 const Drawing nothingYet;
 } // namespace
 
-Graphics::Graphics(QPainter& painter)
+Graphics::Graphics(QPainter& painter) : Graphics(painter, std::make_unique<DrawingMemo>()) {}
+
+Graphics::Graphics(QPainter& painter, std::unique_ptr<DrawingMemo> memo) : Graphics(painter, *memo) {
+    own = std::move(memo);
+}
+
+Graphics::Graphics(QPainter& painter, DrawingMemo& memo)
     : p(painter), drawn(&nothingYet.diagram), shown(&nothingYet.display),
-      settings(&nothingYet.preferences) {
+      settings(&nothingYet.preferences), kept(&memo) {
+    kept->fonts.beginPaint();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
     applyFont();
 }
+
+Graphics::~Graphics() = default;
 
 void Graphics::setDrawingColor(const QColor& c) {
     color = c;
@@ -140,15 +100,6 @@ void Graphics::setFontName(const QString& name) {
     applyFont();
 }
 
-QPen diagramPen(const QColor& color, double size) {
-    QPen pen(color);
-    // A size below one pixel still draws a visible hairline.
-    pen.setWidthF(size < 1 ? 0 : size);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
-
 void Graphics::applyPen() {
     p.setPen(diagramPen(color, pen));
     p.setBrush(Qt::NoBrush);
@@ -158,7 +109,6 @@ void Graphics::applyPen() {
 // surface are set without building the font and finding its layouts again.
 void Graphics::applyFont() {
     const int pixels = std::max(1, int(std::lround(font)));
-    if (knownFontsCleared != fontLayoutsCleared) knownFonts.clear();
     for (const KnownFont& known : knownFonts)
         if (known.pixels == pixels && known.family == family) {
             p.setFont(known.font);
@@ -168,25 +118,14 @@ void Graphics::applyFont() {
     QFont f(family);
     f.setPixelSize(pixels);
     p.setFont(f);
-    layouts = &fontLayouts(f, p.device());
-    if (knownFonts.empty()) knownFontsCleared = fontLayoutsCleared;
+    layouts = &kept->fonts.layouts(f, p.device());
     if (knownFonts.size() < 8) knownFonts.push_back({family, pixels, f, layouts});
 }
 
-// The windows painted during a pause share the kept font layouts, which they
-// may have cleared: the font's are looked up afresh.
 bool Graphics::goOn() {
     if (halted) return false;
-    if (!ask) return true;
-    switch (ask()) {
-    case Pulse::goOn: return true;
-    case Pulse::goOnAfterPause:
-        knownFonts.clear();
-        applyFont();
-        return true;
-    case Pulse::stop: halted = true; return false;
-    }
-    return true;
+    if (ask && ask() == Pulse::stop) halted = true;
+    return !halted;
 }
 
 void Graphics::drawLine(double x1, double y1, double x2, double y2) {
@@ -238,7 +177,7 @@ void Graphics::paintOval(const QRectF& oval, bool filled) {
                         device.width() <= largestKept && device.height() <= largestKept;
     if (!copied) return drawSmoothOval(p, oval, style);
     QPoint at;
-    const QImage& sprite = ovalSprite(device, inDevicePixels(style, scale), at);
+    const QImage& sprite = kept->ovals.sprite(device, inDevicePixels(style, scale), at);
     drawOnDevicePixels(p, t, sprite, at);
 }
 
@@ -293,7 +232,8 @@ void Graphics::reserve(const QRectF& area) {
 void Graphics::placeLabels() {
     if (!apart) return;
     apart = false;
-    const LabelPlaces places = Module1::placeLabels(noted);
+    const LabelPlaces places =
+        kept->labelPlaces.answer(noted, [this] { return Module1::placeLabels(noted); });
     const QColor drawing = color;
     const QString drawingFamily = family;
     const double drawingFont = font;
@@ -342,7 +282,8 @@ void Graphics::paintText(LaidOutText& label, const QString& text, double x, doub
     const QPointF origin = t.map(QPointF(x, y));
     if (scale > 0 && devicePixels <= largestKept && withinReach(origin)) {
         QPoint at;
-        const QImage& picture = textSprite(lettering, text, p.font(), scale, color, origin, at);
+        const QImage& picture =
+            textSprites().sprite(lettering, text, p.font(), scale, color, origin, at);
         return drawOnDevicePixels(p, t, picture, at);
     }
     if (lettering == Lettering::glyphs)

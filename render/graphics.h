@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -13,6 +12,7 @@
 #include "render/geometry.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -27,6 +27,7 @@ inline const QColor frameColor{0, 0, 255};
 // not enter.
 inline const QColor impliedColor{128, 128, 128};
 
+struct DrawingMemo;
 struct FontLayouts;
 struct LaidOutText;
 
@@ -35,10 +36,6 @@ struct PlacedLabel {
     QString text;
     QRectF rect;
 };
-
-// The pen of every diagram line and outline: flat caps, mitred corners, and a
-// hairline for sizes below one pixel.
-QPen diagramPen(const QColor& color, double size);
 
 // What a drawing shows: a diagram under the Display switches and the
 // preferences it is drawn with. Saves and prints draw from their own copy,
@@ -56,7 +53,17 @@ struct Drawing {
 // and text are smoothed.
 class Graphics {
   public:
+    // A surface that keeps what it found for this paint alone...
     explicit Graphics(QPainter& painter);
+    // ...or in the memo of what paints this drawing again, such as a canvas.
+    // The memo serves one surface at a time and outlives it.
+    Graphics(QPainter& painter, DrawingMemo& memo);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // What the surface keeps for the next paint of its drawing.
+    DrawingMemo& memo() { return *kept; }
 
     QPainter& painter() { return p; }
 
@@ -144,10 +151,11 @@ class Graphics {
     // A long drawing (a large picture being saved) asks between its steps
     // whether to go on; the program may have painted its windows meanwhile.
     // Once the answer is to stop, nothing more is drawn.
-    enum class Pulse { goOn, goOnAfterPause, stop };
+    enum class Pulse { goOn, stop };
     void setPulse(std::function<Pulse()> pulse) { ask = std::move(pulse); }
 
   private:
+    Graphics(QPainter& painter, std::unique_ptr<DrawingMemo> memo);
     bool goOn();
     void paintText(LaidOutText& label, const QString& text, double x, double y);
     void applyPen();
@@ -182,6 +190,8 @@ class Graphics {
     FontLayouts* layouts = nullptr; // of the font in force
     std::function<Pulse()> ask;
     bool halted = false;
+    // The few fonts this surface switches between, which the memo keeps in
+    // place until the next paint.
     struct KnownFont {
         QString family;
         int pixels;
@@ -189,7 +199,8 @@ class Graphics {
         FontLayouts* layouts;
     };
     std::vector<KnownFont> knownFonts;
-    int knownFontsCleared = 0;
+    std::unique_ptr<DrawingMemo> own;
+    DrawingMemo* kept;
 };
 
 } // namespace Module1

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <list>
 #include <numeric>
 #include <optional>
 #include <queue>
@@ -351,23 +350,8 @@ class Placing {
 
 } // namespace
 
-LabelPlaces searchLabelPlaces(const DrawnMarks& marks) {
-    return Placing(marks).run();
-}
-
 LabelPlaces placeLabels(const DrawnMarks& marks) {
-    // The places of the last drawings: the three projections, the key's
-    // twenty symbols and the pictures being saved.
-    static std::list<std::pair<std::uint64_t, LabelPlaces>> kept;
-    const std::uint64_t key = fingerprint(marks);
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->first == key && it->second.size() == marks.labels.size()) {
-            kept.splice(kept.begin(), kept, it);
-            return it->second;
-        }
-    kept.emplace_front(key, searchLabelPlaces(marks));
-    if (kept.size() > 64) kept.pop_back();
-    return kept.front().second;
+    return Placing(marks).run();
 }
 
 } // namespace Module1

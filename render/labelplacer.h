@@ -19,14 +19,8 @@ namespace Module1 {
 // symbol is left out there (nothing), as its other copies give it; any other
 // label boxed in on every side stays where it was asked to. Stamps are
 // placed before all other labels; the date stamp stays below the frame.
-//
-// The answer depends only on the marks, and the drawing of a diagram is the
-// same at every paint until the diagram or the size changes: answers are
-// kept, so the search runs once per change.
+// The answer depends only on the marks.
 using LabelPlaces = std::vector<std::optional<QPointF>>;
 LabelPlaces placeLabels(const DrawnMarks& marks);
-
-// The same search, never kept: for measuring it.
-LabelPlaces searchLabelPlaces(const DrawnMarks& marks);
 
 } // namespace Module1

@@ -1,6 +1,6 @@
 #include "render/ovalsprites.h"
 
-#include "render/graphics.h"
+#include "render/diagrampen.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,18 +11,6 @@ namespace Module1 {
 
 namespace {
 
-struct SpriteKey {
-    double width, height, pen, offsetX, offsetY;
-    QRgb color;
-    bool filled;
-    bool operator==(const SpriteKey&) const = default;
-};
-
-size_t qHash(const SpriteKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.width, key.height, key.pen, key.offsetX, key.offsetY, key.color,
-                      key.filled);
-}
-
 constexpr qsizetype keptBytesLimit = 16 * 1024 * 1024;
 
 double eighths(double value) {
@@ -30,6 +18,11 @@ double eighths(double value) {
 }
 
 } // namespace
+
+size_t qHash(const OvalSprites::Key& key, size_t seed) {
+    return qHashMulti(seed, key.width, key.height, key.pen, key.offsetX, key.offsetY, key.color,
+                      key.filled);
+}
 
 void drawSmoothOval(QPainter& painter, const QRectF& oval, const OvalStyle& style) {
     painter.save();
@@ -51,16 +44,14 @@ bool ovalWithinReach(const QRectF& oval) {
                        [](double v) { return std::abs(v) <= farthestOval; });
 }
 
-const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at) {
+const QImage& OvalSprites::sprite(const QRectF& oval, const OvalStyle& style, QPoint& at) {
     static const QImage none;
     at = {};
     if (!ovalWithinReach(oval)) return none;
-    static QHash<SpriteKey, QImage> sprites;
-    static qsizetype keptBytes = 0;
     const double margin = std::ceil(style.pen / 2) + 1;
     const double left = std::floor(oval.x() - margin), top = std::floor(oval.y() - margin);
     at = QPoint(int(left), int(top));
-    const SpriteKey key{oval.width(),
+    const Key key{oval.width(),
                         oval.height(),
                         style.pen,
                         eighths(oval.x() - left),

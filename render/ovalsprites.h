@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
@@ -22,13 +23,31 @@ struct OvalStyle {
 inline constexpr double farthestOval = 1 << 24;
 bool ovalWithinReach(const QRectF& oval);
 
-// The oval drawn once, smoothed, on a transparent picture that is placed with
-// its top left corner at `at`; an empty picture for an oval out of reach. The
-// oval, its pen and `at` are in the pixels of the device it lands on, so that
-// a high-density screen gets it at its own resolution. The pictures are kept
-// per size, style and eighth-pixel offset, so the hundreds of position circles
-// of a diagram cost one copy each instead of a smoothed outline each.
-const QImage& ovalSprite(const QRectF& oval, const OvalStyle& style, QPoint& at);
+// Ovals drawn once, smoothed, on transparent pictures: the hundreds of
+// position circles of a diagram cost one copy each instead of a smoothed
+// outline each. Each picture is kept with its size, style and eighth-pixel
+// offset, all it is drawn from.
+class OvalSprites {
+  public:
+    // The oval's picture, placed with its top left corner at `at`; an empty
+    // picture for an oval out of reach. The oval, its pen and `at` are in the
+    // pixels of the device it lands on, so that a high-density screen gets it
+    // at its own resolution.
+    const QImage& sprite(const QRectF& oval, const OvalStyle& style, QPoint& at);
+
+    struct Key {
+        double width, height, pen, offsetX, offsetY;
+        QRgb color;
+        bool filled;
+        bool operator==(const Key&) const = default;
+    };
+
+  private:
+    QHash<Key, QImage> sprites;
+    qsizetype keptBytes = 0;
+};
+
+size_t qHash(const OvalSprites::Key& key, size_t seed = 0);
 
 // Draws the oval smoothed, directly on the painter.
 void drawSmoothOval(QPainter& painter, const QRectF& oval, const OvalStyle& style);

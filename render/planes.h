@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/table.h"
+#include "render/cornerplace.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -22,15 +23,6 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
 void horiz(Graphics& g, Integer style, Integer position);
 // An edge-on plane seen as vertical lines.
 void vert(Graphics& g, Integer style, Integer position);
-// Where a corner symbol stands when it does not stand where it is drawn
-// alone: its bend (the corner of the L) moved here, the symbol scaled about
-// it.
-struct CornerPlace {
-    QPointF bend;
-    double scale = 1;
-    bool labelLeft = false; // the height label on its left, else above it
-};
-
 // A plane parallel to the drawing: the bent corner beyond the bottom-right
 // corner, or at `place`.
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place = nullptr);

@@ -4,8 +4,10 @@
 #include "model/diagramgroup.h"
 #include "model/element.h"
 #include "model/groupelements.h"
+#include "render/drawingmemo.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -14,28 +16,22 @@ namespace Module1 {
 
 namespace {
 
-bool isPlane(const Symbol& s) {
-    return s.letter == QLatin1Char('m') || s.letter == QLatin1Char('g');
+// The elements of the group the diagram's operations generate.
+std::vector<DrawnElement> groupSymbols(const std::vector<GroupOperation>& operations) {
+    const auto group = closure(operations);
+    return group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
 }
 
-// The elements of the group the diagram's operations generate. Most paints
-// see the same operations as the one before, so the answer is kept.
-const std::vector<DrawnElement>& groupSymbols(const Diagram& diagram) {
-    static std::vector<GroupOperation> seen;
-    static std::vector<DrawnElement> elements;
-    std::vector<GroupOperation> operations = diagramOperations(diagram);
-    if (operations == seen && !elements.empty()) return elements;
-    const auto group = closure(operations);
-    elements = group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
-    seen = std::move(operations);
-    return elements;
+// The same, kept in the memo: most paints see the same operations as the one
+// before.
+std::vector<DrawnElement> groupSymbols(const Diagram& diagram, DrawingMemo* memo) {
+    const std::vector<GroupOperation> operations = diagramOperations(diagram);
+    if (!memo) return groupSymbols(operations);
+    return memo->groupElements.answer(operations, [&] { return groupSymbols(operations); });
 }
 
 Symbol impliedSymbol(const DrawnElement& e) {
-    Symbol s = parseEntry(QString::fromStdString(elementEntry(e)));
-    s.glide = e.glide;
-    s.implied = true;
-    return s;
+    return {enteredElement(e), e.glide, true};
 }
 
 // A mirror is drawn after the glides at its place, so it is the one seen.
@@ -44,65 +40,63 @@ int planePrecedence(const Symbol& s) {
     return s.glide == doubleGlide ? 1 : 0;
 }
 
+// Among symbols alike in all that comes before, glides before mirrors and
+// rotation axes before screw axes: the order the pictures are drawn in.
+int kindOrder(Element::Kind kind) {
+    switch (kind) {
+    case Element::Kind::glide: return 0;
+    case Element::Kind::centre: return 1;
+    case Element::Kind::mirror: return 2;
+    case Element::Kind::rotation: return 3;
+    case Element::Kind::screw: return 4;
+    case Element::Kind::centering: break;
+    }
+    return 5;
+}
+
 // Inversion centres come after the axes, so that a centre on an axis normal
 // to the drawing shows as the open circle on its lens.
 bool drawnBefore(const Symbol& a, const Symbol& b) {
     const auto key = [](const Symbol& s) {
-        return std::make_tuple(!isPlane(s) && s.axis == 0, !s.implied, planePrecedence(s),
-                               s.letter.unicode(), s.axis, s.position, s.glide, s.x, s.y, s.z,
-                               s.screw);
+        const Element& e = s.element;
+        const bool plane = e.isPlane();
+        return std::make_tuple(e.kind == Element::Kind::centre, !s.implied, planePrecedence(s),
+                               kindOrder(e.kind), e.axis, plane ? e.place() : 0, s.glide,
+                               plane ? std::array<int, 3>{} : e.point);
     };
     return key(a) < key(b);
 }
 
 } // namespace
 
-Symbol parseEntry(const QString& entry) {
-    Symbol s;
-    s.letter = entry.isEmpty() ? QChar() : entry.front();
-    const auto e = Element::parse(entry.toStdString());
-    if (!e) return s;
-    s.axis = e->axis;
-    s.glide = e->glide;
-    s.screw = e->kind == Element::Kind::screw;
-    if (e->isPlane()) {
-        s.position = e->place();
-        return s;
-    }
-    s.x = e->point[0];
-    s.y = e->point[1];
-    s.z = e->point[2];
-    return s;
-}
-
-SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display) {
+SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display,
+                            DrawingMemo* memo) {
     std::vector<Symbol> symbols;
-    std::vector<std::optional<DrawnElement>> places; // of the entered symbols
+    std::vector<DrawnElement> places; // of the entered symbols
     // An element whose dialogs are still open has added no operation yet:
     // drawing it would show a symbol without its positions.
     for (const Element& element : diagram.log()) {
-        if (element.kind == Element::Kind::centering) continue;
-        const QString entry = QString::fromStdString(element.text());
-        symbols.push_back(parseEntry(entry));
-        const auto e = entryElement(element.text());
-        places.push_back(e ? std::optional(placeOf(*e)) : std::nullopt);
+        const auto e = entryElement(element);
+        if (!e) continue; // a centering
+        symbols.push_back({element, element.isPlane() ? element.glide : 0, false});
+        places.push_back(placeOf(*e));
     }
     if (display.allsym == 1) {
         std::map<DrawnElement, int> groupGlides; // the symbol the group gives each place
-        for (const DrawnElement& e : groupSymbols(diagram)) {
+        for (const DrawnElement& e : groupSymbols(diagram, memo)) {
             groupGlides[placeOf(e)] = e.glide;
             if (std::find(places.begin(), places.end(), placeOf(e)) == places.end())
                 symbols.push_back(impliedSymbol(e));
         }
         for (std::size_t i = 0; i < places.size(); ++i) {
-            if (!places[i] || !isPlane(symbols[i])) continue;
-            const auto found = groupGlides.find(*places[i]);
+            if (!symbols[i].element.isPlane()) continue;
+            const auto found = groupGlides.find(places[i]);
             if (found != groupGlides.end()) symbols[i].glide = found->second;
         }
     }
     SymbolLayers layers;
     for (const Symbol& s : symbols)
-        (isPlane(s) ? layers.planes : layers.points).push_back(s);
+        (s.element.isPlane() ? layers.planes : layers.points).push_back(s);
     std::sort(layers.planes.begin(), layers.planes.end(), drawnBefore);
     std::sort(layers.points.begin(), layers.points.end(), drawnBefore);
     return layers;

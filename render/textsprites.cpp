@@ -11,26 +11,8 @@ namespace Module1 {
 
 namespace {
 
-struct TextKey {
-    Lettering lettering;
-    QString text;
-    QFont font;
-    double scale, offsetX, offsetY;
-    QRgb color;
-    bool operator==(const TextKey&) const = default;
-};
-
-size_t qHash(const TextKey& key, size_t seed = 0) {
-    return qHashMulti(seed, int(key.lettering), key.text, key.font, key.scale, key.offsetX,
-                      key.offsetY, key.color);
-}
-
-// A kept picture and where its top left corner stands from the whole pixel
-// the baseline starts in.
-struct KeptText {
-    QImage picture;
-    QPoint corner;
-};
+using TextKey = TextSprites::Key;
+using KeptText = TextSprites::Kept;
 
 constexpr qsizetype keptBytesLimit = 8 * 1024 * 1024;
 
@@ -89,10 +71,14 @@ KeptText fillOutline(const TextKey& key) {
 
 } // namespace
 
-const QImage& textSprite(Lettering lettering, const QString& text, const QFont& font,
-                         double scale, const QColor& color, const QPointF& origin, QPoint& at) {
-    static QHash<TextKey, KeptText> kept;
-    static qsizetype keptBytes = 0;
+size_t qHash(const TextSprites::Key& key, size_t seed) {
+    return qHashMulti(seed, int(key.lettering), key.text, key.font, key.scale, key.offsetX,
+                      key.offsetY, key.color);
+}
+
+const QImage& TextSprites::sprite(Lettering lettering, const QString& text, const QFont& font,
+                                  double scale, const QColor& color, const QPointF& origin,
+                                  QPoint& at) {
     const QPoint whole(int(std::floor(origin.x())), int(std::floor(origin.y())));
     const TextKey key{lettering,
                       text,
@@ -114,6 +100,11 @@ const QImage& textSprite(Lettering lettering, const QString& text, const QFont& 
     }
     at = whole + found->corner;
     return found->picture;
+}
+
+TextSprites& textSprites() {
+    static TextSprites sprites;
+    return sprites;
 }
 
 } // namespace Module1

@@ -48,21 +48,10 @@ Scene allElements() {
     return scene;
 }
 
+// The element a symbol draws, with the plane symbol drawn at its place.
 DrawnElement elementOf(const Symbol& s) {
-    DrawnElement e;
-    e.axis = int(s.axis);
-    e.glide = s.letter == QLatin1Char('m') ? 0 : int(s.glide);
-    e.screw = s.screw;
-    if (s.letter == QLatin1Char('m') || s.letter == QLatin1Char('g')) {
-        e.kind = DrawnElement::Kind::plane;
-        e.at[s.axis - 1] = int(s.position % 2);
-        return e;
-    }
-    e.kind = s.axis == 0 ? DrawnElement::Kind::centre : DrawnElement::Kind::axis;
-    e.glide = 0;
-    const Integer digits[] = {s.x, s.y, s.z};
-    for (int j = 0; j < 3; ++j)
-        if (j != s.axis - 1) e.at[j] = int(digits[j] % 2);
+    DrawnElement e = *entryElement(s.element);
+    e.glide = s.glide;
     return e;
 }
 
@@ -256,12 +245,12 @@ void TestGroupElements::enteredElementsAreNotDrawnAgain() {
     QCOMPARE(layers.planes.size(), std::size_t(1));
     QCOMPARE(layers.points.size(), std::size_t(2)); // the centre, and the 2 ∥ c it makes
     QVERIFY(!layers.planes[0].implied);
-    QCOMPARE(layers.planes[0].position, Integer(2));
+    QCOMPARE(layers.planes[0].element.place(), 2);
     const auto centre = std::find_if(layers.points.begin(), layers.points.end(),
-                                     [](const Symbol& s) { return s.axis == 0; });
+                                     [](const Symbol& s) { return s.element.kind == Element::Kind::centre; });
     QVERIFY(centre != layers.points.end());
     QVERIFY(!centre->implied);
-    QCOMPARE(centre->x, Integer(2));
+    QCOMPARE(centre->element.point[0], 2);
     // Without the implied elements only the entries are drawn.
     scene.display.allsym = 0;
     QCOMPARE(diagramSymbols(scene.diagram, scene.display).points.size(), std::size_t(1));

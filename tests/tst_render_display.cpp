@@ -1,4 +1,5 @@
 #include "render/display.h"
+#include "render/drawingmemo.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -76,12 +77,17 @@ const QList<int> rowsAtZero{30, 150, 270}, rowsAtQuarter{90, 210};
 const QList<int> columnsAtZero{40, 200, 360}, columnsAtQuarter{120, 280};
 
 // Where the label of a corner symbol of this style must lie, in the font two
-// sizes below the canvas font.
+// sizes below the canvas font: at its place, give or take a pixel of
+// smoothing, or moved from there just clear of its own symbol's lines, which
+// labels keep a tenth of a letter from (the label left of a glide's foot
+// stands nearer its arrowhead than that).
 QRectF cornerLabelBox(const Geometry& geo, Integer style, const QString& label) {
-    const QSizeF text = measure(label, canvasFont - 2);
+    const double font = canvasFont - 2;
+    const QSizeF text = measure(label, font);
     const QPointF origin = cornerLabelOrigin(geo, style, text);
     const double x = origin.x(), baseline = origin.y();
-    return {x - 1, baseline - (canvasFont - 2), text.width() + 2, canvasFont - 2 + 2};
+    const double give = 1 + font / 10;
+    return QRectF(x, baseline - font, text.width(), font).adjusted(-give, -give, give, give);
 }
 
 // Everything a drawing is given, to compare before and after drawing.
@@ -96,9 +102,33 @@ struct Kept {
     bool operator==(const Kept&) const = default;
 };
 
+// A canvas paint whose surface keeps what it finds in `memo`, as a canvas's
+// does from one paint to the next.
+QImage canvasWith(const Scene& scene, Integer projection, DrawingMemo& memo) {
+    QImage image(int(scene.geometry.width), int(scene.geometry.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Graphics g(painter, memo);
+        show(g, scene);
+        clearwin(g);
+        display(g, projection);
+    }
+    return image;
+}
+
+// A diagram built from its entries, started at this point.
+Diagram builtAt(const QStringList& entries, std::array<Single, 3> start) {
+    const auto d = rebuilt(CrystalSystem::orthorhombic, entries);
+    Diagram diagram = d ? *d : Diagram();
+    (void)diagram.moveStart(start);
+    return diagram;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(Scene)
 
 class TestRenderDisplay : public QObject {
     Q_OBJECT
@@ -114,6 +144,8 @@ class TestRenderDisplay : public QObject {
     void hiddenSymbols();
     void mirrorStaysOnTopOfGlide();
     void leavesTheStateAlone();
+    void memoKeepsDrawingsApart_data();
+    void memoKeepsDrawingsApart();
 };
 
 // Rows for every projection, with the positions hidden and shown.
@@ -482,6 +514,64 @@ void TestRenderDisplay::leavesTheStateAlone() {
         QCOMPARE(pen, 2.0);
         QCOMPARE(colour, inkColor);
         QCOMPARE(family, QStringLiteral("Helvetica"));
+    }
+}
+
+void TestRenderDisplay::memoKeepsDrawingsApart_data() {
+    QTest::addColumn<Scene>("first");
+    QTest::addColumn<Scene>("second");
+    QTest::addColumn<Integer>("projection");
+    // Corner symbols in ab, and arrows, lenses and centres with heights.
+    const QStringList entries{"m31", "g302", "r1012", "s2101", "i0111"};
+    Scene a;
+    a.diagram = builtAt(entries, {0.1f, 0.1f, 0.1f});
+    a.display.eqpos = 1;
+    const auto with = [&a](const std::function<void(Scene&)>& change) {
+        Scene s = a;
+        change(s);
+        return s;
+    };
+    QTest::newRow("another log") << a << with([](Scene& s) {
+        s.diagram = builtAt({"m30", "g312", "r1012"}, {0.1f, 0.1f, 0.1f});
+    }) << Integer(1);
+    QTest::newRow("positions hidden") << a << with([](Scene& s) { s.display.eqpos = 0; })
+                                      << Integer(1);
+    // The positions' circles come near the corner symbols, which make way.
+    QTest::newRow("the start by the corner") << a << with([](Scene& s) {
+        s.diagram = builtAt({"m31", "g302", "r1012", "s2101", "i0111"}, {0.97f, 0.98f, 0.1f});
+    }) << Integer(1);
+    QTest::newRow("another size") << a << with([](Scene& s) {
+        s.geometry.width = 600;
+        s.geometry.height = 450;
+        s.geometry.xbord = 60;
+        s.geometry.ybord = 45;
+    }) << Integer(1);
+    QTest::newRow("another font step") << a << with([](Scene& s) { s.preferences.ifont = 6; })
+                                       << Integer(2);
+    QTest::newRow("every element") << a << with([](Scene& s) { s.display.allsym = 1; })
+                                   << Integer(3);
+    QTest::newRow("another group, every element")
+        << with([](Scene& s) { s.display.allsym = 1; }) << with([](Scene& s) {
+               s.diagram = builtAt({"m31", "g302", "L3"}, {0.1f, 0.1f, 0.1f});
+               s.display.allsym = 1;
+           }) << Integer(3);
+}
+
+// A memo kept from paint to paint hands back only what was found for the
+// very drawing being painted: two drawings painted in turn with one memo
+// come out as each does alone.
+void TestRenderDisplay::memoKeepsDrawingsApart() {
+    QFETCH(Scene, first);
+    QFETCH(Scene, second);
+    QFETCH(Integer, projection);
+    DrawingMemo freshFirst, freshSecond;
+    const QImage alone = canvasWith(first, projection, freshFirst);
+    const QImage otherAlone = canvasWith(second, projection, freshSecond);
+    QVERIFY(alone != otherAlone);
+    DrawingMemo kept;
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(canvasWith(first, projection, kept), alone);
+        QCOMPARE(canvasWith(second, projection, kept), otherAlone);
     }
 }
 

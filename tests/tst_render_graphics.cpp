@@ -225,7 +225,7 @@ void TestRenderGraphics::ovalsOutOfReach() {
     }
     QCOMPARE(ink(surface), 0);
     QPoint at(1, 1);
-    QVERIFY(ovalSprite(oval, OvalStyle{filled, 2, inkColor}, at).isNull());
+    QVERIFY(OvalSprites().sprite(oval, OvalStyle{filled, 2, inkColor}, at).isNull());
     QCOMPARE(at, QPoint());
 }
 

@@ -238,7 +238,7 @@ void Window1::layoutView(View view) {
 
 // Every paint draws the projection anew from the diagram state.
 void Window1::paintProjection(QPainter& painter, Integer projection) {
-    Graphics g(painter);
+    Graphics g(painter, canvases[projection]->memo());
     g.setGeometry(canvasGeometry());
     g.setDiagram(document().diagram());
     g.setDisplay(document().display());
