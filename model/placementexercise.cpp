@@ -24,14 +24,9 @@ std::string symbolOf(int number) {
     return listed(number) ? types.at(std::size_t(number - firstType)).symbol : std::string();
 }
 
-// The type's diagram as the Tables give it: its group, and its positions
-// named from it, so that a task names them as the student's diagram does.
-struct TypeSites {
-    std::vector<GroupOperation> group;
-    std::vector<WyckoffPosition> positions;
-};
+} // namespace
 
-TypeSites sitesBuilt(int number) {
+TypeSites typeSites(int number) {
     TypeSites sites;
     const std::vector<std::string> entries =
         listed(number) ? tablesEntries(number) : std::vector<std::string>{};
@@ -43,13 +38,7 @@ TypeSites sitesBuilt(int number) {
     return sites;
 }
 
-// Naming the positions asks the space-group library, so each type is asked once.
-const TypeSites& typeSites(int number) {
-    static std::map<int, TypeSites> known;
-    auto found = known.find(number);
-    if (found == known.end()) found = known.emplace(number, sitesBuilt(number)).first;
-    return found->second;
-}
+namespace {
 
 bool fits(const PlacementTask& task, const WyckoffPosition& asked, const WyckoffPosition& at) {
     if (task.byName) return at.letter == asked.letter;
@@ -76,24 +65,32 @@ template <typename T> T anyOf(const std::vector<T>& choices, std::mt19937& rando
 
 } // namespace
 
-PlacementQuestion placementQuestion(const PlacementTask& task) {
-    return {task, symbolOf(task.number), askedPosition(task)};
+PlacementQuestion placementQuestion(const PlacementTask& task, const TypeSites& type) {
+    return {task, symbolOf(task.number), askedPosition(task, type)};
 }
 
-std::optional<WyckoffPosition> askedPosition(const PlacementTask& task) {
-    for (const WyckoffPosition& p : typeSites(task.number).positions)
+PlacementQuestion placementQuestion(const PlacementTask& task) {
+    return placementQuestion(task, typeSites(task.number));
+}
+
+std::optional<WyckoffPosition> askedPosition(const PlacementTask& task, const TypeSites& type) {
+    for (const WyckoffPosition& p : type.positions)
         if (p.letter == task.letter) return p;
     return std::nullopt;
 }
 
-PlacementProgress placementProgress(const PlacementTask& task, const Diagram& diagram) {
+std::optional<WyckoffPosition> askedPosition(const PlacementTask& task) {
+    return askedPosition(task, typeSites(task.number));
+}
+
+PlacementProgress placementProgress(const PlacementTask& task, const TypeSites& type,
+                                    const std::vector<GroupOperation>& group,
+                                    const DiagramSites& sites) {
     PlacementProgress p;
-    p.question = placementQuestion(task);
+    p.question = placementQuestion(task, type);
     const auto& asked = p.question.asked;
-    const auto group = closure(diagramOperations(diagram));
-    p.sameGroup = asked && group && *group == typeSites(task.number).group;
+    p.sameGroup = asked && !group.empty() && group == type.group;
     if (!p.sameGroup) return p;
-    const DiagramSites sites = diagramSites(diagram);
     if (!sites.start) {
         p.mark = PlacementMark{PlacementMark::Kind::unnamed, std::nullopt};
         return p;
@@ -103,10 +100,16 @@ PlacementProgress placementProgress(const PlacementTask& task, const Diagram& di
     return p;
 }
 
-std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diagram& diagram) {
-    const auto asked = askedPosition(task);
-    if (!asked || asked->representatives.empty() || placementProgress(task, diagram).done)
-        return std::nullopt;
+PlacementProgress placementProgress(const PlacementTask& task, const Diagram& diagram) {
+    const auto group = closure(diagramOperations(diagram));
+    return placementProgress(task, typeSites(task.number),
+                             group.value_or(std::vector<GroupOperation>{}), diagramSites(diagram));
+}
+
+std::optional<PlacementHint> placementHint(const PlacementTask& task,
+                                           const PlacementProgress& progress) {
+    const auto& asked = progress.question.asked;
+    if (!asked || asked->representatives.empty() || progress.done) return std::nullopt;
     const Representative& first = asked->representatives.front();
     PlacementHint hint{asked->name(), representativeText(first), {}, {}};
     for (int axis = 0; axis < 3; ++axis) {
@@ -120,35 +123,38 @@ std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diag
     return hint;
 }
 
-std::vector<int> placementTypes() {
-    static const std::vector<int> numbers = [] {
-        std::vector<int> found;
-        for (const TablesType& type : tablesTypes()) {
-            if (!type.unbuildable.empty()) continue;
-            const auto& positions = typeSites(type.number).positions;
-            if (std::any_of(positions.begin(), positions.end(),
-                            [](const WyckoffPosition& p) { return !p.general(); }))
-                found.push_back(type.number);
-        }
-        return found;
-    }();
-    return numbers;
+std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diagram& diagram) {
+    return placementHint(task, placementProgress(task, diagram));
 }
 
-PlacementTask randomPlacementTask(PlacementWording wording, std::mt19937& random) {
+const TypeSites& PlacementCatalogue::sitesOf(int number) {
+    auto found = known.find(number);
+    if (found == known.end()) found = known.emplace(number, typeSites(number)).first;
+    return found->second;
+}
+
+const std::vector<int>& PlacementCatalogue::types() {
+    if (placeable) return *placeable;
+    placeable.emplace();
+    for (const TablesType& type : tablesTypes()) {
+        if (!type.unbuildable.empty()) continue;
+        const auto& positions = sitesOf(type.number).positions;
+        if (std::any_of(positions.begin(), positions.end(),
+                        [](const WyckoffPosition& p) { return !p.general(); }))
+            placeable->push_back(type.number);
+    }
+    return *placeable;
+}
+
+PlacementTask PlacementCatalogue::randomTask(PlacementWording wording, std::mt19937& random) {
     PlacementTask task;
-    task.number = anyOf(placementTypes(), random);
+    task.number = anyOf(types(), random);
     std::vector<char> special;
-    for (const WyckoffPosition& p : typeSites(task.number).positions)
+    for (const WyckoffPosition& p : sitesOf(task.number).positions)
         if (!p.general()) special.push_back(p.letter);
     task.letter = anyOf(special, random);
     task.byName = wording == PlacementWording::byName || std::bernoulli_distribution(0.5)(random);
     return task;
-}
-
-PlacementTask randomPlacementTask(PlacementWording wording) {
-    static std::mt19937 random{std::random_device{}()};
-    return randomPlacementTask(wording, random);
 }
 
 } // namespace Module1

@@ -9,6 +9,7 @@
 #include "model/placementtask.h"
 #include "model/wyckoff.h"
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,6 +19,15 @@ namespace Module1 {
 
 struct Diagram;
 
+// A type's diagram as the Tables give it: its group, and its positions
+// named from it, so that a task names them as the student's diagram does.
+// Naming them asks the space-group library.
+struct TypeSites {
+    std::vector<GroupOperation> group;
+    std::vector<WyckoffPosition> positions;
+};
+TypeSites typeSites(int number);
+
 // What a task asks, as its words name it: the type's short symbol (empty
 // for a type the Tables' list lacks) and the position asked for, which a
 // type that lacks it names by the task's letter alone.
@@ -26,10 +36,12 @@ struct PlacementQuestion {
     std::string symbol;
     std::optional<WyckoffPosition> asked;
 };
+PlacementQuestion placementQuestion(const PlacementTask& task, const TypeSites& type);
 PlacementQuestion placementQuestion(const PlacementTask& task);
 
 // The position the task asks for, as the type's diagram names it; nothing
 // when the type cannot be built or has no such position.
+std::optional<WyckoffPosition> askedPosition(const PlacementTask& task, const TypeSites& type);
 std::optional<WyckoffPosition> askedPosition(const PlacementTask& task);
 
 // The mark for where the start lies: right when it lies on the asked
@@ -54,6 +66,11 @@ struct PlacementProgress {
     bool done = false;
 };
 
+// For a diagram whose group and Wyckoff positions, with the start placed,
+// are known already; or worked out from the diagram.
+PlacementProgress placementProgress(const PlacementTask& task, const TypeSites& type,
+                                    const std::vector<GroupOperation>& group,
+                                    const DiagramSites& sites);
 PlacementProgress placementProgress(const PlacementTask& task, const Diagram& diagram);
 
 // Where the asked position lies and which coordinates to set: the
@@ -65,17 +82,25 @@ struct PlacementHint {
     std::vector<std::string> put;
     std::vector<std::string> free;
 };
+std::optional<PlacementHint> placementHint(const PlacementTask& task,
+                                           const PlacementProgress& progress);
 std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diagram& diagram);
 
-// The types a task can ask about: those the diagrams build that have a
-// special position.
-std::vector<int> placementTypes();
-
-// A random type of those, and a random special position of it, asked by name
-// or, for `either`, by name or by description at random.
+// The types' sites as a task asks about them, each type named once for as
+// long as the catalogue is kept: the types a task can ask about (those the
+// diagrams build that have a special position), and a random task among
+// them: a random special position, asked by name or, for `either`, by name
+// or by description at random.
 enum class PlacementWording { either, byName };
-PlacementTask randomPlacementTask(PlacementWording wording, std::mt19937& random);
-// The same from a generator seeded once from the system's random device.
-PlacementTask randomPlacementTask(PlacementWording wording);
+class PlacementCatalogue {
+  public:
+    const TypeSites& sitesOf(int number);
+    const std::vector<int>& types();
+    PlacementTask randomTask(PlacementWording wording, std::mt19937& random);
+
+  private:
+    std::map<int, TypeSites> known;
+    std::optional<std::vector<int>> placeable;
+};
 
 } // namespace Module1

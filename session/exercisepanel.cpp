@@ -32,8 +32,14 @@ QString groupPanel(int target, const Diagram& d, const std::vector<GroupOperatio
     return Words::lines(p).join(QLatin1Char('\n'));
 }
 
-QString placementPanel(const PlacementTask& task, const Diagram& d) {
-    return Words::lines(placementProgress(task, d)).join(QLatin1Char('\n'));
+// Where the start lies, from the session's analysis of the diagram.
+PlacementProgress progressOf(const PlacementTask& task, const Session& session) {
+    return placementProgress(task, session.placements().sitesOf(task.number),
+                             session.analysis().groupOrNone(), session.sites());
+}
+
+QString placementPanel(const PlacementTask& task, const Session& session) {
+    return Words::lines(progressOf(task, session)).join(QLatin1Char('\n'));
 }
 
 QString groupHint(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
@@ -42,8 +48,8 @@ QString groupHint(int target, const Diagram& d, const std::vector<GroupOperation
     return hint.entry.empty() ? tr("Nothing is missing.") : Words::sentence(hint);
 }
 
-QString placementHintText(const PlacementTask& task, const Diagram& d) {
-    const auto hint = placementHint(task, d);
+QString placementHintText(const PlacementTask& task, const Session& session) {
+    const auto hint = placementHint(task, progressOf(task, session));
     return hint ? Words::sentence(*hint) : tr("The starting point is where the task asks.");
 }
 
@@ -54,7 +60,7 @@ QString exercisePanelText(const Session& session) {
     if (!started(exercise)) return {};
     if (exercise.ended) return endedText(exercise);
     const Diagram& d = session.diagram();
-    return exercise.placement ? placementPanel(*exercise.placement, d)
+    return exercise.placement ? placementPanel(*exercise.placement, session)
                               : groupPanel(exercise.target, d, session.analysis().groupOrNone());
 }
 
@@ -62,6 +68,6 @@ QString exerciseHintText(const Session& session) {
     const ExerciseState& exercise = session.document().exercise();
     if (!started(exercise) || exercise.ended) return {};
     const Diagram& d = session.diagram();
-    return exercise.placement ? placementHintText(*exercise.placement, d)
+    return exercise.placement ? placementHintText(*exercise.placement, session)
                               : groupHint(exercise.target, d, session.analysis().groupOrNone());
 }

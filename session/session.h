@@ -2,6 +2,7 @@
 
 #include "session/document.h"
 #include "session/groupanalysis.h"
+#include "model/placementexercise.h"
 #include "session/questions.h"
 
 #include <QByteArray>
@@ -9,10 +10,10 @@
 #include <QString>
 
 #include <optional>
+#include <random>
 
 namespace Module1 {
 struct DiagramFile;
-struct PlacementTask;
 enum class CrystalSystem;
 } // namespace Module1
 
@@ -93,6 +94,10 @@ class Session : public QObject {
     void endExercise();
     int exerciseTarget() const; // the type it is about; 0 when none was started
     bool exerciseOver() const;  // one was started and has ended
+    // The types a placement exercise asks about, each named once while the
+    // session lasts, and a random task among them.
+    Module1::PlacementCatalogue& placements() const { return catalogue; }
+    Module1::PlacementTask randomPlacementTask(Module1::PlacementWording wording);
 
   signals:
     // The diagram, its switches, its exercise or its file changed.
@@ -106,6 +111,8 @@ class Session : public QObject {
     QString file;          // the diagram's file, if any
     bool modified = false; // since the file was opened or saved
     mutable std::optional<GroupAnalysis> kept;
+    mutable Module1::PlacementCatalogue catalogue;
+    std::mt19937 random{std::random_device{}()};
 
     Questions::Answer ask(Questions::Question question);
     void followDocument();

@@ -62,3 +62,7 @@ int Session::exerciseTarget() const {
 bool Session::exerciseOver() const {
     return shown.exercise().ended;
 }
+
+PlacementTask Session::randomPlacementTask(PlacementWording wording) {
+    return catalogue.randomTask(wording, random);
+}

@@ -16,7 +16,8 @@ namespace {
 
 // The diagram a file holds, or why not. Only an ordinary file within the
 // size limit is read, so that nothing keeps the window waiting.
-std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
+std::optional<DiagramFile> readFile(const QString& fileName, PlacementCatalogue& placements,
+                                    QString& problem) {
     FileRefusal unread;
     const auto bytes = fileBytes(fileName, largestDiagramFile, &unread);
     if (!bytes) {
@@ -26,7 +27,7 @@ std::optional<DiagramFile> readFile(const QString& fileName, QString& problem) {
     DiagramFileRefusal why;
     auto read = readDiagramFile(*bytes, &why);
     if (!read) problem = refusalText(why);
-    if (read && read->placement && !askedPosition(*read->placement)) {
+    if (read && read->placement && !askedPosition(*read->placement, placements.sitesOf(read->placement->number))) {
         problem = placementRefusalText(*read->placement);
         return std::nullopt;
     }
@@ -62,7 +63,7 @@ void Session::showFile(const DiagramFile& opened) {
 
 bool Session::openFile(const QString& fileName, bool askFirst) {
     QString problem;
-    const auto opened = readFile(fileName, problem);
+    const auto opened = readFile(fileName, catalogue, problem);
     if (!opened) {
         if (questions) questions->tell(Questions::Failure::notOpened, fileName, problem);
         return false;

@@ -216,14 +216,15 @@ void TestPlacementExercise::hints() {
 // put where its hint says answers it.
 void TestPlacementExercise::randomTasksCanBeAnswered() {
     std::mt19937 random(20240611);
-    const std::vector<int> types = placementTypes();
+    PlacementCatalogue catalogue;
+    const std::vector<int> types = catalogue.types();
     QVERIFY(std::find(types.begin(), types.end(), 62) != types.end());
     // P2₁2₁2₁ has its general position alone.
     QVERIFY(std::find(types.begin(), types.end(), 19) == types.end());
     bool described = false;
     for (int n = 0; n < 200; ++n) {
         const bool namedOnly = n % 2 == 1;
-        const PlacementTask task = randomPlacementTask(
+        const PlacementTask task = catalogue.randomTask(
             namedOnly ? PlacementWording::byName : PlacementWording::either, random);
         const QByteArray what = Words::sentence(placementQuestion(task)).toUtf8();
         QVERIFY2(std::find(types.begin(), types.end(), task.number) != types.end(), what);

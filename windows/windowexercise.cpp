@@ -88,7 +88,8 @@ void WindowExercise::PushButton1_Pressed() {
     const int data = targets->currentData().toInt();
     const bool started =
         data >= placementCode
-            ? session.startPlacement(randomPlacementTask(PlacementWording(data - placementCode)))
+            ? session.startPlacement(
+                  session.randomPlacementTask(PlacementWording(data - placementCode)))
             : session.startExercise(data >= typeCode ? data - typeCode : randomType(ExerciseLevel(data)));
     if (started) close();
 }
