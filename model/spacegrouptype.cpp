@@ -225,6 +225,11 @@ struct Crystal {
 
     // The images of the point under the group, each once, as atoms of one kind.
     void addOrbit(const std::vector<GroupOperation>& group, const double* point, int kind);
+    // Leaves out the atoms from `first` on.
+    void drop(std::size_t first) {
+        positions.resize(first);
+        kinds.resize(first);
+    }
     // The library's analysis of the crystal in a cell whose edges are the
     // columns of `cell`; in the library's setting `hall` when one is given.
     Dataset dataset(const Matrix& cell, int hall = 0);
@@ -668,27 +673,31 @@ std::vector<SiteName> standardNames(int hall, const Matrix& cell,
     const auto standard = standardOperations(hall);
     const Matrix primitive = primitiveCell(standard);
     GroupOperation moved = identityOperation();
-    // The map depends on the group alone: the seeds alone show it cheaply,
-    // before the crystal with every point is analysed once, and checked.
+    // Mostly the library keeps the origin, and the first analysis names the
+    // points; otherwise its map is undone and the crystal analysed again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const bool probe = attempt == 0;
         Crystal crystal;
         crystal.toCell = inverse(primitive);
-        std::vector<std::size_t> firstOf;
-        for (std::size_t n = 0; n < points.size() && !probe; ++n) {
-            firstOf.push_back(crystal.positions.size());
-            crystal.addOrbit(standard, applied(moved, points[n]).data(), int(n) + 1);
-        }
         for (int s = 0; s < 3; ++s)
-            crystal.addOrbit(standard, seeds[s], int(points.size()) + s + 1);
+            crystal.addOrbit(standard, seeds[s], s + 1);
+        // A point in general position is named as the seeds are, and
+        // adds nothing to the crystal but work.
+        const std::size_t general = crystal.positions.size() / 3;
+        std::vector<std::size_t> firstOf;
+        for (std::size_t n = 0; n < points.size(); ++n) {
+            const std::size_t first = crystal.positions.size();
+            crystal.addOrbit(standard, applied(moved, points[n]).data(), int(n) + 4);
+            const bool inGeneralPosition = crystal.positions.size() - first == general;
+            if (inGeneralPosition) crystal.drop(first);
+            firstOf.push_back(inGeneralPosition ? 0 : first);
+        }
         const Dataset dataset = crystal.dataset(product(cell, primitive), hall);
         if (!dataset || dataset->hall_number != hall) return {};
         const auto map = standardisation(*dataset, crystal.toCell);
         if (!map) return {};
-        const bool kept =
-            std::binary_search(standard.begin(), standard.end(), reduced(compose(*map, moved)));
-        if (kept && !probe) return namesOf(*dataset, firstOf);
-        if (!kept) moved = inverseOf(*map);
+        if (std::binary_search(standard.begin(), standard.end(), reduced(compose(*map, moved))))
+            return namesOf(*dataset, firstOf);
+        moved = inverseOf(*map);
     }
     return {};
 }
