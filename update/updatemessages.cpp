@@ -1,21 +1,42 @@
 #include "update/updatemessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace Update {
 
 namespace {
 
-const QString CR = QStringLiteral("\r\n");
+QString tr(const char* text) {
+    return QCoreApplication::translate("Update", text);
+}
+
+// Each message is one text to translate, its lines parted by line feeds; the
+// window shows them ending in CR LF. The lines are parted before the
+// versions go in, so that a version's own text stays as it came.
+QString lines(const char* text) {
+    return tr(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 QString connectionFailed() {
-    return QStringLiteral("Web connection was unsuccessful.") + CR +
-           QStringLiteral("Please check network or use a browser to access link.");
+    return lines("Web connection was unsuccessful.\n"
+                 "Please check network or use a browser to access link.");
 }
 
 QString linkProblem() {
-    return QStringLiteral("There is a problem with the update link.") + CR +
-           QStringLiteral("Please use a browser to access link.");
+    return lines("There is a problem with the update link.\n"
+                 "Please use a browser to access link.");
+}
+
+QString upToDate(const QString& running, bool darkMode) {
+    if (darkMode)
+        return lines("You are running version %1.\n\n"
+                     "This 64 bit version of Quarzel is up to date.\n"
+                     "Currently running in dark mode.")
+            .arg(running);
+    return lines("You are running version %1.\n\n"
+                 "This 64 bit version of Quarzel is up to date.")
+        .arg(running);
 }
 
 } // namespace
@@ -28,33 +49,32 @@ QString checkMessage(const VersionCheck& check, const QString& running, bool dar
     case VersionCheck::Verdict::linkProblem:
         return linkProblem();
     case VersionCheck::Verdict::newer:
-        return QStringLiteral("The newest version is ") + published + QStringLiteral(".") + CR +
-               QStringLiteral("You are running version ") + running + QStringLiteral(".") + CR +
-               CR + QStringLiteral("Download latest version to desktop?");
+        return lines("The newest version is %1.\n"
+                     "You are running version %2.\n\n"
+                     "Download latest version to desktop?")
+            .arg(published, running);
     case VersionCheck::Verdict::older:
-        return QStringLiteral("You are running version ") + running + CR +
-               QStringLiteral("which is newer than online ") + published + QStringLiteral(".");
+        return lines("You are running version %1\n"
+                     "which is newer than online %2.")
+            .arg(running, published);
     case VersionCheck::Verdict::same:
         break;
     }
-    QString message = QStringLiteral("You are running version ") + running + QStringLiteral(".") +
-                      CR + CR + QStringLiteral("This 64 bit version of Quarzel is up to date.");
-    if (darkMode) message += CR + QStringLiteral("Currently running in dark mode.");
-    return message;
+    return upToDate(running, darkMode);
 }
 
 QString downloadFailedMessage(ArchiveDownload::Failure failure) {
     if (failure == ArchiveDownload::Failure::saving)
-        return QStringLiteral("The archive could not be saved on the desktop.") + CR +
-               QStringLiteral("Please use a browser to access link.");
-    return QStringLiteral("The download was unsuccessful; nothing was saved.") + CR +
-           QStringLiteral("Please check network or use a browser to access link.");
+        return lines("The archive could not be saved on the desktop.\n"
+                     "Please use a browser to access link.");
+    return lines("The download was unsuccessful; nothing was saved.\n"
+                 "Please check network or use a browser to access link.");
 }
 
 QString savedNotOpenedMessage(const QString& file) {
-    return QStringLiteral("The archive was saved on the desktop as %1.")
-               .arg(QFileInfo(file).fileName()) +
-           CR + QStringLiteral("It could not be opened; please open it from there.");
+    return lines("The archive was saved on the desktop as %1.\n"
+                 "It could not be opened; please open it from there.")
+        .arg(QFileInfo(file).fileName());
 }
 
 } // namespace Update

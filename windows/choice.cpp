@@ -1,6 +1,7 @@
 #include "windows/choice.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -43,7 +44,8 @@ Integer choice(const QString& message, const QString& explanation, const QString
                const QString& alternate, const QString& cancel) {
     Question box(questionWindow().data());
     box.setObjectName(QStringLiteral("choice"));
-    box.setWindowTitle(QStringLiteral("Quarzel"));
+    // The program's name, as the main window's title gives it.
+    box.setWindowTitle(QCoreApplication::translate("Window1", "Quarzel"));
     box.setIcon(QMessageBox::Question);
     box.setText(message);
     box.setInformativeText(explanation);

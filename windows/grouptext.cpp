@@ -32,6 +32,15 @@ QString symbolText(const std::string& symbol) {
     return text(symbol).replace(QStringLiteral("21"), QStringLiteral("2\u2081"));
 }
 
+// "Pnma (No. 62)".
+QString numbered(const QString& symbol, int number) {
+    return tr("%1 (No. %2)").arg(symbol, QString::number(number));
+}
+
+QString withOriginChoice(const QString& name, const std::string& choice) {
+    return tr("%1, origin choice %2").arg(name, text(choice));
+}
+
 QString elementText(const QString& element) {
     QString words = element;
     if (words.startsWith(QStringLiteral("-1"))) words.replace(0, 2, QStringLiteral("1\u0304"));
@@ -57,7 +66,7 @@ QString cellLine(const SpaceGroupType& type) {
         }
         vectors << QStringLiteral("%1' = %2").arg(QLatin1String(names[j]), sum);
     }
-    return tr("Transformation to the standard setting: ") + vectors.join(QStringLiteral(", "));
+    return tr("Transformation to the standard setting: %1").arg(vectors.join(QStringLiteral(", ")));
 }
 
 QString originLine(const SpaceGroupType& type) {
@@ -68,11 +77,11 @@ QString originLine(const SpaceGroupType& type) {
 
 QStringList typeLines(const SpaceGroupType& type) {
     if (type.number == 0) return {tr("The space group could not be named.")};
-    QString name = QStringLiteral("%1 (No. %2)").arg(symbolText(type.symbol)).arg(type.number);
+    QString name = numbered(symbolText(type.symbol), type.number);
     // A setting of the Tables' own is named first, then its standard symbol.
     if (!type.settingSymbol.empty())
         name = QStringLiteral("%1 = %2").arg(symbolText(type.settingSymbol), name);
-    if (!type.originChoice.empty()) name += tr(", origin choice %1").arg(text(type.originChoice));
+    if (!type.originChoice.empty()) name = withOriginChoice(name, type.originChoice);
     QStringList lines{name};
     if (!type.standardCell()) lines << cellLine(type);
     if (!type.standardOrigin()) lines << originLine(type);
@@ -212,7 +221,7 @@ GroupHeading typeHeading(int number) {
         if (type.number != number) continue;
         heading.number = number;
         heading.symbol = text(type.symbol);
-        heading.title = QStringLiteral("%1 (No. %2)").arg(heading.symbol).arg(number);
+        heading.title = numbered(heading.symbol, number);
         heading.fullSymbol = text(type.fullSymbol);
         heading.system = systemOfType(number) == CrystalSystem::monoclinic ? tr("monoclinic")
                                                                            : tr("orthorhombic");
@@ -234,7 +243,7 @@ GroupHeading groupHeading(const GroupAnalysis& analysis) {
         heading.title =
             symbolText(sites.type.settingSymbol) + QStringLiteral(" = ") + heading.title;
     if (!sites.type.originChoice.empty())
-        heading.title += tr(", origin choice %1").arg(text(sites.type.originChoice));
+        heading.title = withOriginChoice(heading.title, sites.type.originChoice);
     heading.classLine = classLine(sites.groupClass);
     heading.system = Words::systemName(sites.groupClass.system);
     return heading;

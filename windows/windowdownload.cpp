@@ -79,8 +79,8 @@ WindowDownload::WindowDownload(QWidget* main)
     setFixedSize(370, 200);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QLabel* name = plainLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Quarzel"),
-                              QRect(17, 13, 100, 20));
+    QLabel* name =
+        plainLabel(this, QStringLiteral("StaticText3"), tr("Quarzel"), QRect(17, 13, 100, 20));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
@@ -105,8 +105,9 @@ WindowDownload::WindowDownload(QWidget* main)
     PushButton2->hide();
 
     StaticText2 = plainLabel(this, QStringLiteral("StaticText2"),
-                             tr("Downloading to desktop...") + CR +
-                                 tr("This window will close when finished."),
+                             tr("Downloading to desktop...\n"
+                                "This window will close when finished.")
+                                 .replace(QLatin1Char('\n'), CR),
                              QRect(18, 127, 248, 28));
     StaticText2->hide();
 

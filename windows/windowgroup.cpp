@@ -76,14 +76,12 @@ QString tr(const char* text) {
 }
 
 void explainRemovalRefused(Module1::Fit fit) {
-    const QString unchanged = tr("The diagram is unchanged.");
     Module1::choice(tr("The other elements cannot make a diagram without this one."),
                     fit == Module1::Fit::tooManyPositions
                         ? tr("From this starting point they would make more than %1 equivalent "
-                             "positions. %2")
+                             "positions. The diagram is unchanged.")
                               .arg(Module1::maxPositions)
-                              .arg(unchanged)
-                        : unchanged,
+                        : tr("The diagram is unchanged."),
                     tr("OK"), {}, {});
 }
 

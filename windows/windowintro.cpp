@@ -83,7 +83,7 @@ WindowIntro::WindowIntro(QWidget* main)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    title->setText(tr("Monoclinic and Orthorhombic ") + QLatin1Char('\n') + tr("Quarzel Diagrams"));
+    title->setText(tr("Monoclinic and Orthorhombic \nQuarzel Diagrams"));
     introduction = textLabel(this, QStringLiteral("Label2"), QRect(20, 91, 310, 185),
                              Qt::AlignLeft | Qt::AlignTop);
     ok = makeButton(this, QStringLiteral("PushButton1"), tr("OK"), QRect(199, 287, 70, 22));

@@ -185,11 +185,11 @@ void WindowTables::showReason() {
     const QString why =
         row && !row->isHidden() ? row->data(numberColumn, reasonRole).toString() : QString();
     if (why.isEmpty()) return reason->setText({});
-    QString text = tr("Cannot be built: ") + why;
-    if (offersStandard(row))
-        text += QLatin1Char(' ') + tr("Enter opens the standard setting, %1, in its place.")
-                                       .arg(row->text(standardColumn));
-    reason->setText(text);
+    reason->setText(offersStandard(row)
+                        ? tr("Cannot be built: %1 Enter opens the standard setting, %2, in its "
+                             "place.")
+                              .arg(why, row->text(standardColumn))
+                        : tr("Cannot be built: %1").arg(why));
 }
 
 void WindowTables::choose() {

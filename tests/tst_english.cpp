@@ -1,0 +1,638 @@
+// No English left under a translation, in any window a student meets: with a
+// translation that reverses every text installed before the windows are
+// made, each window is opened as a student opens it and every text it shows
+// is read, from the titles and menus to the messages' buttons. A text that
+// keeps an English word forwards was shown without its translation.
+//
+// With QUARZEL_SCREENSHOTS=<folder>, every window read is also saved there as
+// a picture, to be looked at as a student would.
+#include "mainwindow.h"
+#include "modalscript.h"
+#include "reversedtranslation.h"
+
+#include "model/diagram.h"
+#include "model/element.h"
+#include "model/placementtask.h"
+#include "model/spacegrouptype.h"
+#include "model/texts.h"
+#include "session/document.h"
+#include "session/session.h"
+#include "update/updatemessages.h"
+#include "update/updatesettings.h"
+#include "windows/about.h"
+#include "windows/elementdialog.h"
+#include "windows/refusal.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <functional>
+#include <vector>
+
+using namespace Module1;
+
+namespace {
+
+// The reversed translation, remembering every text it is asked for: the
+// words of those texts are the English that no shown text may keep.
+class RecordingTranslation : public ReversedTranslation {
+  public:
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override {
+        if (sourceText) asked.insert(QString::fromUtf8(sourceText));
+        return ReversedTranslation::translate(context, sourceText, disambiguation, n);
+    }
+
+    const QSet<QString>& sourceTexts() const { return asked; }
+
+  private:
+    mutable QSet<QString> asked;
+};
+
+RecordingTranslation& translation() {
+    static RecordingTranslation recording;
+    return recording;
+}
+
+// Runs of three or more Latin letters: "Pnma" is one, "P2₁/c" and "4c" none.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[A-Za-z]{3,}(?![A-Za-z])"));
+    QStringList words;
+    for (auto m = word.globalMatch(text); m.hasNext();)
+        words << m.next().captured();
+    return words;
+}
+
+bool readsTheSameReversed(const QString& word) {
+    return ReversedTranslation::reversed(word) == word;
+}
+
+// The letter runs of every symbol in the Tables: a type or a setting named in
+// a window is data, whichever language it is shown in.
+const QSet<QString>& symbolWords() {
+    static const QSet<QString> symbols = [] {
+        QSet<QString> found;
+        const auto add = [&found](const std::string& symbol) {
+            for (const QString& w : wordsOf(QString::fromStdString(symbol)))
+                found.insert(w);
+        };
+        for (const TablesType& type : tablesTypes()) {
+            add(type.symbol);
+            add(type.fullSymbol);
+            for (const std::string& other : type.otherSymbols)
+                add(other);
+        }
+        for (const TablesSetting& setting : tablesSettings()) {
+            add(setting.symbol);
+            add(setting.fullSymbol);
+        }
+        return found;
+    }();
+    return symbols;
+}
+
+// The English words of every text translated so far.
+QSet<QString> englishWords() {
+    QSet<QString> english;
+    for (const QString& text : translation().sourceTexts())
+        for (const QString& w : wordsOf(text))
+            if (!readsTheSameReversed(w) && !symbolWords().contains(w)) english.insert(w.toLower());
+    return english;
+}
+
+// One text a window shows, and where: the window's and the control's names.
+struct Shown {
+    QString where;
+    QString text;
+};
+
+// The English words a shown text keeps forwards, once the data it quotes
+// (a file name, the version) is taken out and mnemonics are read as letters.
+QStringList englishLeft(const QString& text, const QSet<QString>& english,
+                        const QStringList& data) {
+    QString plain = text;
+    for (const QString& d : data)
+        plain.remove(d);
+    plain.remove(QLatin1Char('&'));
+    QStringList left;
+    for (const QString& w : wordsOf(plain))
+        if (english.contains(w.toLower()) && !symbolWords().contains(w)) left << w;
+    return left;
+}
+
+QString nameOf(const QObject* object) {
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+void add(QList<Shown>& shown, const QString& where, const QString& text) {
+    if (!text.isEmpty()) shown.push_back({where, text});
+}
+
+void readTree(QList<Shown>& shown, const QString& at, const QTreeWidget* tree) {
+    const QTreeWidgetItem* header = tree->headerItem();
+    for (int c = 0; c < header->columnCount(); ++c)
+        add(shown, at + QStringLiteral(" header"), header->text(c));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int c = 0; c < tree->columnCount(); ++c)
+            add(shown, at + QStringLiteral(" row %1").arg(i + 1), tree->topLevelItem(i)->text(c));
+}
+
+// What one control shows: its caption, its items, its tip.
+void readControl(QList<Shown>& shown, const QString& at, const QWidget* w) {
+    add(shown, at + QStringLiteral(" tip"), w->toolTip());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        add(shown, at, label->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        add(shown, at, button->text());
+    } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+        add(shown, at, box->title());
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+        add(shown, at + QStringLiteral(" placeholder"), field->placeholderText());
+        add(shown, at, field->text());
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            add(shown, at + QStringLiteral(" item %1").arg(i + 1), combo->itemText(i));
+    } else if (const auto* tree = qobject_cast<const QTreeWidget*>(w)) {
+        readTree(shown, at, tree);
+    } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            add(shown, at + QStringLiteral(" item %1").arg(i + 1), list->item(i)->text());
+    } else if (const auto* edit = qobject_cast<const QTextEdit*>(w)) {
+        add(shown, at, edit->toPlainText());
+    }
+}
+
+void readChildren(QList<Shown>& shown, const QString& window, const QWidget* parent) {
+    for (const QObject* child : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        // A window of its own (a popup list, a tool window) is read on its own.
+        if (!w || w->isWindow()) continue;
+        readControl(shown, window + QLatin1Char('/') + nameOf(w), w);
+        readChildren(shown, window, w);
+    }
+}
+
+void keepScreenshot(QWidget* window) {
+    const QString folder = qEnvironmentVariable("QUARZEL_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    static int taken = 0;
+    window->grab().save(QDir(folder).filePath(
+        QStringLiteral("%1-%2.png").arg(++taken, 2, 10, QLatin1Char('0')).arg(nameOf(window))));
+}
+
+// Every text a window shows, hidden controls' too.
+QList<Shown> shownBy(QWidget* window) {
+    keepScreenshot(window);
+    QList<Shown> shown;
+    const QString name = nameOf(window);
+    add(shown, name + QStringLiteral(" title"), window->windowTitle());
+    readControl(shown, name, window);
+    readChildren(shown, name, window);
+    return shown;
+}
+
+// The main window's title, every menu's title and every item.
+QList<Shown> shownByMainWindow() {
+    Window1& window = mainWindow();
+    keepScreenshot(&window);
+    QList<Shown> shown;
+    add(shown, QStringLiteral("Window1 title"), window.windowTitle());
+    for (const QAction* top : window.menu().actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu) continue;
+        add(shown, nameOf(menu) + QStringLiteral(" title"), menu->title());
+        for (const QAction* item : menu->actions())
+            add(shown, nameOf(menu) + QLatin1Char('/') + nameOf(item), item->text());
+    }
+    return shown;
+}
+
+// Each text that keeps English, with where it is shown.
+QStringList englishShown(const QList<Shown>& shown, const QStringList& data = {}) {
+    const QSet<QString> english = englishWords();
+    QStringList faults;
+    for (const Shown& s : shown) {
+        const QStringList left = englishLeft(s.text, english, data);
+        if (!left.isEmpty())
+            faults << QStringLiteral("%1: \"%2\" keeps %3").arg(s.where, s.text, left.join(u' '));
+    }
+    return faults;
+}
+
+// Fails with every text that keeps English.
+void verifyNoEnglish(const QList<Shown>& shown, const QStringList& data = {}) {
+    QVERIFY2(!shown.isEmpty(), "nothing was read");
+    const QStringList faults = englishShown(shown, data);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+template <typename T = QWidget> T* child(const QObject* parent, const char* name) {
+    return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// A window the main window owns, by its name, once it is shown.
+QWidget* window(const char* name) {
+    QWidget* found = child(&mainWindow(), name);
+    return found && found->isVisible() ? found : nullptr;
+}
+
+Session& session() {
+    return mainWindow().session();
+}
+
+Document& document() {
+    return session().document();
+}
+
+Element parsed(const char* entry) {
+    return Element::parse(entry).value();
+}
+
+void addEntry(const char* entry) {
+    QCOMPARE(document().add(parsed(entry)), Fit::ok);
+}
+
+// Reads a question or a dialog as it stands and closes it unanswered.
+ModalScript::Step readAndClose(QList<Shown>& shown) {
+    return [&shown](QDialog* dialog) {
+        shown << shownBy(dialog);
+        dialog->reject();
+    };
+}
+
+// A message the program shows, the way the student comes to it.
+struct Message {
+    const char* name;
+    std::function<void(const QTemporaryDir& folder)> show;
+    // What the message quotes: the file's name.
+    std::function<QStringList(const QTemporaryDir& folder)> data = {};
+};
+
+QString badFile(const QTemporaryDir& folder) {
+    return QDir::toNativeSeparators(folder.filePath(QStringLiteral("notes.quarzel")));
+}
+
+QString savedFile(const QTemporaryDir& folder) {
+    return folder.filePath(QStringLiteral("saved.quarzel"));
+}
+
+std::vector<Message> messageCases() {
+    const auto refusal = [](Fit fit) {
+        return [fit](const QTemporaryDir&) { explainRefusal(fit); };
+    };
+    return {
+        {"an element refused",
+         [](const QTemporaryDir&) {
+             menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
+             (void)mainWindow().enterElement(parsed("m10"));
+         }},
+        {"too many operations", refusal(Fit::tooManyOperations)},
+        {"too many positions", refusal(Fit::tooManyPositions)},
+        {"too many entries", refusal(Fit::tooManyEntries)},
+        {"not an entry", refusal(Fit::notAnEntry)},
+        {"start out of reach", refusal(Fit::startOutOfReach)},
+        {"start refused", [](const QTemporaryDir&) { explainStartingPositionRefused(); }},
+        {"New with elements",
+         [](const QTemporaryDir&) {
+             addEntry("m10");
+             menuItem(QStringLiteral("FileNew"))->trigger();
+         }},
+        {"another crystal system with elements",
+         [](const QTemporaryDir&) {
+             addEntry("m10");
+             menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
+         }},
+        {"a file refused",
+         [](const QTemporaryDir& folder) {
+             QFile file(badFile(folder));
+             QVERIFY(file.open(QIODevice::WriteOnly));
+             file.write("shopping list\n");
+             file.close();
+             session().openFile(file.fileName());
+         },
+         [](const QTemporaryDir& folder) { return QStringList{badFile(folder)}; }},
+        {"a file not saved",
+         [](const QTemporaryDir& folder) {
+             session().save(folder.filePath(QStringLiteral("missing/saved.quarzel")));
+         },
+         [](const QTemporaryDir& folder) {
+             return QStringList{QDir::toNativeSeparators(
+                 folder.filePath(QStringLiteral("missing/saved.quarzel")))};
+         }},
+        {"changes to a file",
+         [](const QTemporaryDir& folder) {
+             QVERIFY(session().save(savedFile(folder)));
+             addEntry("m10");
+             menuItem(QStringLiteral("FileNew"))->trigger();
+         },
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("saved.quarzel")}; }},
+        {"the type of an exercise to save",
+         [](const QTemporaryDir&) { menuItem(QStringLiteral("FileSaveExercise"))->trigger(); }},
+        {"quitting with unsaved entries",
+         [](const QTemporaryDir&) {
+             addEntry("m10");
+             menuItem(QStringLiteral("FileQuit"))->trigger();
+         }},
+    };
+}
+
+} // namespace
+
+class TestEnglish : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void aTextLeftUntranslatedIsFound();
+    void mainWindowAndMenus();
+    void introduction();
+    void elementDialogs_data();
+    void elementDialogs();
+    void selectPoint();
+    void preferences();
+    void spaceGroupWindow();
+    void exercisePanel_data();
+    void exercisePanel();
+    void tablesWindow();
+    void exerciseDialog();
+    void updateWindow();
+    void updateMessages_data();
+    void updateMessages();
+    void pageOptions();
+    void messages_data();
+    void messages();
+};
+
+void TestEnglish::init() {
+    openMainWindow();
+}
+
+void TestEnglish::cleanup() {
+    // Whatever was left being entered goes with the window.
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+}
+
+// The check itself: a control given English is found, and the same control
+// given the translation passes, the symbol beside it kept.
+void TestEnglish::aTextLeftUntranslatedIsFound() {
+    QWidget box;
+    box.setObjectName(QStringLiteral("Box"));
+    auto* label = new QLabel(QStringLiteral("Mirror in Pnma"), &box);
+    label->setObjectName(QStringLiteral("Label1"));
+    QCOMPARE(englishShown(shownBy(&box)),
+             QStringList{QStringLiteral("Box/Label1: \"Mirror in Pnma\" keeps Mirror")});
+    label->setText(QCoreApplication::translate("Window1", "Mirror") + QStringLiteral(" Pnma"));
+    QCOMPARE(englishShown(shownBy(&box)), QStringList());
+}
+
+void TestEnglish::mainWindowAndMenus() {
+    const QList<Shown> shown = shownByMainWindow();
+    QVERIFY(shown.size() > 30);
+    verifyNoEnglish(shown);
+}
+
+void TestEnglish::introduction() {
+    about(&mainWindow());
+    QWidget* intro = window("WindowIntro");
+    QVERIFY(intro);
+    verifyNoEnglish(shownBy(intro), {version});
+    // The credit as a dark desktop shows it.
+    verifyNoEnglish(QList<Shown>{{QStringLiteral("WindowIntro/Label3"), creditText(true)}},
+                    {version});
+}
+
+void TestEnglish::elementDialogs_data() {
+    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("dialogs");
+    const QStringList plane{QStringLiteral("WindowLine"), QStringLiteral("WindowPlane")};
+    const QStringList axis{QStringLiteral("WindowLine"), QStringLiteral("WindowPoint")};
+    const QStringList point{QStringLiteral("WindowPoint")};
+    QTest::newRow("Mirror") << false << "SymmetryMirror" << plane;
+    QTest::newRow("Glide") << false << "SymmetryGlide" << plane + QStringList{"WindowGlide"};
+    QTest::newRow("Rotation") << false << "SymmetryRotation" << axis;
+    QTest::newRow("Screw") << false << "SymmetryScrew" << axis;
+    QTest::newRow("Inversion") << false << "SymmetryInversion" << point;
+    QTest::newRow("Lattice centering")
+        << false << "SymmetryLatticecentering" << QStringList{"WindowCenter"};
+    QTest::newRow("monoclinic Glide")
+        << true << "SymmetryGlide" << QStringList{"WindowPlane", "WindowGlide"};
+    QTest::newRow("monoclinic Screw") << true << "SymmetryScrew" << point;
+    QTest::newRow("monoclinic Lattice centering")
+        << true << "SymmetryLatticecentering" << QStringList{"WindowCenter"};
+}
+
+// Each dialog of the sequence, read as it comes up, then answered with OK.
+void TestEnglish::elementDialogs() {
+    QFETCH(bool, monoclinic);
+    QFETCH(QString, item);
+    QFETCH(QStringList, dialogs);
+    if (monoclinic) menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
+    menuItem(item)->trigger();
+    QList<Shown> shown;
+    QStringList seen;
+    while (ElementDialog* dialog = ElementDialog::current()) {
+        QVERIFY2(seen.size() < dialogs.size(), qPrintable(seen.join(u' ')));
+        seen << dialog->objectName();
+        shown << shownBy(dialog);
+        auto* ok = child<QPushButton>(dialog, "PushButton1");
+        QVERIFY(ok);
+        ok->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(seen, dialogs);
+    QCOMPARE(document().diagram().entries().size(), std::size_t(1));
+    verifyNoEnglish(shown);
+}
+
+// On a group with special positions, before and after the point is placed
+// on one of them.
+void TestEnglish::selectPoint() {
+    QVERIFY(session().openFromTables(62));
+    menuItem(QStringLiteral("Windowloc"))->trigger();
+    QWidget* point = window("WindowLocation");
+    QVERIFY(point);
+    auto* more = child<QPushButton>(point, "WyckoffShow");
+    QVERIFY(more);
+    more->click();
+    QList<Shown> shown = shownBy(point);
+    child<QPushButton>(point, "PushButton3")->click();
+    shown << shownBy(point);
+    verifyNoEnglish(shown);
+}
+
+void TestEnglish::preferences() {
+    menuItem(QStringLiteral("Windowpref"))->trigger();
+    QWidget* preferences = window("WindowPreferences");
+    QVERIFY(preferences);
+    verifyNoEnglish(shownBy(preferences));
+}
+
+void TestEnglish::spaceGroupWindow() {
+    QVERIFY(session().openFromTables(62));
+    menuItem(QStringLiteral("Windowgroup"))->trigger();
+    QWidget* group = window("WindowGroup");
+    QVERIFY(group);
+    verifyNoEnglish(shownBy(group));
+}
+
+void TestEnglish::exercisePanel_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Pnma with a wrong element") << 0;
+    QTest::newRow("a placement on 4c of Pnma") << 1;
+    QTest::newRow("ended by the Tables") << 2;
+}
+
+// The panel and its hint, the exercise under way or over.
+void TestEnglish::exercisePanel() {
+    QFETCH(int, kind);
+    if (kind == 1)
+        QVERIFY(session().startPlacement(PlacementTask{62, 'c', true}));
+    else
+        QVERIFY(session().startExercise(62));
+    if (kind == 0) addEntry("m10");
+    if (kind == 2) QVERIFY(session().openFromTables(62));
+    QWidget* group = window("WindowGroup");
+    QVERIFY(group);
+    auto* hint = child<QPushButton>(group, "ExerciseHint");
+    QVERIFY(hint);
+    if (hint->isEnabled()) hint->click();
+    const QList<Shown> shown = shownBy(group);
+    const auto shows = [&shown](const char* name) {
+        for (const Shown& s : shown)
+            if (s.where.endsWith(QLatin1Char('/') + QLatin1String(name))) return true;
+        return false;
+    };
+    QVERIFY(shows("ExerciseText"));
+    QCOMPARE(shows("ExerciseHintText"), kind != 2);
+    verifyNoEnglish(shown);
+}
+
+// Its headers and search field, and every row with the reason shown under
+// the list when it is chosen.
+void TestEnglish::tablesWindow() {
+    menuItem(QStringLiteral("SymmetryTables"))->trigger();
+    QWidget* tables = window("WindowTables");
+    QVERIFY(tables);
+    auto* list = child<QTreeWidget>(tables, "TablesList");
+    auto* reason = child<QLabel>(tables, "TablesReason");
+    QVERIFY(list && reason);
+    QList<Shown> shown = shownBy(tables);
+    int reasons = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        list->setCurrentItem(list->topLevelItem(i));
+        if (reason->text().isEmpty()) continue;
+        ++reasons;
+        add(shown, QStringLiteral("WindowTables/TablesReason at row %1").arg(i + 1),
+            reason->text());
+    }
+    QVERIFY(reasons > 0);
+    verifyNoEnglish(shown);
+}
+
+void TestEnglish::exerciseDialog() {
+    menuItem(QStringLiteral("SymmetryExercise"))->trigger();
+    QWidget* exercise = window("WindowExercise");
+    QVERIFY(exercise);
+    verifyNoEnglish(shownBy(exercise));
+}
+
+// Opened with no network, as it opens offline.
+void TestEnglish::updateWindow() {
+    const Update::Settings before = Update::settings();
+    Update::settings().networkAvailable = [] { return false; };
+    menuItem(QStringLiteral("FileCheck"))->trigger();
+    Update::settings() = before;
+    QWidget* update = window("WindowDownload");
+    QVERIFY(update);
+    // The version and the update folder's address are data.
+    verifyNoEnglish(shownBy(update), {version, Update::settings().websource});
+}
+
+void TestEnglish::updateMessages_data() {
+    using V = Update::VersionCheck::Verdict;
+    using F = Update::ArchiveDownload::Failure;
+    const QString published = QStringLiteral("3.31 January 5, 2022");
+    const auto check = [published](V verdict) {
+        return Update::checkMessage({verdict, published}, version, false);
+    };
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no connection") << check(V::noConnection);
+    QTest::newRow("link problem") << check(V::linkProblem);
+    QTest::newRow("newer") << check(V::newer);
+    QTest::newRow("older") << check(V::older);
+    QTest::newRow("same") << check(V::same);
+    QTest::newRow("same, dark") << Update::checkMessage({V::same, published}, version, true);
+    QTest::newRow("download failed") << Update::downloadFailedMessage(F::network);
+    QTest::newRow("archive not saved") << Update::downloadFailedMessage(F::saving);
+    QTest::newRow("archive not opened")
+        << Update::savedNotOpenedMessage(QDir::temp().filePath(QStringLiteral("quarzel.zip")));
+}
+
+// Every message of the update window, with the versions and the archive's
+// name it quotes.
+void TestEnglish::updateMessages() {
+    QFETCH(QString, message);
+    verifyNoEnglish(
+        QList<Shown>{{QStringLiteral("WindowDownload/StaticText1"), message}},
+        {version, QStringLiteral("3.31 January 5, 2022"), QStringLiteral("quarzel.zip")});
+}
+
+void TestEnglish::pageOptions() {
+    QList<Shown> shown;
+    ModalScript script({readAndClose(shown)});
+    menuItem(QStringLiteral("FileSavePage"))->trigger();
+    QCOMPARE(script.answered(), QStringList{QStringLiteral("PageOptions")});
+    verifyNoEnglish(shown);
+}
+
+void TestEnglish::messages_data() {
+    QTest::addColumn<int>("index");
+    int n = 0;
+    for (const Message& m : messageCases())
+        QTest::newRow(m.name) << n++;
+}
+
+// The question or message box, read as it comes up and closed unanswered.
+void TestEnglish::messages() {
+    QFETCH(int, index);
+    const Message message = messageCases().at(std::size_t(index));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QList<Shown> shown;
+    {
+        ModalScript script({readAndClose(shown)});
+        message.show(folder);
+        QCOMPARE(script.answered().size(), 1);
+    }
+    QVERIFY(mainWindow().isVisible());
+    verifyNoEnglish(shown, message.data ? message.data(folder) : QStringList());
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    // Before any window the tests look at is made.
+    QCoreApplication::installTranslator(&translation());
+    app.opening();
+    TestEnglish test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_english.moc"
