@@ -4,9 +4,6 @@
 
 namespace Module1 {
 
-namespace {
-
-// A write may take only part of the bytes at a time.
 bool writeAll(QIODevice& file, const QByteArray& bytes) {
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
@@ -15,8 +12,6 @@ bool writeAll(QIODevice& file, const QByteArray& bytes) {
     }
     return true;
 }
-
-} // namespace
 
 QString writeFileWhole(const QByteArray& bytes, const QString& fileName) {
     QSaveFile file(fileName);

@@ -3,7 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace Module1 {
+
+// Writes every byte: a full disk takes what fits and says nothing, and only
+// asked for the rest does it give its reason. False once a write fails.
+bool writeAll(QIODevice& file, const QByteArray& bytes);
 
 // Writes a file all or nothing: the old file, if any, stays as it was
 // unless every byte was written. Returns the system's reason on failure,

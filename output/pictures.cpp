@@ -1,6 +1,7 @@
 #include "output/pictures.h"
 
 #include "model/diagram.h"
+#include "model/filewrite.h"
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/drawingmemo.h"
@@ -150,17 +151,6 @@ QByteArray encodeFullColour(const QImage& picture, const KeepGoing& keepGoing) {
     QImageWriter writer(&buffer, "PNG");
     if (!writer.write(picture)) return {};
     return png;
-}
-
-// A full disk takes what fits and says nothing; only asked for the rest does
-// it give its reason.
-bool writeAll(QIODevice& file, const QByteArray& bytes) {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) return false;
-        done += written;
-    }
-    return true;
 }
 
 } // namespace
