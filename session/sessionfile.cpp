@@ -5,7 +5,6 @@
 #include "model/filebytes.h"
 #include "model/filewrite.h"
 #include "model/placementexercise.h"
-#include "session/filerefusal.h"
 #include "session/words.h"
 
 #include <QFileInfo>
@@ -26,9 +25,9 @@ std::optional<DiagramFile> readFile(const QString& fileName, PlacementCatalogue&
     }
     DiagramFileRefusal why;
     auto read = readDiagramFile(*bytes, &why);
-    if (!read) problem = refusalText(why);
+    if (!read) problem = Words::sentence(why);
     if (read && read->placement && !askedPosition(*read->placement, placements.sitesOf(read->placement->number))) {
-        problem = placementRefusalText(*read->placement);
+        problem = Words::placementRefusal(*read->placement);
         return std::nullopt;
     }
     return read;

@@ -57,6 +57,8 @@ QString sentence(const Module1::JsonFault& fault);
 QString reason(const Module1::DiagramFileRefusal& refusal);
 QString sentence(const Module1::DiagramFileRefusal& refusal);
 QString sentence(const Module1::FileRefusal& refusal);
+// A file's placement task asks for a position its type does not have.
+QString placementRefusal(const Module1::PlacementTask& task);
 
 // A crystal system's name: "triclinic", "monoclinic", "orthorhombic".
 QString systemName(Module1::ClassSystem system);

@@ -182,4 +182,11 @@ QString sentence(const FileRefusal& r) {
     }
 }
 
+QString placementRefusal(const PlacementTask& task) {
+    return QCoreApplication::translate("Window1", "Its placement task asks for a position "
+                                                  "%1 that No. %2 does not have.")
+        .arg(QLatin1Char(task.letter))
+        .arg(task.number);
+}
+
 } // namespace Words
