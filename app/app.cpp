@@ -6,11 +6,11 @@
 #include "model/diagramfile.h"
 #include "model/displayoptions.h"
 #include "model/preferences.h"
+#include "session/document.h"
+#include "session/recoverycopy.h"
 #include "windows/about.h"
 #include "windows/choice.h"
-#include "session/document.h"
 #include "windows/menu.h"
-#include "session/recoverycopy.h"
 #include "windows/window1.h"
 
 #include <QAction>

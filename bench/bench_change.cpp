@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     app.opening();
     bench::Targets targets;
     targets.run(argc, argv);
-    targets.time("one entry added to Fmmm, both windows repainted", "BM_change",
-                 0.008);
+    targets.time("one entry added to Fmmm, both windows repainted", "BM_change", 0.008);
     return targets.verdict();
 }

@@ -7,8 +7,8 @@
 #include "app/app.h"
 #include "render/frame.h"
 #include "render/graphics.h"
-#include "windows/canvas.h"
 #include "session/document.h"
+#include "windows/canvas.h"
 #include "windows/window1.h"
 
 #include <QPainter>

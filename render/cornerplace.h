@@ -4,9 +4,9 @@
 #include "render/drawnmarks.h"
 #include "render/geometry.h"
 
-#include <QString>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include <optional>
 #include <vector>

@@ -61,8 +61,8 @@ void addRooms(const QRectF& region, std::vector<QRectF> obstacles, double apart,
     const auto bounded = [&](double side, bool onLeft, double top, double bottom) {
         if (side == (onLeft ? region.left() : region.right())) return true;
         return std::any_of(obstacles.begin(), obstacles.end(), [&](const QRectF& o) {
-            return (onLeft ? o.right() + apart : o.left() - apart) == side &&
-                   o.bottom() > top && o.top() < bottom;
+            return (onLeft ? o.right() + apart : o.left() - apart) == side && o.bottom() > top &&
+                   o.top() < bottom;
         });
     };
     const auto add = [&](double left, double right, double top, double bottom) {
@@ -139,8 +139,8 @@ double leastScale(const Geometry& geo, Single shear, const std::vector<Integer>&
 // The row whose symbols come out largest, where that keeps their arrowheads
 // legible; otherwise the column, if it lets them be larger.
 std::vector<CornerPlace> bestLayout(const Geometry& geo, Single shear,
-                                    const std::vector<Integer>& styles,
-                                    const CornerLabels& labels, const std::vector<QRectF>& rooms) {
+                                    const std::vector<Integer>& styles, const CornerLabels& labels,
+                                    const std::vector<QRectF>& rooms) {
     std::vector<CornerPlace> row = largestLayout(geo, shear, styles, labels, rooms, false);
     const double rowScale = row.empty() ? 0 : row.front().scale;
     if (styles.size() < 2 || rowScale >= leastScale(geo, shear, styles)) return row;
@@ -166,9 +166,9 @@ bool cornerTaken(Graphics& g, Integer projection, Integer style, Integer positio
     const CornerLabels label = cornerLabels(g, {position});
     if (label.widths.front() == 0) return false;
     const double edge = std::max(double(geo.pf), g.fontSize() / 10) + label.gap;
-    const QRectF text = cornerLabelBox(geo, g.diagram().shear(), style,
-                                       QSizeF(label.widths.front() - label.gap, label.height),
-                                       g.fontSize() - 2);
+    const QRectF text =
+        cornerLabelBox(geo, g.diagram().shear(), style,
+                       QSizeF(label.widths.front() - label.gap, label.height), g.fontSize() - 2);
     return !surface.adjusted(edge, edge, -edge, -edge).contains(text);
 }
 
@@ -197,7 +197,8 @@ CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Int
         if (place) places[i] = *place;
         draw(i, place);
     };
-    if (styles.size() == 1 && !cornerTaken(g, projection, styles.front(), positions.front(), margin)) {
+    if (styles.size() == 1 &&
+        !cornerTaken(g, projection, styles.front(), positions.front(), margin)) {
         put(0, nullptr);
         return places;
     }
@@ -246,8 +247,8 @@ CornerInput cornerInput(Graphics& g, Integer projection, const std::vector<Integ
 void drawCornerSymbols(Graphics& g, Integer projection, const std::vector<Integer>& styles,
                        const std::vector<Integer>& positions, const DrawCorner& draw) {
     bool drawn = false; // while the places are found
-    const CornerPlaces& places = g.memo().cornerPlaces.answer(
-        cornerInput(g, projection, styles, positions), [&] {
+    const CornerPlaces& places =
+        g.memo().cornerPlaces.answer(cornerInput(g, projection, styles, positions), [&] {
             drawn = true;
             return placeCorners(g, projection, styles, positions, draw);
         });

@@ -69,12 +69,13 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
             positions.push_back(s.element.place());
         }
     if (corners.empty() || g.display().sym == 0) return;
-    drawCornerSymbols(g, projection, styles, positions, [&](std::size_t i, const CornerPlace* place) {
-        g.setInk(corners[i]->implied ? impliedColor : inkColor);
-        g.beginSymbol();
-        par(g, styles[i], corners[i]->element.place(), place);
-        g.endSymbol();
-    });
+    drawCornerSymbols(g, projection, styles, positions,
+                      [&](std::size_t i, const CornerPlace* place) {
+                          g.setInk(corners[i]->implied ? impliedColor : inkColor);
+                          g.beginSymbol();
+                          par(g, styles[i], corners[i]->element.place(), place);
+                          g.endSymbol();
+                      });
 }
 
 // Axes along the drawing that project onto one line, by line: the routine
@@ -196,7 +197,8 @@ void drawDiagram(Graphics& g, Integer projection) {
         g.fillRectangle(stamp.x(), stamp.y(), stamp.width(), stamp.height());
     }
     const Geometry& geo = g.geometry();
-    g.keepLabelsApart(QSizeF(double(geo.width), double(geo.height)), double(std::max<Integer>(geo.pf, 1)));
+    g.keepLabelsApart(QSizeF(double(geo.width), double(geo.height)),
+                      double(std::max<Integer>(geo.pf, 1)));
     // The stamp's white corner is painted over the symbols, so no label may
     // lie beneath it.
     g.reserve(cornerArea(geo));

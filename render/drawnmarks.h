@@ -38,11 +38,11 @@ struct DrawnLabel {
     QString text;
     QRectF ink;
     double fontSize = 12;
-    QPointF shift; // from where it was asked to stand to where it stands
-    bool stamp = false; // a stamp is placed before any other label
-    int symbol = 0;     // the symbol whose height or sign it gives; 0 for none
+    QPointF shift;           // from where it was asked to stand to where it stands
+    bool stamp = false;      // a stamp is placed before any other label
+    int symbol = 0;          // the symbol whose height or sign it gives; 0 for none
     bool belowFrame = false; // the date stamp, which stays below the cell frame
-    QString family;     // the font it is drawn in
+    QString family;          // the font it is drawn in
     bool operator==(const DrawnLabel&) const = default;
 };
 

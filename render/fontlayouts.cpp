@@ -32,8 +32,7 @@ FontLayouts& FontLayoutStore::layouts(const QFont& font, const QPaintDevice* dev
     const int dpi = device->logicalDpiY();
     for (FontLayouts& known : fonts)
         if (known.dpi == dpi && known.font == font) return known;
-    return fonts.emplace_back(
-        FontLayouts{font, dpi, QFontMetricsF(font, device), {}});
+    return fonts.emplace_back(FontLayouts{font, dpi, QFontMetricsF(font, device), {}});
 }
 
 void FontLayoutStore::beginPaint() {

@@ -20,7 +20,7 @@ struct LaidOutText {
     QStaticText text;
     double ascent = 0;
     double width = 0;
-    QRectF ink; // the letters' bounds, from the origin of the baseline
+    QRectF ink;           // the letters' bounds, from the origin of the baseline
     QPainterPath outline; // made when first drawn at a size Qt fills as outlines
 };
 

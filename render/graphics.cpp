@@ -64,7 +64,8 @@ const Drawing nothingYet;
 
 Graphics::Graphics(QPainter& painter) : Graphics(painter, std::make_unique<DrawingMemo>()) {}
 
-Graphics::Graphics(QPainter& painter, std::unique_ptr<DrawingMemo> memo) : Graphics(painter, *memo) {
+Graphics::Graphics(QPainter& painter, std::unique_ptr<DrawingMemo> memo)
+    : Graphics(painter, *memo) {
     own = std::move(memo);
 }
 
@@ -137,7 +138,8 @@ void Graphics::drawLine(double x1, double y1, double x2, double y2) {
 // White lines only erase, and are not noted.
 void Graphics::noteStroke(double x1, double y1, double x2, double y2, double width) {
     if (!apart || color == eraseColor) return;
-    noted.strokes.push_back({QPointF(x1, y1), QPointF(x2, y2), std::max(width, 1.0), symbol, markKind});
+    noted.strokes.push_back(
+        {QPointF(x1, y1), QPointF(x2, y2), std::max(width, 1.0), symbol, markKind});
 }
 
 void Graphics::beginSymbol() {

@@ -5,10 +5,10 @@
 #include <QRectF>
 #include <QString>
 
-#include "render/drawnmarks.h"
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/preferences.h"
+#include "render/drawnmarks.h"
 #include "render/geometry.h"
 
 #include <functional>

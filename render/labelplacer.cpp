@@ -164,7 +164,8 @@ class Search {
             whole |= box;
         if (whole.isNull()) return std::nullopt;
         const double reach = ownReach * l.fontSize, step = std::max(1.0, l.fontSize / 5);
-        const QRectF span = whole.adjusted(-reach - l.ink.width(), -reach - l.ink.height(), reach, reach);
+        const QRectF span =
+            whole.adjusted(-reach - l.ink.width(), -reach - l.ink.height(), reach, reach);
         std::vector<Candidate> places;
         for (double y = span.top(); y <= span.bottom(); y += step)
             for (double x = span.left(); x <= span.right(); x += step) {

@@ -52,12 +52,12 @@ const QImage& OvalSprites::sprite(const QRectF& oval, const OvalStyle& style, QP
     const double left = std::floor(oval.x() - margin), top = std::floor(oval.y() - margin);
     at = QPoint(int(left), int(top));
     const Key key{oval.width(),
-                        oval.height(),
-                        style.pen,
-                        eighths(oval.x() - left),
-                        eighths(oval.y() - top),
-                        style.color.rgba(),
-                        style.filled};
+                  oval.height(),
+                  style.pen,
+                  eighths(oval.x() - left),
+                  eighths(oval.y() - top),
+                  style.color.rgba(),
+                  style.filled};
     auto found = sprites.constFind(key);
     if (found != sprites.constEnd()) return *found;
 

@@ -57,7 +57,7 @@ CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions);
 // to 4) and mirrors are told apart, as their sizes differ.
 std::vector<std::vector<CornerPlace>> cornerLayouts(const Geometry& geometry, Single shear,
                                                     const std::vector<Integer>& styles,
-                                                    const CornerLabels& labels,
-                                                    const QRectF& room, bool columns);
+                                                    const CornerLabels& labels, const QRectF& room,
+                                                    bool columns);
 
 } // namespace Module1

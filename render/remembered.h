@@ -9,15 +9,13 @@ namespace Module1 {
 // The answers to the last few questions asked, each kept with the whole
 // question it answers: an answer is handed back only for a question equal to
 // its own, so it can never belong to another drawing. The newest are kept.
-template <class Question, class Answer>
-class Remembered {
+template <class Question, class Answer> class Remembered {
   public:
     explicit Remembered(std::size_t kept) : kept(kept) {}
 
     // The answer to a question equal to this one, or else the one `find`
     // gives, which is kept in place of the oldest.
-    template <class Find>
-    const Answer& answer(const Question& question, Find&& find) {
+    template <class Find> const Answer& answer(const Question& question, Find&& find) {
         for (auto it = answers.begin(); it != answers.end(); ++it)
             if (it->first == question) {
                 answers.splice(answers.begin(), answers, it);

@@ -44,12 +44,18 @@ int planePrecedence(const Symbol& s) {
 // rotation axes before screw axes: the order the pictures are drawn in.
 int kindOrder(Element::Kind kind) {
     switch (kind) {
-    case Element::Kind::glide: return 0;
-    case Element::Kind::centre: return 1;
-    case Element::Kind::mirror: return 2;
-    case Element::Kind::rotation: return 3;
-    case Element::Kind::screw: return 4;
-    case Element::Kind::centering: break;
+    case Element::Kind::glide:
+        return 0;
+    case Element::Kind::centre:
+        return 1;
+    case Element::Kind::mirror:
+        return 2;
+    case Element::Kind::rotation:
+        return 3;
+    case Element::Kind::screw:
+        return 4;
+    case Element::Kind::centering:
+        break;
     }
     return 5;
 }

@@ -20,9 +20,9 @@ struct ExerciseState {
     bool operator==(const ExerciseState&) const = default;
 };
 
-// The diagram the main window shows, with its Display switches and the
+// The diagram the student works on, with its Display switches and the
 // exercise it answers. Every change goes through here and is announced by
-// changed(), which the windows follow.
+// changed(), which the session follows.
 class Document : public QObject {
     Q_OBJECT
 

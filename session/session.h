@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/placementexercise.h"
 #include "session/document.h"
 #include "session/groupanalysis.h"
-#include "model/placementexercise.h"
 #include "session/questions.h"
 
 #include <QByteArray>

@@ -26,8 +26,9 @@ std::optional<DiagramFile> readFile(const QString& fileName, PlacementCatalogue&
     DiagramFileRefusal why;
     auto read = readDiagramFile(*bytes, &why);
     if (!read) problem = Words::sentence(why);
-    if (read && read->placement && !askedPosition(*read->placement, placements.sitesOf(read->placement->number))) {
-        problem = Words::placementRefusal(*read->placement);
+    const auto& task = read ? read->placement : std::nullopt;
+    if (task && !askedPosition(*task, placements.sitesOf(task->number))) {
+        problem = Words::placementRefusal(*task);
         return std::nullopt;
     }
     return read;

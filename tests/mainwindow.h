@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QTest>
 
-
 // The main window a test works with: the program's own, or the one the test
 // opened last in its place, as the program opens its own: the empty
 // orthorhombic diagram from the default start, with the start values.

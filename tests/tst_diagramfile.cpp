@@ -6,8 +6,8 @@
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/graphics.h"
-#include "tablesdiagram.h"
 #include "session/words.h"
+#include "tablesdiagram.h"
 
 #include <QImage>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // Diagram files through the main window: saved, opened from the menu, the
 // command line's argument or a drop, refused without touching the diagram.
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
+#include "mainwindow.h"
 #include "modalscript.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
@@ -10,7 +10,6 @@
 #include "session/exercisepanel.h"
 #include "session/session.h"
 #include "windows/menu.h"
-#include "session/session.h"
 #include "windows/window1.h"
 
 #include <QDropEvent>

@@ -1,7 +1,7 @@
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
+#include "mainwindow.h"
 #include "questions.h"
 #include "session/document.h"
 #include "windows/window1.h"
@@ -754,8 +754,8 @@ void TestElements::startingPositionTexts_data() {
     // Fractions as the Tables and the hints write them are read exactly.
     QTest::newRow("fractions") << QStringList{"1/8", "1/4", "3/8"}
                                << Point{0.125f, 0.25f, 0.375f, 1} << 2;
-    QTest::newRow("fraction signs") << QStringList{"\u215b", "\u00bd", "\u00be"}
-                                    << Point{0.125f, 0.5f, 0.75f, 1} << 2;
+    QTest::newRow("fraction signs")
+        << QStringList{"\u215b", "\u00bd", "\u00be"} << Point{0.125f, 0.5f, 0.75f, 1} << 2;
     // A number too large for Val reads 0, as any unreadable text does.
     QTest::newRow("too large to read reads 0")
         << QStringList{"1e999", "0.2", "-1e999"} << Point{0, 0.2f, 0, 1} << 2;

@@ -1,8 +1,8 @@
 // Exercises: the marks, the progress and the hint for a diagram built towards
 // a target type, and the exercise as the student meets it in the windows.
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
+#include "mainwindow.h"
 #include "modalscript.h"
 #include "questions.h"
 
@@ -12,11 +12,10 @@
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "session/document.h"
-#include "session/words.h"
-#include "windows/elementdialog.h"
 #include "session/exercisepanel.h"
 #include "session/session.h"
-#include "session/session.h"
+#include "session/words.h"
+#include "windows/elementdialog.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -319,7 +318,8 @@ void TestExercise::panelLines() {
     mainWindow().document().startOver();
     QVERIFY(mainWindow().session().startExercise(target));
     build(entries, target <= 15);
-    const QStringList panelLines = exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
+    const QStringList panelLines =
+        exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
 }
 
@@ -403,7 +403,8 @@ void TestExercise::excess() {
     QVERIFY(mainWindow().session().startExercise(target));
     build(entries, target <= 15);
     if (removed > 0) QCOMPARE(mainWindow().document().remove(removed), Fit::ok);
-    const QStringList panelLines = exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
+    const QStringList panelLines =
+        exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
     QCOMPARE(exerciseHintText(mainWindow().session()), hint);
 }

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "questions.h"
 
+#include "mainwindow.h"
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
 #include "model/diagramfile.h"
@@ -21,7 +22,6 @@
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "render/key.h"
-#include "mainwindow.h"
 #include "session/document.h"
 #include "session/exercisepanel.h"
 #include "session/session.h"

@@ -246,8 +246,9 @@ void TestGroupElements::enteredElementsAreNotDrawnAgain() {
     QCOMPARE(layers.points.size(), std::size_t(2)); // the centre, and the 2 ∥ c it makes
     QVERIFY(!layers.planes[0].implied);
     QCOMPARE(layers.planes[0].element.place(), 2);
-    const auto centre = std::find_if(layers.points.begin(), layers.points.end(),
-                                     [](const Symbol& s) { return s.element.kind == Element::Kind::centre; });
+    const auto centre =
+        std::find_if(layers.points.begin(), layers.points.end(),
+                     [](const Symbol& s) { return s.element.kind == Element::Kind::centre; });
     QVERIFY(centre != layers.points.end());
     QVERIFY(!centre->implied);
     QCOMPARE(centre->element.point[0], 2);

@@ -1,11 +1,11 @@
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
+#include "mainwindow.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
-#include "tablesdiagram.h"
 #include "session/document.h"
+#include "tablesdiagram.h"
 #include "windows/grouptext.h"
 #include "windows/window1.h"
 

@@ -17,10 +17,10 @@
 namespace {
 
 // The folders of the program's own modules.
-const QStringList programFolders{
-    QStringLiteral("app"),    QStringLiteral("session"), QStringLiteral("windows"),
-    QStringLiteral("model"),  QStringLiteral("update"),  QStringLiteral("render"),
-    QStringLiteral("output")};
+const QStringList programFolders{QStringLiteral("app"),     QStringLiteral("session"),
+                                 QStringLiteral("windows"), QStringLiteral("model"),
+                                 QStringLiteral("update"),  QStringLiteral("render"),
+                                 QStringLiteral("output")};
 
 // A module ("render/graphics") and the modules its header and source file
 // include.
@@ -165,17 +165,18 @@ void TestIncludeCycles::findsCycles_data() {
     QTest::addColumn<Tree>("tree");
     QTest::addColumn<QStringList>("expected");
     const auto quoted = [](const char* header) { return QStringLiteral("\"%1\"").arg(header); };
-    QTest::newRow("two headers")
-        << Tree{{"a/x.h", {quoted("a/y.h")}}, {"a/y.h", {quoted("a/x.h")}}}
-        << QStringList{"a/x -> a/y -> a/x"};
-    QTest::newRow("through source files")
-        << Tree{{"a/x.h", {}}, {"a/x.cpp", {quoted("a/x.h"), quoted("a/y.h")}},
-                {"a/y.h", {}}, {"a/y.cpp", {quoted("a/y.h"), quoted("a/x.h")}}}
-        << QStringList{"a/x -> a/y -> a/x"};
-    QTest::newRow("through a third module")
-        << Tree{{"a/x.h", {quoted("a/y.h")}}, {"a/y.h", {}}, {"a/y.cpp", {quoted("a/z.h")}},
-                {"a/z.h", {quoted("a/x.h")}}}
-        << QStringList{"a/x -> a/y -> a/z -> a/x"};
+    QTest::newRow("two headers") << Tree{{"a/x.h", {quoted("a/y.h")}}, {"a/y.h", {quoted("a/x.h")}}}
+                                 << QStringList{"a/x -> a/y -> a/x"};
+    QTest::newRow("through source files") << Tree{{"a/x.h", {}},
+                                                  {"a/x.cpp", {quoted("a/x.h"), quoted("a/y.h")}},
+                                                  {"a/y.h", {}},
+                                                  {"a/y.cpp", {quoted("a/y.h"), quoted("a/x.h")}}}
+                                          << QStringList{"a/x -> a/y -> a/x"};
+    QTest::newRow("through a third module") << Tree{{"a/x.h", {quoted("a/y.h")}},
+                                                    {"a/y.h", {}},
+                                                    {"a/y.cpp", {quoted("a/z.h")}},
+                                                    {"a/z.h", {quoted("a/x.h")}}}
+                                            << QStringList{"a/x -> a/y -> a/z -> a/x"};
     QTest::newRow("across folders")
         << Tree{{"a/x.h", {quoted("b/y.h")}}, {"b/y.h", {}}, {"b/y.cpp", {quoted("a/x.h")}}}
         << QStringList{"a/x -> b/y -> a/x"};
@@ -188,13 +189,15 @@ void TestIncludeCycles::findsCycles_data() {
                 {"a/z.h", {quoted("a/x.h")}}}
         << QStringList{"a/x -> a/y -> a/x", "a/x -> a/z -> a/x"};
     QTest::newRow("a source file including its own header")
-        << Tree{{"a/x.h", {}}, {"a/x.cpp", {quoted("a/x.h"), quoted("a/y.h")}},
+        << Tree{{"a/x.h", {}},
+                {"a/x.cpp", {quoted("a/x.h"), quoted("a/y.h")}},
                 {"a/y.h", {quoted("a/x.h")}}}
         << QStringList{"a/x -> a/y -> a/x"};
-    QTest::newRow("one way only")
-        << Tree{{"a/x.h", {quoted("a/y.h")}}, {"a/x.cpp", {quoted("a/x.h"), quoted("a/z.h")}},
-                {"a/y.h", {quoted("a/z.h")}}, {"a/z.h", {}}}
-        << QStringList{};
+    QTest::newRow("one way only") << Tree{{"a/x.h", {quoted("a/y.h")}},
+                                          {"a/x.cpp", {quoted("a/x.h"), quoted("a/z.h")}},
+                                          {"a/y.h", {quoted("a/z.h")}},
+                                          {"a/z.h", {}}}
+                                  << QStringList{};
     QTest::newRow("system headers and unscanned folders")
         << Tree{{"a/x.h", {"<vector>", quoted("other/q.h"), quoted("a/missing.h")}},
                 {"other/q.h", {quoted("a/x.h")}}}

@@ -1,5 +1,5 @@
-#include "mainwindow.h"
 #include "app/app.h"
+#include "mainwindow.h"
 #include "model/texts.h"
 #include "update/updatesettings.h"
 #include "windows/about.h"

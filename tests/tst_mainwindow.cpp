@@ -1,5 +1,5 @@
-#include "mainwindow.h"
 #include "app/app.h"
+#include "mainwindow.h"
 #include "modalscript.h"
 #include "model/diagram.h"
 #include "model/diagramfile.h"
@@ -9,10 +9,10 @@
 #include "model/texts.h"
 #include "questions.h"
 #include "render/key.h"
+#include "session/document.h"
 #include "update/updatesettings.h"
 #include "windows/canvas.h"
 #include "windows/choice.h"
-#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
@@ -262,13 +262,12 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",
-                          "SymmetryExercise", "-UntitledMenu1",
-                          "SymmetryMonoclinic", "SymmetryOrthorhombic"}));
-    QCOMPARE(
-        layout("WindowMenu"),
-        (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem", "Windowsym",
-                     "Windowequ", "Windowall", "Windowloc", "Windowgroup", "-UntitledSeparator",
-                     "Windowpref"}));
+                          "SymmetryExercise", "-UntitledMenu1", "SymmetryMonoclinic",
+                          "SymmetryOrthorhombic"}));
+    QCOMPARE(layout("WindowMenu"),
+             (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",
+                          "Windowsym", "Windowequ", "Windowall", "Windowloc", "Windowgroup",
+                          "-UntitledSeparator", "Windowpref"}));
 }
 
 void TestMainWindow::fourPaneStart() {

@@ -1,6 +1,6 @@
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
+#include "mainwindow.h"
 #include "modalscript.h"
 #include "output/outputsize.h"
 #include "output/pictures.h"
@@ -8,8 +8,8 @@
 #include "output/printing.h"
 #include "questions.h"
 #include "render/graphics.h"
-#include "windows/canvas.h"
 #include "session/document.h"
+#include "windows/canvas.h"
 #include "windows/savebusy.h"
 #include "windows/window1.h"
 
@@ -288,8 +288,8 @@ void TestOutput::outputFont() {
 void TestOutput::picturesAreDrawnEnlarged() {
     enterElement("m10");
     const Geometry screen = screenGeometry();
-    const auto images = decoded(drawPictures(mainWindow().drawing(),
-                                             pictureSize(800, 600, 4), stampText(QDateTime())));
+    const auto images = decoded(
+        drawPictures(mainWindow().drawing(), pictureSize(800, 600, 4), stampText(QDateTime())));
     QVERIFY(screenGeometry() == screen);
     for (const QImage& picture : images) {
         QCOMPARE(picture.size(), QSize(3200, 2400));
@@ -337,8 +337,7 @@ void TestOutput::stampUnderEachPicture() {
 
 void TestOutput::pictureThatCannotBeMade() {
     const Geometry screen = screenGeometry();
-    const PlotPictures plots =
-        drawPictures(mainWindow().drawing(), {40000, 600, 5}, QString());
+    const PlotPictures plots = drawPictures(mainWindow().drawing(), {40000, 600, 5}, QString());
     QVERIFY(plots.problem.contains("40000"));
     QVERIFY(plots.problem.contains("32767"));
     for (const QByteArray& png : plots.png)
@@ -724,8 +723,8 @@ void TestOutput::printedPagesShowTheThreeProjections() {
     pages.fill(Qt::white);
     QPainter painter(&pages);
     int page = 0;
-    const QString problem = printPages(painter, mainWindow().drawing(), width, height, 800,
-                                       600, ":13.12.26 19:45 ", [&] {
+    const QString problem = printPages(painter, mainWindow().drawing(), width, height, 800, 600,
+                                       ":13.12.26 19:45 ", [&] {
                                            painter.translate(0, height);
                                            return ++page < 3;
                                        });

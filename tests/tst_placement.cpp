@@ -1,8 +1,8 @@
 // Every window the program places lies inside the available area of the
 // screen, however large the main window and wherever it stands.
 
-#include "mainwindow.h"
 #include "app/app.h"
+#include "mainwindow.h"
 #include "screen.h"
 #include "update/updatesettings.h"
 #include "windows/menu.h"
@@ -86,14 +86,10 @@ void TestPlacement::windowsStayOnScreen_data() {
     const struct {
         const char* item;
         const char* window;
-    } windows[] = {{"Windowpref", "WindowPreferences"},
-                   {"FileAbout", "WindowIntro"},
-                   {"Windowloc", "WindowLocation"},
-                   {"SymmetryMirror", "WindowLine"},
-                   {"FileCheck", "WindowDownload"},
-                   {"Windowgroup", "WindowGroup"},
-                   {"SymmetryTables", "WindowTables"},
-                   {"SymmetryExercise", "WindowExercise"}};
+    } windows[] = {{"Windowpref", "WindowPreferences"}, {"FileAbout", "WindowIntro"},
+                   {"Windowloc", "WindowLocation"},     {"SymmetryMirror", "WindowLine"},
+                   {"FileCheck", "WindowDownload"},     {"Windowgroup", "WindowGroup"},
+                   {"SymmetryTables", "WindowTables"},  {"SymmetryExercise", "WindowExercise"}};
     const struct {
         const char* where;
         QPoint at;

@@ -3,8 +3,8 @@
 #include "model/diagram.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
-#include "tablesdiagram.h"
 #include "session/words.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 

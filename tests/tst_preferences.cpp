@@ -1,6 +1,6 @@
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
+#include "mainwindow.h"
 #include "model/preferences.h"
 #include "screen.h"
 #include "windows/canvas.h"

@@ -1,15 +1,15 @@
 // SIGTERM and SIGINT are a quit request like File → Quit: a save under way
 // ends as Cancel ends it or runs to its end, and the folder it writes to holds
 // the old file or the new one, never a temporary file beside it.
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
+#include "mainwindow.h"
 #include "modalscript.h"
 #include "model/diagramfile.h"
 #include "questions.h"
 #include "session/document.h"
-#include "windows/savebusy.h"
 #include "session/session.h"
+#include "windows/savebusy.h"
 #include "windows/window1.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 // step the diagram must still be consistent, and hold the operations and
 // positions that the elements entered are defined to make.
 
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
+#include "mainwindow.h"
 #include "questions.h"
 #include "session/document.h"
 #include "windows/grouptext.h"
@@ -66,7 +66,6 @@ Seen seen(const Diagram& diagram) {
     d.cent = diagram.cent;
     return d;
 }
-
 
 // The diagram the main window shows.
 const Diagram& shownDiagram() {
@@ -405,10 +404,10 @@ class RandomSession {
     // What the program should hold
     bool expectMonoclinic = false;
     QStringList log;
-    QStringList accepted; // every entry taken, centerings replaced since included
+    QStringList accepted;     // every entry taken, centerings replaced since included
     bool undoRefused = false; // the last undo would have taken the diagram past its limits
-    QString pending;      // the entry of the element being entered
-    QString dialog;       // and the dialog that asks for its next field
+    QString pending;          // the entry of the element being entered
+    QString dialog;           // and the dialog that asks for its next field
     Start start{0.1f, 0.1f, 0.1f};
     std::array<QString, 3> fieldTexts; // as the open position window shows them
 

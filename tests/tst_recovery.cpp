@@ -2,8 +2,8 @@
 // program keeps a recovery copy, and the next start offers it back. The
 // programs that die are this test run again as a child, in a data folder of
 // the test's own.
-#include "mainwindow.h"
 #include "app/app.h"
+#include "mainwindow.h"
 #include "model/diagramfile.h"
 #include "model/element.h"
 #include "questions.h"

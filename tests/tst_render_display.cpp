@@ -534,8 +534,8 @@ void TestRenderDisplay::memoKeepsDrawingsApart_data() {
     QTest::newRow("another log") << a << with([](Scene& s) {
         s.diagram = builtAt({"m30", "g312", "r1012"}, {0.1f, 0.1f, 0.1f});
     }) << Integer(1);
-    QTest::newRow("positions hidden") << a << with([](Scene& s) { s.display.eqpos = 0; })
-                                      << Integer(1);
+    QTest::newRow("positions hidden")
+        << a << with([](Scene& s) { s.display.eqpos = 0; }) << Integer(1);
     // The positions' circles come near the corner symbols, which make way.
     QTest::newRow("the start by the corner") << a << with([](Scene& s) {
         s.diagram = builtAt({"m31", "g302", "r1012", "s2101", "i0111"}, {0.97f, 0.98f, 0.1f});
@@ -546,15 +546,16 @@ void TestRenderDisplay::memoKeepsDrawingsApart_data() {
         s.geometry.xbord = 60;
         s.geometry.ybord = 45;
     }) << Integer(1);
-    QTest::newRow("another font step") << a << with([](Scene& s) { s.preferences.ifont = 6; })
-                                       << Integer(2);
-    QTest::newRow("every element") << a << with([](Scene& s) { s.display.allsym = 1; })
-                                   << Integer(3);
+    QTest::newRow("another font step")
+        << a << with([](Scene& s) { s.preferences.ifont = 6; }) << Integer(2);
+    QTest::newRow("every element")
+        << a << with([](Scene& s) { s.display.allsym = 1; }) << Integer(3);
     QTest::newRow("another group, every element")
         << with([](Scene& s) { s.display.allsym = 1; }) << with([](Scene& s) {
                s.diagram = builtAt({"m31", "g302", "L3"}, {0.1f, 0.1f, 0.1f});
                s.display.allsym = 1;
-           }) << Integer(3);
+           })
+        << Integer(3);
 }
 
 // A memo kept from paint to paint hands back only what was found for the

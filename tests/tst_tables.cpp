@@ -1,9 +1,9 @@
 // Space groups from the Tables: the list and its search, and choosing a type,
 // which enters its generators as ordinary entries.
-#include "mainwindow.h"
 #include "app/app.h"
 #include "elemententry.h"
 #include "generalposition.h"
+#include "mainwindow.h"
 #include "questions.h"
 #include "tablesdiagram.h"
 
@@ -52,7 +52,8 @@ void typeSearch(const QString& typed) {
     QVERIFY(search);
     search->clear();
     // The test library types Latin-1 only; a subscript is pasted.
-    const bool latin = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; });
+    const bool latin =
+        std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; });
     if (latin)
         QTest::keyClicks(search, typed);
     else
@@ -160,8 +161,7 @@ void TestTables::everyBuildableType() {
 
     QCOMPARE(logEntries(), entryTexts(tablesEntries(number)));
     QCOMPARE(shown().shear() != 0, number <= 15);
-    QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(),
-             number <= 15);
+    QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(), number <= 15);
     const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);
     const SpaceGroupType type = spaceGroupType(*group, shown().shear() != 0);

@@ -1,9 +1,9 @@
 // The update window: what it shows of the check and the download, and its
 // buttons, against a test server on the loopback interface.
 
-#include "mainwindow.h"
 #include "app/app.h"
 #include "httpserver.h"
+#include "mainwindow.h"
 #include "model/texts.h"
 #include "update/updatesettings.h"
 #include "updatereplies.h"

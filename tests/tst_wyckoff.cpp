@@ -5,8 +5,8 @@
 #include "model/element.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
-#include "tablesdiagram.h"
 #include "session/words.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 

@@ -34,12 +34,11 @@ QString introductionText() {
 }
 
 QString creditText(bool darkMode) {
-    return withLineEnds(
-        (darkMode ? tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
-                       "Version %1  (64 bit) HiDPI.\n\n dark mode.")
-                  : tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
-                       "Version %1  (64 bit) HiDPI.\n\n."))
-            .arg(version));
+    return withLineEnds((darkMode ? tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
+                                       "Version %1  (64 bit) HiDPI.\n\n dark mode.")
+                                  : tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
+                                       "Version %1  (64 bit) HiDPI.\n\n."))
+                            .arg(version));
 }
 
 bool isDarkMode() {

@@ -38,15 +38,15 @@ Questions::Answer DialogQuestions::ask(Question question, const QString& fileNam
     case Question::startOver:
         return answer(choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")));
     case Question::changeSystem:
-        return answer(choice(tr("Changing lattice types requires starting over."), {},
-                             tr("Erase"), {}, tr("Cancel")));
+        return answer(choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),
+                             {}, tr("Cancel")));
     case Question::saveChanges:
         return answer(choice(tr("Save changes to %1?").arg(QFileInfo(fileName).fileName()), {},
                              tr("Save"), tr("Discard"), tr("Cancel")));
     case Question::saveBeforeQuitting:
         return answer(choice(tr("Save the diagram before quitting?"),
-                             tr("Its elements have never been saved."), tr("Save"),
-                             tr("Discard"), tr("Cancel")));
+                             tr("Its elements have never been saved."), tr("Save"), tr("Discard"),
+                             tr("Cancel")));
     }
     return Answer::cancel;
 }

@@ -57,12 +57,11 @@ void Window1::Windowgroup_Action() {
 }
 
 void Window1::Windowpref_Action() {
-    WindowPreferences::open(
-        this, {[this] { return preferences(); },
-               [this](const Preferences& chosen) { setPreferences(chosen); },
-               [this] { return content()->size(); },
-               [this](int width, int height) {
-                   setContentSize(width, height);
-                   refresh();
-               }});
+    WindowPreferences::open(this, {[this] { return preferences(); },
+                                   [this](const Preferences& chosen) { setPreferences(chosen); },
+                                   [this] { return content()->size(); },
+                                   [this](int width, int height) {
+                                       setContentSize(width, height);
+                                       refresh();
+                                   }});
 }

@@ -2,9 +2,9 @@
 #include "windows/window1.h"
 
 #include "model/diagram.h"
+#include "session/document.h"
 #include "windows/about.h"
 #include "windows/choice.h"
-#include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/printer.h"
 #include "windows/savebusy.h"

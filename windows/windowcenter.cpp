@@ -1,6 +1,5 @@
 #include "windows/windowcenter.h"
 
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +11,8 @@ void WindowCenter::open(const ElementEntry& entry, const Element& element, const
     (new WindowCenter(entry, element, caption))->present();
 }
 
-WindowCenter::WindowCenter(const ElementEntry& entry, const Element& element, const QString& caption)
+WindowCenter::WindowCenter(const ElementEntry& entry, const Element& element,
+                           const QString& caption)
     : ElementDialog(entry, QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130),
                     element, caption) {
     label(QStringLiteral("Label1"), tr("Which type of lattice centering?"), QRect(15, 8, 320, 22));

@@ -11,7 +11,8 @@ class WindowCenter : public ElementDialog {
                      const QString& caption);
 
   private:
-    WindowCenter(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
+    WindowCenter(const ElementEntry& entry, const Module1::Element& element,
+                 const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[6]; // P, A, B, C, I, F

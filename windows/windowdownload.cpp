@@ -85,10 +85,8 @@ WindowDownload::WindowDownload(QWidget* main)
     bold.setBold(true);
     name->setFont(bold);
 
-    QLabel* credit =
-        plainLabel(this, QStringLiteral("Label1"),
-                   tr("\u00a9 Quarzel\r\nproject"),
-                   QRect(280, 4, 88, 38));
+    QLabel* credit = plainLabel(this, QStringLiteral("Label1"), tr("\u00a9 Quarzel\r\nproject"),
+                                QRect(280, 4, 88, 38));
     QFont small = credit->font();
     small.setPointSize(12);
     credit->setFont(small);

@@ -3,8 +3,8 @@
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
-#include "windows/placement.h"
 #include "session/session.h"
+#include "windows/placement.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -90,7 +90,8 @@ void WindowExercise::PushButton1_Pressed() {
         data >= placementCode
             ? session.startPlacement(
                   session.randomPlacementTask(PlacementWording(data - placementCode)))
-            : session.startExercise(data >= typeCode ? data - typeCode : randomType(ExerciseLevel(data)));
+            : session.startExercise(data >= typeCode ? data - typeCode
+                                                     : randomType(ExerciseLevel(data)));
     if (started) close();
 }
 

@@ -14,8 +14,8 @@ void WindowGlide::open(const ElementEntry& entry, const Element& element, const 
 }
 
 WindowGlide::WindowGlide(const ElementEntry& entry, const Element& element, const QString& caption)
-    : ElementDialog(entry, QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130), element,
-                    caption) {
+    : ElementDialog(entry, QStringLiteral("WindowGlide"), tr("Select Glide"), QSize(325, 130),
+                    element, caption) {
     label(QStringLiteral("Label1"), tr("What is the direction of the translation?"),
           QRect(15, 8, 300, 22));
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 295, 52));

@@ -1,12 +1,12 @@
 #include "windows/windowgroup.h"
 
 #include "model/groupelements.h"
-#include "session/words.h"
-#include "windows/choice.h"
 #include "session/document.h"
-#include "windows/elementdialog.h"
 #include "session/exercisepanel.h"
 #include "session/session.h"
+#include "session/words.h"
+#include "windows/choice.h"
+#include "windows/elementdialog.h"
 #include "windows/grouptext.h"
 #include "windows/placement.h"
 
@@ -108,8 +108,8 @@ void WindowGroup::open(QWidget* main, Session& session) {
 }
 
 WindowGroup::WindowGroup(QWidget* main, Session& session)
-    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session(session), document(session.document()) {
+    : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session(session),
+      document(session.document()) {
     setObjectName(QStringLiteral("WindowGroup"));
     setWindowTitle(tr("Space Group"));
     resize(560, 600);

@@ -16,8 +16,8 @@ void WindowLine::open(const ElementEntry& entry, const Element& element, const Q
 }
 
 WindowLine::WindowLine(const ElementEntry& entry, const Element& element, const QString& caption)
-    : ElementDialog(entry, QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130), element,
-                    caption) {
+    : ElementDialog(entry, QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130),
+                    element, caption) {
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
     const char* names[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i)

@@ -1,13 +1,13 @@
 #include "windows/windowlocation.h"
 
-#include "model/diagram.h"
 #include "model/coordinatetext.h"
+#include "model/diagram.h"
 #include "model/wyckoff.h"
-#include "windows/controls.h"
 #include "session/document.h"
+#include "session/session.h"
+#include "windows/controls.h"
 #include "windows/placement.h"
 #include "windows/refusal.h"
-#include "session/session.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,8 +66,8 @@ WindowLocation::WindowLocation(QWidget* main, Session& session)
         fields[i] = new QLineEdit(this);
         fields[i]->setObjectName(QStringLiteral("textfield%1").arg(i + 1));
         fields[i]->setGeometry(QRect(50, 36 + 34 * i, 120, 26));
-        fields[i]->setText(QString::number(
-            double(session.document().diagram().start()[std::size_t(i)]), 'g', 7));
+        fields[i]->setText(
+            QString::number(double(session.document().diagram().start()[std::size_t(i)]), 'g', 7));
         makeLabel(this, QLatin1String(labelNames[i]), QLatin1String(axes[i]),
                   QRect(15, 36 + 34 * i, 32, 26));
     }
@@ -94,8 +94,7 @@ WindowLocation::WindowLocation(QWidget* main, Session& session)
     connect(ok, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);
     connect(reset, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
     connect(place, &QPushButton::clicked, this, &WindowLocation::PushButton3_Pressed);
-    connect(&session.document(), &Document::changed, this,
-            &WindowLocation::followDiagram);
+    connect(&session.document(), &Document::changed, this, &WindowLocation::followDiagram);
     followDiagram();
 }
 
@@ -136,8 +135,8 @@ void WindowLocation::PushButton3_Pressed() {
     if (index < 0 || std::size_t(index) >= found.positions.size()) return;
     const auto start = session.document().diagram().start();
     const auto point = found.positions[std::size_t(index)].place({start[0], start[1], start[2]});
-    const Fit fit = session.document().moveStart(
-        {Single(point[0]), Single(point[1]), Single(point[2])});
+    const Fit fit =
+        session.document().moveStart({Single(point[0]), Single(point[1]), Single(point[2])});
     if (fit != Fit::ok) {
         explainStartingPositionRefused();
         return;
@@ -165,8 +164,8 @@ void WindowLocation::PushButton1_Pressed() {
         explainStartingPositionOutOfReach();
         return;
     }
-    const Fit fit = session.document().moveStart(
-        {Single(typed[0]), Single(typed[1]), Single(typed[2])});
+    const Fit fit =
+        session.document().moveStart({Single(typed[0]), Single(typed[1]), Single(typed[2])});
     if (fit == Fit::startOutOfReach) {
         explainStartingPositionOutOfReach();
         return;

@@ -15,8 +15,8 @@ void WindowPlane::open(const ElementEntry& entry, const Element& element, const 
 }
 
 WindowPlane::WindowPlane(const ElementEntry& entry, const Element& element, const QString& caption)
-    : ElementDialog(entry, QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130), element,
-                    caption) {
+    : ElementDialog(entry, QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130),
+                    element, caption) {
     const char* axisNames[] = {"", "a", "b", "c"};
     label(QStringLiteral("Label1"),
           tr("What is the fractional coordinate along axis %1")

@@ -14,8 +14,8 @@ void WindowPoint::open(const ElementEntry& entry, const Element& element, const 
 }
 
 WindowPoint::WindowPoint(const ElementEntry& entry, const Element& element, const QString& caption)
-    : ElementDialog(entry, QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200), element,
-                    caption) {
+    : ElementDialog(entry, QStringLiteral("WindowPoint"), tr("Select Point"), QSize(350, 200),
+                    element, caption) {
     const char* faces[] = {"", "bc", "ac", "ab"};
     const int axis = element.axis;
     const bool pointMode = element.kind == Element::Kind::centre;

@@ -1,9 +1,9 @@
 #include "windows/windowtables.h"
 
 #include "model/spacegrouptype.h"
+#include "session/session.h"
 #include "session/words.h"
 #include "windows/placement.h"
-#include "session/session.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
