@@ -27,6 +27,11 @@
 
 namespace {
 
+// The row of the Wyckoff position the starting point lies on.
+bool isStartRow(const QString& line) {
+    return line.startsWith(QChar(0x2192));
+}
+
 // Lays the page out: the name large, headings bold, the tables in a fixed
 // font so that their columns line up. Each line is a block of its own, so
 // that the page copies as plain text, one line per row.
@@ -57,10 +62,14 @@ void layOut(QTextDocument& document, const GroupPage& page, const QFont& base) {
         cursor.insertBlock();
         cursor.insertBlock();
         cursor.insertText(section.value(0), heading);
-        for (qsizetype n = 1; n < section.size(); ++n) {
+        // Each run of lines in one format goes in at once, a line a block.
+        for (qsizetype n = 1; n < section.size();) {
+            const bool start = isStartRow(section[n]);
+            QStringList run;
+            for (; n < section.size() && isStartRow(section[n]) == start; ++n)
+                run << section[n];
             cursor.insertBlock();
-            const bool start = section[n].startsWith(QChar(0x2192));
-            cursor.insertText(section[n], start ? marked : table);
+            cursor.insertText(run.join(QLatin1Char('\n')), start ? marked : table);
         }
     }
     cursor.endEditBlock();
