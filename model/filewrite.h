@@ -4,6 +4,7 @@
 #include <QString>
 
 class QIODevice;
+class QSaveFile;
 
 namespace Module1 {
 
@@ -15,5 +16,7 @@ bool writeAll(QIODevice& file, const QByteArray& bytes);
 // unless every byte was written. Returns the system's reason on failure,
 // nothing on success.
 QString writeFileWhole(const QByteArray& bytes, const QString& fileName);
+// The same through a file already made, which a save may cancel meanwhile.
+QString writeFileWhole(const QByteArray& bytes, QSaveFile& file);
 
 } // namespace Module1

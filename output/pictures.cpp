@@ -206,23 +206,11 @@ QByteArray encodePicture(const QImage& picture, const KeepGoing& keepGoing) {
 }
 
 QString savePicture(const QByteArray& png, QSaveFile& file) {
-    // Unbuffered, so that every byte meets the disk in writeAll, where a
-    // failure is seen: one left in a buffer would fail only as the file is
-    // committed, and QSaveFile would not say so.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    if (!writeAll(file, png)) {
-        // Cancelling puts its own words in place of the reason.
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return writeFileWhole(png, file);
 }
 
 QString savePicture(const QByteArray& png, const QString& fileName) {
-    QSaveFile file(fileName);
-    return savePicture(png, file);
+    return writeFileWhole(png, fileName);
 }
 
 } // namespace Module1

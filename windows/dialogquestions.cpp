@@ -51,16 +51,25 @@ Questions::Answer DialogQuestions::ask(Question question, const QString& fileNam
     return Answer::cancel;
 }
 
-QString DialogQuestions::saveName(const QString& proposed) {
-    QFileDialog dialog(window, tr("Save Diagram"),
-                       proposed.isEmpty() ? tr("diagram.quarzel") : proposed);
-    dialog.setObjectName(QStringLiteral("SaveDiagram"));
+QString diagramNameFilter() {
+    return tr("Quarzel diagrams (*.quarzel)");
+}
+
+QString askDiagramFileName(QWidget* over, const QString& title, const QString& name,
+                           const QString& proposed) {
+    QFileDialog dialog(over, title, proposed);
+    dialog.setObjectName(name);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("Quarzel diagrams (*.quarzel)"));
+    dialog.setNameFilter(diagramNameFilter());
     // A name without the suffix gets it.
     dialog.setDefaultSuffix(QStringLiteral("quarzel"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+QString DialogQuestions::saveName(const QString& proposed) {
+    return askDiagramFileName(window, tr("Save Diagram"), QStringLiteral("SaveDiagram"),
+                              proposed.isEmpty() ? tr("diagram.quarzel") : proposed);
 }
 
 void DialogQuestions::tell(Failure failure, const QString& fileName, const QString& problem) {

@@ -2,7 +2,15 @@
 
 #include "session/questions.h"
 
+class QString;
 class QWidget;
+
+// The file type of diagrams in the file dialogs.
+QString diagramNameFilter();
+// Asks where to save a diagram file, proposing a name; a name typed without
+// the suffix gets it. Empty when the student cancelled.
+QString askDiagramFileName(QWidget* over, const QString& title, const QString& name,
+                           const QString& proposed);
 
 // The session's questions asked through the program's dialogs, over the
 // window given.

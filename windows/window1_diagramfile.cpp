@@ -5,18 +5,18 @@
 #include "model/crystalsystem.h"
 #include "model/diagramfile.h"
 #include "model/filebytes.h"
+#include "model/filewrite.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
-#include "output/pictures.h"
 #include "session/document.h"
 #include "windows/choice.h"
+#include "windows/dialogquestions.h"
 #include "windows/elementdialog.h"
 #include "windows/menu.h"
 #include "windows/windowgroup.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -27,25 +27,6 @@
 using namespace Module1;
 
 namespace {
-
-QString nameFilter() {
-    return QCoreApplication::translate("Window1", "Quarzel diagrams (*.quarzel)");
-}
-
-QString nativeName(const QString& fileName) {
-    return QDir::toNativeSeparators(fileName);
-}
-
-// Writes a diagram file, all or nothing, as pictures are saved, or says why
-// it could not.
-bool writeFile(const QString& fileName, const QByteArray& text) {
-    const QString problem = savePicture(text, fileName);
-    if (problem.isEmpty()) return true;
-    choice(
-        QCoreApplication::translate("Window1", "%1 could not be saved.").arg(nativeName(fileName)),
-        problem, QCoreApplication::translate("Window1", "OK"), {}, {});
-    return false;
-}
 
 // A local file among dropped things.
 QString droppedFile(const QMimeData* data) {
@@ -61,7 +42,7 @@ void Window1::FileOpenDiagram_Action() {
     dialog.setObjectName(QStringLiteral("OpenDiagram"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(nameFilter());
+    dialog.setNameFilter(diagramNameFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     session().openFile(dialog.selectedFiles().first());
 }
@@ -147,14 +128,11 @@ void Window1::FileSaveExercise_Action() {
                           ? placementExercise(*exercise.placement, document())
                           : buildExercise(this, document());
     if (!file) return;
-    QFileDialog dialog(this, tr("Save as Exercise"), tr("exercise.quarzel"));
-    dialog.setObjectName(QStringLiteral("SaveExercise"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(nameFilter());
-    dialog.setDefaultSuffix(QStringLiteral("quarzel"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString name = dialog.selectedFiles().first();
-    writeFile(name, diagramFileText(*file));
+    const QString name = askDiagramFileName(this, tr("Save as Exercise"),
+                                            QStringLiteral("SaveExercise"), tr("exercise.quarzel"));
+    if (name.isEmpty()) return;
+    const QString problem = writeFileWhole(diagramFileText(*file), name);
+    if (!problem.isEmpty()) asking->tell(Questions::Failure::notSaved, name, problem);
 }
 
 void Window1::dragEnterEvent(QDragEnterEvent* event) {
