@@ -3,7 +3,9 @@
 namespace Module1 {
 
 CrystalSystem systemOfType(int number) {
-    return number <= 15 ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    if (number <= 2) return CrystalSystem::triclinic;
+    if (number <= 15) return CrystalSystem::monoclinic;
+    return number <= 74 ? CrystalSystem::orthorhombic : CrystalSystem::tetragonal;
 }
 
 Single shearOf(CrystalSystem system) {
