@@ -1,15 +1,43 @@
 #pragma once
 
-// The crystal systems a diagram can be built in, and what each one allows.
-// A monoclinic diagram has b as its unique axis, and its ca projection leans
-// by the shear `aa`; a tetragonal one has c as its 4-fold axis.
+// The crystal systems a diagram can be built in, and what each one allows:
+// one row of rules per system. A monoclinic diagram has b as its unique axis,
+// and its ca projection leans by the shear `aa`; a triclinic one takes
+// inversion centres only.
 
 #include "model/table.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Module1 {
 
-// The first two keep their values: diagram files and settings store them.
+// The first two keep their values: settings and older code rely on them.
 enum class CrystalSystem { orthorhombic, monoclinic, triclinic, tetragonal };
+
+// What a diagram of one system draws: the three faces of the cell and the
+// key, or the one projection along c.
+enum class Projections { three, alongC };
+
+struct SystemRules {
+    CrystalSystem system;
+    std::string_view word;  // as diagram files name it: "orthorhombic"
+    int firstType, lastType; // its space-group types
+    // The lattices it allows, of the centerings "PABCIF".
+    std::string_view centerings;
+    // The axes (1 to 3 for a, b, c) that its planes may be normal to, and
+    // that its 2-fold axes may lie along. With one, the dialogs take it
+    // without asking; with none, the element does not belong.
+    std::string_view planeNormals;
+    std::string_view axisDirections;
+    Single shear; // of the drawn ca projection
+    Projections projections;
+    bool buildable; // whether the Symmetry menu offers it for a diagram
+};
+
+// Every system, in the order the Symmetry menu lists them.
+const std::vector<SystemRules>& crystalSystems();
+const SystemRules& rulesOf(CrystalSystem system);
 
 // The system of a space-group type: 1 and 2 triclinic, 3 to 15 monoclinic,
 // 16 to 74 orthorhombic, 75 to 142 tetragonal.
@@ -17,5 +45,12 @@ CrystalSystem systemOfType(int number);
 
 // The shear of the ca projection in each system.
 Single shearOf(CrystalSystem system);
+
+// Whether a diagram of the system may hold planes normal to, or 2-fold axes
+// along, `axis` (1 to 3), and the lattice with centering `centering` (0 to 5
+// for P A B C I F).
+bool allowsPlane(CrystalSystem system, int axis);
+bool allowsAxis(CrystalSystem system, int axis);
+bool allowsCentering(CrystalSystem system, int centering);
 
 } // namespace Module1

@@ -126,15 +126,19 @@ bool withinReach(Single coordinate) {
 } // namespace
 
 bool allowedIn(CrystalSystem system, const Element& element) {
-    if (system == CrystalSystem::orthorhombic) return true;
     switch (element.kind) {
     case Element::Kind::centre:
         return true;
     case Element::Kind::centering:
-        return element.centering == 0 || element.centering == 3;
-    default:
-        return element.axis == 2;
+        return allowsCentering(system, element.centering);
+    case Element::Kind::mirror:
+    case Element::Kind::glide:
+        return allowsPlane(system, element.axis);
+    case Element::Kind::rotation:
+    case Element::Kind::screw:
+        return allowsAxis(system, element.axis);
     }
+    return false;
 }
 
 namespace {

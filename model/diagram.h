@@ -40,9 +40,10 @@ enum class Fit {
 // that pixel positions are given in.
 inline constexpr double farthestStart = 1000;
 
-// Whether the crystal system has room for the element: a monoclinic diagram
-// takes planes normal to b, axes parallel to b, any inversion centre, and the
-// centerings P and C.
+// Whether the crystal system has room for the element, as its rules say: a
+// monoclinic diagram takes planes normal to b, axes parallel to b, any
+// inversion centre, and the centerings P and C; a triclinic one inversion
+// centres and the lattice P only.
 bool allowedIn(CrystalSystem system, const Element& element);
 
 struct Diagram {

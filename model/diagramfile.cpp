@@ -1,5 +1,6 @@
 #include "model/diagramfile.h"
 
+#include "model/crystalsystem.h"
 #include "model/spacegrouptype.h"
 #include "model/strictjson.h"
 
@@ -18,8 +19,16 @@ namespace {
 
 const QString formatName = QStringLiteral("quarzel-diagram");
 
-const char* systemName(CrystalSystem system) {
-    return system == CrystalSystem::monoclinic ? "monoclinic" : "orthorhombic";
+QString systemName(CrystalSystem system) {
+    const std::string_view word = rulesOf(system).word;
+    return QString::fromLatin1(word.data(), qsizetype(word.size()));
+}
+
+// The system a file names, of those a diagram can be built in.
+std::optional<CrystalSystem> namedSystem(const QString& word) {
+    for (const SystemRules& rules : crystalSystems())
+        if (rules.buildable && word == systemName(rules.system)) return rules.system;
+    return std::nullopt;
 }
 
 // The shortest decimal that reads back as the same Single, so that a start
@@ -156,7 +165,7 @@ QByteArray diagramFileText(const DiagramFile& file) {
     QJsonObject o;
     o[QLatin1String("format")] = formatName;
     o[QLatin1String("version")] = diagramFileVersion;
-    o[QLatin1String("system")] = QLatin1String(systemName(d.system));
+    o[QLatin1String("system")] = systemName(d.system);
     QJsonArray start;
     for (Single c : d.start())
         start.append(shortest(c));
@@ -287,14 +296,12 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     }
 
     const QJsonValue systemValue = o.value(QLatin1String("system"));
-    const QString systemText = systemValue.toString();
-    if (systemText != QLatin1String("orthorhombic") && systemText != QLatin1String("monoclinic"))
+    const auto named = namedSystem(systemValue.toString());
+    if (!named)
         return systemValue.isUndefined()
                    ? refuse(why, Kind::systemMissing)
                    : keys.wrong(QStringLiteral("system"), Expected::systemName);
-    const CrystalSystem system = systemText == QLatin1String("monoclinic")
-                                     ? CrystalSystem::monoclinic
-                                     : CrystalSystem::orthorhombic;
+    const CrystalSystem system = *named;
     const auto start = startOf(o.value(QLatin1String("start")));
     if (!start) return keys.wrong(QStringLiteral("start"), Expected::threeNumbers);
     const auto entries = entriesOf(o.value(QLatin1String("entries")));

@@ -79,7 +79,7 @@ struct DiagramFileRefusal {
     // What a key should hold.
     enum class Expected {
         wholeNumber,
-        systemName, // "orthorhombic" or "monoclinic"
+        systemName, // of a system a diagram can be built in: "orthorhombic"
         threeNumbers,
         texts,
         entryCount, // a whole number from 0 to the number of entries

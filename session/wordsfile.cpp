@@ -23,7 +23,8 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::wholeNumber:
         return tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
-        return tr("\"%1\" should be \"orthorhombic\" or \"monoclinic\"").arg(r.key);
+        return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\" or \"triclinic\"")
+            .arg(r.key);
     case Expected::threeNumbers:
         return tr("\"%1\" should be a list of three numbers").arg(r.key);
     case Expected::texts:
@@ -50,6 +51,12 @@ QString badEntry(const DiagramFileRefusal& r) {
     case Fit::notInSystem:
         if (r.system == CrystalSystem::monoclinic)
             return tr("entry %1, \"%2\", does not belong in a monoclinic diagram")
+                .arg(n, r.entryText);
+        if (r.system == CrystalSystem::triclinic)
+            return tr("entry %1, \"%2\", does not belong in a triclinic diagram")
+                .arg(n, r.entryText);
+        if (r.system == CrystalSystem::tetragonal)
+            return tr("entry %1, \"%2\", does not belong in a tetragonal diagram")
                 .arg(n, r.entryText);
         return tr("entry %1, \"%2\", does not belong in a orthorhombic diagram")
             .arg(n, r.entryText);

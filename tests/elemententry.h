@@ -46,7 +46,8 @@ inline void answerDialog(const QString& name, const QStringList& buttons) {
 inline void enterElement(const QString& entry) {
     const QChar kind = entry.front();
     const auto digit = [&entry](int i) { return entry.at(i).digitValue(); };
-    const bool monoclinic = mainWindow().document().diagram().monoclinic();
+    const auto system = mainWindow().document().diagram().system;
+    const bool oneDirection = system != Module1::CrystalSystem::orthorhombic;
     const QString menuItem = kind == 'm'   ? "SymmetryMirror"
                              : kind == 'g' ? "SymmetryGlide"
                              : kind == 'r' ? "SymmetryRotation"
@@ -59,7 +60,7 @@ inline void enterElement(const QString& entry) {
         return;
     }
     const int axis = digit(1);
-    if (kind != 'i' && !monoclinic)
+    if (kind != 'i' && !oneDirection)
         answerDialog("WindowLine", {QStringLiteral("Radiobutton%1").arg(axis)});
     if (kind == 'm' || kind == 'g') {
         answerDialog("WindowPlane", {QStringLiteral("RadioButton%1").arg(digit(2) + 1)});

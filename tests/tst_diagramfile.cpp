@@ -192,9 +192,12 @@ void TestDiagramFile::refuses_data() {
         << "its starting point lies farther than 1000 cells from the origin" << 0;
     QTest::newRow("start not three numbers") << withEntries("orthorhombic", {"m21"}, "[0.1, 0.1]")
                                              << "\"start\" should be a list of three numbers" << 5;
+    QTest::newRow("mirror in a triclinic diagram")
+        << withEntries("triclinic", {"i0000", "m21"})
+        << "entry 2, \"m21\", does not belong in a triclinic diagram" << 8;
     QTest::newRow("unknown system")
-        << withEntries("triclinic", {"m21"})
-        << "\"system\" should be \"orthorhombic\" or \"monoclinic\"" << 4;
+        << withEntries("cubic", {"m21"})
+        << "\"system\" should be \"orthorhombic\", \"monoclinic\" or \"triclinic\"" << 4;
     QByteArray switches = valid;
     switches.replace("\"allElements\": false", "\"allElements\": 1");
     QTest::newRow("switch not true or false")

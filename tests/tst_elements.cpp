@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "questions.h"
 #include "session/document.h"
+#include "model/wyckoff.h"
 #include "windows/window1.h"
 
 #include <QGroupBox>
@@ -110,6 +111,9 @@ class TestElements : public QObject {
     void pointDialog();
     void centerDialog_data();
     void centerDialog();
+    void triclinicRefusesDirectedElements_data();
+    void triclinicRefusesDirectedElements();
+    void triclinicCentres();
     void spaceGroups_data();
     void spaceGroups();
 
@@ -433,6 +437,52 @@ void TestElements::centerDialog() {
     QCOMPARE(textOf(dialog, "Label1"), QStringLiteral("Which type of lattice centering?"));
     QCOMPARE(textOf(dialog, "GroupBox1"), QStringLiteral("Centering"));
     QCOMPARE(visibleChoices(dialog), choices);
+}
+
+void TestElements::triclinicRefusesDirectedElements_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("mirror") << "SymmetryMirror" << "A triclinic crystal has no mirror planes.";
+    QTest::newRow("glide") << "SymmetryGlide" << "A triclinic crystal has no glide planes.";
+    QTest::newRow("rotation") << "SymmetryRotation" << "A triclinic crystal has no rotation axes.";
+    QTest::newRow("screw") << "SymmetryScrew" << "A triclinic crystal has no screw axes.";
+}
+
+// A triclinic diagram says why before any dialog opens, and stays as it was.
+void TestElements::triclinicRefusesDirectedElements() {
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    triggerItem("SymmetryTriclinic");
+    QCOMPARE(shown().system, CrystalSystem::triclinic);
+    QVERIFY(menuItem(QStringLiteral("SymmetryTriclinic"))->isChecked());
+    QVERIFY(!menuItem(QStringLiteral("SymmetryOrthorhombic"))->isChecked());
+    enterElement("i0111");
+    const Diagram before = shown();
+    {
+        const Answer ok(QStringLiteral("OK"));
+        triggerItem(item);
+        QVERIFY(ok.question().asked);
+        QCOMPARE(ok.question().text, message);
+        QVERIFY(ok.question().explanation.contains("inversion centres"));
+    }
+    QVERIFY(!ElementDialog::current());
+    QVERIFY(shown() == before);
+}
+
+// Inversion centres make P-1; the lattice dialog offers P alone.
+void TestElements::triclinicCentres() {
+    triggerItem("SymmetryTriclinic");
+    triggerItem("SymmetryLatticecentering");
+    QWidget* dialog = openDialog("WindowCenter");
+    QVERIFY(dialog);
+    QCOMPARE(visibleChoices(dialog), QStringList{"[P]"});
+    dialog->close();
+    QCOMPARE(diagramSites(shown()).type.number, 1);
+    enterElement("i0000");
+    enterElement("i0222");
+    QCOMPARE(logEntries(), (QStringList{"i0000", "i0222"}));
+    QCOMPARE(shown().np, Integer(2)); // x,y,z and -x,-y,-z
+    QCOMPARE(diagramSites(shown()).type.number, 2);
 }
 
 void TestElements::spaceGroups_data() {

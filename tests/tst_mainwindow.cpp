@@ -262,7 +262,7 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",
-                          "SymmetryExercise", "-UntitledMenu1", "SymmetryMonoclinic",
+                          "SymmetryExercise", "-UntitledMenu1", "SymmetryTriclinic", "SymmetryMonoclinic",
                           "SymmetryOrthorhombic"}));
     QCOMPARE(layout("WindowMenu"),
              (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",

@@ -18,7 +18,7 @@ class QRadioButton;
 // finished element, saying whether the diagram took it.
 struct ElementEntry {
     QWidget* over = nullptr;
-    bool monoclinic = false;
+    Module1::CrystalSystem system = Module1::CrystalSystem::orthorhombic;
     QString centering = QStringLiteral("P"); // the diagram's centering so far
     std::function<Module1::Fit(const Module1::Element&)> enter;
 };

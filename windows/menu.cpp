@@ -47,6 +47,7 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     addItem(symmetry, QStringLiteral("SymmetryExercise"), tr("Exercise\u2026"),
             QStringLiteral("Ctrl+J"));
     addSeparator(symmetry, QStringLiteral("UntitledMenu1"));
+    addItem(symmetry, QStringLiteral("SymmetryTriclinic"), tr("Triclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryMonoclinic"), tr("Monoclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryOrthorhombic"), tr("Orthorhombic"), {}, true);
 

@@ -52,6 +52,37 @@ void explainFullLog() {
          tr("Undo an element or start a new diagram to add another."));
 }
 
+namespace {
+
+// Only the triclinic system leaves out whole kinds of element.
+QString notInTriclinic(Element::Kind kind) {
+    switch (kind) {
+    case Element::Kind::mirror:
+        return tr("A triclinic crystal has no mirror planes.");
+    case Element::Kind::glide:
+        return tr("A triclinic crystal has no glide planes.");
+    case Element::Kind::rotation:
+        return tr("A triclinic crystal has no rotation axes.");
+    case Element::Kind::screw:
+        return tr("A triclinic crystal has no screw axes.");
+    case Element::Kind::centre:
+    case Element::Kind::centering:
+        break;
+    }
+    return tr("This element does not belong in a diagram of this crystal system.");
+}
+
+} // namespace
+
+void explainNotInSystem(CrystalSystem system, Element::Kind kind) {
+    if (system == CrystalSystem::triclinic) {
+        tell(notInTriclinic(kind), tr("Its only symmetry elements are inversion centres: P1 has "
+                                      "none, P1\u0304 has them. The diagram is unchanged."));
+        return;
+    }
+    explainRefusal(Fit::notInSystem);
+}
+
 void explainStartingPositionRefused() {
     tell(tr("From this starting position the diagram would have more than %1 equivalent "
             "positions, the most it can hold.")

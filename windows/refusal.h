@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/crystalsystem.h"
+#include "model/element.h"
+
 namespace Module1 {
 enum class Fit;
 }
@@ -8,5 +11,7 @@ enum class Fit;
 // diagram is left as it was.
 void explainRefusal(Module1::Fit fit);
 void explainFullLog();
+// The system takes no element of this kind in any direction.
+void explainNotInSystem(Module1::CrystalSystem system, Module1::Element::Kind kind);
 void explainStartingPositionRefused();
 void explainStartingPositionOutOfReach();

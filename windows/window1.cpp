@@ -173,9 +173,10 @@ void Window1::setChecked(const char* item, bool on) {
 // Every check mark says what the session and the view are: a menu item
 // that was just triggered and flipped its own mark is set right again.
 void Window1::showMarks() {
-    const bool monoclinic = document().diagram().monoclinic();
-    setChecked("SymmetryMonoclinic", monoclinic);
-    setChecked("SymmetryOrthorhombic", !monoclinic);
+    const CrystalSystem system = document().diagram().system;
+    setChecked("SymmetryTriclinic", system == CrystalSystem::triclinic);
+    setChecked("SymmetryMonoclinic", system == CrystalSystem::monoclinic);
+    setChecked("SymmetryOrthorhombic", system == CrystalSystem::orthorhombic);
     const DisplayOptions& display = document().display();
     setChecked("Windowsym", display.sym == 1);
     setChecked("Windowequ", display.eqpos == 1);
@@ -313,6 +314,7 @@ void Window1::bindMenuHandlers() {
         {"SymmetryLatticecentering", &Window1::SymmetryLatticecentering_Action},
         {"SymmetryTables", &Window1::SymmetryTables_Action},
         {"SymmetryExercise", &Window1::SymmetryExercise_Action},
+        {"SymmetryTriclinic", &Window1::SymmetryTriclinic_Action},
         {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic_Action},
         {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic_Action},
         {"Windowab", &Window1::Windowab_Action},

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
@@ -124,11 +125,14 @@ class Window1 : public QMainWindow {
     void SymmetryLatticecentering_Action();
     void SymmetryTables_Action();
     void SymmetryExercise_Action();
+    void SymmetryTriclinic_Action();
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
     bool roomForElement(bool centering);
     bool startElement(bool centering);
     ElementEntry elementEntry();
+    void startDirected(const QString& caption, Module1::Element::Kind kind,
+                       std::string_view directions);
     void startPlane(const QString& caption, Module1::Element::Kind kind);
     void startAxis(const QString& caption, Module1::Element::Kind kind);
 

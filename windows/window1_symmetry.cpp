@@ -49,34 +49,41 @@ Fit Window1::enterElement(const Element& element) {
 // The dialogs stand over this window and hand their element back to it.
 ElementEntry Window1::elementEntry() {
     const Diagram& diagram = document().diagram();
-    return {this, diagram.monoclinic(), diagram.prev,
+    return {this, diagram.system, diagram.prev,
             [this](const Element& element) { return enterElement(element); }};
 }
 
-void Window1::startPlane(const QString& caption, Element::Kind kind) {
-    if (!startElement(false)) return;
+// The system's rules choose the dialogs: the axis dialog when it allows
+// several directions, straight to the place when it allows one, and a word
+// of why when it allows none.
+void Window1::startDirected(const QString& caption, Element::Kind kind,
+                            std::string_view directions) {
+    if (ElementDialog::raiseCurrent()) return;
+    const CrystalSystem system = document().diagram().system;
+    if (directions.empty()) {
+        explainNotInSystem(system, kind);
+        return;
+    }
+    if (!roomForElement(false)) return;
     Element element;
     element.kind = kind;
-    if (!document().diagram().monoclinic()) {
+    if (directions.size() > 1) {
         WindowLine::open(elementEntry(), element, caption);
         return;
     }
-    // Monoclinic planes are normal to the unique axis b.
-    element.axis = 2;
-    WindowPlane::open(elementEntry(), element, caption);
+    element.axis = directions.front() - '0';
+    if (element.isPlane())
+        WindowPlane::open(elementEntry(), element, caption);
+    else
+        WindowPoint::open(elementEntry(), element, caption);
+}
+
+void Window1::startPlane(const QString& caption, Element::Kind kind) {
+    startDirected(caption, kind, rulesOf(document().diagram().system).planeNormals);
 }
 
 void Window1::startAxis(const QString& caption, Element::Kind kind) {
-    if (!startElement(false)) return;
-    Element element;
-    element.kind = kind;
-    if (!document().diagram().monoclinic()) {
-        WindowLine::open(elementEntry(), element, caption);
-        return;
-    }
-    // Monoclinic axes are parallel to the unique axis b.
-    element.axis = 2;
-    WindowPoint::open(elementEntry(), element, caption);
+    startDirected(caption, kind, rulesOf(document().diagram().system).axisDirections);
 }
 
 void Window1::SymmetryMirror_Action() {
@@ -121,6 +128,11 @@ void Window1::SymmetryExercise_Action() {
 
 // A menu item flips its own mark; the session's marks are set again even
 // when nothing changed.
+void Window1::SymmetryTriclinic_Action() {
+    session().switchSystem(CrystalSystem::triclinic);
+    showMarks();
+}
+
 void Window1::SymmetryMonoclinic_Action() {
     session().switchSystem(CrystalSystem::monoclinic);
     showMarks();

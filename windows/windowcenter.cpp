@@ -23,9 +23,9 @@ WindowCenter::WindowCenter(const ElementEntry& entry, const Element& element,
                                  QPoint(14 + 50 * i, 22));
     const qsizetype current = letters.indexOf(entry.centering);
     choices[current < 0 ? 0 : current]->setChecked(true);
-    if (entry.monoclinic) // P and C only
-        for (int i : {1, 2, 4, 5})
-            choices[i]->hide();
+    // Only the lattices the system allows are offered.
+    for (int i = 0; i < 6; ++i)
+        choices[i]->setVisible(allowsCentering(entry.system, i));
     connect(okButton(QPoint(255, 96)), &QPushButton::clicked, this,
             &WindowCenter::PushButton1_Pressed);
 }
