@@ -51,6 +51,7 @@ class TestSession : public QObject {
     void init();
     void oneChangeSignalPerChange();
     void unsavedStateFollowsTheDocument();
+    void savingAndOpeningKeepTheDiagram_data();
     void savingAndOpeningKeepTheDiagram();
     void refusedFilesLeaveTheDiagram_data();
     void refusedFilesLeaveTheDiagram();
@@ -115,9 +116,19 @@ void TestSession::unsavedStateFollowsTheDocument() {
     QVERIFY(session->unsavedWork()); // entries never saved
 }
 
+void TestSession::savingAndOpeningKeepTheDiagram_data() {
+    QTest::addColumn<CrystalSystem>("system");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("orthorhombic") << CrystalSystem::orthorhombic << QStringList{"g213", "s3110"};
+    QTest::newRow("triclinic") << CrystalSystem::triclinic << QStringList{"i0111", "i0000"};
+}
+
 void TestSession::savingAndOpeningKeepTheDiagram() {
-    QCOMPARE(session->document().add(entry("g213")), Fit::ok);
-    QCOMPARE(session->document().add(entry("s3110")), Fit::ok);
+    QFETCH(CrystalSystem, system);
+    QFETCH(QStringList, entries);
+    session->switchSystem(system);
+    for (const QString& text : entries)
+        QCOMPARE(session->document().add(entry(text.toLatin1().constData())), Fit::ok);
     const Diagram saved = session->diagram();
     QVERIFY(session->save(path("kept.quarzel")));
     QCOMPARE(fileBytes(path("kept.quarzel")), session->fileText());
