@@ -8,7 +8,8 @@ namespace Module1 {
 DashPattern dashPattern(Integer style, double k) {
     const double unit = std::max(k, 1.0);
     switch (style) {
-    case 0: return {{}, k};
+    case 0:
+        return {{}, k};
     case 1: {
         // Dots a little heavier than the other lines, so that they read as dots.
         const double dash = std::trunc(1.5 * unit), gap = 3 * unit;
