@@ -151,7 +151,7 @@ void dGlideCorner(Graphics& g, QPointF bend, double scale) {
     // The glides of the planes at 1/8 and at 3/8 cross inside it, along the
     // two diagonals, from the bend and from the horizontal leg's far end;
     // their heads, those of the n glide's diagonal arrow, stand apart at the
-    // top, labelled left of the first and above the second.
+    // top.
     stroke(1.1, 1.07, 1.053, 1.0);
     stroke(1.053, 1.0, 1.053, 1.02);
     stroke(1.053, 1.0, 1.068, 1.0);
@@ -160,10 +160,14 @@ void dGlideCorner(Graphics& g, QPointF bend, double scale) {
     stroke(1.093, 1.0, 1.078, 1.0);
     g.setFontSize(g.fontSize() - 2);
     const QString first = QStringLiteral("1/8"), second = QStringLiteral("3/8");
+    // The heights by their own arrows' heads: 1/8 on the left of its head,
+    // its letters' top level with the tip, which keeps them under the
+    // frame's bottom edge where the symbol stands alone; 3/8 above the
+    // upright leg, over its head.
     const double gap = 0.3 * g.fontSize();
     const QPointF tipFirst = at(1.053, 1.0), topSecond = at(1.093, 0.99);
-    const double th = g.textHeight(first, g.fontSize());
-    g.drawText(first, tipFirst.x() - g.textWidth(first) - gap, tipFirst.y() + th / 5);
+    const QRectF ink = g.inkRect(first, 0, 0);
+    g.drawText(first, tipFirst.x() - g.textWidth(first) - gap, tipFirst.y() - ink.top() + gap / 2);
     g.drawText(second, topSecond.x() - g.textWidth(second) / 2, topSecond.y() - gap);
     g.setFontSize(g.fontSize() + 2);
     g.setMarkKind(MarkKind::other);

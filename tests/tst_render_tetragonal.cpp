@@ -560,11 +560,13 @@ void TestRenderTetragonal::dGlideCorner() {
     const QPointF bend(geo.xw(1.105f), geo.yh(1.075f));
     double penAfter = 0, fontAfter = 0;
     std::vector<PlacedLabel> labels;
-    const QImage image = paint(scene, [&](Graphics& g) {
+    DrawnMarks marks;
+    const QImage image = paintOnFrame(scene, 3, [&](Graphics& g) {
         g.keepLabelsApart(QSizeF(geo.width, geo.height));
         Module1::dGlideCorner(g, bend);
         g.placeLabels();
         labels = g.labels();
+        marks = g.marks();
         penAfter = g.penSize();
         fontAfter = g.fontSize();
     });
@@ -575,16 +577,23 @@ void TestRenderTetragonal::dGlideCorner() {
     for (const PlacedLabel& l : labels)
         texts << l.text;
     QCOMPARE(texts, (QStringList{QStringLiteral("1/8"), QStringLiteral("3/8")}));
-    QVERIFY(!labels[0].rect.intersects(labels[1].rect));
+    // Each height by its own arrow's head, where nothing else lies: the
+    // labels stand where they are drawn, and apart.
+    for (const DrawnLabel& l : marks.labels)
+        QCOMPARE(l.shift, QPointF());
+    const QRectF eighth = labels[0].rect, threeEighths = labels[1].rect;
+    QVERIFY(!eighth.intersects(threeEighths));
+    QVERIFY(eighth.right() < geo.xw(1.053f) && eighth.top() > geo.yh(1));
+    QVERIFY(threeEighths.left() > geo.xw(1) && threeEighths.bottom() < geo.yh(0.99f));
+    QVERIFY(threeEighths.right() <= geo.width);
+    // The frame's corner beside it stays whole.
+    QVERIFY(blueNear(image, geo.xw(1), geo.yh(1)));
+    QVERIFY(blueNear(image, geo.xw(1), geo.yh(0.95f)));
     // The arrowheads stand apart: white between them, and between the
     // second and the upright leg.
     QVERIFY(white(image, int(geo.xw(1.073f)), int(geo.yh(1.0f))));
     QVERIFY(white(image, int(geo.xw(1.073f)), int(geo.yh(1.0f)) + 1));
     QVERIFY(white(image, int(geo.xw(1.099f)), int(geo.yh(1.005f))));
-    // Everything stays on the surface, right of the frame's bottom-right
-    // corner's neighbourhood.
-    const QRect bounds = darkBounds(image, image.rect());
-    QVERIFY(image.rect().contains(bounds));
     QCOMPARE(penAfter, 2.0);
     QCOMPARE(fontAfter, canvasFont);
 }
