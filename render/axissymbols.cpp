@@ -12,15 +12,6 @@ namespace Module1 {
 
 namespace {
 
-double arrowUnit(const Geometry& geo) {
-    return 0.2 * double(Single(std::min(geo.xbord, geo.ybord)));
-}
-
-double lensUnit(const Geometry& geo) {
-    return double(
-        Single(std::sqrt(double(geo.thickness)) * 0.1 * double(std::min(geo.xbord, geo.ybord))));
-}
-
 QString heightLabel(Integer height) {
     if (height == 1) return QStringLiteral("1/4");
     if (height == 2) return QStringLiteral("1/2");
@@ -56,6 +47,26 @@ bool onSurface(double at, Integer extent) {
 }
 
 } // namespace
+
+double arrowUnit(const Geometry& geo) {
+    return 0.2 * double(Single(std::min(geo.xbord, geo.ybord)));
+}
+
+double lensUnit(const Geometry& geo) {
+    return double(
+        Single(std::sqrt(double(geo.thickness)) * 0.1 * double(std::min(geo.xbord, geo.ybord))));
+}
+
+void lens(Graphics& g, double X, double Y, double u, bool screw) {
+    g.setDrawingColor(g.ink());
+    g.fillOval(X - u, Y - 2 * u, 2 * u, 4 * u);
+    if (screw) {
+        g.setPenSize(u / 2);
+        g.drawLine(X, Y + 1.5 * u, X - u, Y + 2.5 * u);
+        g.drawLine(X - 0.5 * u, Y - 2 * u, X + 0.5 * u, Y - 3 * u);
+        g.setPenSize(g.geometry().lineUnit());
+    }
+}
 
 void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, Beside beside) {
     if (g.display().sym == 0) return;
@@ -142,15 +153,7 @@ void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw) {
             const Single w = copyFraction(vertical, m);
             if (!(w < 1.1f)) continue;
             const Single c = copyFraction(horizontal, n) - w * g.diagram().shear();
-            const double X = geo.xw(c), Y = geo.yh(w);
-            g.setDrawingColor(g.ink());
-            g.fillOval(X - u, Y - 2 * u, 2 * u, 4 * u);
-            if (screw) {
-                g.setPenSize(u / 2);
-                g.drawLine(X, Y + 1.5 * u, X - u, Y + 2.5 * u);
-                g.drawLine(X - 0.5 * u, Y - 2 * u, X + 0.5 * u, Y - 3 * u);
-                g.setPenSize(geo.lineUnit());
-            }
+            lens(g, geo.xw(c), geo.yh(w), u, screw);
         }
     }
 }

@@ -5,6 +5,16 @@
 namespace Module1 {
 
 class Graphics;
+struct Geometry;
+
+// The arrow unit of the axes in the drawing: a fifth of the narrower margin.
+double arrowUnit(const Geometry& geometry);
+// The lens unit of the axes normal to the drawing, which grows with the
+// square root of the line thickness so that a lens stays solid beside thick lines.
+double lensUnit(const Geometry& geometry);
+// One filled lens 2u wide and 4u tall centred at (X, Y) in surface pixels,
+// with the two tails of a screw axis; the pen is back at the line unit after.
+void lens(Graphics& g, double X, double Y, double u, bool screw);
 
 // Digits count quarters of the cell edge (0, 1 or 2). A 2-fold axis repeats
 // every half cell, so each routine draws its copies across the drawing.

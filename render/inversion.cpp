@@ -18,22 +18,32 @@ std::vector<Single> centreFractions(Integer digit) {
 }
 } // namespace
 
+double centreRadius(const Geometry& geo) {
+    return double(
+        Single(std::sqrt(double(geo.thickness)) * 0.09 * double(std::min(geo.xbord, geo.ybord))));
+}
+
+void centre(Graphics& g, double X, double Y) {
+    const Geometry& geo = g.geometry();
+    const double rho = centreRadius(geo);
+    g.setPenSize(geo.lineUnit() / 2);
+    g.setDrawingColor(eraseColor);
+    g.fillOval(X - rho, Y - rho, 2 * rho, 2 * rho);
+    g.setDrawingColor(g.ink());
+    g.drawOval(X - rho, Y - rho, 2 * rho, 2 * rho);
+    g.setPenSize(geo.lineUnit());
+}
+
 void inversion(Graphics& g, Single shear, Integer horizontal, Integer vertical, Integer height) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
-    const double rho = double(
-        Single(std::sqrt(double(geo.thickness)) * 0.09 * double(std::min(geo.xbord, geo.ybord))));
+    const double rho = centreRadius(geo);
     for (Single a : centreFractions(horizontal)) {
         for (Single b : centreFractions(vertical)) {
             const double X = geo.xw(a - b * shear), Y = geo.yh(b);
-            g.setPenSize(geo.lineUnit() / 2);
-            g.setDrawingColor(eraseColor);
-            g.fillOval(X - rho, Y - rho, 2 * rho, 2 * rho);
-            g.setDrawingColor(g.ink());
-            g.drawOval(X - rho, Y - rho, 2 * rho, 2 * rho);
+            centre(g, X, Y);
             if (height == 1)
                 g.drawText(QStringLiteral("1/4"), X + 5 + double(geo.pf) * rho / 2, Y + 5);
-            g.setPenSize(geo.lineUnit());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "render/planes.h"
 
 #include "model/diagram.h"
+#include "render/dashpattern.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -46,8 +47,6 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     }
     const double theta = std::atan2(y2 - y1, x2 - x1);
     const double dx = std::cos(theta), dy = std::sin(theta);
-    // The pattern needs lengths of at least a pixel to move on.
-    const double unit = std::max(k, 1.0);
     double px = x1, py = y1;
     const auto draw = [&](double length) {
         g.drawLine(px, py, px + length * dx, py + length * dy);
@@ -58,7 +57,8 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     };
     const double xEnd = double(geo.width) - double(geo.width) / 20.0;
     const double yEnd = double(geo.height) - double(geo.height) / 20.0;
-    g.setPenSize(style == 1 ? 1.5 * k : k);
+    const DashPattern pattern = dashPattern(style, k);
+    g.setPenSize(pattern.pen);
     // The dashes are noted as one line, so that no label sits in a gap.
     g.setNoting(false);
     double lastX = x1, lastY = y1;
@@ -81,31 +81,9 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
     // ends once it has left the surface.
     const double xStart = -double(geo.width), yStart = -double(geo.height);
     while (px < xEnd && py < yEnd && px > xStart && py > yStart) {
-        if (style == 1) {
-            const double dash = std::trunc(1.5 * unit), gap = 3 * unit;
-            segment(dash);
-            advance(dash + gap);
-        } else if (style == 2) {
-            const double dash = 6 * unit, gap = 4 * unit;
-            segment(dash);
-            advance(dash + gap);
-        } else if (style == 3) {
-            const double dash = 6 * unit, gap = std::trunc(1.5 * unit);
-            const double period = 2 * (dash + gap);
-            segment(dash);
-            advance(0.6 * period);
-            segment(dash / 4);
-            advance(0.3 * period);
-        } else {
-            // The double glide e: a dash and two dots, set apart from the
-            // single dot of the n glide.
-            const double dash = 6 * unit, dot = 1.5 * unit, gap = 2.5 * unit;
-            segment(dash);
-            advance(dash + gap);
-            segment(dot);
-            advance(dot + gap);
-            segment(dot);
-            advance(dot + gap);
+        for (const DashStep& step : pattern.steps) {
+            segment(step.stroke);
+            advance(step.advance);
         }
     }
     g.setNoting(true);
