@@ -278,12 +278,6 @@ std::vector<Matrix> pointGroup(CellAxes axes) {
     return {group.begin(), group.end()};
 }
 
-const std::vector<Matrix>& pointOperations(CellAxes axes) {
-    static const std::vector<Matrix> permuting = pointGroup(CellAxes::permuting);
-    static const std::vector<Matrix> hexagonal = pointGroup(CellAxes::hexagonal);
-    return axes == CellAxes::permuting ? permuting : hexagonal;
-}
-
 PointClass pointClassOf(const SymmetryElement& e) {
     PointClass c;
     switch (e.kind) {
@@ -325,6 +319,12 @@ Matrix pointOperation(const SymmetryElement& e) {
 }
 
 } // namespace
+
+const std::vector<PointMatrix>& pointOperations(CellAxes axes) {
+    static const std::vector<Matrix> permuting = pointGroup(CellAxes::permuting);
+    static const std::vector<Matrix> hexagonal = pointGroup(CellAxes::hexagonal);
+    return axes == CellAxes::permuting ? permuting : hexagonal;
+}
 
 SymmetryElement elementOf(const GroupOperation& op) {
     const Matrix& w = op.W;

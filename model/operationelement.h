@@ -10,6 +10,12 @@
 
 namespace Module1 {
 
+using PointMatrix = std::array<std::array<int, 3>, 3>;
+
+// The point operations a cell's axes can carry: the 48 signed permutations of
+// the axes, or the 24 of 6/mmm on hexagonal axes.
+const std::vector<PointMatrix>& pointOperations(CellAxes axes);
+
 // The element of an operation of a space group: the type from the determinant
 // and trace of W, the axis or the reversed direction from the kernel of
 // W - I or W + I, the screw or glide part w_g = (1/k) sum W^j w over the k

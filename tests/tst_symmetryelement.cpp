@@ -1,6 +1,7 @@
 // The geometric element of every operation of every setting spglib knows,
 // the way back to the operation, and the International Tables' lines for
 // operations of tetragonal, trigonal, hexagonal, orthorhombic and cubic groups.
+#include "model/elementtext.h"
 #include "model/operationelement.h"
 #include "model/operationtext.h"
 
@@ -33,6 +34,16 @@ std::vector<GroupOperation> settingOperations(int hall) {
         operations.push_back(reduced(op));
     }
     return operations;
+}
+
+// The axes a setting's operations need: hexagonal as soon as one of them is
+// no signed permutation of the axes.
+CellAxes cellAxesOf(const std::vector<GroupOperation>& operations) {
+    for (const GroupOperation& op : operations)
+        for (const auto& row : op.W)
+            if (std::count_if(row.begin(), row.end(), [](int c) { return c != 0; }) != 1)
+                return CellAxes::hexagonal;
+    return CellAxes::permuting;
 }
 
 // "-y+1/2,x+1/2,z+5/4" as the Tables write it; the translation is kept as
@@ -140,6 +151,8 @@ class TestSymmetryElement : public QObject {
     void everySetting();
     void tablesLines_data();
     void tablesLines();
+    void unreadLines_data();
+    void unreadLines();
     void enteredElements_data();
     void enteredElements();
     void cyclicGroups_data();
@@ -160,10 +173,12 @@ void TestSymmetryElement::everySetting() {
     QFETCH(int, hall);
     const std::vector<GroupOperation> operations = settingOperations(hall);
     QVERIFY(!operations.empty());
+    const CellAxes axes = cellAxesOf(operations);
     for (const GroupOperation& op : operations) {
         const SymmetryElement e = elementOf(op);
         const QString where = QString::fromStdString(triplet(op) + " -> " + text(e));
         QVERIFY2(operationOf(e) == op, qPrintable(where));
+        QVERIFY2(elementOfText(text(e), axes) == e, qPrintable(where));
         const int n = pointOrder(e);
         for (int k = 1; k < n; ++k)
             QVERIFY2(power(op, k).W != identityOperation().W, qPrintable(where));
@@ -303,6 +318,31 @@ void TestSymmetryElement::tablesLines() {
     const SymmetryElement e = elementOf(op);
     QCOMPARE(QString::fromStdString(text(e)), line);
     QCOMPARE(operationOf(e), reduced(op));
+    QVERIFY(elementOfText(line.toStdString(), cellAxesOf({op})) == e);
+}
+
+// Lines that name no element, or not as the Tables write it, are not read.
+void TestSymmetryElement::unreadLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a word") << "mirror";
+    QTest::newRow("location cut short") << "4+ 0,0";
+    QTest::newRow("location too long") << "m x,y,0,1";
+    QTest::newRow("no location") << "m";
+    QTest::newRow("fraction by zero") << "m x,y,1/0";
+    QTest::newRow("not a fraction") << "m x,y,a";
+    QTest::newRow("point off the lattice of halves") << "-1 1/5,0,0";
+    QTest::newRow("a plane written as an axis") << "m 0,0,z";
+    QTest::newRow("an axis written as a plane") << "2 x,y,0";
+    QTest::newRow("glide vector out of the plane") << "n(1/2,1/2,1/2) x,y,0";
+    QTest::newRow("unclosed vector") << "4+(0,0,1/4 0,0,z";
+    QTest::newRow("written otherwise") << "m x, y, 0";
+    QTest::newRow("a 3-fold axis on square axes") << "3+ 0,0,z";
+}
+
+void TestSymmetryElement::unreadLines() {
+    QFETCH(QString, line);
+    QVERIFY(!elementOfText(line.toStdString(), CellAxes::permuting));
 }
 
 Q_DECLARE_METATYPE(SymmetryElement)
