@@ -12,16 +12,29 @@ bool holds(std::string_view digits, int axis) {
     return axis >= 1 && axis <= 9 && digits.find(char('0' + axis)) != std::string_view::npos;
 }
 
+// The direction's number in the rules: 1 to 3 for a, b, c, 4 and 5 for
+// [110] and [1-10]; 0 for any other.
+int directionNumber(LatticeVector d) {
+    if (d[0] < 0 || (d[0] == 0 && (d[1] < 0 || (d[1] == 0 && d[2] < 0))))
+        for (int& c : d)
+            c = -c;
+    static const LatticeVector numbered[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
+    for (int n = 0; n < 5; ++n)
+        if (d == numbered[n]) return n + 1;
+    return 0;
+}
+
 } // namespace
 
 const std::vector<SystemRules>& crystalSystems() {
     static const std::vector<SystemRules> rules{
-        {CrystalSystem::triclinic, "triclinic", 1, 2, "P", "", "", 0.0f, Projections::three, true},
-        {CrystalSystem::monoclinic, "monoclinic", 3, 15, "PC", "2", "2", 0.05f,
+        {CrystalSystem::triclinic, "triclinic", 1, 2, "P", "", "", 0, 0.0f, Projections::three,
+         true},
+        {CrystalSystem::monoclinic, "monoclinic", 3, 15, "PC", "2", "2", 0, 0.05f,
          Projections::three, true},
-        {CrystalSystem::orthorhombic, "orthorhombic", 16, 74, "PABCIF", "123", "123", 0.0f,
+        {CrystalSystem::orthorhombic, "orthorhombic", 16, 74, "PABCIF", "123", "123", 2, 0.0f,
          Projections::three, true},
-        {CrystalSystem::tetragonal, "tetragonal", 75, 142, "PI", "123", "123", 0.0f,
+        {CrystalSystem::tetragonal, "tetragonal", 75, 142, "PI", "12345", "12345", 4, 0.0f,
          Projections::alongC, false},
     };
     return rules;
@@ -54,6 +67,29 @@ bool allowsAxis(CrystalSystem system, int axis) {
 bool allowsCentering(CrystalSystem system, int centering) {
     return centering >= 0 && centering < int(std::size(centeringLetters)) - 1 &&
            rulesOf(system).centerings.find(centeringLetters[centering]) != std::string_view::npos;
+}
+
+bool allowsGeneral(CrystalSystem system, const SymmetryElement& element) {
+    const SystemRules& rules = rulesOf(system);
+    const int direction = directionNumber(element.direction);
+    switch (element.kind) {
+    case ElementKind::inversionCentre:
+        return true;
+    case ElementKind::mirror:
+    case ElementKind::glide:
+        return holds(rules.planeNormals, direction);
+    case ElementKind::rotation:
+    case ElementKind::screwRotation:
+    case ElementKind::rotoinversion:
+        if (element.order == 2 && element.kind != ElementKind::rotoinversion)
+            return holds(rules.axisDirections, direction);
+        return direction == 3 && element.order <= rules.orderAlongC &&
+               rules.orderAlongC % element.order == 0;
+    case ElementKind::identity:
+    case ElementKind::translation:
+        break;
+    }
+    return false;
 }
 
 } // namespace Module1

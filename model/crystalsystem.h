@@ -5,6 +5,7 @@
 // and its ca projection leans by the shear `aa`; a triclinic one takes
 // inversion centres only.
 
+#include "model/symmetryelement.h"
 #include "model/table.h"
 
 #include <string_view>
@@ -25,11 +26,14 @@ struct SystemRules {
     int firstType, lastType; // its space-group types
     // The lattices it allows, of the centerings "PABCIF".
     std::string_view centerings;
-    // The axes (1 to 3 for a, b, c) that its planes may be normal to, and
-    // that its 2-fold axes may lie along. With one, the dialogs take it
-    // without asking; with none, the element does not belong.
+    // The directions (1 to 3 for a, b, c; 4 and 5 for the diagonals [110]
+    // and [1-10]) that its planes may be normal to, and that its 2-fold axes
+    // may lie along. With one, the dialogs take it without asking; with
+    // none, the element does not belong.
     std::string_view planeNormals;
     std::string_view axisDirections;
+    // The order of its axes along c: 4 where 4-fold, 4_n and -4 axes belong.
+    int orderAlongC;
     Single shear; // of the drawn ca projection
     Projections projections;
     bool buildable; // whether the Symmetry menu offers it for a diagram
@@ -52,5 +56,8 @@ Single shearOf(CrystalSystem system);
 bool allowsPlane(CrystalSystem system, int axis);
 bool allowsAxis(CrystalSystem system, int axis);
 bool allowsCentering(CrystalSystem system, int centering);
+// Whether it may hold a general element: an inversion centre anywhere, or a
+// plane or an axis in one of its directions, of an order it allows.
+bool allowsGeneral(CrystalSystem system, const SymmetryElement& element);
 
 } // namespace Module1

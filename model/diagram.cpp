@@ -1,5 +1,7 @@
 #include "model/diagram.h"
 
+#include "model/operationelement.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -105,9 +107,26 @@ Integer writeLattice(Diagram& d, Integer i, int centering) {
     return Integer(translations.size());
 }
 
+// A general element writes every power of its operation but the identity,
+// so that one pass over the positions makes its whole orbit.
+Integer writeGeneral(Diagram& d, Integer i, const Element& e) {
+    const std::vector<GroupOperation> powers = operationsOf(e.geometric);
+    for (const GroupOperation& op : powers) {
+        for (Integer l = 1; l <= 3; ++l)
+            for (Integer k = 1; k <= 3; ++k)
+                d.fs(l, k, i) = Single(op.W[std::size_t(k - 1)][std::size_t(l - 1)]);
+        for (Integer k = 1; k <= 3; ++k)
+            d.ts(k, i) = Single(double(op.w[std::size_t(k - 1)]) / translationUnit);
+        d.ts(4, i) = Single(determinant(op.W));
+        ++i;
+    }
+    return Integer(powers.size());
+}
+
 // The operations of an element, written from column i on: how many columns.
 Integer writeOperations(Diagram& d, Integer i, const Element& e) {
     if (e.kind == Element::Kind::centering) return writeLattice(d, i, e.centering);
+    if (e.isGeneral()) return writeGeneral(d, i, e);
     if (e.isPlane())
         writePlane(d, i, e);
     else
@@ -137,15 +156,19 @@ bool allowedIn(CrystalSystem system, const Element& element) {
     case Element::Kind::rotation:
     case Element::Kind::screw:
         return allowsAxis(system, element.axis);
+    case Element::Kind::general:
+        return allowsGeneral(system, element.geometric);
     }
     return false;
 }
 
 namespace {
 
-// A centering writes a column for each translation it adds (P its identity);
-// every other element writes one.
+// A centering writes a column for each translation it adds (P its identity),
+// a general element one for each power of its operation; every other
+// element writes one.
 Integer operationsOf(const Element& element) {
+    if (element.isGeneral()) return Integer(Module1::operationsOf(element.geometric).size());
     if (element.kind != Element::Kind::centering) return 1;
     return Integer(std::max<std::size_t>(1, centeringTranslations(element.centering).size()));
 }

@@ -1,5 +1,8 @@
 #include "model/element.h"
 
+#include "model/elementtext.h"
+#include "model/operationelement.h"
+
 namespace Module1 {
 
 namespace {
@@ -53,7 +56,29 @@ std::optional<Element> pointOf(char letter, const std::array<int, 4>& d) {
 
 } // namespace
 
+std::optional<Element> Element::general(const SymmetryElement& geometric) {
+    switch (geometric.kind) {
+    case ElementKind::identity:
+    case ElementKind::translation:
+        return std::nullopt;
+    default:
+        break;
+    }
+    // A screw part off the lattice's steps (a 4-fold screw by a third) would
+    // never bring the powers back.
+    const auto powers = operationsOf(geometric);
+    if (powers.empty() || powers.size() >= 48) return std::nullopt;
+    Element e;
+    e.kind = Kind::general;
+    e.geometric = geometric;
+    return e;
+}
+
 std::optional<Element> Element::parse(std::string_view entry) {
+    if (entry.find(' ') != std::string_view::npos) {
+        const auto geometric = elementOfText(entry, CellAxes::permuting);
+        return geometric ? general(*geometric) : std::nullopt;
+    }
     if (entry.empty() || entry.size() != lengthOf(entry[0])) return std::nullopt;
     std::array<int, 4> d{0, 0, 0, 0};
     for (std::size_t i = 1; i < entry.size(); ++i) {
@@ -87,6 +112,8 @@ std::string Element::text() const {
         return "i0" + where;
     case Kind::centering:
         return std::string{'L', digit(centering)};
+    case Kind::general:
+        return Module1::text(geometric);
     }
     return {};
 }

@@ -9,6 +9,12 @@
 //   s A X Y Z  2₁ screw axis                              "s3110"
 //   i 0 X Y Z  inversion centre                           "i0111"
 //   L C        centering C of P A B C I F (0 to 5)        "L5"
+//
+// Any other element, of any direction and place, is entered as the Tables'
+// line for it, which `SymmetryElement` reads and writes exactly:
+//   "4+(0,0,1/4) 0,1/2,z", "-4+ 0,0,z; 0,0,1/4", "d(1/4,1/4,0) x,y,1/8".
+
+#include "model/symmetryelement.h"
 
 #include <array>
 #include <optional>
@@ -19,7 +25,7 @@
 namespace Module1 {
 
 struct Element {
-    enum class Kind { mirror, glide, rotation, screw, centre, centering };
+    enum class Kind { mirror, glide, rotation, screw, centre, centering, general };
 
     Kind kind = Kind::mirror;
     int axis = 0; // 1, 2, 3 for a, b, c: a plane's normal or an axis' direction; 0 otherwise
@@ -28,9 +34,13 @@ struct Element {
     std::array<int, 3> point{0, 0, 0};
     int glide = 0;     // 1 along the plane's first axis, 2 along its second, 3 both (n)
     int centering = 0; // 0 to 5 for P, A, B, C, I, F
+    // A general element as the Tables describe it: an axis, a plane or a
+    // centre anywhere, never the identity or a translation.
+    SymmetryElement geometric;
 
     bool isPlane() const { return kind == Kind::mirror || kind == Kind::glide; }
     bool isAxis() const { return kind == Kind::rotation || kind == Kind::screw; }
+    bool isGeneral() const { return kind == Kind::general; }
     bool isCentering() const { return kind == Kind::centering; }
     // A centering's letter, as its symbol starts: 'P', 'A', 'B', 'C', 'I' or 'F'.
     char centeringLetter() const;
@@ -38,8 +48,12 @@ struct Element {
     int place() const { return point[std::size_t(axis - 1)]; }
 
     std::string text() const;
-    // A complete entry of the grammar above, or nothing.
+    // A complete entry of the grammar above, or nothing. A general element
+    // is read on square axes, and only one whose powers come back to the
+    // identity, as every element of a space group does.
     static std::optional<Element> parse(std::string_view entry);
+    // The general element of a line of the Tables, or nothing.
+    static std::optional<Element> general(const SymmetryElement& geometric);
 };
 
 inline constexpr char centeringLetters[] = "PABCIF";

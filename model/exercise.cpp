@@ -4,6 +4,7 @@
 #include "model/element.h"
 #include "model/exercisereason.h"
 #include "model/groupelements.h"
+#include "model/operationelement.h"
 #include "model/spacegrouptype.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ std::vector<GroupOperation> centeringOperations(const Element& centering) {
 // element's operations.
 std::vector<GroupOperation> entryOperations(const std::string& entry) {
     if (const auto centering = centeringOf(entry)) return centeringOperations(*centering);
+    if (const auto e = Element::parse(entry); e && e->isGeneral())
+        return operationsOf(e->geometric);
     if (const auto e = entryElement(entry)) return elementOperations(*e);
     return {};
 }
@@ -76,7 +79,13 @@ ExerciseMark markOf(const std::string& entry, const std::vector<GroupOperation>&
         return centeringMark(entry, *centering, target, symbol);
     ExerciseMark mark{entry, ExerciseMark::Verdict::right, {}};
     const auto element = entryElement(entry);
-    if (!element) return mark;
+    if (!element) {
+        // An element the diagram does not draw is right when all it
+        // generates is the target's; there is nothing drawn to say instead.
+        for (const GroupOperation& op : entryOperations(entry))
+            if (!contains(target, op)) mark.verdict = ExerciseMark::Verdict::wrong;
+        return mark;
+    }
     for (const GroupOperation& op : elementOperations(*element)) {
         if (contains(target, op)) continue;
         mark.verdict = ExerciseMark::Verdict::wrong;

@@ -1,6 +1,7 @@
 #include "model/groupelements.h"
 
 #include "model/element.h"
+#include "model/operationelement.h"
 #include "model/operationtext.h"
 
 #include <algorithm>
@@ -141,6 +142,9 @@ GroupElements groupElements(const std::vector<GroupOperation>& group) {
 
 std::optional<DrawnElement> entryElement(const Element& entered) {
     if (entered.kind == Element::Kind::centering) return std::nullopt;
+    // A general element draws as the element of its operation where that
+    // lies on the quarters.
+    if (entered.isGeneral()) return operationElement(operationOf(entered.geometric));
     DrawnElement e;
     e.axis = entered.axis;
     if (entered.isPlane()) {

@@ -74,6 +74,12 @@ bool isTranslation(const GroupOperation& op) {
     return op.W == identityOperation().W;
 }
 
+int determinant(const std::array<std::array<int, 3>, 3>& m) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
 bool isDiagonal(const GroupOperation& op) {
     for (int k = 0; k < 3; ++k)
         for (int l = 0; l < 3; ++l)

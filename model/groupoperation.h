@@ -39,6 +39,10 @@ GroupOperation compose(const GroupOperation& a, const GroupOperation& b);
 
 bool isTranslation(const GroupOperation& op);
 
+// The determinant of an integer matrix: 1 or -1 for a point operation, its
+// handedness.
+int determinant(const std::array<std::array<int, 3>, 3>& m);
+
 // Whether the point operation only keeps or reverses each axis.
 bool isDiagonal(const GroupOperation& op);
 

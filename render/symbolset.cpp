@@ -55,6 +55,7 @@ int kindOrder(Element::Kind kind) {
     case Element::Kind::screw:
         return 4;
     case Element::Kind::centering:
+    case Element::Kind::general:
         break;
     }
     return 5;

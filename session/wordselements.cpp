@@ -76,6 +76,8 @@ QString entryName(const std::string& entry) {
     const auto parsed = Element::parse(entry);
     if (parsed && parsed->isCentering())
         return tr("centering %1").arg(QLatin1Char(parsed->centeringLetter()));
+    // A general element is named by the Tables' own line for it.
+    if (parsed && parsed->isGeneral()) return QString::fromStdString(entry);
     const auto element = entryElement(entry);
     const auto quarters = entryQuarters(entry);
     return element && quarters ? elementName(*element, *quarters) : QString();

@@ -24,7 +24,7 @@ Op rotationB() {
 Op rotationC() {
     return {-1, -1, 1, 0, 0, 0, 1};
 }
-Op translation(float x, float y, float z) {
+Op shiftBy(float x, float y, float z) {
     return {1, 1, 1, x, y, z, 1};
 }
 
@@ -57,7 +57,7 @@ Points positions(const Diagram& d) {
 QList<Op> fullCellOperations() {
     QList<Op> ops;
     for (int i = 0; i < 3; ++i)
-        ops << translation(0.25f, 0, 0) << translation(0, 0.25f, 0) << translation(0, 0, 0.25f);
+        ops << shiftBy(0.25f, 0, 0) << shiftBy(0, 0.25f, 0) << shiftBy(0, 0, 0.25f);
     ops << mirrorA(0);
     return ops;
 }
@@ -98,10 +98,10 @@ void TestMakeEquiv::generates_data() {
     QTest::newRow("-0.08 stays") << QList<Op>{mirrorA(0)} << Point{0.08f, 0.5f, 0.5f, 1}
                                  << Points{{0.08f, 0.5f, 0.5f, 1}, {-0.08f, 0.5f, 0.5f, -1}};
     QTest::newRow("1.1 is shifted back to 0.1")
-        << QList<Op>{translation(0.5f, 0, 0)} << Point{0.6f, 0.2f, 0.3f, 1}
+        << QList<Op>{shiftBy(0.5f, 0, 0)} << Point{0.6f, 0.2f, 0.3f, 1}
         << Points{{0.6f, 0.2f, 0.3f, 1}, {0.1f, 0.2f, 0.3f, 1}};
     QTest::newRow("exactly 1.0 stays 1.0 and differs from 0.0")
-        << QList<Op>{translation(0.5f, 0, 0), translation(-0.5f, 0, 0)}
+        << QList<Op>{shiftBy(0.5f, 0, 0), shiftBy(-0.5f, 0, 0)}
         << Point{0.5f, 0.2f, 0.3f, 1}
         << Points{{0.5f, 0.2f, 0.3f, 1}, {1.0f, 0.2f, 0.3f, 1}, {0.0f, 0.2f, 0.3f, 1}};
     QTest::newRow("same point, opposite handedness: two positions")
@@ -143,7 +143,7 @@ void TestMakeEquiv::fullListOfIdentityImagesFits() {
     QVERIFY(cell.make_equiv());
     QCOMPARE(cell.np, 128);
     const Points full = positions(cell);
-    Diagram again = diagramOf({mirrorA(0), translation(0.25f, 0, 0)}, full);
+    Diagram again = diagramOf({mirrorA(0), shiftBy(0.25f, 0, 0)}, full);
     QVERIFY(again.make_equiv());
     QCOMPARE(positions(again), full);
 }

@@ -67,6 +67,7 @@ QString notInTriclinic(Element::Kind kind) {
         return tr("A triclinic crystal has no screw axes.");
     case Element::Kind::centre:
     case Element::Kind::centering:
+    case Element::Kind::general:
         break;
     }
     return tr("This element does not belong in a diagram of this crystal system.");
