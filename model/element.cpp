@@ -64,10 +64,18 @@ std::optional<Element> Element::general(const SymmetryElement& geometric) {
     default:
         break;
     }
-    // A screw part off the lattice's steps (a 4-fold screw by a third) would
-    // never bring the powers back.
-    const auto powers = operationsOf(geometric);
-    if (powers.empty() || powers.size() >= 48) return std::nullopt;
+    // An element of a space group comes back to the lattice, or at most to
+    // a centering's half translation (the square of a d-glide), once its
+    // point part has turned round: a 4-fold screw by a third never does.
+    const GroupOperation first = operationOf(geometric);
+    GroupOperation power = first;
+    for (int turns = 1; power.W != identityOperation().W; ++turns) {
+        if (turns >= 6) return std::nullopt;
+        power = compose(first, power);
+    }
+    const int half = translationUnit / 2;
+    for (int t : power.w)
+        if (t % half != 0) return std::nullopt;
     Element e;
     e.kind = Kind::general;
     e.geometric = geometric;

@@ -44,11 +44,12 @@ LatticeVector cross(const LatticeVector& a, const LatticeVector& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-// Exact in every operation of a space group; anything else is a caller's
-// mistake.
+// Exact in every operation of a space group. An operation read from a line
+// that names no element of one (a 4-fold screw by a third) may not divide:
+// its element is then not exact, and reading the line back does not give
+// the line, which is how such lines are refused.
 int quotient(int numerator, int denominator) {
-    assert(numerator % denominator == 0);
-    return numerator / denominator;
+    return denominator == 0 ? 0 : numerator / denominator;
 }
 
 int nonzeroCount(const LatticeVector& v) {

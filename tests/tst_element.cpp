@@ -35,6 +35,10 @@ void TestElement::entries_data() {
     QTest::newRow("centre") << "i0121" << K::centre << 0 << QList<int>{1, 2, 1} << 0 << 0;
     QTest::newRow("centering") << "L5" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 5;
     QTest::newRow("primitive") << "L0" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 0;
+    QTest::newRow("a 4_1 axis") << "4+(0,0,1/4) 0,1/2,z" << K::general << 0
+                                << QList<int>{0, 0, 0} << 0 << 0;
+    QTest::newRow("a d-glide at an eighth")
+        << "d(1/4,1/4,0) x,y,1/8" << K::general << 0 << QList<int>{0, 0, 0} << 0 << 0;
 }
 
 void TestElement::entries() {
@@ -72,6 +76,11 @@ void TestElement::refused_data() {
     QTest::newRow("axis without a direction") << "r0000";
     QTest::newRow("centering 6") << "L6";
     QTest::newRow("a letter for a digit") << "r2a01";
+    QTest::newRow("a line of the Tables miswritten") << "4+ 0, 0, z";
+    QTest::newRow("the identity") << "1";
+    QTest::newRow("a translation") << "t(1/2,1/2,0)";
+    QTest::newRow("a 4-fold screw by a third") << "4+(0,0,1/3) 0,0,z";
+    QTest::newRow("a glide by a third") << "g(1/3,1/3,0) x,y,0";
 }
 
 void TestElement::refused() {
