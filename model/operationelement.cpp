@@ -1,7 +1,6 @@
 #include "model/operationelement.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 #include <numeric>
 #include <set>
