@@ -144,7 +144,7 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
             QVERIFY2(distinctPositions(on) == p.multiplicity, name);
             const auto at = positionOf(group, sites.positions, asDoubles(on.start()));
             QVERIFY2(at && &sites.positions[*at] == &p, name);
-            const auto named = siteNames(sites.type, d.monoclinic(), {place});
+            const auto named = siteNames(sites.type, d.system, {place});
             QCOMPARE(named.size(), std::size_t(1));
             QCOMPARE(named.front().letter, p.letter);
             QCOMPARE(named.front().symmetry, p.siteSymmetry);
