@@ -176,7 +176,7 @@ std::string coordinateText(const SiteCoordinate& coordinate) {
     std::string text;
     for (std::size_t m = 0; m < 3; ++m)
         if (const int c = coordinate.coefficients[m]) text += term(c, char('x' + m), text.empty());
-    if (coordinate.value != 0) text += "+" + fraction(coordinate.value, siteUnit);
+    if (coordinate.value != 0) text.append("+").append(fraction(coordinate.value, siteUnit));
     return text;
 }
 
