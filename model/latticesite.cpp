@@ -112,15 +112,15 @@ Diagonal diagonalised(std::vector<IntRow> a, std::vector<int> b) {
     return d;
 }
 
-LatticeSite fromEquations(std::vector<IntRow> rows, std::vector<int> values, const IntRow& point,
-                          const std::vector<IntRow>& directions) {
-    hermiteForm(rows, &values);
+LatticeSite fromEquations(const std::vector<IntRow>& rows, const std::vector<int>& values,
+                          const IntRow& point, const std::vector<IntRow>& directions) {
     LatticeSite site;
     site.equations = int(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         site.rows[i] = rows[i];
         site.values[i] = modSite(values[i]);
     }
+    hermiteForm(site.rows, site.equations, &site.values);
     for (int c = 0; c < 3; ++c)
         site.point[c] = modSite(point[c]);
     for (std::size_t i = 0; i < directions.size() && i < 3; ++i)
@@ -185,28 +185,28 @@ Square inverseOf(const Square& W) {
 
 } // namespace
 
-void hermiteForm(std::vector<IntRow>& rows, std::vector<int>* values) {
-    const auto subtract = [&](std::size_t i, std::size_t j, int q) {
+void hermiteForm(std::array<IntRow, 3>& rows, int count, IntRow* values) {
+    const auto subtract = [&](int i, int j, int q) {
         for (int c = 0; c < 3; ++c)
             rows[i][c] -= q * rows[j][c];
         if (values) (*values)[i] = modSite(long((*values)[i]) - long(q) * (*values)[j]);
     };
-    const auto swap = [&](std::size_t i, std::size_t j) {
+    const auto swap = [&](int i, int j) {
         std::swap(rows[i], rows[j]);
         if (values) std::swap((*values)[i], (*values)[j]);
     };
-    std::size_t p = 0;
-    for (int c = 0; c < 3 && p < rows.size(); ++c) {
+    int p = 0;
+    for (int c = 0; c < 3 && p < count; ++c) {
         for (;;) {
-            std::size_t best = rows.size();
-            for (std::size_t i = p; i < rows.size(); ++i)
+            int best = count;
+            for (int i = p; i < count; ++i)
                 if (rows[i][c] != 0 &&
-                    (best == rows.size() || std::abs(rows[i][c]) < std::abs(rows[best][c])))
+                    (best == count || std::abs(rows[i][c]) < std::abs(rows[best][c])))
                     best = i;
-            if (best == rows.size()) break;
+            if (best == count) break;
             swap(p, best);
             bool more = false;
-            for (std::size_t i = p + 1; i < rows.size(); ++i) {
+            for (int i = p + 1; i < count; ++i) {
                 subtract(i, p, rows[i][c] / rows[p][c]);
                 more = more || rows[i][c] != 0;
             }
@@ -218,7 +218,7 @@ void hermiteForm(std::vector<IntRow>& rows, std::vector<int>* values) {
                 v = -v;
             if (values) (*values)[p] = modSite(-long((*values)[p]));
         }
-        for (std::size_t i = 0; i < p; ++i) {
+        for (int i = 0; i < p; ++i) {
             const int pivot = rows[p][c], entry = rows[i][c];
             const int q = entry >= 0 ? entry / pivot : -((-entry + pivot - 1) / pivot);
             subtract(i, p, q);
@@ -271,27 +271,23 @@ LatticeSite imageOf(const GroupOperation& op, const LatticeSite& site) {
     // n . x = v becomes (n W^-1) . x' = v + (n W^-1) . w for x' = W x + w.
     const Square back = inverseOf(op.W);
     const IntRow shift{2 * op.w[0], 2 * op.w[1], 2 * op.w[2]};
-    std::vector<IntRow> rows;
-    std::vector<int> values;
+    LatticeSite moved;
+    moved.equations = site.equations;
     for (int i = 0; i < site.equations; ++i) {
-        IntRow row{};
+        IntRow& row = moved.rows[std::size_t(i)];
         for (int l = 0; l < 3; ++l)
             for (int k = 0; k < 3; ++k)
                 row[l] += site.rows[std::size_t(i)][std::size_t(k)] * back[k][l];
-        rows.push_back(row);
-        values.push_back(site.values[std::size_t(i)] + dot(row, shift));
+        moved.values[std::size_t(i)] = modSite(site.values[std::size_t(i)] + dot(row, shift));
     }
-    IntRow point{};
-    std::vector<IntRow> directions;
+    hermiteForm(moved.rows, moved.equations, &moved.values);
     for (int k = 0; k < 3; ++k)
-        point[k] = dot(op.W[std::size_t(k)], site.point) + shift[k];
-    for (int j = 0; j < site.dimension(); ++j) {
-        IntRow moved{};
+        moved.point[k] = modSite(dot(op.W[std::size_t(k)], site.point) + shift[k]);
+    for (int j = 0; j < site.dimension(); ++j)
         for (int k = 0; k < 3; ++k)
-            moved[k] = dot(op.W[std::size_t(k)], site.directions[std::size_t(j)]);
-        directions.push_back(moved);
-    }
-    return fromEquations(std::move(rows), std::move(values), point, directions);
+            moved.directions[std::size_t(j)][k] =
+                dot(op.W[std::size_t(k)], site.directions[std::size_t(j)]);
+    return moved;
 }
 
 bool keepsAll(const GroupOperation& op, const LatticeSite& site) {

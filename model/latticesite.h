@@ -60,9 +60,9 @@ bool keepsAll(const GroupOperation& op, const LatticeSite& site);
 // Whether the point, in cell edges, lies on the site.
 bool passesThrough(const LatticeSite& site, const std::array<double, 3>& point);
 
-// The Hermite normal form of the rows: echelon, each leading entry positive
-// and the entries above it reduced below it. `values`, when given, follow
-// the same row operations modulo siteUnit.
-void hermiteForm(std::vector<IntRow>& rows, std::vector<int>* values = nullptr);
+// The Hermite normal form of the first `count` rows: echelon, each leading
+// entry positive and the entries above it reduced below it. `values`, when
+// given, follow the same row operations modulo siteUnit.
+void hermiteForm(std::array<IntRow, 3>& rows, int count, IntRow* values = nullptr);
 
 } // namespace Module1

@@ -694,11 +694,14 @@ std::vector<SiteName> standardNames(int hall, const Matrix& cell,
     for (int attempt = 0; attempt < 3; ++attempt) {
         Crystal crystal;
         crystal.toCell = inverse(primitive);
-        for (int s = 0; s < 3; ++s)
+        // Two seeds of unlike kinds leave the crystal no symmetry beyond the
+        // group's; a third would only cost the library work on every atom.
+        constexpr int seedCount = 2;
+        for (int s = 0; s < seedCount; ++s)
             crystal.addOrbit(standard, seeds[s], s + 1);
         // A point in general position is named as the seeds are, and
         // adds nothing to the crystal but work.
-        const std::size_t general = crystal.positions.size() / 3;
+        const std::size_t general = crystal.positions.size() / seedCount;
         std::vector<std::size_t> firstOf;
         for (std::size_t n = 0; n < points.size(); ++n) {
             const std::size_t first = crystal.positions.size();

@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iterator>
 #include <set>
-#include <tuple>
 
 namespace Module1 {
 
@@ -20,7 +19,7 @@ namespace {
 // that picks the plainest of its images.
 struct ShownSite {
     Representative first;
-    std::vector<int> plainness;
+    std::array<int, 4 + 3 * 5> plainness{};
 };
 
 // The order in which the Tables prefer a point to name its orbit by: one
@@ -30,12 +29,13 @@ struct ShownSite {
 // "x,-x,0"), and then axis by axis a coordinate in the parameters before a
 // fixed one, and the smaller constant.
 ShownSite shownAs(const LatticeSite& site) {
-    std::vector<IntRow> along(site.directions.begin(), site.directions.begin() + site.dimension());
-    hermiteForm(along);
+    std::array<IntRow, 3> along = site.directions;
+    hermiteForm(along, site.dimension());
     IntRow point = site.point;
     bool ownAxes = true;
     ShownSite shown;
-    for (const IntRow& d : along) {
+    for (int j = 0; j < site.dimension(); ++j) {
+        const IntRow& d = along[std::size_t(j)];
         const auto pivot =
             std::size_t(std::find_if(d.begin(), d.end(), [](int v) { return v != 0; }) - d.begin());
         ownAxes = ownAxes && d[pivot] == 1;
@@ -56,11 +56,13 @@ ShownSite shownAs(const LatticeSite& site) {
         negative += int(std::count_if(c.coefficients.begin(), c.coefficients.end(),
                                       [](int v) { return v < 0; }));
     }
-    shown.plainness = {!ownAxes, offZero, sum, negative};
+    auto key = shown.plainness.begin();
+    for (const int v : {int(!ownAxes), offZero, sum, negative})
+        *key++ = v;
     for (const SiteCoordinate& c : shown.first) {
-        shown.plainness.push_back(c.fixed());
-        shown.plainness.insert(shown.plainness.end(), c.coefficients.begin(), c.coefficients.end());
-        shown.plainness.push_back(c.value);
+        *key++ = c.fixed();
+        key = std::copy(c.coefficients.begin(), c.coefficients.end(), key);
+        *key++ = c.value;
     }
     return shown;
 }
@@ -120,19 +122,39 @@ struct Orbit {
     int siteOrder = 1;
 };
 
+// The operations of the group that keep every point of the site in place.
+std::vector<GroupOperation> keeping(const std::vector<GroupOperation>& group,
+                                    const LatticeSite& site) {
+    std::vector<GroupOperation> kept;
+    std::copy_if(group.begin(), group.end(), std::back_inserter(kept),
+                 [&](const GroupOperation& op) { return keepsAll(op, site); });
+    return kept;
+}
+
 // The sites the group keeps, an orbit of them at a time, plainest first.
 // Every set of points a subgroup keeps is reached from the whole cell by
 // keeping, one operation after another, the points the next one keeps; one
 // site of each orbit is enough to go on from, as the others are its images.
+// On a site, g and h g keep the same points when h keeps the site, so one
+// operation of each coset of the site's own is enough to try.
 std::optional<std::vector<Orbit>> siteOrbits(const std::vector<GroupOperation>& group) {
+    std::vector<std::pair<GroupOperation, std::size_t>> indexed;
+    for (std::size_t n = 0; n < group.size(); ++n)
+        indexed.push_back({group[n], n});
+    std::sort(indexed.begin(), indexed.end());
+    const auto indexOf = [&](const GroupOperation& op) {
+        const auto found =
+            std::lower_bound(indexed.begin(), indexed.end(), std::make_pair(op, std::size_t(0)));
+        return found == indexed.end() || found->first != op ? group.size() : found->second;
+    };
     std::set<LatticeSite> seen;
-    std::vector<LatticeSite> starts;
+    std::vector<std::pair<LatticeSite, std::vector<GroupOperation>>> starts;
     std::vector<Orbit> orbits;
     const auto add = [&](const LatticeSite& site) {
         if (seen.count(site)) return;
         Orbit orbit;
-        orbit.siteOrder = int(std::count_if(group.begin(), group.end(),
-                                            [&](const auto& op) { return keepsAll(op, site); }));
+        auto kept = keeping(group, site);
+        orbit.siteOrder = int(kept.size());
         orbit.shown = shownAs(site);
         for (const GroupOperation& op : group) {
             const LatticeSite image = imageOf(op, site);
@@ -140,15 +162,20 @@ std::optional<std::vector<Orbit>> siteOrbits(const std::vector<GroupOperation>& 
             ShownSite shown = shownAs(image);
             if (shown.plainness < orbit.shown.plainness) orbit.shown = std::move(shown);
         }
-        starts.push_back(site);
+        starts.push_back({site, std::move(kept)});
         orbits.push_back(std::move(orbit));
     };
     add(wholeCell());
     for (std::size_t n = 0; n < starts.size(); ++n) {
-        const LatticeSite site = starts[n];
-        for (const GroupOperation& op : group) {
-            if (keepsAll(op, site)) continue;
-            const auto parts = fixedParts(site, op);
+        const auto [site, kept] = starts[n];
+        std::vector<bool> tried(group.size(), false);
+        for (std::size_t g = 0; g < group.size(); ++g) {
+            if (tried[g]) continue;
+            for (const GroupOperation& h : kept)
+                if (const std::size_t at = indexOf(compose(h, group[g])); at < group.size())
+                    tried[at] = true;
+            if (isTranslation(group[g])) continue; // it keeps no point, or all
+            const auto parts = fixedParts(site, group[g]);
             if (!parts) return std::nullopt;
             for (const LatticeSite& part : *parts)
                 add(part);
