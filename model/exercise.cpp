@@ -159,12 +159,12 @@ std::vector<std::size_t> excessOf(int target, const std::vector<std::string>& en
 // Where the diagram's group is the target at another origin or in another
 // setting.
 void findSetting(ExerciseProgress& p, const std::vector<GroupOperation>& group,
-                 const std::vector<GroupOperation>& wanted, bool monoclinic) {
+                 const std::vector<GroupOperation>& wanted, CrystalSystem system) {
     if (const auto origin = originOnto(group, wanted)) {
         p.setting = ExerciseProgress::Setting::otherOrigin;
         p.origin = *origin;
         p.move = moveFrom(*origin);
-    } else if (spaceGroupType(group, monoclinic).number == p.target) {
+    } else if (spaceGroupType(group, system).number == p.target) {
         p.setting = ExerciseProgress::Setting::otherSetting;
     }
 }
@@ -172,7 +172,7 @@ void findSetting(ExerciseProgress& p, const std::vector<GroupOperation>& group,
 } // namespace
 
 ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& entries,
-                                  const std::vector<GroupOperation>& group, bool monoclinic) {
+                                  const std::vector<GroupOperation>& group, CrystalSystem system) {
     const std::vector<GroupOperation> wanted = targetGroup(target);
     ExerciseProgress p;
     p.target = target;
@@ -185,9 +185,9 @@ ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& en
         return contains(wanted, op);
     }));
     p.done = p.generated == p.order && group.size() == wanted.size();
-    if (!p.done) findSetting(p, group, wanted, monoclinic);
+    if (!p.done) findSetting(p, group, wanted, system);
     // The type's other settings name it too: the setting line then says how.
-    if (!p.done && !withinType(group, target) && spaceGroupType(group, monoclinic).number != target)
+    if (!p.done && !withinType(group, target) && spaceGroupType(group, system).number != target)
         p.excessEntries = excessOf(target, entries, p.marks);
     if (p.tooMuch()) p.lacked = int(group.size() - std::size_t(p.generated));
     return p;
@@ -208,8 +208,8 @@ ExerciseHint exerciseHint(int target, const std::vector<GroupOperation>& group) 
 }
 
 ExerciseHint exerciseHint(int target, const std::vector<std::string>& entries,
-                          const std::vector<GroupOperation>& group, bool monoclinic) {
-    const ExerciseProgress p = exerciseProgress(target, entries, group, monoclinic);
+                          const std::vector<GroupOperation>& group, CrystalSystem system) {
+    const ExerciseProgress p = exerciseProgress(target, entries, group, system);
     if (p.excessEntries.empty()) return exerciseHint(target, group);
     return {p.marks[p.excessEntries.back()].entry, true};
 }

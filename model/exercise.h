@@ -4,6 +4,7 @@
 // far a diagram has come, which of its elements are right, and a hint.
 // Plain C++: no Qt.
 
+#include "model/crystalsystem.h"
 #include "model/exercisereason.h"
 #include "model/groupoperation.h"
 
@@ -52,7 +53,7 @@ struct ExerciseProgress {
 // The exercise's state for a diagram: its complete entries, the group its
 // operations generate, and its crystal system.
 ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& entries,
-                                  const std::vector<GroupOperation>& group, bool monoclinic);
+                                  const std::vector<GroupOperation>& group, CrystalSystem system);
 
 // An element of the target that the diagram does not yet generate and that,
 // entered, takes it closer: its log entry; empty once the diagram is done.
@@ -66,7 +67,7 @@ ExerciseHint exerciseHint(int target, const std::vector<GroupOperation>& group);
 // The hint for the diagram as it stands: the newest of the entries that take
 // its group out of the target's type, to remove, before anything to add.
 ExerciseHint exerciseHint(int target, const std::vector<std::string>& entries,
-                          const std::vector<GroupOperation>& group, bool monoclinic);
+                          const std::vector<GroupOperation>& group, CrystalSystem system);
 
 // The levels an exercise can be drawn from, and the types of each.
 enum class ExerciseLevel { monoclinicP, monoclinicC, orthorhombicP, orthorhombicCentred };

@@ -115,8 +115,8 @@ std::optional<PlacementHint> placementHint(const PlacementTask& task,
     for (int axis = 0; axis < 3; ++axis) {
         const SiteCoordinate& c = first[std::size_t(axis)];
         const std::string name(1, char('x' + axis));
-        if (c.sign == 0)
-            hint.put.push_back(name + " = " + coordinateText(c, axis));
+        if (c.fixed())
+            hint.put.push_back(name + " = " + coordinateText(c));
         else
             hint.free.push_back(name);
     }

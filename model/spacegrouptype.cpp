@@ -12,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -186,13 +187,6 @@ Matrix basisOf(const SpaceGroupType& type) {
     return basis;
 }
 
-Matrix cellOf(bool monoclinic) {
-    // Lengths unlike each other, so that the metric adds no symmetry of its
-    // own; columns are a, b and c.
-    const double beta = monoclinic ? 100.0 * std::acos(-1.0) / 180.0 : std::acos(-1.0) / 2;
-    return {{{5.0, 0.0, 7.0 * std::cos(beta)}, {0.0, 6.0, 0.0}, {0.0, 0.0, 7.0 * std::sin(beta)}}};
-}
-
 struct DatasetDeleter {
     void operator()(SpglibDataset* dataset) const { spg_free_dataset(dataset); }
 };
@@ -207,6 +201,24 @@ std::string settingSymbol(std::string text) {
 }
 
 } // namespace
+
+CellMetric systemCell(CrystalSystem system) {
+    // Lengths unlike each other where the system lets them be, so that the
+    // metric adds no symmetry of its own; columns are a, b and c.
+    const double right = std::acos(-1.0) / 2;
+    double a = 5.0, b = 6.0, beta = right;
+    switch (system) {
+    case CrystalSystem::monoclinic:
+        beta = 100.0 * std::acos(-1.0) / 180.0;
+        break;
+    case CrystalSystem::tetragonal:
+        b = a;
+        break;
+    default: // the group alone tells P1 from P-1 in any cell
+        break;
+    }
+    return {{{a, 0.0, 7.0 * std::cos(beta)}, {0.0, b, 0.0}, {0.0, 0.0, 7.0 * std::sin(beta)}}};
+}
 
 bool SpaceGroupType::standardCell() const {
     return basis == SpaceGroupType{}.basis;
@@ -278,11 +290,11 @@ Dataset Crystal::dataset(const Matrix& cell, int hall) {
 }
 
 // The library's analysis of the crystal the group makes of the seed points.
-Dataset datasetOf(const std::vector<GroupOperation>& group, bool monoclinic) {
+Dataset datasetOf(const std::vector<GroupOperation>& group, const CellMetric& cell) {
     Crystal crystal;
     for (int s = 0; s < 3; ++s)
         crystal.addOrbit(group, seeds[s], s + 1);
-    return crystal.dataset(cellOf(monoclinic));
+    return crystal.dataset(cell);
 }
 
 // The standard cell and origin: the diagram's own cell when the standard
@@ -328,7 +340,7 @@ std::optional<std::array<int, 3>> originOnto(const std::vector<GroupOperation>& 
 
 SpaceGroupType spaceGroupType(const Diagram& diagram) {
     const auto group = closure(diagramOperations(diagram));
-    return group ? spaceGroupType(*group, diagram.monoclinic()) : SpaceGroupType{};
+    return group ? spaceGroupType(*group, diagram.system) : SpaceGroupType{};
 }
 
 namespace {
@@ -371,9 +383,13 @@ void preferSimplerOrigin(SpaceGroupType& type, const std::vector<GroupOperation>
 
 } // namespace
 
-SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic) {
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, CrystalSystem system) {
+    return spaceGroupType(group, systemCell(system));
+}
+
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, const CellMetric& cell) {
     SpaceGroupType type;
-    const Dataset dataset = datasetOf(group, monoclinic);
+    const Dataset dataset = datasetOf(group, cell);
     if (!dataset || dataset->spacegroup_number == 0) return type;
     const SpglibSpacegroupType named = spg_get_spacegroup_type(dataset->hall_number);
     type.number = named.number;
@@ -678,11 +694,14 @@ std::vector<SiteName> standardNames(int hall, const Matrix& cell,
     for (int attempt = 0; attempt < 3; ++attempt) {
         Crystal crystal;
         crystal.toCell = inverse(primitive);
-        for (int s = 0; s < 3; ++s)
+        // Two seeds of unlike kinds leave the crystal no symmetry beyond the
+        // group's; a third would only cost the library work on every atom.
+        constexpr int seedCount = 2;
+        for (int s = 0; s < seedCount; ++s)
             crystal.addOrbit(standard, seeds[s], s + 1);
         // A point in general position is named as the seeds are, and
         // adds nothing to the crystal but work.
-        const std::size_t general = crystal.positions.size() / 3;
+        const std::size_t general = crystal.positions.size() / seedCount;
         std::vector<std::size_t> firstOf;
         for (std::size_t n = 0; n < points.size(); ++n) {
             const std::size_t first = crystal.positions.size();
@@ -704,7 +723,12 @@ std::vector<SiteName> standardNames(int hall, const Matrix& cell,
 
 } // namespace
 
-std::vector<SiteName> siteNames(const SpaceGroupType& type, bool monoclinic,
+std::vector<SiteName> siteNames(const SpaceGroupType& type, CrystalSystem system,
+                                const std::vector<std::array<double, 3>>& points) {
+    return siteNames(type, systemCell(system), points);
+}
+
+std::vector<SiteName> siteNames(const SpaceGroupType& type, const CellMetric& cell,
                                 const std::vector<std::array<double, 3>>& points) {
     if (type.hall == 0) return {};
     const Matrix basis = basisOf(type);
@@ -718,12 +742,37 @@ std::vector<SiteName> siteNames(const SpaceGroupType& type, bool monoclinic,
                 y[i] += toStandard[i][j] * (x[j] - double(type.origin[j]) / translationUnit);
         inStandard.push_back(y);
     }
-    return standardNames(type.hall, product(cellOf(monoclinic), basis), inStandard);
+    return standardNames(type.hall, product(cell, basis), inStandard);
 }
 
 std::string pointGroupSymbol(int number) {
     const int hall = firstHall(number);
     return hall ? std::string(spg_get_spacegroup_type(hall).pointgroup_international) : "";
+}
+
+std::string laueClassSymbol(const std::vector<GroupOperation>& group) {
+    std::vector<std::array<std::array<int, 3>, 3>> rotations;
+    for (const GroupOperation& op : group) {
+        auto inverted = op.W;
+        for (auto& row : inverted)
+            for (int& entry : row)
+                entry = -entry;
+        for (const auto& W : {op.W, inverted})
+            if (std::find(rotations.begin(), rotations.end(), W) == rotations.end())
+                rotations.push_back(W);
+    }
+    std::vector<int> flat;
+    for (const auto& W : rotations)
+        for (const auto& row : W)
+            flat.insert(flat.end(), row.begin(), row.end());
+    char symbol[6] = {};
+    int transformation[3][3];
+    if (spg_get_pointgroup(symbol, transformation, reinterpret_cast<int(*)[3][3]>(flat.data()),
+                           int(rotations.size())) == 0)
+        return {};
+    std::string text(symbol, strnlen(symbol, sizeof symbol));
+    text.erase(std::find(text.begin(), text.end(), ' '), text.end());
+    return text;
 }
 
 } // namespace Module1

@@ -4,6 +4,7 @@
 // standard one. The naming library stays behind this header: nothing else in
 // the program includes it.
 
+#include "model/crystalsystem.h"
 #include "model/groupoperation.h"
 
 #include <array>
@@ -33,9 +34,19 @@ struct SpaceGroupType {
     bool standardOrigin() const { return origin == std::array<int, 3>{0, 0, 0}; }
 };
 
+// A cell's shape for the naming library: its edges a, b and c as the
+// columns, in any Cartesian frame.
+using CellMetric = std::array<std::array<double, 3>, 3>;
+
+// The cell a diagram of the system is analysed in: edges of unlike lengths,
+// so that the metric adds no symmetry the system does not have; b unique
+// and inclined a and c for a monoclinic diagram, a = b for a tetragonal one.
+CellMetric systemCell(CrystalSystem system);
+
 // The type of the group (closed modulo the lattice) in a cell with the
-// diagram's metric: b unique and inclined a and c for a monoclinic diagram.
-SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, bool monoclinic);
+// diagram's metric, or in the cell given.
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, CrystalSystem system);
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, const CellMetric& cell);
 
 struct Diagram;
 
@@ -129,10 +140,16 @@ struct SiteName {
 // type's basis and origin into the standard setting and named there, so that
 // the letters belong to the origin and setting the type reports. Empty when
 // the library cannot name them.
-std::vector<SiteName> siteNames(const SpaceGroupType& type, bool monoclinic,
+std::vector<SiteName> siteNames(const SpaceGroupType& type, CrystalSystem system,
+                                const std::vector<std::array<double, 3>>& points);
+std::vector<SiteName> siteNames(const SpaceGroupType& type, const CellMetric& cell,
                                 const std::vector<std::array<double, 3>>& points);
 
 // The type's crystal class in the Tables' symbol: "mmm", "2/m", "mm2".
 std::string pointGroupSymbol(int number);
+
+// The Laue class of the group, the point group of its rotation parts with
+// the inversion added, in the Tables' symbol: "-1", "2/m", "4/mmm".
+std::string laueClassSymbol(const std::vector<GroupOperation>& group);
 
 } // namespace Module1

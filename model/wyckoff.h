@@ -5,7 +5,9 @@
 // group's operations and named by the space-group library; the crystal class
 // of the group; and the place a point occupies.
 
+#include "model/crystalsystem.h"
 #include "model/groupoperation.h"
+#include "model/latticesite.h"
 #include "model/spacegrouptype.h"
 
 #include <array>
@@ -17,23 +19,21 @@ namespace Module1 {
 
 struct Diagram;
 
-// Coordinates of representatives are counted in 96ths of the cell edges:
-// the points an operation in 48ths keeps fixed lie at halves of its shifts.
-inline constexpr int siteUnit = 2 * translationUnit;
-
-// One coordinate of a representative: `sign` times the free parameter of its
-// own axis (x, y or z) plus `value`, or `value` alone when `sign` is 0.
+// One coordinate of a representative: a whole-number combination of the
+// free parameters x, y and z plus `value`, in siteUnit: "x", "-x+1/2",
+// "x-y", "2x", "1/4".
 struct SiteCoordinate {
-    int sign = 0;
-    int value = 0; // in siteUnit, 0 .. siteUnit - 1
+    std::array<int, 3> coefficients{}; // of x, y and z
+    int value = 0;                     // in siteUnit, 0 .. siteUnit - 1
 
+    bool fixed() const { return coefficients == std::array<int, 3>{}; }
     auto operator<=>(const SiteCoordinate&) const = default;
 };
 using Representative = std::array<SiteCoordinate, 3>;
 
-// "x", "-x+1/2", "1/4" as the Tables write a coordinate of axis 0, 1 or 2.
-std::string coordinateText(const SiteCoordinate& coordinate, int axis);
-// "x,1/4,z".
+// "x", "-x+1/2", "x-y+1/4", "1/4" as the Tables write a coordinate.
+std::string coordinateText(const SiteCoordinate& coordinate);
+// "x,1/4,z", "-y,x+1/2,z".
 std::string representativeText(const Representative& representative);
 
 struct WyckoffPosition {
@@ -54,7 +54,15 @@ struct WyckoffPosition {
 
 // The crystal systems a group's class can belong to: a diagram whose
 // elements make no space group of its own system may still name one.
-enum class ClassSystem { triclinic, monoclinic, orthorhombic };
+enum class ClassSystem {
+    triclinic,
+    monoclinic,
+    orthorhombic,
+    tetragonal,
+    trigonal,
+    hexagonal,
+    cubic
+};
 
 // The crystal class of a group, as the Tables head its page.
 struct GroupClass {
@@ -64,13 +72,14 @@ struct GroupClass {
     int order = 0;          // of the point group
 };
 
-// The Wyckoff positions of a group (closed modulo the lattice, made of
-// operations whose rotation parts are diagonal, as a diagram's are) from a
-// to the general position; empty when the library cannot name them. `type`
-// is the group's type, whose setting orients the site symmetries along the
-// group's own axes; `monoclinic` its cell.
+// The Wyckoff positions of a group (closed modulo the lattice) from a to the
+// general position; empty when the library cannot name them. `type` is the
+// group's type, whose setting orients the site symmetries along the group's
+// own axes; `system` gives its cell, or `cell` does.
 std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>& group,
-                                              const SpaceGroupType& type, bool monoclinic);
+                                              const SpaceGroupType& type, CrystalSystem system);
+std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>& group,
+                                              const SpaceGroupType& type, const CellMetric& cell);
 
 // A site-symmetry symbol of the standard setting along the axes of a setting
 // whose standard basis is `basis` (as SpaceGroupType gives it): ".m." in
@@ -81,6 +90,9 @@ std::string orientedSymbol(const std::string& symbol,
 // The centering translations of the group besides 0,0,0, in translation
 // units: the "+" vectors the representatives are repeated by.
 std::vector<std::array<int, 3>> centeringVectors(const std::vector<GroupOperation>& group);
+
+// The crystal system of a type's class: the number's range in the Tables.
+ClassSystem classSystem(int number);
 
 // The crystal class of the type with this number, whose group this is.
 GroupClass groupClass(const std::vector<GroupOperation>& group, int number);
@@ -102,6 +114,7 @@ struct DiagramSites {
 };
 DiagramSites diagramSites(const Diagram& diagram);
 // The same for a group already closed, with no starting point placed.
-DiagramSites groupSites(const std::vector<GroupOperation>& group, bool monoclinic);
+DiagramSites groupSites(const std::vector<GroupOperation>& group, CrystalSystem system);
+DiagramSites groupSites(const std::vector<GroupOperation>& group, const CellMetric& cell);
 
 } // namespace Module1

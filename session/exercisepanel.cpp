@@ -27,7 +27,7 @@ QString endedText(const ExerciseState& exercise) {
 }
 
 QString groupPanel(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
-    const ExerciseProgress p = exerciseProgress(target, d.entries(), group, d.monoclinic());
+    const ExerciseProgress p = exerciseProgress(target, d.entries(), group, d.system);
     return Words::lines(p).join(QLatin1Char('\n'));
 }
 
@@ -42,7 +42,7 @@ QString placementPanel(const PlacementTask& task, const Session& session) {
 }
 
 QString groupHint(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
-    const ExerciseHint hint = exerciseHint(target, d.entries(), group, d.monoclinic());
+    const ExerciseHint hint = exerciseHint(target, d.entries(), group, d.system);
     return hint.entry.empty() ? tr("Nothing is missing.") : Words::sentence(hint);
 }
 

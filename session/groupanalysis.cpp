@@ -5,8 +5,8 @@
 
 using namespace Module1;
 
-bool GroupAnalysis::answers(const std::vector<GroupOperation>& ops, bool mono) const {
-    return mono == monoclinic && ops == operations;
+bool GroupAnalysis::answers(const std::vector<GroupOperation>& ops, CrystalSystem in) const {
+    return in == system && ops == operations;
 }
 
 const std::vector<GroupOperation>& GroupAnalysis::groupOrNone() const {
@@ -24,8 +24,8 @@ DiagramSites GroupAnalysis::sitesWithStart(const Diagram& diagram) const {
 GroupAnalysis analyseGroup(const Diagram& diagram) {
     GroupAnalysis analysis;
     analysis.operations = diagramOperations(diagram);
-    analysis.monoclinic = diagram.monoclinic();
+    analysis.system = diagram.system;
     analysis.group = closure(analysis.operations);
-    if (analysis.group) analysis.sites = groupSites(*analysis.group, analysis.monoclinic);
+    if (analysis.group) analysis.sites = groupSites(*analysis.group, analysis.system);
     return analysis;
 }

@@ -15,13 +15,14 @@ struct Diagram;
 // alone, so it is worked out once per change of them.
 struct GroupAnalysis {
     std::vector<Module1::GroupOperation> operations; // the diagram's own
-    bool monoclinic = false;
+    Module1::CrystalSystem system = Module1::CrystalSystem::orthorhombic;
     // None when the operations do not close to a space group within reach.
     std::optional<std::vector<Module1::GroupOperation>> group;
     Module1::DiagramSites sites; // with no starting point placed
 
     // Whether this answers the diagram's operations.
-    bool answers(const std::vector<Module1::GroupOperation>& operations, bool monoclinic) const;
+    bool answers(const std::vector<Module1::GroupOperation>& operations,
+                 Module1::CrystalSystem system) const;
     // The group, or no operation when there is none.
     const std::vector<Module1::GroupOperation>& groupOrNone() const;
     // The sites with the diagram's starting point placed among them.

@@ -20,7 +20,7 @@ Questions::Answer Session::ask(Questions::Question question) {
 }
 
 void Session::followDocument() {
-    if (kept && !kept->answers(diagramOperations(diagram()), diagram().monoclinic())) kept.reset();
+    if (kept && !kept->answers(diagramOperations(diagram()), diagram().system)) kept.reset();
     modified = true;
     emit changed();
 }

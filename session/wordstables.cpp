@@ -13,9 +13,18 @@ QString systemName(ClassSystem system) {
         return tr("triclinic");
     case ClassSystem::monoclinic:
         return tr("monoclinic");
-    default:
+    case ClassSystem::orthorhombic:
         return tr("orthorhombic");
+    case ClassSystem::tetragonal:
+        return tr("tetragonal");
+    case ClassSystem::trigonal:
+        return tr("trigonal");
+    case ClassSystem::hexagonal:
+        return tr("hexagonal");
+    case ClassSystem::cubic:
+        return tr("cubic");
     }
+    return {};
 }
 
 QString sentence(const Unbuildable& unbuildable) {

@@ -423,21 +423,23 @@ void TestExercise::hintsTakeTheDiagramCloser() {
     int generated = 1;
     for (int step = 0; step < 10; ++step) {
         const auto group = build(entries, target <= 15);
-        const ExerciseProgress p = exerciseProgress(target, plain(entries), group, target <= 15);
+        const ExerciseProgress p =
+            exerciseProgress(target, plain(entries), group, systemOfType(target));
         if (p.done) break;
         const ExerciseHint hint = exerciseHint(target, group);
         QVERIFY(!hint.entry.empty());
         QVERIFY(!hint.remove);
         QVERIFY(Words::sentence(hint).startsWith(QStringLiteral("Hint: add the ")));
         entries << QString::fromStdString(hint.entry);
-        const ExerciseProgress after =
-            exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15);
+        const ExerciseProgress after = exerciseProgress(
+            target, plain(entries), build(entries, target <= 15), systemOfType(target));
         QVERIFY2(after.generated > generated, qPrintable(entries.join(' ')));
         generated = after.generated;
         QVERIFY(after.marks.back().verdict == ExerciseMark::Verdict::right);
     }
     QVERIFY(
-        exerciseProgress(target, plain(entries), build(entries, target <= 15), target <= 15).done);
+        exerciseProgress(target, plain(entries), build(entries, target <= 15), systemOfType(target))
+            .done);
     QVERIFY(exerciseHint(target, build(entries, target <= 15)).entry.empty());
 }
 

@@ -396,7 +396,8 @@ void TestSpaceGroup::settings() {
     QFETCH(QStringList, standard);
     QFETCH(QStringList, centering);
     const auto ops = group(generators);
-    const SpaceGroupType type = spaceGroupType(ops, monoclinic);
+    const SpaceGroupType type =
+        spaceGroupType(ops, monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic);
     QCOMPARE(type.number, number);
     QCOMPARE(QString::fromStdString(type.symbol), symbol);
     QCOMPARE(type.standardCell(), standardCell);
@@ -421,8 +422,8 @@ void TestSpaceGroup::sameGroupInAnotherFrame() {
         for (int& t : shift)
             t = int(rng() % 8) * translationUnit / 8;
         const auto moved = reframed(*ops, turn, shift);
-        const SpaceGroupType first = spaceGroupType(*ops, false);
-        const SpaceGroupType second = spaceGroupType(moved, false);
+        const SpaceGroupType first = spaceGroupType(*ops, CrystalSystem::orthorhombic);
+        const SpaceGroupType second = spaceGroupType(moved, CrystalSystem::orthorhombic);
         const QByteArray what =
             QStringLiteral("trial %1: %2 against %3")
                 .arg(trial)
@@ -431,7 +432,8 @@ void TestSpaceGroup::sameGroupInAnotherFrame() {
         QVERIFY2(first.number > 0, what.constData());
         QVERIFY2(first.number == second.number, what.constData());
         // Where the type has two origins, either may be the nearer one.
-        QVERIFY2(inStandardSetting(*ops, first) == inStandardSetting(settingOperations(first.hall), {}),
+        QVERIFY2(inStandardSetting(*ops, first) ==
+                     inStandardSetting(settingOperations(first.hall), {}),
                  what.constData());
         QVERIFY2(inStandardSetting(moved, second) ==
                      inStandardSetting(settingOperations(second.hall), {}),
@@ -466,9 +468,8 @@ void TestSpaceGroup::settingNamed() {
             ops = settingOperations(s.hall);
             break;
         }
-    if (moved)
-        ops = reframed(*closure(ops), 0, {translationUnit / 4, 0, 0});
-    const SpaceGroupType type = spaceGroupType(*closure(ops), number <= 15);
+    if (moved) ops = reframed(*closure(ops), 0, {translationUnit / 4, 0, 0});
+    const SpaceGroupType type = spaceGroupType(*closure(ops), systemOfType(number));
     QCOMPARE(type.number, number);
     QCOMPARE(QString::fromStdString(type.settingSymbol), named);
 }

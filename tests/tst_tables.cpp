@@ -164,7 +164,7 @@ void TestTables::everyBuildableType() {
     QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(), number <= 15);
     const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);
-    const SpaceGroupType type = spaceGroupType(*group, shown().shear() != 0);
+    const SpaceGroupType type = spaceGroupType(*group, shown().system);
     QCOMPARE(type.number, number);
     QVERIFY(type.standardCell());
     QVERIFY(type.standardOrigin());
@@ -333,7 +333,7 @@ void TestTables::everySetting() {
     QVERIFY(group);
     if (setting.unbuildable.empty()) {
         QCOMPARE(*group, *closure(settingOperations(setting.hall)));
-        QCOMPARE(spaceGroupType(*group, shown().shear() != 0).number, setting.number);
+        QCOMPARE(spaceGroupType(*group, shown().system).number, setting.number);
         return;
     }
     QVERIFY(reason.contains(Words::sentence(setting.unbuildable)));

@@ -473,6 +473,10 @@ std::vector<Case> otherCases() {
         {"monoclinic", [] { return Words::systemName(ClassSystem::monoclinic); }, "monoclinic"},
         {"orthorhombic", [] { return Words::systemName(ClassSystem::orthorhombic); },
          "orthorhombic"},
+        {"tetragonal", [] { return Words::systemName(ClassSystem::tetragonal); }, "tetragonal"},
+        {"trigonal", [] { return Words::systemName(ClassSystem::trigonal); }, "trigonal"},
+        {"hexagonal", [] { return Words::systemName(ClassSystem::hexagonal); }, "hexagonal"},
+        {"cubic", [] { return Words::systemName(ClassSystem::cubic); }, "cubic"},
     };
 }
 

@@ -107,6 +107,8 @@ class TestWyckoff : public QObject {
     void triclinicGroups_data();
     void triclinicGroups();
     void startOffEveryElementIsGeneral();
+    void coordinateTexts_data();
+    void coordinateTexts();
 };
 
 // For every type the diagrams build: the general position has the group's
@@ -144,7 +146,7 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
             QVERIFY2(distinctPositions(on) == p.multiplicity, name);
             const auto at = positionOf(group, sites.positions, asDoubles(on.start()));
             QVERIFY2(at && &sites.positions[*at] == &p, name);
-            const auto named = siteNames(sites.type, d.monoclinic(), {place});
+            const auto named = siteNames(sites.type, d.system, {place});
             QCOMPARE(named.size(), std::size_t(1));
             QCOMPARE(named.front().letter, p.letter);
             QCOMPARE(named.front().symmetry, p.siteSymmetry);
@@ -418,6 +420,37 @@ void TestWyckoff::startOffEveryElementIsGeneral() {
     const DiagramSites mirrored = diagramSites(onMirror);
     QVERIFY(mirrored.start);
     QCOMPARE(mirrored.positions[*mirrored.start].name(), std::string("4c"));
+}
+
+using Coefficients = std::array<int, 3>;
+Q_DECLARE_METATYPE(Coefficients)
+
+// Coordinates in several parameters, as the tetragonal and hexagonal pages
+// write them: parameters in order, a constant last and always added.
+void TestWyckoff::coordinateTexts_data() {
+    QTest::addColumn<Coefficients>("coefficients");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fixed") << Coefficients{0, 0, 0} << 24 << "1/4";
+    QTest::newRow("zero") << Coefficients{0, 0, 0} << 0 << "0";
+    QTest::newRow("own axis") << Coefficients{0, 1, 0} << 0 << "y";
+    QTest::newRow("reversed, shifted") << Coefficients{-1, 0, 0} << 48 << "-x+1/2";
+    QTest::newRow("another axis") << Coefficients{0, -1, 0} << 0 << "-y";
+    QTest::newRow("difference") << Coefficients{1, -1, 0} << 0 << "x-y";
+    QTest::newRow("reversed difference") << Coefficients{-1, 1, 0} << 72 << "-x+y+3/4";
+    QTest::newRow("twice") << Coefficients{2, 0, 0} << 0 << "2x";
+    QTest::newRow("twice reversed") << Coefficients{0, -2, 0} << 12 << "-2y+1/8";
+}
+
+void TestWyckoff::coordinateTexts() {
+    QFETCH(Coefficients, coefficients);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    SiteCoordinate c;
+    c.coefficients = coefficients;
+    c.value = value;
+    QCOMPARE(QString::fromStdString(coordinateText(c)), text);
+    QCOMPARE(c.fixed(), coefficients == Coefficients{});
 }
 
 QTEST_APPLESS_MAIN(TestWyckoff)
