@@ -18,7 +18,8 @@ int directionNumber(LatticeVector d) {
     if (d[0] < 0 || (d[0] == 0 && (d[1] < 0 || (d[1] == 0 && d[2] < 0))))
         for (int& c : d)
             c = -c;
-    static const LatticeVector numbered[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
+    static const LatticeVector numbered[] = {
+        {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
     for (int n = 0; n < 5; ++n)
         if (d == numbered[n]) return n + 1;
     return 0;

@@ -22,7 +22,7 @@ enum class Projections { three, alongC };
 
 struct SystemRules {
     CrystalSystem system;
-    std::string_view word;  // as diagram files name it: "orthorhombic"
+    std::string_view word;   // as diagram files name it: "orthorhombic"
     int firstType, lastType; // its space-group types
     // The lattices it allows, of the centerings "PABCIF".
     std::string_view centerings;

@@ -136,7 +136,8 @@ std::optional<QStringList> entriesOf(const QJsonValue& value) {
 
 bool isTypeNumber(const QJsonValue& value) {
     const double number = value.toDouble();
-    return value.isDouble() && number == std::floor(number) && number >= 3 && number <= 74;
+    return value.isDouble() && number == std::floor(number) && number >= firstTablesType &&
+           number <= lastTablesType;
 }
 
 // A position's letter: a to z, then A, as the Tables letter them.

@@ -35,8 +35,8 @@ std::optional<int> fractionOf(std::string_view text) {
         return value;
     };
     const auto numerator = number(text.substr(0, slash));
-    const auto denominator = slash == std::string_view::npos ? std::optional<int>(1)
-                                                             : number(text.substr(slash + 1));
+    const auto denominator =
+        slash == std::string_view::npos ? std::optional<int>(1) : number(text.substr(slash + 1));
     if (!numerator || !denominator || *denominator == 0 ||
         locationUnit * *numerator % *denominator != 0)
         return std::nullopt;
@@ -63,8 +63,7 @@ std::optional<int> constantOf(std::string_view coordinate) {
 }
 
 // Three comma-separated coordinates, each to a number by `part`.
-template <typename Part>
-std::optional<LatticeVector> triple(std::string_view text, Part part) {
+template <typename Part> std::optional<LatticeVector> triple(std::string_view text, Part part) {
     LatticeVector v{0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         const std::size_t comma = text.find(',');

@@ -22,7 +22,7 @@ bool contains(const std::vector<GroupOperation>& group, const GroupOperation& op
 
 const TablesType& typeOf(int number) {
     static const std::vector<TablesType> types = tablesTypes();
-    return types.at(std::size_t(number - 3));
+    return types.at(std::size_t(number - firstTablesType));
 }
 
 std::optional<Element> centeringOf(const std::string& entry) {
@@ -218,12 +218,14 @@ std::vector<int> levelTypes(ExerciseLevel level) {
     std::vector<int> numbers;
     for (const TablesType& type : tablesTypes()) {
         if (!type.unbuildable.empty()) continue;
-        const bool monoclinic = systemOfType(type.number) == CrystalSystem::monoclinic;
+        const CrystalSystem system = systemOfType(type.number);
+        const bool monoclinic = system == CrystalSystem::monoclinic;
+        const bool orthorhombic = system == CrystalSystem::orthorhombic;
         const bool primitive = type.symbol.front() == 'P';
         const bool wanted = level == ExerciseLevel::monoclinicP     ? monoclinic && primitive
                             : level == ExerciseLevel::monoclinicC   ? monoclinic && !primitive
-                            : level == ExerciseLevel::orthorhombicP ? !monoclinic && primitive
-                                                                    : !monoclinic && !primitive;
+                            : level == ExerciseLevel::orthorhombicP ? orthorhombic && primitive
+                                                                    : orthorhombic && !primitive;
         if (wanted) numbers.push_back(type.number);
     }
     return numbers;

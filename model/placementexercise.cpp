@@ -12,16 +12,13 @@ namespace Module1 {
 
 namespace {
 
-constexpr int firstType = 3;
-constexpr int lastType = 74;
-
 bool listed(int number) {
-    return number >= firstType && number <= lastType;
+    return number >= firstTablesType && number <= lastTablesType;
 }
 
 std::string symbolOf(int number) {
     static const std::vector<TablesType> types = tablesTypes();
-    return listed(number) ? types.at(std::size_t(number - firstType)).symbol : std::string();
+    return listed(number) ? types.at(std::size_t(number - firstTablesType)).symbol : std::string();
 }
 
 } // namespace

@@ -94,7 +94,12 @@ struct TablesType {
     Unbuildable unbuildable;
 };
 
-// Every monoclinic and orthorhombic type, numbers 3 to 74, in order.
+// The types the Tables' window lists: the triclinic, monoclinic and
+// orthorhombic ones.
+inline constexpr int firstTablesType = 1;
+inline constexpr int lastTablesType = 74;
+
+// Every type from firstTablesType to lastTablesType, in order.
 std::vector<TablesType> tablesTypes();
 
 // The log entries that build the type's standard setting as the Tables give

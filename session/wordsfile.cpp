@@ -23,8 +23,7 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::wholeNumber:
         return tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
-        return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\" or \"triclinic\"")
-            .arg(r.key);
+        return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\" or \"triclinic\"").arg(r.key);
     case Expected::threeNumbers:
         return tr("\"%1\" should be a list of three numbers").arg(r.key);
     case Expected::texts:
@@ -36,7 +35,8 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::trueOrFalse:
         return tr("\"%1\" should be true or false").arg(r.key);
     default:
-        return tr("\"%1\" should be the number of a monoclinic or orthorhombic type that a "
+        return tr("\"%1\" should be the number of a triclinic, monoclinic or orthorhombic type "
+                  "that a "
                   "diagram can be built as")
             .arg(r.key);
     }
@@ -141,8 +141,9 @@ QString reason(const DiagramFileRefusal& r) {
     case Kind::systemMissing:
         return tr("its crystal system is missing");
     case Kind::badPlacement:
-        return tr("its placement task does not name a monoclinic or orthorhombic type, a "
-                  "position's letter and whether the task names it");
+        return tr(
+            "its placement task does not name a triclinic, monoclinic or orthorhombic type, a "
+            "position's letter and whether the task names it");
     case Kind::twoExercises:
         return tr("it asks for two exercises at once");
     case Kind::startTooFar:

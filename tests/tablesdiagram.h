@@ -1,6 +1,6 @@
 #pragma once
 
-// The diagram of a monoclinic or orthorhombic type, or of another setting of
+// The diagram of a type the Tables' window lists, or of another setting of
 // it, entered as the Tables give it: the entries the program derives from the
 // library's operations, in the type's crystal system, from a chosen start.
 
@@ -27,7 +27,7 @@ enteredDiagram(int number, const std::vector<std::string>& entries,
 }
 
 // Type `number` in its standard setting. Nothing for a type the element
-// dialogs cannot enter (it has no entries), rather than an empty diagram.
+// dialogs cannot enter, rather than an empty diagram.
 inline std::optional<Module1::Diagram>
 tablesDiagram(int number, std::array<Module1::Single, 3> start = usualStart) {
     const std::vector<std::string> entries = Module1::tablesEntries(number);

@@ -35,8 +35,8 @@ void TestElement::entries_data() {
     QTest::newRow("centre") << "i0121" << K::centre << 0 << QList<int>{1, 2, 1} << 0 << 0;
     QTest::newRow("centering") << "L5" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 5;
     QTest::newRow("primitive") << "L0" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 0;
-    QTest::newRow("a 4_1 axis") << "4+(0,0,1/4) 0,1/2,z" << K::general << 0
-                                << QList<int>{0, 0, 0} << 0 << 0;
+    QTest::newRow("a 4_1 axis") << "4+(0,0,1/4) 0,1/2,z" << K::general << 0 << QList<int>{0, 0, 0}
+                                << 0 << 0;
     QTest::newRow("a d-glide at an eighth")
         << "d(1/4,1/4,0) x,y,1/8" << K::general << 0 << QList<int>{0, 0, 0} << 0 << 0;
 }

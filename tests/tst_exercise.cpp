@@ -569,7 +569,7 @@ void TestExercise::placementThroughTheWindows() {
     moveStart(asked->place({start[0], start[1], start[2]}));
     const QString where = QString::fromStdString(asked->name() + " (" + asked->siteSymmetry + ")");
     const QString symbol =
-        QString::fromStdString(tablesTypes()[std::size_t(task->number - 3)].symbol);
+        QString::fromStdString(tablesTypes()[std::size_t(task->number - firstTablesType)].symbol);
     QCOMPARE(panel(), lines[0] + "\nright  starting point on " + where +
                           "\nDone: the starting point lies on " + where + " of " + symbol);
     QCOMPARE(hintShown(), QStringLiteral("The starting point is where the task asks."));
@@ -680,7 +680,7 @@ void TestExercise::saveAsExerciseProposesTheDiagramsType_data() {
     QTest::addColumn<QString>("proposed");
     QTest::newRow("Pnma") << QStringList{"g113", "m21", "g301"} << "62  Pnma";
     QTest::newRow("Pmm2 in another setting") << QStringList{"m10", "m30"} << "25  Pmm2";
-    QTest::newRow("no type of the list") << QStringList{"i0000"} << "3  P2";
+    QTest::newRow("an inversion centre alone") << QStringList{"i0000"} << "2  P-1";
 }
 
 // With no exercise going on, Save as Exercise proposes the type the

@@ -64,7 +64,7 @@ struct Type {
 std::vector<Type> buildableTypes() {
     std::vector<Type> types;
     for (const TablesType& type : tablesTypes())
-        if (!tablesEntries(type.number).empty())
+        if (type.unbuildable.empty())
             types.push_back({type.number, QString::fromStdString(type.symbol)});
     return types;
 }
@@ -656,7 +656,7 @@ void TestFixtures::diagramFileRefusals() {
              "display",
              R"({"allElements": 1, "equivalentPositions": false, "symmetryElements": true})")},
         {"unknown key", diagramFile("colour", R"("red")")},
-        {"exercise not a type", diagramFile("exercise", "2")},
+        {"exercise not a type", diagramFile("exercise", "75")},
         {"exercise not buildable", diagramFile("exercise", "43")},
         {"two exercises",
          diagramFile("placement", R"({"byName": true, "position": "c", "type": 62})")},

@@ -95,8 +95,7 @@ void TestGeneralElements::everySettingFromItsGenerators_data() {
     for (int hall = 1; hall <= 530; ++hall) {
         const int number = typeOf(hall);
         if (number == 43 || number == 70 || (number >= 75 && number <= 142))
-            QTest::newRow(qPrintable(QStringLiteral("%1 (No. %2)").arg(hall).arg(number)))
-                << hall;
+            QTest::newRow(qPrintable(QStringLiteral("%1 (No. %2)").arg(hall).arg(number))) << hall;
     }
 }
 
@@ -120,16 +119,15 @@ void TestGeneralElements::systemsTakeTheirOwn_data() {
     using S = CrystalSystem;
     QTest::newRow("4-fold, tetragonal") << S::tetragonal << "4+ 0,0,z" << true;
     QTest::newRow("4_2 at 0,1/2, tetragonal") << S::tetragonal << "4+(0,0,1/2) 0,1/2,z" << true;
-    QTest::newRow("-4 at eighths, tetragonal") << S::tetragonal << "-4+ 0,1/4,z; 0,1/4,1/8"
-                                               << true;
-    QTest::newRow("diagonal d, tetragonal") << S::tetragonal << "d(-1/4,1/4,1/4) x+1/4,-x,z"
-                                            << true;
+    QTest::newRow("-4 at eighths, tetragonal") << S::tetragonal << "-4+ 0,1/4,z; 0,1/4,1/8" << true;
+    QTest::newRow("diagonal d, tetragonal")
+        << S::tetragonal << "d(-1/4,1/4,1/4) x+1/4,-x,z" << true;
     QTest::newRow("diagonal 2, tetragonal") << S::tetragonal << "2 x,x,0" << true;
     QTest::newRow("4-fold, orthorhombic") << S::orthorhombic << "4+ 0,0,z" << false;
     QTest::newRow("diagonal mirror, orthorhombic") << S::orthorhombic << "m x,-x,z" << false;
     QTest::newRow("d-glide, orthorhombic") << S::orthorhombic << "d(1/4,1/4,0) x,y,1/8" << true;
-    QTest::newRow("d-glide normal to a, monoclinic") << S::monoclinic << "d(0,1/4,1/4) 1/8,y,z"
-                                                     << false;
+    QTest::newRow("d-glide normal to a, monoclinic")
+        << S::monoclinic << "d(0,1/4,1/4) 1/8,y,z" << false;
     QTest::newRow("centre at eighths, triclinic") << S::triclinic << "-1 1/8,1/8,1/8" << true;
     QTest::newRow("2-fold, triclinic") << S::triclinic << "2 0,0,z" << false;
     QTest::newRow("4-fold along a, tetragonal") << S::tetragonal << "4+ x,0,0" << false;

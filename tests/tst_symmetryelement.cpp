@@ -339,7 +339,6 @@ void TestSymmetryElement::unreadLines_data() {
     QTest::newRow("written otherwise") << "m x, y, 0";
     QTest::newRow("a 3-fold axis on square axes") << "3+ 0,0,z";
     QTest::newRow("a 4-fold screw off its axis") << "4+(1/4,0,1/4) 0,0,z";
-
 }
 
 void TestSymmetryElement::unreadLines() {

@@ -144,7 +144,7 @@ void TestTables::cleanup() {
 
 void TestTables::everyBuildableType_data() {
     QTest::addColumn<int>("number");
-    for (int n = 3; n <= 74; ++n)
+    for (int n = firstTablesType; n <= lastTablesType; ++n)
         if (n != 43 && n != 70) QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(n))) << n;
 }
 
@@ -160,8 +160,10 @@ void TestTables::everyBuildableType() {
     QVERIFY(!tablesWindow()->isVisible());
 
     QCOMPARE(logEntries(), entryTexts(tablesEntries(number)));
-    QCOMPARE(shown().shear() != 0, number <= 15);
-    QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(), number <= 15);
+    const bool monoclinic = systemOfType(number) == CrystalSystem::monoclinic;
+    QCOMPARE(shown().shear() != 0, monoclinic);
+    QCOMPARE(menuItem(QStringLiteral("SymmetryMonoclinic"))->isChecked(), monoclinic);
+    QCOMPARE(menuItem(QStringLiteral("SymmetryTriclinic"))->isChecked(), number <= 2);
     const auto group = closure(diagramOperations(shown()));
     QVERIFY(group);
     const SpaceGroupType type = spaceGroupType(*group, shown().system);
@@ -217,7 +219,7 @@ void TestTables::search_data() {
     QTest::newRow("nothing matches") << "xyz" << QList<int>{};
     QTest::newRow("everything") << "" << [] {
         QList<int> all;
-        for (int n = 3; n <= 74; ++n)
+        for (int n = firstTablesType; n <= lastTablesType; ++n)
             all << n;
         return all;
     }();

@@ -152,7 +152,7 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
             QCOMPARE(named.front().symmetry, p.siteSymmetry);
         }
     }
-    QCOMPARE(types, 70);
+    QCOMPARE(types, 72); // every triclinic, monoclinic and orthorhombic type but Fdd2 and Fddd
 }
 
 // Rows read from the Tables' pages: the position's letter, multiplicity,

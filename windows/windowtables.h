@@ -10,7 +10,7 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The list of every monoclinic and orthorhombic space-group type and its
+// The list of every triclinic, monoclinic and orthorhombic space-group type and its
 // other settings, with a search field that filters as one types; choosing a
 // row opens its diagram.
 class Session;
