@@ -61,19 +61,20 @@ void drawEdgeOn(Graphics& g, Integer projection, const Symbol& s) {
 // The planes parallel to the drawing, last, as corner symbols.
 void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& planes) {
     std::vector<const Symbol*> corners;
-    std::vector<Integer> styles, positions;
+    std::vector<Integer> styles;
+    std::vector<QString> heights;
     for (const Symbol& s : planes)
         if (parallel(projection, s)) {
             corners.push_back(&s);
             styles.push_back(styleOf(projection, s));
-            positions.push_back(s.element.place());
+            heights.push_back(cornerHeight(s.element.place()));
         }
     if (corners.empty() || g.display().sym == 0) return;
-    drawCornerSymbols(g, projection, styles, positions,
+    drawCornerSymbols(g, projection, styles, heights,
                       [&](std::size_t i, const CornerPlace* place) {
                           g.setInk(corners[i]->implied ? impliedColor : inkColor);
                           g.beginSymbol();
-                          par(g, styles[i], corners[i]->element.place(), place);
+                          par(g, styles[i], heights[i], place);
                           g.endSymbol();
                       });
 }

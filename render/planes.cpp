@@ -29,13 +29,18 @@ double labelGap(const Graphics& g) {
     return 0.3 * g.fontSize();
 }
 
-QString heightLabel(Integer position) {
+} // namespace
+
+QString cornerHeight(Integer position) {
     if (position == 1) return QStringLiteral("1/4");
     if (position == 2) return QStringLiteral("1/2");
     return {};
 }
 
-} // namespace
+QPointF cornerBend(const Geometry& geo, Integer style) {
+    return style == 0 ? QPointF(geo.xw(1.075f), geo.yh(1.04f))
+                      : QPointF(geo.xw(1.105f), geo.yh(1.075f));
+}
 
 void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer style) {
     const Geometry& geo = g.geometry();
@@ -132,12 +137,6 @@ void vert(Graphics& g, Integer style, Integer position) {
 
 namespace {
 
-// The bend of a corner symbol where it is drawn alone.
-QPointF naturalBend(const Geometry& geo, Integer style) {
-    return style == 0 ? QPointF(geo.xw(1.075f), geo.yh(1.04f))
-                      : QPointF(geo.xw(1.105f), geo.yh(1.075f));
-}
-
 // How far a corner symbol reaches from its bend, in cell fractions: left,
 // right, up and down; a glide's arrowhead stands beside its upright leg.
 QRectF cornerReach(Single shear, Integer style) {
@@ -185,7 +184,7 @@ double cellHeight(const Geometry& geo) {
 QRectF cornerBox(const Geometry& geo, Single shear, Integer style) {
     const QRectF r = cornerReach(shear, style);
     const double width = cellWidth(geo), height = cellHeight(geo);
-    const QPointF bend = naturalBend(geo, style);
+    const QPointF bend = cornerBend(geo, style);
     return QRectF(bend + QPointF(r.left() * width, r.top() * height),
                   bend + QPointF(r.right() * width, r.bottom() * height));
 }
@@ -301,11 +300,10 @@ std::vector<std::vector<CornerPlace>> cornerLayouts(const Geometry& geo, Single 
     return layouts;
 }
 
-CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions) {
+CornerLabels cornerLabels(Graphics& g, const std::vector<QString>& heights) {
     CornerLabels labels;
     g.setFontSize(g.fontSize() - 2);
-    for (Integer position : positions) {
-        const QString label = heightLabel(position);
+    for (const QString& label : heights) {
         const QRectF ink = label.isEmpty() ? QRectF() : g.inkRect(label, 0, 0);
         labels.gap = labelGap(g);
         labels.widths.push_back(label.isEmpty() ? 0 : g.textWidth(label) + labelGap(g));
@@ -354,13 +352,17 @@ QRectF cornerLabelBox(const Geometry& geo, Single shear, Integer style, QSizeF l
 }
 
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place) {
+    par(g, style, cornerHeight(position), place);
+}
+
+void par(Graphics& g, Integer style, const QString& label, const CornerPlace* place) {
     if (g.display().sym == 0) return;
     g.setDrawingColor(g.ink());
     g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);
     const double s = double(g.diagram().shear()) / 10;
     const Geometry& geo = g.geometry();
-    const QPointF bend = naturalBend(geo, style);
+    const QPointF bend = cornerBend(geo, style);
     // A point of the symbol, in cell fractions, where it is drawn.
     const auto at = [&](double a, double b) {
         const QPointF p(geo.xw(Single(a)), geo.yh(Single(b)));
@@ -370,7 +372,6 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
         const QPointF p = at(l.x1(), l.y1()), q = at(l.x2(), l.y2());
         g.drawLine(p.x(), p.y(), q.x(), q.y());
     }
-    const QString label = heightLabel(position);
     if (!label.isEmpty()) {
         const double tw = g.textWidth(label);
         const double th = g.textHeight(label, g.fontSize());

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <vector>
 
 namespace Module1 {
@@ -26,6 +27,12 @@ void vert(Graphics& g, Integer style, Integer position);
 // A plane parallel to the drawing: the bent corner beyond the bottom-right
 // corner, or at `place`.
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place = nullptr);
+// The same with its height label as written, or none when empty.
+void par(Graphics& g, Integer style, const QString& height, const CornerPlace* place = nullptr);
+// The height label of a plane at a position digit: "1/4", "1/2" or none.
+QString cornerHeight(Integer position);
+// The bend of a corner symbol (the corner of its L) where it is drawn alone.
+QPointF cornerBend(const Geometry& geometry, Integer style);
 
 // The rectangle a corner symbol's lines take where it is drawn alone.
 QRectF cornerBox(const Geometry& geometry, Single shear, Integer style);
@@ -48,7 +55,7 @@ struct CornerLabels {
     double height = 0;
     double gap = 0;
 };
-CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions);
+CornerLabels cornerLabels(Graphics& g, const std::vector<QString>& heights);
 
 // The ways several corner symbols fit into `room`, each scaled down as far as
 // it must to fit with its label: side by side in a row, or one above the
