@@ -74,13 +74,8 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
             heights.push_back(cornerHeight(s.element.place()));
         }
     for (const GeneralMark& m : general) {
-        if (m.kind == GeneralMark::Kind::corner) {
-            styles.push_back(m.style);
-        } else if (m.kind == GeneralMark::Kind::dCorner) {
-            styles.push_back(3); // as large as an n glide's; it writes its own heights
-        } else {
-            continue;
-        }
+        if (m.kind != GeneralMark::Kind::corner && m.kind != GeneralMark::Kind::dCorner) continue;
+        styles.push_back(m.style);
         others.push_back(&m);
         heights.push_back(m.height);
     }

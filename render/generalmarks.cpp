@@ -4,6 +4,7 @@
 #include "model/symmetryelement.h"
 #include "render/diagonalsymbols.h"
 #include "render/fourfoldsymbols.h"
+#include "render/planes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -268,7 +269,10 @@ GeneralMark markOf(const Place& place, const Gathered& g) {
         if (reversed) m.at = QLineF(m.at.p2(), m.at.p1());
     } else if (m.kind == GeneralMark::Kind::corner) {
         m.style = cornerStyle(g);
-        if (m.style < 0) m.kind = GeneralMark::Kind::dCorner;
+        if (m.style < 0) {
+            m.kind = GeneralMark::Kind::dCorner;
+            m.style = int(dGlideCornerStyle);
+        }
     }
     return m;
 }

@@ -27,7 +27,7 @@ struct GeneralOperation {
 
 struct GeneralMark {
     enum class Kind {
-        trace,   // a plane normal to the drawing: `at` its stretch across the cell
+        trace,   // a plane normal to the drawing: `at` its line across the cell
         corner,  // a plane parallel to the drawing: `style` its corner symbol's
         dCorner, // the d-glide planes parallel to the drawing, all in one symbol
         lens,    // a 2-fold axis normal to the drawing at `at.p1()`

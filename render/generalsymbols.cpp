@@ -31,21 +31,6 @@ QLineF pixels(const Graphics& g, Integer projection, const QLineF& f) {
     return {pixel(g, projection, f.p1()), pixel(g, projection, f.p2())};
 }
 
-// A trace along a cell axis reaches as far as the plane lines of the
-// quarters do, from 5 % to 95 % of the surface; a diagonal one crosses the
-// cell from edge to edge.
-QLineF traceLine(const Graphics& g, Integer projection, const QLineF& at) {
-    const QLineF line = pixels(g, projection, at);
-    const Geometry& geo = g.geometry();
-    const bool upright = at.dx() == 0, across = at.dy() == 0;
-    if (!upright && !across) return line;
-    const Integer length = across ? geo.width : geo.height;
-    const double m = Single(length) / 20, end = double(length) - m;
-    const bool forwards = across ? line.dx() > 0 : line.dy() > 0;
-    const double from = forwards ? m : end, to = forwards ? end : m;
-    return across ? QLineF(from, line.y1(), to, line.y1()) : QLineF(line.x1(), from, line.x1(), to);
-}
-
 void inkOf(Graphics& g, const GeneralMark& m) {
     g.setInk(m.implied ? impliedColor : inkColor);
 }
@@ -117,7 +102,7 @@ void drawEach(Graphics& g, const std::vector<GeneralMark>& marks, bool (*wanted)
 
 void drawGeneralTraces(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
     drawEach(g, marks, [](Kind k) { return k == Kind::trace; }, [&](const GeneralMark& m) {
-        planeTrace(g, traceLine(g, projection, m.at), Trace(m.style));
+        planeTrace(g, pixels(g, projection, m.at), Trace(m.style));
     });
 }
 
@@ -142,13 +127,7 @@ void drawGeneralCentres(Graphics& g, Integer projection, const std::vector<Gener
 void drawGeneralCorner(Graphics& g, const GeneralMark& m, const CornerPlace* place) {
     inkOf(g, m);
     g.beginSymbol();
-    if (m.kind == Kind::dCorner) {
-        const Integer style = 3; // the size of an n glide's corner
-        dGlideCorner(g, place ? place->bend : cornerBend(g.geometry(), style),
-                     place ? place->scale : 1);
-    } else {
-        par(g, m.style, m.height, place);
-    }
+    par(g, m.style, m.height, place);
     g.endSymbol();
 }
 

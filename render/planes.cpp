@@ -2,6 +2,7 @@
 
 #include "model/diagram.h"
 #include "render/dashpattern.h"
+#include "render/diagonalsymbols.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -139,8 +140,11 @@ namespace {
 
 // How far a corner symbol reaches from its bend, in cell fractions: left,
 // right, up and down; a glide's arrowhead stands beside its upright leg.
+// The d-glide pair's corner reaches as far as the heights it writes beside
+// its arrows: 1/8 on the left, 3/8 above.
 QRectF cornerReach(Single shear, Integer style) {
     const double right = std::abs(double(shear)) / 10 + (style == 0 ? 0.002 : 0.012);
+    if (style == dGlideCornerStyle) return QRectF(QPointF(-0.125, -0.14), QPointF(right, 0.012));
     return style == 0 ? QRectF(QPointF(-0.06, -0.085), QPointF(right, 0.002))
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }
@@ -149,6 +153,11 @@ QRectF cornerReach(Single shear, Integer style) {
 // s = shear/10 leans the upright leg in a sheared drawing.
 std::vector<QLineF> cornerLines(Integer style, double s) {
     if (style == 0) return {{1.015, 1.04, 1.075, 1.04}, {1.075, 1.04, 1.075 + s, 0.955}};
+    if (style == dGlideCornerStyle)
+        return {{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105, 0.99},
+                {1.1, 1.07, 1.053, 1.0},      {1.053, 1.0, 1.053, 1.02},
+                {1.053, 1.0, 1.068, 1.0},     {1.05, 1.07, 1.093, 1.0},
+                {1.093, 1.0, 1.093, 1.02},    {1.093, 1.0, 1.078, 1.0}};
     std::vector<QLineF> lines{{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105 + s, 0.99}};
     // The arrowhead on the upright leg: a glide along the drawing's vertical axis.
     const std::vector<QLineF> upward{{1.105 + s, 0.99, 1.095 + s, 1.01},
@@ -357,6 +366,11 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
 
 void par(Graphics& g, Integer style, const QString& label, const CornerPlace* place) {
     if (g.display().sym == 0) return;
+    if (style == dGlideCornerStyle) {
+        dGlideCorner(g, place ? place->bend : cornerBend(g.geometry(), style),
+                     place ? place->scale : 1);
+        return;
+    }
     g.setDrawingColor(g.ink());
     g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);

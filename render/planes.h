@@ -16,7 +16,9 @@ struct Geometry;
 // Plane styles: 0 mirror, 1 glide along the projection direction (edge-on) or
 // along the drawing's vertical axis (parallel), 2 glide along the line or along
 // the drawing's horizontal axis, 3 diagonal glide n, 4 double glide e (both
-// glides of styles 1 and 2 in one plane).
+// glides of styles 1 and 2 in one plane); and for corner symbols alone, the
+// pair of d-glide planes parallel to the drawing, which writes its own heights.
+inline constexpr Integer dGlideCornerStyle = 5;
 
 // A line in one of the five plane styles, from surface pixels (x1, y1) towards (x2, y2).
 void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer style);

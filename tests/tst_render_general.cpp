@@ -412,12 +412,16 @@ void TestRenderGeneral::legible_data() {
     QTest::addColumn<Integer>("projection");
     QTest::addColumn<int>("scale");
     for (int scale : {1, 2, 3}) {
+        for (Integer p = 1; p <= 3; ++p) {
+            if (scale < 3)
+                QTest::addRow("Fddd origin 1, %d, x%d", int(p), scale) << fdddOrigin1 << p << scale;
+            if (scale > 1)
+                QTest::addRow("Fddd origin 2, %d, x%d", int(p), scale) << fdddOrigin2 << p << scale;
+        }
         QTest::addRow("P4/mmm, x%d", scale) << p4mmm << Integer(1) << scale;
         QTest::addRow("P4_2/mnm, x%d", scale) << p42mnm << Integer(1) << scale;
         QTest::addRow("P-42_1m, x%d", scale) << p421m << Integer(1) << scale;
     }
-    for (Integer p = 1; p <= 3; ++p)
-        QTest::addRow("Fddd origin 2, %d, x3", int(p)) << fdddOrigin2 << p << 3;
 }
 
 void TestRenderGeneral::legible() {
