@@ -141,10 +141,10 @@ namespace {
 // How far a corner symbol reaches from its bend, in cell fractions: left,
 // right, up and down; a glide's arrowhead stands beside its upright leg.
 // The d-glide pair's corner reaches as far as the heights it writes beside
-// its arrows: 1/8 on the left, 3/8 above.
+// its arrows: 1/8 on the left, 3/8 above and over the upright leg.
 QRectF cornerReach(Single shear, Integer style) {
     const double right = std::abs(double(shear)) / 10 + (style == 0 ? 0.002 : 0.012);
-    if (style == dGlideCornerStyle) return QRectF(QPointF(-0.125, -0.14), QPointF(right, 0.012));
+    if (style == dGlideCornerStyle) return QRectF(QPointF(-0.125, -0.14), QPointF(0.03, 0.012));
     return style == 0 ? QRectF(QPointF(-0.06, -0.085), QPointF(right, 0.002))
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }

@@ -406,17 +406,16 @@ void TestRenderGeneral::obliqueElementsDrawNothing() {
 }
 
 // No label touches a line, an arrow, a circle or another label, on the
-// canvas and in larger pictures.
+// canvas and in larger pictures; Fddd's d-glide corner needs a canvas
+// twice the smallest to stand at a legible size beside its heights.
 void TestRenderGeneral::legible_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<Integer>("projection");
     QTest::addColumn<int>("scale");
     for (int scale : {1, 2, 3}) {
-        for (Integer p = 1; p <= 3; ++p) {
-            if (scale < 3)
-                QTest::addRow("Fddd origin 1, %d, x%d", int(p), scale) << fdddOrigin1 << p << scale;
-            if (scale > 1)
-                QTest::addRow("Fddd origin 2, %d, x%d", int(p), scale) << fdddOrigin2 << p << scale;
+        for (Integer p = 1; p <= 3 && scale > 1; ++p) {
+            QTest::addRow("Fddd origin 1, %d, x%d", int(p), scale) << fdddOrigin1 << p << scale;
+            QTest::addRow("Fddd origin 2, %d, x%d", int(p), scale) << fdddOrigin2 << p << scale;
         }
         QTest::addRow("P4/mmm, x%d", scale) << p4mmm << Integer(1) << scale;
         QTest::addRow("P4_2/mnm, x%d", scale) << p42mnm << Integer(1) << scale;
