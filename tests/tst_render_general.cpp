@@ -146,6 +146,8 @@ class TestRenderGeneral : public QObject {
     void heightsInEighths();
     void squares_data();
     void squares();
+    void screwsTurn_data();
+    void screwsTurn();
     void diagonalPlanes_data();
     void diagonalPlanes();
     void diagonalAxes_data();
@@ -317,6 +319,30 @@ void TestRenderGeneral::squares() {
         QCOMPARE(dark(p.picture, int(outline.x()), int(outline.y())), entered);
         break;
     }
+}
+
+// 4_1 turns clockwise on the drawing, 4_3 the other way: in I4_1/amd the
+// 4+(0,0,1/4) axis at -1/4,1/2,z is a 4_1, the 4+(0,0,3/4) at 1/4,1/2,z a 4_3.
+void TestRenderGeneral::screwsTurn_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("clockwise");
+    QTest::newRow("4_1") << QPointF(0.5, 0.75) << true;
+    QTest::newRow("4_3") << QPointF(0.5, 0.25) << false;
+}
+
+void TestRenderGeneral::screwsTurn() {
+    QFETCH(QPointF, at);
+    QFETCH(bool, clockwise);
+    const Scene scene = sceneOf(i41amd);
+    const Painted p = canvas(scene, 1);
+    const Geometry& geo = scene.geometry;
+    const double u = lensUnit(geo), s = fourFoldHalfSide(geo);
+    const QPointF c = pixelOf(geo, at.x(), at.y());
+    // The tails along the top side, beyond its right and its left corner.
+    const double up = -(s - u / 4), out = s + 0.6 * u;
+    const QPointF right = c + QPointF(out, up), left = c + QPointF(-out, up);
+    QCOMPARE(inked(p.picture, right), clockwise);
+    QCOMPARE(inked(p.picture, left), !clockwise);
 }
 
 // The diagonal planes across the cell: mirrors solid, glides patterned,
