@@ -11,6 +11,7 @@
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/inversion.h"
 #include "surface.h"
 
 #include <QLineF>
@@ -152,6 +153,7 @@ class TestRenderGeneral : public QObject {
     void diagonalPlanes();
     void diagonalAxes_data();
     void diagonalAxes();
+    void centreLeansWithTheMonoclinicCell();
     void obliqueElementsDrawNothing_data();
     void obliqueElementsDrawNothing();
     void legible_data();
@@ -403,6 +405,26 @@ void TestRenderGeneral::diagonalAxes() {
     const QPointF away = c - pixelOf(geo, 0.5, 0.5);
     const QPointF shaft = c + away / std::hypot(away.x(), away.y()) * 2.5 * arrowUnit(geo);
     QCOMPARE(inkedNear(p.picture, shaft), arrow);
+}
+
+// In the ca projection of a monoclinic cell a centre off the quarters
+// stands where the leaning cell puts it, as the other symbols do.
+void TestRenderGeneral::centreLeansWithTheMonoclinicCell() {
+    const auto d = rebuilt(CrystalSystem::monoclinic, {QStringLiteral("-1 1/8,1/8,3/8")});
+    QVERIFY(d);
+    Scene scene;
+    scene.diagram = *d;
+    const Painted p = canvas(scene, 3);
+    const Geometry& geo = scene.geometry;
+    const double radius = centreRadius(geo);
+    const Single shear = d->shear();
+    QVERIFY(shear != 0);
+    // a across, c down: the centre at x = 1/8, z = 3/8, and its copies.
+    for (const QPointF f : {QPointF(0.125, 0.375), QPointF(0.625, 0.875), QPointF(0.625, 0.375)}) {
+        const double x = geo.xw(Single(f.x()) - Single(f.y()) * shear), y = geo.yh(Single(f.y()));
+        QVERIFY2(openCircleAt(p.picture, x, y, radius), qPrintable(QStringLiteral("%1").arg(f.x())));
+    }
+    QVERIFY(labelled(p.marks, QStringLiteral("1/8")));
 }
 
 // An element oblique to a projection draws nothing there.
