@@ -139,6 +139,8 @@ class TestRenderGeneral : public QObject {
     Q_OBJECT
 
   private slots:
+    void linesOnTheQuartersDrawAsTheirEntries_data();
+    void linesOnTheQuartersDrawAsTheirEntries();
     void dTraces_data();
     void dTraces();
     void dGlidesParallelToTheDrawing_data();
@@ -159,6 +161,34 @@ class TestRenderGeneral : public QObject {
     void legible_data();
     void legible();
 };
+
+// An element entered as the Tables' line that lies on the quarters draws
+// exactly as the entry of the old kind for it.
+void TestRenderGeneral::linesOnTheQuartersDrawAsTheirEntries_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("2-fold along b") << "2 0,y,0" << "r2000";
+    QTest::newRow("2_1 along b") << "2(0,1/2,0) 1/4,y,0" << "s2100";
+    QTest::newRow("centre") << "-1 1/4,0,1/4" << "i0101";
+    QTest::newRow("mirror") << "m x,y,1/4" << "m31";
+    QTest::newRow("n glide") << "n(1/2,1/2,0) x,y,0" << "g303";
+}
+
+void TestRenderGeneral::linesOnTheQuartersDrawAsTheirEntries() {
+    QFETCH(QString, line);
+    QFETCH(QString, entry);
+    const auto general = rebuilt(CrystalSystem::orthorhombic, {line});
+    const auto old = rebuilt(CrystalSystem::orthorhombic, {entry});
+    QVERIFY(general);
+    QVERIFY(old);
+    for (Integer projection = 1; projection <= 3; ++projection) {
+        Scene a, b;
+        a.diagram = *general;
+        b.diagram = *old;
+        QCOMPARE(differences(canvas(a, projection).picture, canvas(b, projection).picture),
+                 QRect());
+    }
+}
 
 // Fddd draws its d-glide planes normal to the drawing in every projection,
 // along both cell axes: at 1/8, 3/8, 5/8 and 7/8 from the first origin, at
