@@ -68,8 +68,7 @@ void lens(Graphics& g, double X, double Y, double u, bool screw) {
     }
 }
 
-void verticalArrows(Graphics& g, Single fraction, bool screw, const QString& label,
-                    Beside beside) {
+void verticalArrows(Graphics& g, Single fraction, bool screw, const QString& label, Beside beside) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo);

@@ -151,7 +151,8 @@ std::vector<CornerPlace> bestLayout(const Geometry& geo, Single shear,
 // Whether a corner symbol cannot stand where it is drawn alone: a line or a
 // position's circle comes near it, or it or its label would leave the
 // surface.
-bool cornerTaken(Graphics& g, Integer projection, Integer style, const QString& height, double margin) {
+bool cornerTaken(Graphics& g, Integer projection, Integer style, const QString& height,
+                 double margin) {
     const Geometry& geo = g.geometry();
     const QRectF corner = cornerBox(geo, g.diagram().shear(), style);
     const QRectF near = corner.adjusted(-margin, -margin, margin, margin);

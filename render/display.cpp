@@ -80,15 +80,13 @@ void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& pla
         heights.push_back(m.height);
     }
     if (styles.empty() || g.display().sym == 0) return;
-    drawCornerSymbols(g, projection, styles, heights,
-                      [&](std::size_t i, const CornerPlace* place) {
-                          if (i >= corners.size())
-                              return drawGeneralCorner(g, *others[i - corners.size()], place);
-                          g.setInk(corners[i]->implied ? impliedColor : inkColor);
-                          g.beginSymbol();
-                          par(g, styles[i], heights[i], place);
-                          g.endSymbol();
-                      });
+    drawCornerSymbols(g, projection, styles, heights, [&](std::size_t i, const CornerPlace* place) {
+        if (i >= corners.size()) return drawGeneralCorner(g, *others[i - corners.size()], place);
+        g.setInk(corners[i]->implied ? impliedColor : inkColor);
+        g.beginSymbol();
+        par(g, styles[i], heights[i], place);
+        g.endSymbol();
+    });
 }
 
 // Axes along the drawing that project onto one line, by line: the routine

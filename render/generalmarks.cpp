@@ -81,8 +81,7 @@ std::optional<std::array<int, 4>> stretch(std::array<int, 2> p, std::array<int, 
     std::array<int, 4> at{p[0] + lo * way[0], p[1] + lo * way[1], p[0] + hi * way[0],
                           p[1] + hi * way[1]};
     // One order for the two ends, so that the copies of a line meet.
-    if (std::pair(at[2], at[3]) < std::pair(at[0], at[1]))
-        at = {at[2], at[3], at[0], at[1]};
+    if (std::pair(at[2], at[3]) < std::pair(at[0], at[1])) at = {at[2], at[3], at[0], at[1]};
     return at;
 }
 
@@ -106,8 +105,8 @@ void gather(Gatherings& found, const Place& place, bool implied, const Glide* gl
 FourFold fourFoldOf(const SymmetryElement& e, const Frame& f) {
     if (e.kind == ElementKind::rotoinversion) return FourFold::rotoinversion;
     const int towards = e.direction[f.n] > 0 ? 1 : -1;
-    const int rise = ((e.intrinsic[f.n] * towards) % translationUnit + translationUnit) %
-                     translationUnit;
+    const int rise =
+        ((e.intrinsic[f.n] * towards) % translationUnit + translationUnit) % translationUnit;
     const int k = ((rise / quarterGlide) * e.sense * towards % 4 + 4) % 4;
     static constexpr FourFold byScrew[4] = {FourFold::rotation, FourFold::screw41,
                                             FourFold::screw42, FourFold::screw43};
@@ -187,9 +186,10 @@ void gatherElement(Gatherings& found, const SymmetryElement& e, const Frame& f, 
     case ElementKind::inversionCentre: {
         const auto& p = e.point;
         if (inCell(p[f.h]) && inCell(p[f.v]))
-            gather(found, {GeneralMark::Kind::centre, {p[f.h], p[f.v], p[f.h], p[f.v]},
-                           heightOf(p[f.n]), 0},
-                   implied);
+            gather(
+                found,
+                {GeneralMark::Kind::centre, {p[f.h], p[f.v], p[f.h], p[f.v]}, heightOf(p[f.n]), 0},
+                implied);
         return;
     }
     default:
@@ -333,7 +333,9 @@ void placeArrowsBeside(std::vector<GeneralMark>& marks, const Gatherings& found)
         const bool firstLabelled = kinds.front().second != 0;
         const bool lastLabelled = kinds.back().second != 0;
         m.beside = {int(step - kinds.begin()), int(kinds.size()),
-                    firstLabelled == lastLabelled ? 0 : firstLabelled ? -1 : 1};
+                    firstLabelled == lastLabelled ? 0
+                    : firstLabelled               ? -1
+                                                  : 1};
     }
 }
 

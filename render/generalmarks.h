@@ -44,7 +44,7 @@ struct GeneralMark {
     bool screw = false;
     QString height; // of a corner, an arrow or a centre; empty at 0
     bool implied = false;
-    Beside beside;  // an arrow's place among the arrows on its line
+    Beside beside; // an arrow's place among the arrows on its line
 };
 
 // The marks of these operations' elements in a projection (1 = ab, 2 = bc,

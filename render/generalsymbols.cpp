@@ -38,8 +38,7 @@ void inkOf(Graphics& g, const GeneralMark& m) {
 // Diagonal axes on one line stand side by side, three arrow units apart,
 // the row centred on the line.
 QLineF besideLine(const Graphics& g, const QLineF& line, Beside beside) {
-    const double shift =
-        3 * arrowUnit(g.geometry()) * (beside.step - (beside.count - 1) / 2.0);
+    const double shift = 3 * arrowUnit(g.geometry()) * (beside.step - (beside.count - 1) / 2.0);
     const QPointF way = (line.p2() - line.p1()) / line.length();
     return line.translated(QPointF(way.y(), -way.x()) * shift);
 }
@@ -101,27 +100,31 @@ void drawEach(Graphics& g, const std::vector<GeneralMark>& marks, bool (*wanted)
 } // namespace
 
 void drawGeneralTraces(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
-    drawEach(g, marks, [](Kind k) { return k == Kind::trace; }, [&](const GeneralMark& m) {
-        planeTrace(g, pixels(g, projection, m.at), Trace(m.style));
-    });
+    drawEach(
+        g, marks, [](Kind k) { return k == Kind::trace; },
+        [&](const GeneralMark& m) { planeTrace(g, pixels(g, projection, m.at), Trace(m.style)); });
 }
 
 void drawGeneralArrows(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
-    drawEach(g, marks, [](Kind k) { return k == Kind::arrow; },
-             [&](const GeneralMark& m) { drawAxis(g, projection, m); });
+    drawEach(
+        g, marks, [](Kind k) { return k == Kind::arrow; },
+        [&](const GeneralMark& m) { drawAxis(g, projection, m); });
 }
 
 void drawGeneralAxes(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
-    drawEach(g, marks, [](Kind k) { return k == Kind::lens || k == Kind::square; },
-             [&](const GeneralMark& m) { drawAxis(g, projection, m); });
+    drawEach(
+        g, marks, [](Kind k) { return k == Kind::lens || k == Kind::square; },
+        [&](const GeneralMark& m) { drawAxis(g, projection, m); });
 }
 
 void drawGeneralCentres(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
-    drawEach(g, marks, [](Kind k) { return k == Kind::centre; }, [&](const GeneralMark& m) {
-        if (g.display().sym == 0) return;
-        const QPointF at = pixel(g, projection, m.at.p1());
-        labelledCentre(g, at.x(), at.y(), m.height);
-    });
+    drawEach(
+        g, marks, [](Kind k) { return k == Kind::centre; },
+        [&](const GeneralMark& m) {
+            if (g.display().sym == 0) return;
+            const QPointF at = pixel(g, projection, m.at.p1());
+            labelledCentre(g, at.x(), at.y(), m.height);
+        });
 }
 
 void drawGeneralCorner(Graphics& g, const GeneralMark& m, const CornerPlace* place) {

@@ -44,8 +44,7 @@ const QStringList fdddOrigin1{"L5", "d(1/4,1/4,0) x,y,1/8", "d(1/4,0,1/4) x,1/8,
 const QStringList fdddOrigin2{"L5", "2 1/8,1/8,z", "2 1/8,y,1/8", "-1 0,0,0"};
 const QStringList p4mmm{"4+ 0,0,z", "2 0,y,0", "-1 0,0,0"};
 const QStringList p42mnm{"4+(0,0,1/2) 0,1/2,z", "2 x,x,0", "-1 0,0,0"};
-const QStringList i41amd{"L4", "2 0,1/4,z", "2(0,1/2,0) 0,y,0", "-1 0,0,0",
-                         "2 x,-x+1/4,3/8"};
+const QStringList i41amd{"L4", "2 0,1/4,z", "2(0,1/2,0) 0,y,0", "-1 0,0,0", "2 x,-x+1/4,3/8"};
 const QStringList p421m{"-4+ 0,0,z; 0,0,0", "2(0,1/2,0) 1/4,y,0"};
 
 CrystalSystem systemOf(const QStringList& entries) {
@@ -167,11 +166,16 @@ class TestRenderGeneral : public QObject {
 void TestRenderGeneral::linesOnTheQuartersDrawAsTheirEntries_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("2-fold along b") << "2 0,y,0" << "r2000";
-    QTest::newRow("2_1 along b") << "2(0,1/2,0) 1/4,y,0" << "s2100";
-    QTest::newRow("centre") << "-1 1/4,0,1/4" << "i0101";
-    QTest::newRow("mirror") << "m x,y,1/4" << "m31";
-    QTest::newRow("n glide") << "n(1/2,1/2,0) x,y,0" << "g303";
+    QTest::newRow("2-fold along b") << "2 0,y,0"
+                                    << "r2000";
+    QTest::newRow("2_1 along b") << "2(0,1/2,0) 1/4,y,0"
+                                 << "s2100";
+    QTest::newRow("centre") << "-1 1/4,0,1/4"
+                            << "i0101";
+    QTest::newRow("mirror") << "m x,y,1/4"
+                            << "m31";
+    QTest::newRow("n glide") << "n(1/2,1/2,0) x,y,0"
+                             << "g303";
 }
 
 void TestRenderGeneral::linesOnTheQuartersDrawAsTheirEntries() {
@@ -262,12 +266,12 @@ void TestRenderGeneral::heightsInEighths_data() {
     QTest::addColumn<bool>("all");
     QTest::addColumn<QStringList>("heights");
     QTest::addColumn<Integer>("projections");
-    QTest::newRow("centre at eighths") << QStringList{"-1 1/8,1/8,1/8"} << false
-                                       << QStringList{"1/8"} << Integer(3);
-    QTest::newRow("Fddd, origin 1") << fdddOrigin1 << true << QStringList{"1/8", "3/8"}
-                                    << Integer(3);
-    QTest::newRow("Fddd, origin 2") << fdddOrigin2 << true << QStringList{"1/8", "3/8"}
-                                    << Integer(3);
+    QTest::newRow("centre at eighths")
+        << QStringList{"-1 1/8,1/8,1/8"} << false << QStringList{"1/8"} << Integer(3);
+    QTest::newRow("Fddd, origin 1")
+        << fdddOrigin1 << true << QStringList{"1/8", "3/8"} << Integer(3);
+    QTest::newRow("Fddd, origin 2")
+        << fdddOrigin2 << true << QStringList{"1/8", "3/8"} << Integer(3);
     QTest::newRow("I4_1/amd") << i41amd << true << QStringList{"1/8", "3/8"} << Integer(1);
 }
 
@@ -452,7 +456,8 @@ void TestRenderGeneral::centreLeansWithTheMonoclinicCell() {
     // a across, c down: the centre at x = 1/8, z = 3/8, and its copies.
     for (const QPointF f : {QPointF(0.125, 0.375), QPointF(0.625, 0.875), QPointF(0.625, 0.375)}) {
         const double x = geo.xw(Single(f.x()) - Single(f.y()) * shear), y = geo.yh(Single(f.y()));
-        QVERIFY2(openCircleAt(p.picture, x, y, radius), qPrintable(QStringLiteral("%1").arg(f.x())));
+        QVERIFY2(openCircleAt(p.picture, x, y, radius),
+                 qPrintable(QStringLiteral("%1").arg(f.x())));
     }
     QVERIFY(labelled(p.marks, QStringLiteral("1/8")));
 }
