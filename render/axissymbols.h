@@ -2,6 +2,11 @@
 
 #include "model/table.h"
 
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
 namespace Module1 {
 
 class Graphics;
@@ -38,7 +43,18 @@ struct Beside {
 void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, Beside beside = {});
 // An axis along the drawing's horizontal cell axis: arrows left and right of the frame.
 void horizaxis(Graphics& g, Integer vertical, Integer height, bool screw, Beside beside = {});
-// An axis along the projection direction: filled lenses, with tails for a screw axis.
-void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw);
+// An axis along the projection direction: filled lenses, with tails for a screw axis,
+// but none at the `covered` points (surface pixels), where a 4-fold axis's
+// square stands for the 2-fold axis it contains.
+void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw,
+             const std::vector<QPointF>& covered = {});
+
+// One line of arrows of an axis along the drawing's vertical (horizontal)
+// cell axis, at a cell fraction across it, with its height label if any:
+// the copy the routines above draw at each of their fractions.
+void verticalArrows(Graphics& g, Single fraction, bool screw, const QString& label,
+                    Beside beside = {});
+void horizontalArrows(Graphics& g, Single fraction, bool screw, const QString& label,
+                      Beside beside = {});
 
 } // namespace Module1

@@ -35,7 +35,8 @@ struct CornerInput {
     Geometry geometry;
     Single shear = 0;
     Integer projection = 0;
-    std::vector<Integer> styles, positions;
+    std::vector<Integer> styles;
+    std::vector<QString> heights;
     QString fontFamily;
     double fontSize = 0;
     int dpi = 0; // of the device the labels are measured on

@@ -151,7 +151,8 @@ std::vector<CornerPlace> bestLayout(const Geometry& geo, Single shear,
 // Whether a corner symbol cannot stand where it is drawn alone: a line or a
 // position's circle comes near it, or it or its label would leave the
 // surface.
-bool cornerTaken(Graphics& g, Integer projection, Integer style, Integer position, double margin) {
+bool cornerTaken(Graphics& g, Integer projection, Integer style, const QString& height,
+                 double margin) {
     const Geometry& geo = g.geometry();
     const QRectF corner = cornerBox(geo, g.diagram().shear(), style);
     const QRectF near = corner.adjusted(-margin, -margin, margin, margin);
@@ -163,7 +164,7 @@ bool cornerTaken(Graphics& g, Integer projection, Integer style, Integer positio
     const QRectF surface(0, 0, double(geo.width), double(geo.height));
     const double pen = geo.lineUnit();
     if (!surface.adjusted(pen, pen, -pen, -pen).contains(corner)) return true;
-    const CornerLabels label = cornerLabels(g, {position});
+    const CornerLabels label = cornerLabels(g, {height});
     if (label.widths.front() == 0) return false;
     const double edge = std::max(double(geo.pf), g.fontSize() / 10) + label.gap;
     const QRectF text =
@@ -188,7 +189,7 @@ QSizeF leastRoom(const Geometry& geo, Single shear, const std::vector<Integer>& 
 // each in the room that lets it be largest, the labelled ones and the glides
 // first, each drawn before the next is placed.
 CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Integer>& styles,
-                          const std::vector<Integer>& positions, const DrawCorner& draw) {
+                          const std::vector<QString>& heights, const DrawCorner& draw) {
     const Geometry& geo = g.geometry();
     const Single shear = g.diagram().shear();
     const double margin = double(geo.pf) * 2 + geo.lineUnit();
@@ -198,12 +199,12 @@ CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Int
         draw(i, place);
     };
     if (styles.size() == 1 &&
-        !cornerTaken(g, projection, styles.front(), positions.front(), margin)) {
+        !cornerTaken(g, projection, styles.front(), heights.front(), margin)) {
         put(0, nullptr);
         return places;
     }
     const QSizeF least = leastRoom(geo, shear, styles);
-    std::vector<CornerPlace> together = bestLayout(geo, shear, styles, cornerLabels(g, positions),
+    std::vector<CornerPlace> together = bestLayout(geo, shear, styles, cornerLabels(g, heights),
                                                    cornerRooms(g, projection, margin, least));
     if (!together.empty() && together.front().scale >= leastScale(geo, shear, styles)) {
         for (std::size_t i = 0; i < styles.size(); ++i)
@@ -213,12 +214,12 @@ CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Int
     std::vector<std::size_t> order(styles.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return std::pair(positions[a] == 0, styles[a] == 0) <
-               std::pair(positions[b] == 0, styles[b] == 0);
+        return std::pair(heights[a].isEmpty(), styles[a] == 0) <
+               std::pair(heights[b].isEmpty(), styles[b] == 0);
     });
     for (const std::size_t i : order) {
         const std::vector<CornerPlace> alone =
-            bestLayout(geo, shear, {styles[i]}, cornerLabels(g, {positions[i]}),
+            bestLayout(geo, shear, {styles[i]}, cornerLabels(g, {heights[i]}),
                        cornerRooms(g, projection, margin, leastRoom(geo, shear, {styles[i]})));
         put(i, alone.empty() ? nullptr : &alone.front());
     }
@@ -227,14 +228,14 @@ CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Int
 
 // Everything the places of a projection's corner symbols follow from.
 CornerInput cornerInput(Graphics& g, Integer projection, const std::vector<Integer>& styles,
-                        const std::vector<Integer>& positions) {
+                        const std::vector<QString>& heights) {
     CornerInput in;
     in.marks = g.marks();
     in.geometry = g.geometry();
     in.shear = g.diagram().shear();
     in.projection = projection;
     in.styles = styles;
-    in.positions = positions;
+    in.heights = heights;
     in.fontFamily = g.fontName();
     in.fontSize = g.fontSize();
     in.dpi = g.painter().device()->logicalDpiY();
@@ -245,12 +246,12 @@ CornerInput cornerInput(Graphics& g, Integer projection, const std::vector<Integ
 } // namespace
 
 void drawCornerSymbols(Graphics& g, Integer projection, const std::vector<Integer>& styles,
-                       const std::vector<Integer>& positions, const DrawCorner& draw) {
+                       const std::vector<QString>& heights, const DrawCorner& draw) {
     bool drawn = false; // while the places are found
     const CornerPlaces& places =
-        g.memo().cornerPlaces.answer(cornerInput(g, projection, styles, positions), [&] {
+        g.memo().cornerPlaces.answer(cornerInput(g, projection, styles, heights), [&] {
             drawn = true;
-            return placeCorners(g, projection, styles, positions, draw);
+            return placeCorners(g, projection, styles, heights, draw);
         });
     if (drawn) return;
     for (std::size_t i = 0; i < styles.size(); ++i)

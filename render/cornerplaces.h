@@ -3,6 +3,8 @@
 #include "model/table.h"
 #include "render/cornerplace.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -15,7 +17,7 @@ class Graphics;
 using DrawCorner = std::function<void(std::size_t, const CornerPlace*)>;
 
 // Places the corner symbols of the planes parallel to a projection, of
-// these styles and heights, and draws each through `draw`. One alone where
+// these styles and height labels (empty for none), and draws each through `draw`. One alone where
 // nothing else stands stays where it is always drawn. Several, or one beside
 // arrows or positions, stand in the room outside the frame that lines,
 // circles and letters leave, nearest the bottom-right corner: in a row
@@ -27,6 +29,6 @@ using DrawCorner = std::function<void(std::size_t, const CornerPlace*)>;
 // The places found are kept in the surface's memo with all they follow
 // from, so the search for them runs once per change of the drawing.
 void drawCornerSymbols(Graphics& g, Integer projection, const std::vector<Integer>& styles,
-                       const std::vector<Integer>& positions, const DrawCorner& draw);
+                       const std::vector<QString>& heights, const DrawCorner& draw);
 
 } // namespace Module1

@@ -4,6 +4,7 @@
 #include "render/axissymbols.h"
 #include "render/cornerplaces.h"
 #include "render/frame.h"
+#include "render/generalsymbols.h"
 #include "render/graphics.h"
 #include "render/inversion.h"
 #include "render/markers.h"
@@ -58,24 +59,34 @@ void drawEdgeOn(Graphics& g, Integer projection, const Symbol& s) {
         vert(g, styleOf(projection, s), s.element.place());
 }
 
-// The planes parallel to the drawing, last, as corner symbols.
-void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& planes) {
+// The planes parallel to the drawing, last, as corner symbols: those at the
+// quarters, then the others.
+void drawCorners(Graphics& g, Integer projection, const std::vector<Symbol>& planes,
+                 const std::vector<GeneralMark>& general) {
     std::vector<const Symbol*> corners;
-    std::vector<Integer> styles, positions;
+    std::vector<const GeneralMark*> others;
+    std::vector<Integer> styles;
+    std::vector<QString> heights;
     for (const Symbol& s : planes)
         if (parallel(projection, s)) {
             corners.push_back(&s);
             styles.push_back(styleOf(projection, s));
-            positions.push_back(s.element.place());
+            heights.push_back(cornerHeight(s.element.place()));
         }
-    if (corners.empty() || g.display().sym == 0) return;
-    drawCornerSymbols(g, projection, styles, positions,
-                      [&](std::size_t i, const CornerPlace* place) {
-                          g.setInk(corners[i]->implied ? impliedColor : inkColor);
-                          g.beginSymbol();
-                          par(g, styles[i], corners[i]->element.place(), place);
-                          g.endSymbol();
-                      });
+    for (const GeneralMark& m : general) {
+        if (m.kind != GeneralMark::Kind::corner && m.kind != GeneralMark::Kind::dCorner) continue;
+        styles.push_back(m.style);
+        others.push_back(&m);
+        heights.push_back(m.height);
+    }
+    if (styles.empty() || g.display().sym == 0) return;
+    drawCornerSymbols(g, projection, styles, heights, [&](std::size_t i, const CornerPlace* place) {
+        if (i >= corners.size()) return drawGeneralCorner(g, *others[i - corners.size()], place);
+        g.setInk(corners[i]->implied ? impliedColor : inkColor);
+        g.beginSymbol();
+        par(g, styles[i], heights[i], place);
+        g.endSymbol();
+    });
 }
 
 // Axes along the drawing that project onto one line, by line: the routine
@@ -139,7 +150,9 @@ std::vector<Beside> besideSteps(Integer projection, const std::vector<Symbol>& p
 }
 
 // Axes and inversion centres, with the coordinates permuted for the projection.
-void drawPointElement(Graphics& g, Integer projection, const Element& e, Beside beside) {
+// No lens is drawn where a 4-fold axis's square stands (`covered`).
+void drawPointElement(Graphics& g, Integer projection, const Element& e, Beside beside,
+                      const std::vector<QPointF>& covered) {
     const auto [x, y, z] = e.point;
     const bool s = e.kind == Element::Kind::screw;
     switch (e.axis * 3 + (projection - 1)) {
@@ -156,7 +169,7 @@ void drawPointElement(Graphics& g, Integer projection, const Element& e, Beside 
         vertaxis(g, y, z, s, beside);
         break;
     case 4:
-        paraxis(g, z, y, s);
+        paraxis(g, z, y, s, covered);
         break;
     case 5:
         horizaxis(g, z, y, s, beside);
@@ -168,10 +181,10 @@ void drawPointElement(Graphics& g, Integer projection, const Element& e, Beside 
         vertaxis(g, z, x, s, beside);
         break;
     case 8:
-        paraxis(g, x, z, s);
+        paraxis(g, x, z, s, covered);
         break;
     case 9:
-        paraxis(g, y, x, s);
+        paraxis(g, y, x, s, covered);
         break;
     case 10:
         horizaxis(g, y, x, s, beside);
@@ -209,21 +222,34 @@ void drawDiagram(Graphics& g, Integer projection) {
     // Planes first, with the white that erases the frame beneath them, so
     // that no plane runs through an axis or a centre.
     const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display(), &g.memo());
+    const std::vector<GeneralMark> general = generalMarks(symbols.general, projection);
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);
         g.beginSymbol();
         drawEdgeOn(g, projection, s);
         g.endSymbol();
     }
+    drawGeneralTraces(g, projection, general);
+    drawGeneralArrows(g, projection, general);
+    // The axes, then the centres, so that a centre on an axis normal to the
+    // drawing shows as the open circle on its lens or its square.
     const std::vector<Beside> beside = besideSteps(projection, symbols.points);
-    for (std::size_t i = 0; i < symbols.points.size(); ++i) {
-        const Symbol& s = symbols.points[i];
-        g.setInk(s.implied ? impliedColor : inkColor);
-        g.beginSymbol();
-        drawPointElement(g, projection, s.element, beside[i]);
-        g.endSymbol();
-    }
-    drawCorners(g, projection, symbols.planes);
+    const std::vector<QPointF> squares = squarePoints(g, projection, general);
+    const auto drawPoints = [&](bool centres) {
+        for (std::size_t i = 0; i < symbols.points.size(); ++i) {
+            const Symbol& s = symbols.points[i];
+            if ((s.element.kind == Element::Kind::centre) != centres) continue;
+            g.setInk(s.implied ? impliedColor : inkColor);
+            g.beginSymbol();
+            drawPointElement(g, projection, s.element, beside[i], squares);
+            g.endSymbol();
+        }
+    };
+    drawPoints(false);
+    drawGeneralAxes(g, projection, general);
+    drawPoints(true);
+    drawGeneralCentres(g, projection, general);
+    drawCorners(g, projection, symbols.planes, general);
     g.setInk(inkColor);
     g.setDrawingColor(inkColor);
     page(g);

@@ -25,7 +25,7 @@ struct DrawingMemo {
     // Where a projection's corner symbols stand.
     Remembered<CornerInput, CornerPlaces> cornerPlaces{4};
     // The elements of the group a diagram's operations generate.
-    Remembered<std::vector<GroupOperation>, std::vector<DrawnElement>> groupElements{2};
+    Remembered<std::vector<GroupOperation>, GroupElements> groupElements{2};
     // The fonts drawn in, and the pictures of the ovals copied.
     FontLayoutStore fonts;
     OvalSprites ovals;

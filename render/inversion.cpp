@@ -34,16 +34,20 @@ void centre(Graphics& g, double X, double Y) {
     g.setPenSize(geo.lineUnit());
 }
 
+void labelledCentre(Graphics& g, double X, double Y, const QString& height) {
+    centre(g, X, Y);
+    if (height.isEmpty()) return;
+    const Geometry& geo = g.geometry();
+    g.drawText(height, X + 5 + double(geo.pf) * centreRadius(geo) / 2, Y + 5);
+}
+
 void inversion(Graphics& g, Single shear, Integer horizontal, Integer vertical, Integer height) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
-    const double rho = centreRadius(geo);
     for (Single a : centreFractions(horizontal)) {
         for (Single b : centreFractions(vertical)) {
             const double X = geo.xw(a - b * shear), Y = geo.yh(b);
-            centre(g, X, Y);
-            if (height == 1)
-                g.drawText(QStringLiteral("1/4"), X + 5 + double(geo.pf) * rho / 2, Y + 5);
+            labelledCentre(g, X, Y, height == 1 ? QStringLiteral("1/4") : QString());
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "model/table.h"
 
+#include <QString>
+
 namespace Module1 {
 
 class Graphics;
@@ -13,6 +15,9 @@ double centreRadius(const Geometry& geometry);
 // what lies under it is blanked, with a thin outline; the pen is back at the
 // line unit after.
 void centre(Graphics& g, double X, double Y);
+
+// The same with its height beside it, unless the height is empty.
+void labelledCentre(Graphics& g, double X, double Y, const QString& height);
 
 // An inversion centre: small open circles repeated every half cell, labelled
 // "1/4" when the centre lies a quarter cell above the drawing. The digits are

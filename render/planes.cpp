@@ -2,6 +2,7 @@
 
 #include "model/diagram.h"
 #include "render/dashpattern.h"
+#include "render/diagonalsymbols.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
@@ -29,13 +30,18 @@ double labelGap(const Graphics& g) {
     return 0.3 * g.fontSize();
 }
 
-QString heightLabel(Integer position) {
+} // namespace
+
+QString cornerHeight(Integer position) {
     if (position == 1) return QStringLiteral("1/4");
     if (position == 2) return QStringLiteral("1/2");
     return {};
 }
 
-} // namespace
+QPointF cornerBend(const Geometry& geo, Integer style) {
+    return style == 0 ? QPointF(geo.xw(1.075f), geo.yh(1.04f))
+                      : QPointF(geo.xw(1.105f), geo.yh(1.075f));
+}
 
 void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer style) {
     const Geometry& geo = g.geometry();
@@ -132,16 +138,13 @@ void vert(Graphics& g, Integer style, Integer position) {
 
 namespace {
 
-// The bend of a corner symbol where it is drawn alone.
-QPointF naturalBend(const Geometry& geo, Integer style) {
-    return style == 0 ? QPointF(geo.xw(1.075f), geo.yh(1.04f))
-                      : QPointF(geo.xw(1.105f), geo.yh(1.075f));
-}
-
 // How far a corner symbol reaches from its bend, in cell fractions: left,
 // right, up and down; a glide's arrowhead stands beside its upright leg.
+// The d-glide pair's corner reaches as far as the heights it writes beside
+// its arrows: 1/8 on the left, 3/8 above and over the upright leg.
 QRectF cornerReach(Single shear, Integer style) {
     const double right = std::abs(double(shear)) / 10 + (style == 0 ? 0.002 : 0.012);
+    if (style == dGlideCornerStyle) return QRectF(QPointF(-0.125, -0.14), QPointF(0.03, 0.012));
     return style == 0 ? QRectF(QPointF(-0.06, -0.085), QPointF(right, 0.002))
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }
@@ -150,6 +153,11 @@ QRectF cornerReach(Single shear, Integer style) {
 // s = shear/10 leans the upright leg in a sheared drawing.
 std::vector<QLineF> cornerLines(Integer style, double s) {
     if (style == 0) return {{1.015, 1.04, 1.075, 1.04}, {1.075, 1.04, 1.075 + s, 0.955}};
+    if (style == dGlideCornerStyle)
+        return {{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105, 0.99},
+                {1.1, 1.07, 1.053, 1.0},      {1.053, 1.0, 1.053, 1.02},
+                {1.053, 1.0, 1.068, 1.0},     {1.05, 1.07, 1.093, 1.0},
+                {1.093, 1.0, 1.093, 1.02},    {1.093, 1.0, 1.078, 1.0}};
     std::vector<QLineF> lines{{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105 + s, 0.99}};
     // The arrowhead on the upright leg: a glide along the drawing's vertical axis.
     const std::vector<QLineF> upward{{1.105 + s, 0.99, 1.095 + s, 1.01},
@@ -185,7 +193,7 @@ double cellHeight(const Geometry& geo) {
 QRectF cornerBox(const Geometry& geo, Single shear, Integer style) {
     const QRectF r = cornerReach(shear, style);
     const double width = cellWidth(geo), height = cellHeight(geo);
-    const QPointF bend = naturalBend(geo, style);
+    const QPointF bend = cornerBend(geo, style);
     return QRectF(bend + QPointF(r.left() * width, r.top() * height),
                   bend + QPointF(r.right() * width, r.bottom() * height));
 }
@@ -301,11 +309,10 @@ std::vector<std::vector<CornerPlace>> cornerLayouts(const Geometry& geo, Single 
     return layouts;
 }
 
-CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions) {
+CornerLabels cornerLabels(Graphics& g, const std::vector<QString>& heights) {
     CornerLabels labels;
     g.setFontSize(g.fontSize() - 2);
-    for (Integer position : positions) {
-        const QString label = heightLabel(position);
+    for (const QString& label : heights) {
         const QRectF ink = label.isEmpty() ? QRectF() : g.inkRect(label, 0, 0);
         labels.gap = labelGap(g);
         labels.widths.push_back(label.isEmpty() ? 0 : g.textWidth(label) + labelGap(g));
@@ -354,13 +361,22 @@ QRectF cornerLabelBox(const Geometry& geo, Single shear, Integer style, QSizeF l
 }
 
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place) {
+    par(g, style, cornerHeight(position), place);
+}
+
+void par(Graphics& g, Integer style, const QString& label, const CornerPlace* place) {
     if (g.display().sym == 0) return;
+    if (style == dGlideCornerStyle) {
+        dGlideCorner(g, place ? place->bend : cornerBend(g.geometry(), style),
+                     place ? place->scale : 1);
+        return;
+    }
     g.setDrawingColor(g.ink());
     g.setMarkKind(MarkKind::corner);
     g.setFontSize(g.fontSize() - 2);
     const double s = double(g.diagram().shear()) / 10;
     const Geometry& geo = g.geometry();
-    const QPointF bend = naturalBend(geo, style);
+    const QPointF bend = cornerBend(geo, style);
     // A point of the symbol, in cell fractions, where it is drawn.
     const auto at = [&](double a, double b) {
         const QPointF p(geo.xw(Single(a)), geo.yh(Single(b)));
@@ -370,7 +386,6 @@ void par(Graphics& g, Integer style, Integer position, const CornerPlace* place)
         const QPointF p = at(l.x1(), l.y1()), q = at(l.x2(), l.y2());
         g.drawLine(p.x(), p.y(), q.x(), q.y());
     }
-    const QString label = heightLabel(position);
     if (!label.isEmpty()) {
         const double tw = g.textWidth(label);
         const double th = g.textHeight(label, g.fontSize());

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <vector>
 
 namespace Module1 {
@@ -15,7 +16,9 @@ struct Geometry;
 // Plane styles: 0 mirror, 1 glide along the projection direction (edge-on) or
 // along the drawing's vertical axis (parallel), 2 glide along the line or along
 // the drawing's horizontal axis, 3 diagonal glide n, 4 double glide e (both
-// glides of styles 1 and 2 in one plane).
+// glides of styles 1 and 2 in one plane); and for corner symbols alone, the
+// pair of d-glide planes parallel to the drawing, which writes its own heights.
+inline constexpr Integer dGlideCornerStyle = 5;
 
 // A line in one of the five plane styles, from surface pixels (x1, y1) towards (x2, y2).
 void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer style);
@@ -26,6 +29,12 @@ void vert(Graphics& g, Integer style, Integer position);
 // A plane parallel to the drawing: the bent corner beyond the bottom-right
 // corner, or at `place`.
 void par(Graphics& g, Integer style, Integer position, const CornerPlace* place = nullptr);
+// The same with its height label as written, or none when empty.
+void par(Graphics& g, Integer style, const QString& height, const CornerPlace* place = nullptr);
+// The height label of a plane at a position digit: "1/4", "1/2" or none.
+QString cornerHeight(Integer position);
+// The bend of a corner symbol (the corner of its L) where it is drawn alone.
+QPointF cornerBend(const Geometry& geometry, Integer style);
 
 // The rectangle a corner symbol's lines take where it is drawn alone.
 QRectF cornerBox(const Geometry& geometry, Single shear, Integer style);
@@ -48,7 +57,7 @@ struct CornerLabels {
     double height = 0;
     double gap = 0;
 };
-CornerLabels cornerLabels(Graphics& g, const std::vector<Integer>& positions);
+CornerLabels cornerLabels(Graphics& g, const std::vector<QString>& heights);
 
 // The ways several corner symbols fit into `room`, each scaled down as far as
 // it must to fit with its label: side by side in a row, or one above the

@@ -4,6 +4,7 @@
 #include "model/diagramgroup.h"
 #include "model/element.h"
 #include "model/groupelements.h"
+#include "model/operationelement.h"
 #include "render/drawingmemo.h"
 
 #include <algorithm>
@@ -17,14 +18,14 @@ namespace Module1 {
 namespace {
 
 // The elements of the group the diagram's operations generate.
-std::vector<DrawnElement> groupSymbols(const std::vector<GroupOperation>& operations) {
+GroupElements groupSymbols(const std::vector<GroupOperation>& operations) {
     const auto group = closure(operations);
-    return group ? groupElements(*group).drawable : std::vector<DrawnElement>{};
+    return group ? groupElements(*group) : GroupElements{};
 }
 
 // The same, kept in the memo: most paints see the same operations as the one
 // before.
-std::vector<DrawnElement> groupSymbols(const Diagram& diagram, DrawingMemo* memo) {
+GroupElements groupSymbols(const Diagram& diagram, DrawingMemo* memo) {
     const std::vector<GroupOperation> operations = diagramOperations(diagram);
     if (!memo) return groupSymbols(operations);
     return memo->groupElements.answer(operations, [&] { return groupSymbols(operations); });
@@ -82,15 +83,28 @@ SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& displa
     std::vector<DrawnElement> places; // of the entered symbols
     // An element whose dialogs are still open has added no operation yet:
     // drawing it would show a symbol without its positions.
+    std::vector<GeneralOperation> general;
     for (const Element& element : diagram.log()) {
         const auto e = entryElement(element);
-        if (!e) continue; // a centering
-        symbols.push_back({element, element.isPlane() ? element.glide : 0, false});
+        if (!e) {
+            // A centering, or an element off the quarters.
+            if (element.isGeneral()) general.push_back({operationOf(element.geometric), false});
+            continue;
+        }
+        // An element entered as the Tables' line is drawn as the element
+        // at the quarters it is.
+        if (element.isGeneral())
+            symbols.push_back({enteredElement(*e), e->glide, false});
+        else
+            symbols.push_back({element, element.isPlane() ? element.glide : 0, false});
         places.push_back(placeOf(*e));
     }
     if (display.allsym == 1) {
         std::map<DrawnElement, int> groupGlides; // the symbol the group gives each place
-        for (const DrawnElement& e : groupSymbols(diagram, memo)) {
+        const GroupElements& group = groupSymbols(diagram, memo);
+        for (const GroupOperation& op : group.undrawable)
+            general.push_back({op, true});
+        for (const DrawnElement& e : group.drawable) {
             groupGlides[placeOf(e)] = e.glide;
             if (std::find(places.begin(), places.end(), placeOf(e)) == places.end())
                 symbols.push_back(impliedSymbol(e));
@@ -102,6 +116,7 @@ SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& displa
         }
     }
     SymbolLayers layers;
+    layers.general = std::move(general);
     for (const Symbol& s : symbols)
         (s.element.isPlane() ? layers.planes : layers.points).push_back(s);
     std::sort(layers.planes.begin(), layers.planes.end(), drawnBefore);

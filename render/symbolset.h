@@ -3,6 +3,7 @@
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/element.h"
+#include "render/generalmarks.h"
 
 #include <vector>
 
@@ -24,9 +25,13 @@ struct Symbol {
 // then the axes and inversion centres. Each layer is in a fixed order of its
 // own, so the picture does not depend on the order the elements were entered
 // in; where planes share a place, a mirror comes last and so stays on top.
+// The elements no quarter position holds (4-fold axes, diagonal planes and
+// axes, d-glides, places in eighths) come as their operations, each drawn
+// with every copy the lattice makes.
 struct SymbolLayers {
     std::vector<Symbol> planes;
     std::vector<Symbol> points;
+    std::vector<GeneralOperation> general;
 };
 
 // The complete entries of the log and, when every element of the group is
