@@ -4,37 +4,18 @@
 #include "model/elementtext.h"
 #include "model/operationelement.h"
 #include "model/operationtext.h"
+#include "model/spacegrouptype.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
-#include <spglib.h>
 
 using namespace Module1;
 
 namespace {
 
 using Matrix = std::array<std::array<int, 3>, 3>;
-
-// The operations of one Hall setting, translations in 48ths brought into the
-// cell.
-std::vector<GroupOperation> settingOperations(int hall) {
-    int rotations[192][3][3];
-    double translations[192][3];
-    const int count = spg_get_symmetry_from_database(rotations, translations, hall);
-    std::vector<GroupOperation> operations;
-    for (int n = 0; n < count; ++n) {
-        GroupOperation op;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                op.W[i][j] = rotations[n][i][j];
-            op.w[i] = int(std::lround(translations[n][i] * translationUnit));
-        }
-        operations.push_back(reduced(op));
-    }
-    return operations;
-}
 
 // The axes a setting's operations need: hexagonal as soon as one of them is
 // no signed permutation of the axes.
