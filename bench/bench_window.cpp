@@ -5,6 +5,7 @@
 #include "targets.h"
 
 #include "app/app.h"
+#include "model/spacegrouptype.h"
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "session/document.h"
@@ -66,6 +67,37 @@ void BM_repaint_all_elements(benchmark::State& state) {
 }
 BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
+// The largest tetragonal diagrams, I4/mmm and I4_1/amd (origin choice 2), from
+// their generators, every element of the group drawn with the positions.
+void BM_repaint_tetragonal(benchmark::State& state) {
+    Window1& window = fullWindow();
+    const auto group = closure(settingOperations(int(state.range(0))));
+    const auto made =
+        Diagram::make(CrystalSystem::tetragonal, {0.05f, 0.15f, 0.08f},
+                      generatorEntries(group.value_or(std::vector<GroupOperation>{})));
+    if (!made) {
+        state.SkipWithError("the diagram was refused");
+        return;
+    }
+    const Diagram largest = window.document().diagram();
+    window.document().setDiagram(*made);
+    DisplayOptions every = window.document().display();
+    every.allsym = 1;
+    window.document().setDisplay(every);
+    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        paintWindow(window, surface);
+    state.counters["positions"] = double(made->np);
+    every.allsym = 0;
+    window.document().setDisplay(every);
+    window.document().setDiagram(largest);
+}
+BENCHMARK(BM_repaint_tetragonal)
+    ->Arg(424)
+    ->Arg(427)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(repeated);
+
 // The same window on a screen of device pixel ratio 2: 3840 × 2160 pixels,
 // with the key drawn once for that ratio.
 void BM_repaint_ratio_2(benchmark::State& state) {
@@ -110,6 +142,8 @@ int main(int argc, char** argv) {
     targets.run(argc, argv);
     targets.time("full repaint of the main window at 1920 x 1080", "BM_repaint", 0.008);
     targets.time("the same with every element of the group", "BM_repaint_all_elements", 0.008);
+    targets.time("the same with I4/mmm, every element", "BM_repaint_tetragonal/424", 0.008);
+    targets.time("the same with I4_1/amd, every element", "BM_repaint_tetragonal/427", 0.008);
     targets.time("full repaint at device pixel ratio 2 (3840 x 2160)", "BM_repaint_ratio_2", 0.008);
     targets.ratio("full repaint against clearing the four canvases", "BM_repaint",
                   "BM_repaint_clear_only/1");

@@ -132,6 +132,12 @@ std::vector<GroupOperation> settingOperations(int hall);
 // one; empty for a setting that cannot be built.
 std::vector<std::string> settingEntries(int hall);
 
+// The entries that generate a group (closed modulo the lattice): its
+// centering, then each operation the entries before it do not yet generate,
+// in the group's order, as the dialogs enter it where they can and as the
+// Tables' line for its element where they cannot.
+std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& group);
+
 // The library's name for a point's place in the group: its Wyckoff letter
 // ('a', 'b', …, 'z', 'A') and its site-symmetry symbol, oriented along the
 // standard setting's axes (".m.", "2/m", "-1").
