@@ -270,13 +270,19 @@ std::string fractionText(int units) {
 ElementListing elementListing(const std::vector<GroupOperation>& group,
                               const std::vector<std::string>& entries) {
     std::set<DrawnElement> entered;
-    for (const std::string& entry : entries)
+    std::set<GroupOperation> enteredLines;
+    for (const std::string& entry : entries) {
         if (const auto e = entryElement(entry)) entered.insert(placeOf(*e));
-    GroupElements elements = groupElements(group);
+        if (const auto e = Element::parse(entry); e && e->isGeneral())
+            for (const GroupOperation& op : operationsOf(e->geometric))
+                enteredLines.insert(op);
+    }
+    const GroupElements elements = groupElements(group);
     ElementListing listing;
     for (const DrawnElement& e : elements.drawable)
         listing.drawable.push_back({e, entered.count(placeOf(e)) > 0});
-    listing.undrawable = std::move(elements.undrawable);
+    for (const GroupOperation& op : elements.undrawable)
+        listing.general.push_back({text(elementOf(op)), enteredLines.count(reduced(op)) > 0});
     return listing;
 }
 

@@ -97,9 +97,15 @@ struct ListedElement {
     DrawnElement element;
     bool entered = false;
 };
+// An element off the quarters, by one of its operations, named by the
+// Tables' line for it.
+struct ListedLine {
+    std::string line;
+    bool entered = false;
+};
 struct ElementListing {
     std::vector<ListedElement> drawable;
-    std::vector<GroupOperation> undrawable;
+    std::vector<ListedLine> general;
 };
 ElementListing elementListing(const std::vector<GroupOperation>& group,
                               const std::vector<std::string>& entries);

@@ -88,10 +88,9 @@ QStringList listingLines(const ElementListing& listing) {
     for (const ListedElement& listed : listing.drawable)
         lines << (listed.entered ? tr("entered  %1") : tr("implied  %1"))
                      .arg(elementName(listed.element));
-    for (const GroupOperation& op : listing.undrawable)
-        lines << tr("not drawn  %1: it lies off the quarters of the cell, or glides by other than "
-                    "half an edge, and the diagram cannot show it")
-                     .arg(text(element(op)));
+    for (const ListedLine& listed : listing.general)
+        lines << (listed.entered ? tr("entered  %1") : tr("implied  %1"))
+                     .arg(QString::fromStdString(listed.line));
     return lines;
 }
 

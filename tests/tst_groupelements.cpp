@@ -186,8 +186,8 @@ void TestGroupElements::elementsOffTheQuarters_data() {
     QTest::newRow("Fddd") << 70;
 }
 
-// The d-glides of Fdd2 and Fddd lie at eighths: they are not drawn, they are
-// named as elements that cannot be.
+// The d-glides of Fdd2 and Fddd lie at eighths: the old symbols cannot draw
+// them, and the space-group window names them by the Tables' lines.
 void TestGroupElements::elementsOffTheQuarters() {
     QFETCH(int, number);
     const auto group = closure(tablesOperations(number));
@@ -196,10 +196,9 @@ void TestGroupElements::elementsOffTheQuarters() {
     QVERIFY(!elements.undrawable.empty());
     for (const GroupOperation& op : elements.undrawable)
         QVERIFY(!operationElement(op));
-    // The space-group window names them as not drawn.
     const QStringList listed = Words::listingLines(elementListing(*group, {}));
     QVERIFY(std::any_of(listed.begin(), listed.end(), [](const QString& line) {
-        return line.startsWith(QStringLiteral("not drawn  d("));
+        return line.startsWith(QStringLiteral("implied  d("));
     }));
 }
 

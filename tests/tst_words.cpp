@@ -4,6 +4,7 @@
 #include "reversedtranslation.h"
 
 #include "model/groupelements.h"
+#include "model/operationelement.h"
 #include "model/operationtext.h"
 #include "session/words.h"
 
@@ -78,7 +79,7 @@ std::vector<Case> elementCases() {
     const GroupOperation dGlide{{{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}}}, {12, 12, 12}};
     ElementListing listing;
     listing.drawable = {{drawn("m10"), true}, {drawn("s2001"), false}};
-    listing.undrawable = {dGlide};
+    listing.general = {{text(elementOf(dGlide)), false}, {"4+ 0,0,z", true}};
     DrawnElement e = drawn("g311");
     e.glide = doubleGlide;
     return {
@@ -99,10 +100,8 @@ std::vector<Case> elementCases() {
          "inversion centre 1̄ at 0, ½, 0"},
         {"a centering entry", [] { return Words::entryName("L3"); }, "centering C"},
         {"listing", [listing] { return joinedLines(Words::listingLines(listing)); },
-         "entered  mirror ⟂ a at x = 0\nimplied  2₁ screw axis ∥ b at 0, y, ¼\nnot drawn  " +
-             QString::fromStdString(element(dGlide)) +
-             ": it lies off the quarters of the cell, or glides by other than half an edge, and "
-             "the diagram cannot show it"},
+         "entered  mirror ⟂ a at x = 0\nimplied  2₁ screw axis ∥ b at 0, y, ¼\nimplied  "
+         "d(1/4,1/4,0) x,y,1/8\nentered  4+ 0,0,z"},
     };
 }
 
