@@ -7,6 +7,7 @@
 #include "model/diagramgroup.h"
 #include "model/operationelement.h"
 #include "model/spacegrouptype.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 
@@ -20,41 +21,6 @@ namespace {
 
 int typeOf(int hall) {
     return spg_get_spacegroup_type(hall).number;
-}
-
-// The centering entry of a group's translations, or none.
-std::string centeringOf(const std::vector<GroupOperation>& group) {
-    std::set<std::array<int, 3>> translations;
-    for (const GroupOperation& op : group)
-        if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0}) translations.insert(op.w);
-    for (int c = 1; c <= 5; ++c) {
-        std::set<std::array<int, 3>> made;
-        for (const auto& t : centeringTranslations(c))
-            made.insert({t[0] * translationUnit / 2, t[1] * translationUnit / 2,
-                         t[2] * translationUnit / 2});
-        if (c == 5) made.insert({0, translationUnit / 2, translationUnit / 2});
-        if (made == translations) return "L" + std::to_string(c);
-    }
-    return translations.empty() ? "" : "?";
-}
-
-// The centering, then each operation the entries before it do not yet
-// generate, as the Tables' line for its element.
-std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& group) {
-    std::vector<std::string> entries;
-    std::vector<GroupOperation> generators;
-    if (const std::string centering = centeringOf(group); !centering.empty()) {
-        entries.push_back(centering);
-        for (const GroupOperation& op : group)
-            if (isTranslation(op)) generators.push_back(op);
-    }
-    for (const GroupOperation& op : group) {
-        const auto generated = closure(generators);
-        if (std::find(generated->begin(), generated->end(), op) != generated->end()) continue;
-        entries.push_back(text(elementOf(op)));
-        generators.push_back(op);
-    }
-    return entries;
 }
 
 // The positions modulo the cell, to the diagram's rounding.
