@@ -194,16 +194,21 @@ inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
 // Groups with elements off the quarters or along the diagonals, by the
 // library's number of the setting, and the smallest window (an index of
 // windowSizes) from whose canvases, quartered and alone, and saved pictures
-// each is legible: Fddd's d-glide corner and its heights want more room than
-// the smaller windows' quarters give; I4_1/amd's heights at the cell's
-// corners find no place yet, so it is drawn from no window (3).
+// each is legible. Not yet: Fddd on the smallest window's quarter, where its
+// heights along the top edge and by the half arrows crowd one another, and
+// from the second origin on the default window's quarter, where the signs of
+// its positions, a twentieth of the cell apart from the usual start, find no
+// room; Fddd saved from the two smaller windows; and I4_1/amd anywhere (3),
+// where the arrows of diagonal axes side by side cross the arrows of the
+// axes along the edges at the same points of the frame, and their heights
+// find no place between them.
 struct GeneralCase {
     const char* name;
     int number, hall;
     int quarterFrom = 0, aloneFrom = 0, savedFrom = 0;
 };
 
-inline constexpr GeneralCase generalCases[] = {{"Fddd origin 1", 70, 335, 2, 0, 2},
+inline constexpr GeneralCase generalCases[] = {{"Fddd origin 1", 70, 335, 1, 0, 2},
                                                {"Fddd origin 2", 70, 336, 2, 0, 2},
                                                {"P4_1 2_1 2", 92, 369},
                                                {"P-42_1m", 113, 390},
