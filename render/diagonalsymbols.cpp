@@ -84,12 +84,13 @@ void planeTrace(Graphics& g, const QLineF& trace, Trace style) {
         line(g, trace.p1(), trace.p2());
     } else {
         // The dashes are noted as one line, so that no label sits in a gap.
-        // A d trace's arrowheads reach two pattern units to each side.
+        // A d trace's arrowheads reach two pattern units to each side, and
+        // half their pen beyond.
         const double unit = std::max(k, 1.0);
         g.setNoting(false);
         pattern(g, trace, dashes, unit);
         g.setNoting(true);
-        const double width = dashes.arrowheads ? std::max(dashes.pen, 4 * unit) : dashes.pen;
+        const double width = dashes.arrowheads ? 4 * unit + dashes.pen : dashes.pen;
         g.noteStroke(trace.x1(), trace.y1(), trace.x2(), trace.y2(), width);
     }
     g.setPenSize(k);
