@@ -84,12 +84,13 @@ void planeTrace(Graphics& g, const QLineF& trace, Trace style) {
         line(g, trace.p1(), trace.p2());
     } else {
         // The dashes are noted as one line, so that no label sits in a gap.
-        // A d trace's arrowheads reach two pattern units to each side.
+        // A d trace's arrowheads reach two pattern units to each side, and
+        // half their pen beyond.
         const double unit = std::max(k, 1.0);
         g.setNoting(false);
         pattern(g, trace, dashes, unit);
         g.setNoting(true);
-        const double width = dashes.arrowheads ? std::max(dashes.pen, 4 * unit) : dashes.pen;
+        const double width = dashes.arrowheads ? 4 * unit + dashes.pen : dashes.pen;
         g.noteStroke(trace.x1(), trace.y1(), trace.x2(), trace.y2(), width);
     }
     g.setPenSize(k);
@@ -134,6 +135,11 @@ void diagonalAxis(Graphics& g, const QLineF& across, bool screw, const QString& 
     g.setMarkKind(MarkKind::other);
 }
 
+double cornerHeadLength(const Geometry& geo) {
+    // A little more, so that rounding never takes a stroke below that.
+    return 1.52 * geo.lineUnit();
+}
+
 void dGlideCorner(Graphics& g, QPointF bend, double scale) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
@@ -146,6 +152,15 @@ void dGlideCorner(Graphics& g, QPointF bend, double scale) {
     const auto stroke = [&](double a1, double b1, double a2, double b2) {
         line(g, at(a1, b1), at(a2, b2));
     };
+    // An arrowhead's stroke from its tip keeps a pen and a half however
+    // small the symbol is drawn, so that the head is still read as one.
+    const double leastHead = cornerHeadLength(geo);
+    const auto head = [&](double a1, double b1, double a2, double b2) {
+        const QPointF tip = at(a1, b1);
+        QLineF l(tip, at(a2, b2));
+        if (l.length() < leastHead) l.setLength(leastHead);
+        line(g, tip, l.p2());
+    };
     g.setDrawingColor(g.ink());
     g.setMarkKind(MarkKind::corner);
     // The L of a glide's corner.
@@ -156,11 +171,11 @@ void dGlideCorner(Graphics& g, QPointF bend, double scale) {
     // their heads, those of the n glide's diagonal arrow, stand apart at the
     // top.
     stroke(1.1, 1.07, 1.053, 1.0);
-    stroke(1.053, 1.0, 1.053, 1.02);
-    stroke(1.053, 1.0, 1.068, 1.0);
+    head(1.053, 1.0, 1.053, 1.02);
+    head(1.053, 1.0, 1.068, 1.0);
     stroke(1.05, 1.07, 1.093, 1.0);
-    stroke(1.093, 1.0, 1.093, 1.02);
-    stroke(1.093, 1.0, 1.078, 1.0);
+    head(1.093, 1.0, 1.093, 1.02);
+    head(1.093, 1.0, 1.078, 1.0);
     g.setFontSize(g.fontSize() - 2);
     const QString first = QStringLiteral("1/8"), second = QStringLiteral("3/8");
     // The heights by their own arrows' heads: 1/8 on the left of its head,

@@ -7,6 +7,7 @@
 namespace Module1 {
 
 class Graphics;
+struct Geometry;
 
 // The styles of a plane normal to the drawing seen edge-on, as the plane
 // lines across the drawing have them.
@@ -45,5 +46,8 @@ void diagonalAxis(Graphics& g, const QLineF& across, bool screw, const QString& 
 // and at 3/8, each labelled with its height. `scale` shrinks the symbol about
 // its bend, as the corner symbols are shrunk to fit a row.
 void dGlideCorner(Graphics& g, QPointF bend, double scale = 1);
+// The least length of a corner symbol's arrowhead strokes, a pen and a half:
+// the d-glide pair's keep it however small the symbol is drawn.
+double cornerHeadLength(const Geometry& geometry);
 
 } // namespace Module1

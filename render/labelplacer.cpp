@@ -120,8 +120,9 @@ class Search {
           // A stamp names no symbol: it may go as far as its own width.
           limit(farthest * label.fontSize + (label.stamp ? label.ink.width() : 0)) {}
 
-    // Whether the label may stand where it was asked to.
+    // Whether the label may stand where it was asked to, or moved by `shift`.
     bool fitsAsAsked() const { return fits(QPointF(0, 0)); }
+    bool fitsMoved(const QPointF& shift) const { return fits(shift); }
 
     // The move to the nearest place where the label may stand, if any.
     std::optional<QPointF> run() {
@@ -324,21 +325,52 @@ class Placing {
         std::vector<std::size_t> near = obstacles.labelsNear(l.ink, l.fontSize);
         // The nearest few: others would leave it just as boxed in.
         if (near.size() > 2) near.resize(2);
-        for (const std::size_t other : near) {
-            if (marks.labels[other].stamp) continue;
+        for (const std::size_t other : near)
+            if (shareWith(i, other, QPointF(0, 0))) return true;
+        // Where a line or a circle takes the place it was asked to stand at,
+        // and no other copy of its symbol gives it, the labels around it
+        // make way as well: one beside it may leave room for it next to its
+        // symbol and find another place itself.
+        if (l.stamp || l.symbol == 0 || givenElsewhere(i)) return false;
+        const double reach = l.fontSize;
+        std::vector<std::size_t> around =
+            obstacles.labelsNear(l.ink.adjusted(-reach, -reach, reach, reach), l.fontSize);
+        std::sort(around.begin(), around.end(), [&](std::size_t a, std::size_t b) {
+            return distance(l.ink, placedInk(a)) < distance(l.ink, placedInk(b));
+        });
+        if (around.size() > 2) around.resize(2);
+        for (const std::size_t other : around) {
+            if (std::find(near.begin(), near.end(), other) != near.end()) continue;
             const QPointF was = shifts[other];
             takeAway(other);
-            if (Search(l, allowedArea(marks, l), obstacles).fitsAsAsked()) {
-                put(i, QPointF(0, 0));
-                if (place(other)) return true;
-                if (givenElsewhere(other)) {
-                    left.push_back(other);
-                    return true;
-                }
-                takeAway(i);
-            }
+            const std::optional<QPointF> shift = Search(l, allowedArea(marks, l), obstacles).run();
             put(other, was);
+            if (shift && shareWith(i, other, *shift)) return true;
         }
+        return false;
+    }
+
+    QRectF placedInk(std::size_t i) const { return marks.labels[i].ink.translated(shifts[i]); }
+
+    // Takes a placed label away so that label i may stand moved by `shift`,
+    // where it fits once the other is gone; the other is placed again, or
+    // left out where its symbol's other copies give it. Otherwise both stay
+    // as they were.
+    bool shareWith(std::size_t i, std::size_t other, const QPointF& shift) {
+        const DrawnLabel& l = marks.labels[i];
+        if (marks.labels[other].stamp) return false;
+        const QPointF was = shifts[other];
+        takeAway(other);
+        if (Search(l, allowedArea(marks, l), obstacles).fitsMoved(shift)) {
+            put(i, shift);
+            if (place(other)) return true;
+            if (givenElsewhere(other)) {
+                left.push_back(other);
+                return true;
+            }
+            takeAway(i);
+        }
+        put(other, was);
         return false;
     }
 

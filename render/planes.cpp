@@ -149,15 +149,26 @@ QRectF cornerReach(Single shear, Integer style) {
                       : QRectF(QPointF(-0.062, -0.087), QPointF(right, 0.012));
 }
 
+// The d-glide pair's legs and diagonals, which shrink with the symbol, and
+// its arrowheads, which keep a legible length (cornerHeadLength).
+const std::vector<QLineF> dGlideLegs{{1.045, 1.075, 1.105, 1.075},
+                                     {1.105, 1.075, 1.105, 0.99},
+                                     {1.1, 1.07, 1.053, 1.0},
+                                     {1.05, 1.07, 1.093, 1.0}};
+const std::vector<QLineF> dGlideHeads{{1.053, 1.0, 1.053, 1.02},
+                                      {1.053, 1.0, 1.068, 1.0},
+                                      {1.093, 1.0, 1.093, 1.02},
+                                      {1.093, 1.0, 1.078, 1.0}};
+
 // The lines of a corner symbol in cell fractions where it is drawn alone;
 // s = shear/10 leans the upright leg in a sheared drawing.
 std::vector<QLineF> cornerLines(Integer style, double s) {
     if (style == 0) return {{1.015, 1.04, 1.075, 1.04}, {1.075, 1.04, 1.075 + s, 0.955}};
-    if (style == dGlideCornerStyle)
-        return {{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105, 0.99},
-                {1.1, 1.07, 1.053, 1.0},      {1.053, 1.0, 1.053, 1.02},
-                {1.053, 1.0, 1.068, 1.0},     {1.05, 1.07, 1.093, 1.0},
-                {1.093, 1.0, 1.093, 1.02},    {1.093, 1.0, 1.078, 1.0}};
+    if (style == dGlideCornerStyle) {
+        std::vector<QLineF> lines = dGlideLegs;
+        lines.insert(lines.end(), dGlideHeads.begin(), dGlideHeads.end());
+        return lines;
+    }
     std::vector<QLineF> lines{{1.045, 1.075, 1.105, 1.075}, {1.105, 1.075, 1.105 + s, 0.99}};
     // The arrowhead on the upright leg: a glide along the drawing's vertical axis.
     const std::vector<QLineF> upward{{1.105 + s, 0.99, 1.095 + s, 1.01},
@@ -200,10 +211,11 @@ QRectF cornerBox(const Geometry& geo, Single shear, Integer style) {
 
 double cornerLeastScale(const Geometry& geo, Single shear, Integer style) {
     double shortest = std::numeric_limits<double>::infinity();
-    for (const QLineF& l : cornerLines(style, double(shear) / 10))
+    const std::vector<QLineF> lines =
+        style == dGlideCornerStyle ? dGlideLegs : cornerLines(style, double(shear) / 10);
+    for (const QLineF& l : lines)
         shortest = std::min(shortest, std::hypot(l.dx() * cellWidth(geo), l.dy() * cellHeight(geo)));
-    // A little more, so that rounding never takes a line below that.
-    return std::clamp(1.52 * geo.lineUnit() / shortest, 0.5, 1.0);
+    return std::clamp(cornerHeadLength(geo) / shortest, 0.5, 1.0);
 }
 
 namespace {

@@ -191,6 +191,34 @@ inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
     return tablesDiagram(number, {Single(place[0]), Single(place[1]), Single(place[2])});
 }
 
+// Groups with elements off the quarters or along the diagonals, by the
+// library's number of the setting, and the smallest window (an index of
+// windowSizes) from whose canvases, quartered and alone, and saved pictures
+// each is legible. Not yet: Fddd on the smallest window's quarter, where its
+// heights along the top edge and by the half arrows crowd one another, and
+// from the second origin on the default window's quarter, where the signs of
+// its positions, a twentieth of the cell apart from the usual start, find no
+// room; Fddd saved from the two smaller windows; and I4_1/amd anywhere (3),
+// where the arrows of diagonal axes side by side cross the arrows of the
+// axes along the edges at the same points of the frame, and their heights
+// find no place between them.
+struct GeneralCase {
+    const char* name;
+    int number, hall;
+    int quarterFrom = 0, aloneFrom = 0, savedFrom = 0;
+};
+
+inline constexpr GeneralCase generalCases[] = {{"Fddd origin 1", 70, 335, 1, 0, 2},
+                                               {"Fddd origin 2", 70, 336, 2, 0, 2},
+                                               {"P4_1 2_1 2", 92, 369},
+                                               {"P-42_1m", 113, 390},
+                                               {"P4/mmm", 123, 400},
+                                               {"P4/nmm origin 1", 129, 408},
+                                               {"P4/nmm origin 2", 129, 409},
+                                               {"P4_2/mnm", 136, 419},
+                                               {"I4_1/amd origin 1", 141, 426, 3, 3, 3},
+                                               {"I4_1/amd origin 2", 141, 427, 3, 3, 3}};
+
 // The faults found, for a test's message; each is also logged.
 inline QString summary(const QStringList& all) {
     for (const QString& f : all)

@@ -7,6 +7,7 @@
 #include "model/diagramgroup.h"
 #include "model/operationelement.h"
 #include "model/spacegrouptype.h"
+#include "tablesdiagram.h"
 
 #include <QTest>
 

@@ -42,15 +42,25 @@ QStringList canvasFaults(const Drawing& drawing, const Geometry& geo, Integer pr
 
 // The faults of the three projections in both displays, with the positions
 // on and off.
-QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo) {
+QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo,
+                               Integer projections = 3) {
     QStringList found;
     for (const bool all : {false, true})
         for (const bool positions : {false, true}) {
             const Drawing drawing{diagram, displayOf(all, positions), {}};
-            for (Integer projection = 1; projection <= 3; ++projection)
+            for (Integer projection = 1; projection <= projections; ++projection)
                 found += canvasFaults(drawing, geo, projection);
         }
     return found;
+}
+
+// A tetragonal cell is seen in ab on a square canvas: the largest the
+// window's canvas holds.
+Geometry squareCanvas(const WindowSize& window, bool alone) {
+    Geometry geo = canvas(window, alone, Preferences{});
+    geo.width = geo.height = std::min(geo.width, geo.height);
+    geo.xbord = geo.ybord = margin(geo.width);
+    return geo;
 }
 
 } // namespace
@@ -60,6 +70,8 @@ class TestLegibility : public QObject {
   private slots:
     void everyGroupLegible_data();
     void everyGroupLegible();
+    void generalElementsLegible_data();
+    void generalElementsLegible();
     void everySettingLegible_data();
     void everySettingLegible();
     void everyWyckoffStartLegible_data();
@@ -100,6 +112,39 @@ void TestLegibility::everyGroupLegible() {
     QVERIFY(diagram);
     const QStringList all =
         everyDisplayFaults(*diagram, canvas(windowSizes[size], alone, Preferences{}));
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
+}
+
+// The groups whose elements lie off the quarters or along the diagonals,
+// entered as their generators' lines: Fddd in its three projections, the
+// tetragonal ones in ab on a square canvas.
+void TestLegibility::generalElementsLegible_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("alone");
+    for (const GeneralCase& c : generalCases)
+        for (int s = 0; s < int(std::size(windowSizes)); ++s)
+            for (const bool alone : {false, true})
+                if (s >= (alone ? c.aloneFrom : c.quarterFrom))
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1 at %2%3")
+                            .arg(QLatin1String(c.name), QLatin1String(windowSizes[s].name),
+                                 alone ? QStringLiteral(", alone") : QString())))
+                        << c.number << c.hall << s << alone;
+}
+
+void TestLegibility::generalElementsLegible() {
+    QFETCH(int, number);
+    QFETCH(int, hall);
+    QFETCH(int, size);
+    QFETCH(bool, alone);
+    const auto diagram = linesDiagram(number, hall);
+    QVERIFY(diagram);
+    const bool tetragonal = diagram->system == CrystalSystem::tetragonal;
+    const Geometry geo = tetragonal ? squareCanvas(windowSizes[size], alone)
+                                    : canvas(windowSizes[size], alone, Preferences{});
+    const QStringList all = everyDisplayFaults(*diagram, geo, tetragonal ? 1 : 3);
     QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
 }
 

@@ -120,6 +120,8 @@ class TestSavedLegibility : public QObject {
   private slots:
     void everyGroupSavedLegible_data();
     void everyGroupSavedLegible();
+    void generalElementsSavedLegible_data();
+    void generalElementsSavedLegible();
     void everyWyckoffStartSavedLegible_data();
     void everyWyckoffStartSavedLegible();
     void printedPagesLegible();
@@ -154,6 +156,44 @@ void TestSavedLegibility::everyGroupSavedLegible() {
             const Drawing drawing{*diagram, displayOf(every, positions), {}};
             const bool pixels = size == 1 && every && positions;
             for (Integer projection = 1; projection <= 3; ++projection)
+                all += savedFaults(drawing, picture, projection, pixels);
+        }
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
+}
+
+// The groups with elements off the quarters, entered as their generators'
+// lines: Fddd's three projections from each window, the tetragonal ones' ab
+// on a square picture as high as the window's; the PNG pixels of the default
+// window's with every element and the positions shown.
+void TestSavedLegibility::generalElementsSavedLegible_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("size");
+    for (const GeneralCase& c : generalCases)
+        for (int s = c.savedFrom; s < int(std::size(windowSizes)); ++s)
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 from %2")
+                               .arg(QLatin1String(c.name), QLatin1String(windowSizes[s].name))))
+                << c.number << c.hall << s;
+}
+
+void TestSavedLegibility::generalElementsSavedLegible() {
+    QFETCH(int, number);
+    QFETCH(int, hall);
+    QFETCH(int, size);
+    const auto diagram = linesDiagram(number, hall);
+    QVERIFY(diagram);
+    const bool tetragonal = diagram->system == CrystalSystem::tetragonal;
+    const WindowSize& window = windowSizes[size];
+    const Integer side = std::min(window.width, window.height);
+    const OutputSize picture = tetragonal ? OutputSize{side * 4, side * 4, 4}
+                                          : pictureSize(window.width, window.height, 4);
+    QStringList all;
+    for (const bool every : {false, true})
+        for (const bool positions : {false, true}) {
+            const Drawing drawing{*diagram, displayOf(every, positions), {}};
+            const bool pixels = size == 1 && every && positions;
+            for (Integer projection = 1; projection <= (tetragonal ? 1 : 3); ++projection)
                 all += savedFaults(drawing, picture, projection, pixels);
         }
     QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
