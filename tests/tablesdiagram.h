@@ -7,15 +7,12 @@
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
 #include "model/diagramgroup.h"
-#include "model/operationelement.h"
 #include "model/spacegrouptype.h"
 
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,50 +45,14 @@ settingDiagram(int number, int hall, std::array<Module1::Single, 3> start = usua
     return enteredDiagram(number, entries, start);
 }
 
-// The centering entry of a group's translations, or none.
-inline std::string centeringOf(const std::vector<Module1::GroupOperation>& group) {
-    std::set<std::array<int, 3>> translations;
-    for (const Module1::GroupOperation& op : group)
-        if (Module1::isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0})
-            translations.insert(op.w);
-    for (int c = 1; c <= 5; ++c) {
-        std::set<std::array<int, 3>> made;
-        for (const auto& t : Module1::centeringTranslations(c))
-            made.insert({t[0] * Module1::translationUnit / 2, t[1] * Module1::translationUnit / 2,
-                         t[2] * Module1::translationUnit / 2});
-        if (c == 5) made.insert({0, Module1::translationUnit / 2, Module1::translationUnit / 2});
-        if (made == translations) return "L" + std::to_string(c);
-    }
-    return translations.empty() ? "" : "?";
-}
-
-// The centering, then each operation the entries before it do not yet
-// generate, as the Tables' line for its element.
-inline std::vector<std::string>
-generatorEntries(const std::vector<Module1::GroupOperation>& group) {
-    std::vector<std::string> entries;
-    std::vector<Module1::GroupOperation> generators;
-    if (const std::string centering = centeringOf(group); !centering.empty()) {
-        entries.push_back(centering);
-        for (const Module1::GroupOperation& op : group)
-            if (Module1::isTranslation(op)) generators.push_back(op);
-    }
-    for (const Module1::GroupOperation& op : group) {
-        const auto generated = Module1::closure(generators);
-        if (std::find(generated->begin(), generated->end(), op) != generated->end()) continue;
-        entries.push_back(Module1::text(Module1::elementOf(op)));
-        generators.push_back(op);
-    }
-    return entries;
-}
-
 // The setting with the library's number `hall` of type `number`, entered as
-// its generators' lines of the Tables, whatever elements they take.
+// its generators, the Tables' lines where the dialogs' entries cannot say
+// them, whatever elements they take.
 inline std::optional<Module1::Diagram>
 linesDiagram(int number, int hall, std::array<Module1::Single, 3> start = usualStart) {
     const auto group = Module1::closure(Module1::settingOperations(hall));
     if (!group) return std::nullopt;
-    return enteredDiagram(number, generatorEntries(*group), start);
+    return enteredDiagram(number, Module1::generatorEntries(*group), start);
 }
 
 // Entries as the log and the element dialogs write them.
