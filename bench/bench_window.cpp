@@ -52,9 +52,9 @@ void BM_repaint(benchmark::State& state) {
 }
 BENCHMARK(BM_repaint)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
-// The same with every element of the group drawn, the implied ones as well.
-void BM_repaint_all_elements(benchmark::State& state) {
-    Window1& window = fullWindow();
+// Repaints with every element of the group drawn, the implied ones as well,
+// and switches them off again for the next benchmark.
+void repaintEveryElement(benchmark::State& state, Window1& window) {
     DisplayOptions every = window.document().display();
     every.allsym = 1;
     window.document().setDisplay(every);
@@ -64,6 +64,11 @@ void BM_repaint_all_elements(benchmark::State& state) {
     every.allsym = 0;
     window.document().setDisplay(every);
     state.counters["positions"] = double(window.document().diagram().np);
+}
+
+// The same with every element of the group drawn, the implied ones as well.
+void BM_repaint_all_elements(benchmark::State& state) {
+    repaintEveryElement(state, fullWindow());
 }
 BENCHMARK(BM_repaint_all_elements)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
@@ -81,15 +86,7 @@ void BM_repaint_tetragonal(benchmark::State& state) {
     }
     const Diagram largest = window.document().diagram();
     window.document().setDiagram(*made);
-    DisplayOptions every = window.document().display();
-    every.allsym = 1;
-    window.document().setDisplay(every);
-    QImage surface(window.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state)
-        paintWindow(window, surface);
-    state.counters["positions"] = double(made->np);
-    every.allsym = 0;
-    window.document().setDisplay(every);
+    repaintEveryElement(state, window);
     window.document().setDiagram(largest);
 }
 BENCHMARK(BM_repaint_tetragonal)
