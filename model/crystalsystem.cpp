@@ -36,7 +36,7 @@ const std::vector<SystemRules>& crystalSystems() {
         {CrystalSystem::orthorhombic, "orthorhombic", 16, 74, "PABCIF", "123", "123", 2, 0.0f,
          Projections::three, true},
         {CrystalSystem::tetragonal, "tetragonal", 75, 142, "PI", "12345", "12345", 4, 0.0f,
-         Projections::alongC, false},
+         Projections::alongC, true},
     };
     return rules;
 }

@@ -209,6 +209,7 @@ void TestMainWindow::menus_data() {
     row("SymmetryMenu", "SymmetryExercise", "Exercise\u2026", "Ctrl+J");
     row("SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", "", true);
     row("SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", "", true);
+    row("SymmetryMenu", "SymmetryTetragonal", "Tetragonal", "", true);
     row("WindowMenu", "Windowab", "ab plane", "Ctrl+1", true);
     row("WindowMenu", "Windowbc", "bc plane", "Ctrl+2", true);
     row("WindowMenu", "Windowca", "ca plane", "Ctrl+3", true);
@@ -263,7 +264,7 @@ void TestMainWindow::menuSeparators() {
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",
                           "SymmetryExercise", "-UntitledMenu1", "SymmetryTriclinic", "SymmetryMonoclinic",
-                          "SymmetryOrthorhombic"}));
+                          "SymmetryOrthorhombic", "SymmetryTetragonal"}));
     QCOMPARE(layout("WindowMenu"),
              (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",
                           "Windowsym", "Windowequ", "Windowall", "Windowloc", "Windowgroup",
@@ -637,6 +638,7 @@ void TestMainWindow::switchSystem_data() {
         << "SymmetryMonoclinic" << true << Answer::escapeKey << 0.0f << false;
     QTest::newRow("orthorhombic while orthorhombic")
         << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
+    QTest::newRow("tetragonal, Erase") << "SymmetryTetragonal" << true << "Erase" << 0.0f << true;
 }
 
 void TestMainWindow::switchSystem() {
@@ -666,7 +668,9 @@ void TestMainWindow::switchSystem() {
     QCOMPARE(shown().nc, erased ? 0 : entries);
     QCOMPARE(shown().nsym, erased || !withElement ? 1 : 2);
     QCOMPARE(::item("SymmetryMonoclinic")->isChecked(), shear != 0);
-    QCOMPARE(::item("SymmetryOrthorhombic")->isChecked(), shear == 0);
+    const bool tetragonal = erased && item == QStringLiteral("SymmetryTetragonal");
+    QCOMPARE(::item("SymmetryOrthorhombic")->isChecked(), shear == 0 && !tetragonal);
+    QCOMPARE(::item("SymmetryTetragonal")->isChecked(), tetragonal);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

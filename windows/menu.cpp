@@ -50,6 +50,7 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     addItem(symmetry, QStringLiteral("SymmetryTriclinic"), tr("Triclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryMonoclinic"), tr("Monoclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryOrthorhombic"), tr("Orthorhombic"), {}, true);
+    addItem(symmetry, QStringLiteral("SymmetryTetragonal"), tr("Tetragonal"), {}, true);
 
     QMenu* display = addNamedMenu(QStringLiteral("WindowMenu"), tr("Display"));
     addItem(display, QStringLiteral("Windowab"), tr("ab plane"), QStringLiteral("Ctrl+1"), true);

@@ -177,6 +177,7 @@ void Window1::showMarks() {
     setChecked("SymmetryTriclinic", system == CrystalSystem::triclinic);
     setChecked("SymmetryMonoclinic", system == CrystalSystem::monoclinic);
     setChecked("SymmetryOrthorhombic", system == CrystalSystem::orthorhombic);
+    setChecked("SymmetryTetragonal", system == CrystalSystem::tetragonal);
     const DisplayOptions& display = document().display();
     setChecked("Windowsym", display.sym == 1);
     setChecked("Windowequ", display.eqpos == 1);
@@ -317,6 +318,7 @@ void Window1::bindMenuHandlers() {
         {"SymmetryTriclinic", &Window1::SymmetryTriclinic_Action},
         {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic_Action},
         {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic_Action},
+        {"SymmetryTetragonal", &Window1::SymmetryTetragonal_Action},
         {"Windowab", &Window1::Windowab_Action},
         {"Windowbc", &Window1::Windowbc_Action},
         {"Windowca", &Window1::Windowca_Action},

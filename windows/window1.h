@@ -128,6 +128,7 @@ class Window1 : public QMainWindow {
     void SymmetryTriclinic_Action();
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
+    void SymmetryTetragonal_Action();
     bool roomForElement(bool centering);
     bool startElement(bool centering);
     ElementEntry elementEntry();

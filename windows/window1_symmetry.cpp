@@ -142,3 +142,8 @@ void Window1::SymmetryOrthorhombic_Action() {
     session().switchSystem(CrystalSystem::orthorhombic);
     showMarks();
 }
+
+void Window1::SymmetryTetragonal_Action() {
+    session().switchSystem(CrystalSystem::tetragonal);
+    showMarks();
+}
