@@ -1,0 +1,165 @@
+#include "render/keyrows.h"
+
+#include "model/diagram.h"
+#include "render/geometry.h"
+#include "render/graphics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+// The key is shown at about a quarter of its size, so its symbols are drawn
+// with the geometry of a diagram four times the size of a 400 x 300 canvas:
+// once scaled, they look as they do in the projections.
+constexpr Integer keyScale = 4;
+
+} // namespace
+
+// The enlarged diagram the key's symbols are drawn in.
+const Geometry keyGeometry = [] {
+    Geometry geometry;
+    geometry.width = 400 * keyScale;
+    geometry.height = 300 * keyScale;
+    geometry.xbord = margin(geometry.width);
+    geometry.ybord = margin(geometry.height);
+    geometry.pf = keyScale;
+    geometry.thickness = 2;
+    return geometry;
+}();
+
+namespace {
+
+// Texts large enough to read where the key is shown smallest, a quarter of
+// the window the program opens with.
+constexpr double captionSize = 42;
+constexpr double smallestCaption = 34;
+constexpr double headingSize = 46;
+// Each row: a gap that keeps its heading clear of the captions above, the
+// heading, the symbols and at most two lines of caption.
+constexpr double headingGap = 14;
+constexpr double headingHeight = 54;
+constexpr double symbolHeight = 92;
+constexpr double inset = 16;
+constexpr double labelsBelowHeading = 12;
+
+double captionHeight(const KeyShape& shape) {
+    return shape.rowHeight - headingGap - headingHeight - symbolHeight - 6;
+}
+
+// The key's own diagram: orthorhombic, with four positions in a row of the
+// ab projection, the starting one at height 0.1; far enough apart that each
+// label stands beside its own circle.
+const Diagram& keyDiagram() {
+    static const Diagram example = [] {
+        const Single sample[4][4] = {{0.5f, 0.26f, 0.1f, 1},
+                                     {0.5f, 0.42f, 0.9f, -1},
+                                     {0.5f, 0.58f, 0.6f, 1},
+                                     {0.5f, 0.74f, 0.4f, -1}};
+        Diagram d;
+        d.np = 4;
+        for (Integer j = 1; j <= 4; ++j)
+            for (Integer f = 1; f <= 4; ++f)
+                d.pos(f, j) = sample[j - 1][f - 1];
+        return d;
+    }();
+    return example;
+}
+
+// Every symbol shown.
+const DisplayOptions keyDisplay;
+
+void drawSymbol(QPainter& painter, const QRectF& box, const KeyItem& item, KeyMarks* marks) {
+    painter.save();
+    painter.setClipRect(box);
+    painter.translate(box.center().x(), box.center().y());
+    painter.scale(item.scale, item.scale);
+    painter.translate(-item.cx, -item.cy);
+    Graphics g(painter);
+    g.setDiagram(keyDiagram());
+    g.setDisplay(keyDisplay);
+    g.setInk(item.ink);
+    g.setDrawingColor(item.ink);
+    g.setGeometry(keyGeometry);
+    g.setPenSize(keyGeometry.lineUnit());
+    g.setFontSize(std::round(0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord))) +
+                  double(keyGeometry.pf * g.preferences().ifont));
+    // Its labels kept clear of its lines, as in the diagrams, inside the part
+    // of the enlarged diagram the box shows.
+    const QTransform toBox = QTransform()
+                                 .translate(box.center().x(), box.center().y())
+                                 .scale(item.scale, item.scale)
+                                 .translate(-item.cx, -item.cy);
+    // The key is shown at about a quarter of its size: labels keep what
+    // comes to a pixel or more of the screen from the lines, and from the
+    // heading above the box.
+    const QRectF shown = box.adjusted(0, labelsBelowHeading, 0, 0);
+    g.keepLabelsApart(toBox.inverted().mapRect(shown), item.room / item.scale);
+    item.draw(g);
+    g.placeLabels();
+    if (marks) marks->push_back(g.marks());
+    painter.restore();
+}
+
+QFont keyFont(double size, bool bold) {
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(int(size));
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int wrapped = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The largest caption size at which every caption of a row fits its box.
+double captionFit(const std::vector<std::pair<QString, double>>& captions, double height) {
+    for (double size = captionSize; size > smallestCaption; size -= 2) {
+        const QFontMetricsF metrics(keyFont(size, false));
+        bool fits = true;
+        for (const auto& [words, width] : captions)
+            fits =
+                fits && metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <=
+                            height;
+        if (fits) return size;
+    }
+    return smallestCaption;
+}
+
+} // namespace
+
+void keyText(QPainter& painter, const QRectF& box, const QString& words, double size, bool bold) {
+    painter.save();
+    const QFont font = keyFont(size, bold);
+    painter.setFont(font);
+    painter.setPen(inkColor);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                     words);
+    painter.restore();
+}
+
+void keyRow(QPainter& painter, const KeyShape& shape, int index, const QString& title,
+            const std::vector<KeyItem>& items, KeyMarks* marks) {
+    const double top = index * shape.rowHeight + headingGap;
+    keyText(painter, QRectF(0, top, shape.width, headingHeight), title, headingSize, true);
+    double shares = 0;
+    for (const KeyItem& item : items)
+        shares += item.width;
+    std::vector<std::pair<QString, double>> captions;
+    for (const KeyItem& item : items)
+        captions.emplace_back(item.caption, shape.width * item.width / shares - 2 * inset);
+    const double captionFont = captionFit(captions, captionHeight(shape));
+    double left = 0;
+    for (const KeyItem& item : items) {
+        const double width = shape.width * item.width / shares;
+        const QRectF symbol(left + inset, top + headingHeight, width - 2 * inset, symbolHeight);
+        drawSymbol(painter, symbol, item, marks);
+        keyText(painter,
+                QRectF(left + inset, symbol.bottom(), width - 2 * inset, captionHeight(shape)),
+                item.caption, captionFont, false);
+        left += width;
+    }
+}
+
+} // namespace Module1
