@@ -4,6 +4,7 @@
 #include "output/plotdrawing.h"
 #include "render/drawingmemo.h"
 #include "render/key.h"
+#include "render/squarekey.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -167,6 +168,31 @@ std::array<QRectF, 4> diagramCells(PageWriter& w, const PageFonts& fonts, double
     return cells;
 }
 
+// For a diagram drawn along c only: its square cell, and the key beside it,
+// in at most two thirds of what is left.
+std::array<QRectF, 2> squareCells(PageWriter& w, const PageFonts& fonts, double pageHeight) {
+    const double gap = w.mm(5);
+    const double caption = w.height(QStringLiteral("ab"), fonts.name);
+    const double room = (pageHeight - w.top()) * 2 / 3 - caption;
+    const double side = std::min((w.width() - gap) * 0.6, room);
+    const double keyWidth = std::min(w.width() - gap - side,
+                                     side * squareKeySize.width() / squareKeySize.height());
+    const double left = (w.width() - side - gap - keyWidth) / 2;
+    const double top = w.top() + caption;
+    w.skip(caption + side + w.mm(4));
+    return {QRectF(left, top, side, side), QRectF(left + side + gap, top, keyWidth, side)};
+}
+
+void drawSquareKeyIn(QPainter& p, const QRectF& cell) {
+    const double scale = std::min(cell.width() / squareKeySize.width(),
+                                  cell.height() / squareKeySize.height());
+    p.save();
+    p.translate(cell.center() - QPointF(squareKeySize.width(), squareKeySize.height()) * scale / 2);
+    p.scale(scale, scale);
+    drawSquareKey(p);
+    p.restore();
+}
+
 void writeCaption(PageWriter& w, QPainter& p, const QRectF& cell, const QString& caption,
                   const QFont& font) {
     p.setFont(font);
@@ -185,8 +211,29 @@ Drawing blankDrawing(const Drawing& drawing) {
     return blank;
 }
 
+// The one projection along c, large, with the key beside it.
+bool drawSquareDiagram(QPainter& p, PageWriter& w, const Drawing& drawing,
+                       const PageFonts& fonts, HandoutLayout& layout,
+                       const SaveProgress& progress) {
+    const auto cells = squareCells(w, fonts, layout.area.height());
+    DrawingMemo memo;
+    writeCaption(w, p, cells[0], tr("The %1 projection").arg(QLatin1String(projectionNames[0])),
+                 fonts.name);
+    Geometry geometry;
+    layout.marks.push_back(drawProjection(p, drawing, 1, cells[0], geometry, memo));
+    layout.diagrams.push_back(cells[0]);
+    layout.geometry.push_back(geometry);
+    if (progress && !progress(0.6)) return false;
+    writeCaption(w, p, cells[1], tr("Key"), fonts.name);
+    drawSquareKeyIn(p, cells[1]);
+    layout.key = cells[1];
+    return true;
+}
+
 bool drawDiagrams(QPainter& p, PageWriter& w, const Drawing& drawing, const PageFonts& fonts,
                   HandoutLayout& layout, const SaveProgress& progress) {
+    if (drawnProjections(drawing.diagram.system).size() == 1)
+        return drawSquareDiagram(p, w, drawing, fonts, layout, progress);
     const auto cells = diagramCells(w, fonts, layout.area.height());
     DrawingMemo memo; // the three projections' fonts and labels
     for (Integer v = 1; v <= 3; ++v) {

@@ -23,6 +23,17 @@ OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
     return size;
 }
 
+std::vector<Integer> drawnProjections(CrystalSystem system) {
+    if (rulesOf(system).projections == Projections::alongC) return {1};
+    return {1, 2, 3};
+}
+
+OutputSize drawnSize(const OutputSize& size, CrystalSystem system) {
+    if (rulesOf(system).projections != Projections::alongC) return size;
+    const Integer side = std::min(size.width, size.height);
+    return {side, side, size.scale};
+}
+
 Geometry outputGeometry(const OutputSize& size, const Preferences& preferences) {
     Geometry geometry;
     geometry.width = size.width;

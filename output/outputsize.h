@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/crystalsystem.h"
 #include "model/preferences.h"
 #include "model/table.h"
 #include "render/geometry.h"
+
+#include <vector>
 
 namespace Module1 {
 
@@ -23,6 +26,13 @@ OutputSize pictureSize(Integer windowWidth, Integer windowHeight, Integer factor
 // page; the scale is how many times the window fits into it.
 OutputSize pageSize(Integer pageWidth, Integer pageHeight, Integer windowWidth,
                     Integer windowHeight);
+
+// The projections saved and printed for a diagram of the system: ab, bc and
+// ca, or the one along c of a system drawn in a square cell.
+std::vector<Integer> drawnProjections(CrystalSystem system);
+// The size a projection is drawn at within `size`: the whole of it, or the
+// largest square for a system drawn in a square cell.
+OutputSize drawnSize(const OutputSize& size, CrystalSystem system);
 
 // The drawing geometry of that size: its margins a tenth of each side, and
 // the line thickness chosen in Preferences.

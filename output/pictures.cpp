@@ -155,8 +155,9 @@ QByteArray encodeFullColour(const QImage& picture, const KeepGoing& keepGoing) {
 
 } // namespace
 
-QImage drawPicture(const Drawing& drawing, const OutputSize& size, Integer projection,
+QImage drawPicture(const Drawing& drawing, const OutputSize& outputSize, Integer projection,
                    const QString& stamp, QString& problem) {
+    const OutputSize size = drawnSize(outputSize, drawing.diagram.system);
     QImage picture = makePicture(size, problem);
     DrawingMemo memo;
     if (!picture.isNull()) paintPicture(picture, drawing, size, projection, stamp, memo);
@@ -165,16 +166,20 @@ QImage drawPicture(const Drawing& drawing, const OutputSize& size, Integer proje
 
 // One picture is drawn, encoded and then cleared for the next, so that a
 // save holds the pixels of one picture only and pays for them once.
-PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const QString& stamp,
-                          const SaveProgress& progress) {
+PlotPictures drawPictures(const Drawing& drawing, const OutputSize& outputSize,
+                          const QString& stamp, const SaveProgress& progress) {
+    const OutputSize size = drawnSize(outputSize, drawing.diagram.system);
+    const std::vector<Integer> projections = drawnProjections(drawing.diagram.system);
+    const double count = double(projections.size());
     Pacer pacer(progress);
     PlotPictures result;
     // Asked before anything is drawn, so that a busy sign shows at once.
     if (!pacer.keepGoing(0)) result.stopped = true;
     QImage picture = result.stopped ? QImage() : allocatePicture(size, result.problem);
     DrawingMemo memo;
-    for (Integer projection = 1; projection <= 3 && !picture.isNull(); ++projection) {
-        const double start = double(projection - 1) / 3;
+    for (const Integer projection : projections) {
+        if (picture.isNull()) break;
+        const double start = double(projection - 1) / count;
         // White is RGB32's all ones, cleared between chances to show progress.
         if (!clearPicture(picture, [&] { return pacer.keepGoing(start); })) break;
         paintPicture(picture, drawing, size, projection, stamp, memo,
@@ -182,7 +187,7 @@ PlotPictures drawPictures(const Drawing& drawing, const OutputSize& size, const 
         QByteArray& png = result.png[std::size_t(projection - 1)];
         if (!pacer.stopped())
             png = encodePicture(picture, [&](double done) {
-                return pacer.keepGoing(start + (0.2 + 0.8 * done) / 3);
+                return pacer.keepGoing(start + (0.2 + 0.8 * done) / count);
             });
         if (pacer.stopped()) break;
         if (png.isEmpty()) result.problem = tr("The picture could not be encoded as PNG.");

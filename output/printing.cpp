@@ -15,12 +15,13 @@ namespace Module1 {
 QString printPages(QPainter& painter, const Drawing& drawing, Integer pageWidth, Integer pageHeight,
                    Integer windowWidth, Integer windowHeight, const QString& stamp,
                    const std::function<bool()>& newPage) {
-    const OutputSize size = pageSize(pageWidth, pageHeight, windowWidth, windowHeight);
+    const OutputSize size = drawnSize(pageSize(pageWidth, pageHeight, windowWidth, windowHeight),
+                                      drawing.diagram.system);
     Graphics g(painter);
     g.setDrawing(drawing);
     g.setGeometry(outputGeometry(size, g.preferences()));
     g.setFontSize(outputFontSize(g.geometry(), g.preferences()));
-    for (Integer projection = 1; projection <= 3; ++projection) {
+    for (const Integer projection : drawnProjections(drawing.diagram.system)) {
         if (projection > 1 && !newPage())
             return QCoreApplication::translate("Printing", "The printer did not take page %1.")
                 .arg(projection);

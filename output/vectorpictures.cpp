@@ -68,8 +68,10 @@ double vectorResolution(const OutputSize& size) {
     return 72.0 * double(std::max<Integer>(size.scale, 1));
 }
 
-QByteArray drawVectorPicture(const Drawing& drawing, PictureFormat format, const OutputSize& size,
-                             Integer projection, const QString& stamp, QString& problem) {
+QByteArray drawVectorPicture(const Drawing& drawing, PictureFormat format,
+                             const OutputSize& outputSize, Integer projection,
+                             const QString& stamp, QString& problem) {
+    const OutputSize size = drawnSize(outputSize, drawing.diagram.system);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -49,19 +49,6 @@ class ContentArea : public QWidget {
     std::function<void()> onResize;
 };
 
-Integer half(Integer value) {
-    return Integer(double(value) / 2.0);
-}
-
-// The device pixels per canvas pixel, read from the painter rather than the
-// widget: a window rendered into a high-density picture reports the screen's
-// ratio, though its pixels land on the picture's.
-double devicePixelsPerPixel(const QPainter& painter) {
-    const QTransform t = painter.deviceTransform();
-    if (t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0) return t.m11();
-    return painter.device()->devicePixelRatioF();
-}
-
 } // namespace
 
 Window1::Window1() {
@@ -162,8 +149,20 @@ void Window1::followSession() {
                                   : tr("%1 \u2014 Quarzel").arg(QFileInfo(file).fileName()));
     setWindowFilePath(file);
     setWindowModified(working->unsavedChanges());
+    followSystem();
     showMarks();
     refresh();
+}
+
+// A diagram drawn along c only has one projection to show, save and print.
+void Window1::showOutputs() {
+    const bool square = squareDiagram();
+    menus->item(QStringLiteral("Windowbc"))->setEnabled(!square);
+    menus->item(QStringLiteral("Windowca"))->setEnabled(!square);
+    menus->item(QStringLiteral("FilePrint"))
+        ->setText(square ? tr("Print (1 page)") : tr("Print (3 pages)"));
+    menus->item(QStringLiteral("FileSavePlot"))
+        ->setText(square ? tr("Save Plot (1 file)") : tr("Save Plots (3 files)"));
 }
 
 void Window1::setChecked(const char* item, bool on) {
@@ -182,60 +181,12 @@ void Window1::showMarks() {
     setChecked("Windowsym", display.sym == 1);
     setChecked("Windowequ", display.eqpos == 1);
     setChecked("Windowall", display.allsym == 1);
-    setChecked("Windowab", shownView == View::ab);
-    setChecked("Windowbc", shownView == View::bc);
-    setChecked("Windowca", shownView == View::ca);
-    setChecked("window3", shownView == View::all);
-}
-
-// Run on every change of the window's size.
-void Window1::applyResizeRule() {
-    const Integer W = contentArea->width();
-    const Integer H = contentArea->height();
-    const bool all = shownView == View::all;
-    setCanvasSize(all ? half(W) : W, all ? half(H) : H);
-    const Geometry geo = canvasGeometry();
-    if (all) {
-        canvases[2]->move(int(geo.width), canvases[2]->y());
-        canvases[3]->move(int(geo.width), int(geo.height));
-        canvases[4]->move(canvases[4]->x(), int(geo.height));
-    }
-    if (shownView == View::bc) canvases[2]->move(0, canvases[2]->y());
-    if (shownView == View::ca) canvases[3]->move(0, 0);
-    for (int i = 1; i <= 4; ++i)
-        canvases[i]->resize(int(geo.width), int(geo.height));
-    refresh();
-}
-
-void Window1::layoutView(View view) {
-    for (int i = 1; i <= 4; ++i) {
-        const bool shown = view == View::all || i == int(view) + 1;
-        canvases[i]->setVisible(shown);
-    }
-    const Integer W = contentArea->width();
-    const Integer H = contentArea->height();
-    setCanvasSize(view == View::all ? half(W) : W, view == View::all ? half(H) : H);
-    const QSize size{int(canvasGeometry().width), int(canvasGeometry().height)};
-    switch (view) {
-    case View::ab:
-        canvases[1]->resize(size);
-        break;
-    case View::bc:
-        canvases[2]->resize(size);
-        canvases[2]->move(0, canvases[2]->y());
-        break;
-    case View::ca:
-        canvases[3]->resize(size);
-        canvases[3]->move(0, 0);
-        break;
-    case View::all:
-        for (int i = 1; i <= 4; ++i)
-            canvases[i]->resize(size);
-        canvases[2]->move(size.width(), canvases[2]->y());
-        canvases[3]->move(size.width(), size.height());
-        canvases[4]->move(canvases[4]->x(), size.height());
-        break;
-    }
+    const View drawn = drawnView();
+    setChecked("Windowab", drawn == View::ab);
+    setChecked("Windowbc", drawn == View::bc);
+    setChecked("Windowca", drawn == View::ca);
+    setChecked("window3", drawn == View::all);
+    showOutputs();
 }
 
 // Every paint draws the projection anew from the diagram state.
@@ -247,24 +198,6 @@ void Window1::paintProjection(QPainter& painter, Integer projection) {
     g.setPreferences(preferences());
     clearwin(g);
     display(g, projection);
-}
-
-// The key keeps its proportions and is centred in its canvas, white around
-// it; only the white is filled, the key covering the rest. It is drawn again
-// only when its size or the device pixel ratio it lands on changes.
-void Window1::paintKey(QPainter& painter) {
-    const QRectF place = keyRect(contentArea->width(), contentArea->height());
-    const QSize size = place.size().toSize();
-    const QPoint inner(int(std::ceil(place.left())), int(std::ceil(place.top())));
-    const QRect covered(
-        inner, QPoint(int(std::floor(place.right())) - 1, int(std::floor(place.bottom())) - 1));
-    for (const QRect& white : QRegion(canvases[4]->rect()) - QRegion(covered))
-        painter.fillRect(white, eraseColor);
-    if (size.isEmpty()) return;
-    const double ratio = devicePixelsPerPixel(painter);
-    if (shownKey.deviceIndependentSize().toSize() != size || shownKey.devicePixelRatio() != ratio)
-        shownKey = keyPicture(size, ratio);
-    painter.drawImage(place.topLeft(), shownKey);
 }
 
 void Window1::beep() {

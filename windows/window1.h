@@ -85,6 +85,11 @@ class Window1 : public QMainWindow {
 
     // The view shown, whose item carries the check mark.
     View view() const { return shownView; }
+    // The view drawn: the one shown, or the projection along c where the
+    // diagram has no other.
+    View drawnView() const;
+    // Whether the diagram is drawn as one square projection along c.
+    bool squareDiagram() const;
 
   signals:
     void beeped();
@@ -100,6 +105,8 @@ class Window1 : public QMainWindow {
     void beep();
     void paintProjection(QPainter& painter, Module1::Integer projection);
     void paintKey(QPainter& painter);
+    void layoutSquare(View view);
+    void followSystem();
 
     // File menu
     void FileUndo_Action();
@@ -152,6 +159,7 @@ class Window1 : public QMainWindow {
     // The title, the check marks and the canvases follow the session.
     void followSession();
     void showMarks();
+    void showOutputs();
 
     Menu* menus = nullptr;
     Session* working = nullptr;
@@ -165,4 +173,6 @@ class Window1 : public QMainWindow {
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
     QImage shownKey;                   // the key as it was last drawn
+    bool shownKeySquare = false;       // and whether it was the square diagram's
+    bool laidOutSquare = false;        // the canvases stand for a square diagram
 };

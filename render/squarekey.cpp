@@ -1,0 +1,206 @@
+#include "render/squarekey.h"
+
+#include "render/axissymbols.h"
+#include "render/diagonalsymbols.h"
+#include "render/fourfoldsymbols.h"
+#include "render/inversion.h"
+#include "render/keyrows.h"
+#include "render/markers.h"
+#include "render/planes.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+// Seven rows as tall as the other key's, each with at most five symbols.
+constexpr int rowCount = 7;
+constexpr KeyShape shape{double(squareKeySize.width()), double(squareKeySize.height()) / rowCount};
+
+double arrowOffset() {
+    return 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
+}
+
+QPointF middle() {
+    return {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f)};
+}
+
+KeyItem square(FourFold kind, const QString& caption) {
+    const QPointF at = middle();
+    return {at.x(), at.y(), [at, kind](Graphics& g) { fourFold(g, at, kind); }, caption};
+}
+
+void fourfoldAxes(QPainter& painter, KeyMarks* marks) {
+    keyRow(painter, shape, 0, QStringLiteral("Four-fold axes normal to the drawing"),
+           {square(FourFold::rotation, QStringLiteral("rotation axis")),
+            square(FourFold::screw41, QStringLiteral("4\u2081 screw axis")),
+            square(FourFold::screw42, QStringLiteral("4\u2082 screw axis")),
+            square(FourFold::screw43, QStringLiteral("4\u2083 screw axis"))},
+           marks);
+}
+
+// The inversion axis, the axes with a centre on them, and the 2-fold axes
+// normal to the drawing.
+void otherAxes(QPainter& painter, KeyMarks* marks) {
+    const QPointF at = middle();
+    const auto lensItem = [at](bool screw, const QString& caption) {
+        return KeyItem{at.x(), at.y(),
+                       [at, screw](Graphics& g) {
+                           lens(g, at.x(), at.y(), lensUnit(g.geometry()), screw);
+                       },
+                       caption};
+    };
+    keyRow(painter, shape, 1, QStringLiteral("Other axes normal to the drawing"),
+           {square(FourFold::rotoinversion, QString::fromUtf8("\u22124 inversion axis")),
+            square(FourFold::rotationCentred, QStringLiteral("4/m")),
+            square(FourFold::screw42Centred, QStringLiteral("4\u2082/m")),
+            lensItem(false, QStringLiteral("2-fold rotation axis")),
+            lensItem(true, QStringLiteral("2\u2081 screw axis"))},
+           marks);
+}
+
+// The arrow beyond the upper left corner of a diagonal of the frame.
+KeyItem diagonalArrow(bool screw, const QString& caption) {
+    const QLineF across(keyGeometry.xw(0), keyGeometry.yh(0), keyGeometry.xw(1), keyGeometry.yh(1));
+    const double reach = 2.5 * arrowOffset() / std::sqrt(2.0);
+    return {across.p1().x() - reach, across.p1().y() - reach,
+            [across, screw](Graphics& g) { diagonalAxis(g, across, screw); }, caption};
+}
+
+void twofoldInDrawing(QPainter& painter, KeyMarks* marks) {
+    const double arrowY = keyGeometry.yh(0) - 2.5 * arrowOffset();
+    keyRow(painter, shape, 2, QStringLiteral("Two-fold axes in the drawing"),
+           {{keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
+             QStringLiteral("rotation axis")},
+            {keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
+             QStringLiteral("2\u2081 screw axis")},
+            diagonalArrow(false, QStringLiteral("diagonal rotation axis")),
+            diagonalArrow(true, QStringLiteral("diagonal 2\u2081 screw axis"))},
+           marks);
+}
+
+void planesNormal(QPainter& painter, KeyMarks* marks) {
+    const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
+    const double x = keyGeometry.xw(0.5f), y = keyGeometry.yh(0.25f);
+    keyRow(painter, shape, 3, QStringLiteral("Planes normal to the drawing"),
+           {{x, y, line(0), QStringLiteral("mirror")},
+            {x, y, line(1), QStringLiteral("glide out of the drawing")},
+            {x, y, line(2), QStringLiteral("glide along the line")},
+            {x, y, line(3), QStringLiteral("n-glide")},
+            {x, y, line(4), QStringLiteral("e-glide")}},
+           marks);
+}
+
+KeyItem diagonalTrace(Trace style, const QString& caption) {
+    const QPointF at = middle();
+    const double reach = 40;
+    const QLineF line(at.x() - reach, at.y() + reach, at.x() + reach, at.y() - reach);
+    return {at.x(), at.y(), [line, style](Graphics& g) { planeTrace(g, line, style); }, caption};
+}
+
+void planesDiagonal(QPainter& painter, KeyMarks* marks) {
+    keyRow(painter, shape, 4, QStringLiteral("Diagonal planes normal to the drawing"),
+           {diagonalTrace(Trace::mirror, QStringLiteral("mirror")),
+            diagonalTrace(Trace::glideNormal, QStringLiteral("glide out of the drawing")),
+            diagonalTrace(Trace::glideAlong, QStringLiteral("glide along the line")),
+            diagonalTrace(Trace::nGlide, QStringLiteral("n-glide")),
+            diagonalTrace(Trace::dGlide, QStringLiteral("d-glide"))},
+           marks);
+}
+
+// Each corner symbol whole, as the diagrams draw it, with its height label
+// beside it, as the other key shows them.
+KeyItem corner(Integer style, const QString& caption) {
+    const QRectF box = cornerBox(keyGeometry, 0, style);
+    const double label = 0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
+    const QPointF centre =
+        box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
+    KeyItem item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption};
+    item.scale = 0.55;
+    item.room = 20;
+    return item;
+}
+
+// The pair of d-glide planes, its bend where the other corner symbols bend.
+KeyItem dCorner() {
+    const QRectF box = cornerBox(keyGeometry, 0, 2);
+    const QPointF bend = box.bottomRight();
+    KeyItem item{box.center().x(), box.center().y(),
+                 [bend](Graphics& g) { dGlideCorner(g, bend); },
+                 QStringLiteral("d-glides at 1/8 and 3/8")};
+    item.scale = 0.55;
+    item.room = 20;
+    return item;
+}
+
+void planesParallel(QPainter& painter, KeyMarks* marks) {
+    keyRow(painter, shape, 5, QStringLiteral("Planes parallel to the drawing, at 1/4"),
+           {corner(0, QStringLiteral("mirror")), corner(1, QStringLiteral("glide up the drawing")),
+            corner(2, QStringLiteral("glide across the drawing")),
+            corner(3, QStringLiteral("n-glide")), dCorner()},
+           marks);
+}
+
+void centresAndPositions(QPainter& painter, KeyMarks* marks) {
+    const double o = arrowOffset();
+    KeyItem centreItem{keyGeometry.xw(0.5f) + 2 * o, keyGeometry.yh(0.5f),
+                       [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
+                       QStringLiteral("centre at height 1/4")};
+    centreItem.width = 0.8;
+    centreItem.scale = 0.8;
+    KeyItem positions{keyGeometry.xw(0.5f), keyGeometry.yh(0.5f),
+                      [](Graphics& g) { plot_equiv(g, 1); },
+                      QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
+                                        "the opposite handedness"),
+                      2.7};
+    // Narrower than the other key's: the four circles drawn smaller to fit.
+    positions.scale = 0.66;
+    KeyItem implied{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
+                    [](Graphics& g) {
+                        horiz(g, 0, 1);
+                        paraxis(g, 2, 1, false);
+                    },
+                    QStringLiteral("implied by the group, not entered"), 1.5};
+    implied.ink = impliedColor;
+    implied.scale = 0.8;
+    keyRow(painter, shape, 6, QStringLiteral("Centres, positions and implied elements"),
+           {centreItem, positions, implied}, marks);
+}
+
+} // namespace
+
+QRectF squareKeyRect(const QRectF& area) {
+    const double scale = std::min(area.width() / squareKeySize.width(),
+                                  area.height() / squareKeySize.height());
+    const QSizeF size(std::floor(squareKeySize.width() * scale),
+                      std::floor(squareKeySize.height() * scale));
+    return {area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
+            size.width(), size.height()};
+}
+
+QImage squareKeyPicture(const QSize& size, double devicePixelRatio) {
+    QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(double(size.width()) / squareKeySize.width(),
+                  double(size.height()) / squareKeySize.height());
+    drawSquareKey(painter);
+    return picture;
+}
+
+void drawSquareKey(QPainter& painter, KeyMarks* marks) {
+    painter.fillRect(QRect(QPoint(0, 0), squareKeySize), eraseColor);
+    fourfoldAxes(painter, marks);
+    otherAxes(painter, marks);
+    twofoldInDrawing(painter, marks);
+    planesNormal(painter, marks);
+    planesDiagonal(painter, marks);
+    planesParallel(painter, marks);
+    centresAndPositions(painter, marks);
+}
+
+} // namespace Module1
