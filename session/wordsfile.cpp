@@ -23,7 +23,9 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::wholeNumber:
         return tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
-        return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\" or \"triclinic\"").arg(r.key);
+        return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
+                  "\"tetragonal\"")
+            .arg(r.key);
     case Expected::threeNumbers:
         return tr("\"%1\" should be a list of three numbers").arg(r.key);
     case Expected::texts:
@@ -58,7 +60,7 @@ QString badEntry(const DiagramFileRefusal& r) {
         if (r.system == CrystalSystem::tetragonal)
             return tr("entry %1, \"%2\", does not belong in a tetragonal diagram")
                 .arg(n, r.entryText);
-        return tr("entry %1, \"%2\", does not belong in a orthorhombic diagram")
+        return tr("entry %1, \"%2\", does not belong in an orthorhombic diagram")
             .arg(n, r.entryText);
     case Fit::tooManyEntries:
         return tr("entry %1, \"%2\", is one more than the %3 entries a diagram holds")

@@ -197,7 +197,12 @@ void TestDiagramFile::refuses_data() {
         << "entry 2, \"m21\", does not belong in a triclinic diagram" << 8;
     QTest::newRow("unknown system")
         << withEntries("cubic", {"m21"})
-        << "\"system\" should be \"orthorhombic\", \"monoclinic\" or \"triclinic\"" << 4;
+        << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
+           "\"tetragonal\""
+        << 4;
+    QTest::newRow("4-fold axis in an orthorhombic diagram")
+        << withEntries("orthorhombic", {"4+ 0,0,z"})
+        << "entry 1, \"4+ 0,0,z\", does not belong in an orthorhombic diagram" << 7;
     QByteArray switches = valid;
     switches.replace("\"allElements\": false", "\"allElements\": 1");
     QTest::newRow("switch not true or false")
