@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace Module1;
 using surface::Scene;
@@ -85,6 +86,8 @@ class TestLegibility : public QObject {
     void fullAndHalfArrowsKeepOneOrder();
     void cornerSymbolsInARow();
     void cornerSymbolAloneStaysPut();
+    void tetragonalCornersClearOfArrows_data();
+    void tetragonalCornersClearOfArrows();
 };
 
 void TestLegibility::everyGroupLegible_data() {
@@ -531,6 +534,58 @@ void TestLegibility::cornerSymbolAloneStaysPut() {
     for (const DrawnStroke& s : m.strokes)
         found = found || (s.kind == MarkKind::corner && s.from == from && s.to == to);
     QVERIFY(found);
+}
+
+// In every tetragonal type, entered as its generators' lines, the corner
+// symbols of the planes parallel to the drawing keep clear of the arrows of
+// the axes in it, those along the diagonals included: no line of one meets a
+// line of the other, and no arrow runs into a corner symbol's height; on
+// every canvas the tests draw, with every element and the positions on and
+// off.
+void TestLegibility::tetragonalCornersClearOfArrows_data() {
+    QTest::addColumn<int>("number");
+    for (int number = 75; number <= 142; ++number)
+        if (drawn(number)) QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(number))) << number;
+}
+
+void TestLegibility::tetragonalCornersClearOfArrows() {
+    QFETCH(int, number);
+    const auto group = closure(tablesOperations(number));
+    QVERIFY(group);
+    const auto diagram = enteredDiagram(number, generatorEntries(*group));
+    QVERIFY(diagram);
+    QStringList found;
+    for (const WindowSize& window : windowSizes)
+        for (const bool alone : {false, true})
+            for (const bool positions : {false, true}) {
+                const Drawn d = onCanvas({*diagram, displayOf(true, positions), {}},
+                                         squareCanvas(window, alone), 1, false);
+                const DrawnMarks& m = d.marks;
+                std::set<int> corners;
+                std::vector<const DrawnStroke*> arrows;
+                for (const DrawnStroke& s : m.strokes) {
+                    if (s.kind == MarkKind::corner) corners.insert(s.symbol);
+                    if (s.kind == MarkKind::arrow && strokeBox(s).intersects(m.surface))
+                        arrows.push_back(&s);
+                }
+                const QString at = QStringLiteral("%1%2: ").arg(
+                    QLatin1String(window.name), alone ? QStringLiteral(", alone") : QString());
+                for (const DrawnStroke* a : arrows) {
+                    for (const DrawnStroke& c : m.strokes)
+                        if (c.kind == MarkKind::corner && legibility::segmentsApart(*a, c) < 0)
+                            found << at + QStringLiteral("arrow %1 meets corner symbol %2 at %3")
+                                              .arg(a->symbol)
+                                              .arg(c.symbol)
+                                              .arg(legibility::where(c));
+                    for (const DrawnLabel& l : m.labels)
+                        if (corners.count(l.symbol) &&
+                            distance(l.ink, *a) < inkSpacing(l.fontSize) - 0.01)
+                            found << at + QStringLiteral("arrow %1 runs into \"%2\" %3")
+                                              .arg(a->symbol)
+                                              .arg(l.text, legibility::where(l.ink));
+                }
+            }
+    QVERIFY2(found.isEmpty(), qPrintable(summary(found)));
 }
 
 QTEST_MAIN(TestLegibility)
