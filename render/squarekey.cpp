@@ -171,6 +171,11 @@ void centresAndPositions(QPainter& painter, KeyMarks* marks) {
 
 } // namespace
 
+Integer squareDiagramSide(Integer width, Integer height, bool withKey) {
+    if (!withKey) return std::min(width, height);
+    return std::min(height, Integer(std::floor(double(width) * 0.6)));
+}
+
 QRectF squareKeyRect(const QRectF& area) {
     const double scale = std::min(area.width() / squareKeySize.width(),
                                   area.height() / squareKeySize.height());

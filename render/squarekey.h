@@ -6,6 +6,7 @@
 // diagonals, of planes parallel to it, and of the positions. It stands
 // upright, as tall as the square diagram beside it.
 
+#include "model/table.h"
 #include "render/keyrows.h"
 
 #include <QImage>
@@ -18,6 +19,11 @@ namespace Module1 {
 
 // The size of the key picture, in its own units.
 inline constexpr QSize squareKeySize{1200, 1873};
+
+// The side of the square projection in a window's content area of this
+// size: beside the key, the height or six tenths of the width, whichever is
+// less; alone, the whole height or width.
+Integer squareDiagramSide(Integer width, Integer height, bool withKey);
 
 // Where the key stands in `area`: as large as fits, in proportion, centred.
 QRectF squareKeyRect(const QRectF& area);

@@ -11,6 +11,7 @@
 #include "render/display.h"
 #include "render/frame.h"
 #include "render/key.h"
+#include "render/squarekey.h"
 #include "surface.h"
 
 #include <QTest>
@@ -55,11 +56,11 @@ QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo,
     return found;
 }
 
-// A tetragonal cell is seen in ab on a square canvas: the largest the
-// window's canvas holds.
+// A tetragonal cell is seen in ab on the square canvas the window gives it,
+// beside the key or alone.
 Geometry squareCanvas(const WindowSize& window, bool alone) {
     Geometry geo = canvas(window, alone, Preferences{});
-    geo.width = geo.height = std::min(geo.width, geo.height);
+    geo.width = geo.height = squareDiagramSide(window.width, window.height, !alone);
     geo.xbord = geo.ybord = margin(geo.width);
     return geo;
 }

@@ -30,10 +30,6 @@ double devicePixelsPerPixel(const QPainter& painter) {
     return painter.device()->devicePixelRatioF();
 }
 
-// The share of the window's width the square projection may take beside
-// its key.
-constexpr double squareShare = 0.6;
-
 } // namespace
 
 bool Window1::squareDiagram() const {
@@ -53,8 +49,7 @@ void Window1::layoutSquare(View view) {
     const Integer W = contentArea->width();
     const Integer H = contentArea->height();
     const bool withKey = view == View::all;
-    const Integer side = withKey ? std::min(H, Integer(std::floor(double(W) * squareShare)))
-                                 : std::min(W, H);
+    const Integer side = squareDiagramSide(W, H, withKey);
     setCanvasSize(side, side);
     for (int i = 1; i <= 4; ++i)
         canvases[i]->setVisible(i == 1 || (withKey && i == 4));
