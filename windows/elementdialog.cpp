@@ -29,8 +29,7 @@ bool ElementDialog::raiseCurrent() {
 }
 
 ElementDialog::ElementDialog(const ElementEntry& entry, const QString& name, const QString& title,
-                             QSize size, const ElementDraft& element,
-                             const QString& caption)
+                             QSize size, const ElementDraft& element, const QString& caption)
     : QWidget(entry.over, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       entry(entry), element(element), caption(caption) {
     setObjectName(name);

@@ -75,8 +75,8 @@ std::string axisLine(const ElementDraft& d) {
             d.kind == Kind::screw ? "(0,0," + fraction(d.screw, 4) + ")" : std::string();
         return "4+" + screw + " " + lineLocation(d);
     }
-    static const char* const halfTranslations[] = {"",           "(1/2,0,0)",  "(0,1/2,0)",
-                                                   "(0,0,1/2)",  "(1/2,1/2,0)", "(1/2,-1/2,0)"};
+    static const char* const halfTranslations[] = {"",          "(1/2,0,0)",   "(0,1/2,0)",
+                                                   "(0,0,1/2)", "(1/2,1/2,0)", "(1/2,-1/2,0)"};
     const std::string screw = d.kind == Kind::screw ? halfTranslations[d.axis] : "";
     return "2" + screw + " " + lineLocation(d);
 }

@@ -110,7 +110,8 @@ void Window1::SymmetryInversion_Action() {
 void Window1::SymmetryRotoinversion_Action() {
     if (ElementDialog::raiseCurrent()) return;
     const CrystalSystem system = document().diagram().system;
-    if (rulesOf(system).orderAlongC % 4 != 0) {
+    const int order = rulesOf(system).orderAlongC;
+    if (order == 0 || order % 4 != 0) {
         explainNoRotoinversion(system);
         return;
     }

@@ -7,7 +7,8 @@
 
 using namespace Module1;
 
-void WindowCenter::open(const ElementEntry& entry, const ElementDraft& element, const QString& caption) {
+void WindowCenter::open(const ElementEntry& entry, const ElementDraft& element,
+                        const QString& caption) {
     (new WindowCenter(entry, element, caption))->present();
 }
 

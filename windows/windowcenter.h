@@ -11,8 +11,7 @@ class WindowCenter : public ElementDialog {
                      const QString& caption);
 
   private:
-    WindowCenter(const ElementEntry& entry, const ElementDraft& element,
-                 const QString& caption);
+    WindowCenter(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[6]; // P, A, B, C, I, F

@@ -38,8 +38,8 @@ WindowLine::WindowLine(const ElementEntry& entry, const ElementDraft& element,
     for (int i = 0; i < 5; ++i) {
         const QString name = i < 3 ? QStringLiteral("Radiobutton%1").arg(i + 1)
                                    : QStringLiteral("RadioButton%1").arg(i + 1);
-        choices[i] = radioButton(box, name, names[i],
-                                 QPoint(diagonals ? closeLeft[i] : 20 + 100 * i, 22));
+        choices[i] =
+            radioButton(box, name, names[i], QPoint(diagonals ? closeLeft[i] : 20 + 100 * i, 22));
         choices[i]->setVisible(i < 3 || offered(entry.system, element, i + 1));
     }
     choices[0]->setChecked(true);

@@ -25,9 +25,10 @@ WindowOrder::WindowOrder(const ElementEntry& entry, const ElementDraft& element,
           QRect(15, 8, 320, 22));
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
     // The symbols as the Tables print them, the screw part as a subscript.
-    const QStringList names = screw ? QStringList{QStringLiteral("2\u2081"), QStringLiteral("4\u2081"),
-                                                  QStringLiteral("4\u2082"), QStringLiteral("4\u2083")}
-                                    : QStringList{QStringLiteral("2"), QStringLiteral("4")};
+    const QStringList names =
+        screw ? QStringList{QStringLiteral("2\u2081"), QStringLiteral("4\u2081"),
+                            QStringLiteral("4\u2082"), QStringLiteral("4\u2083")}
+              : QStringList{QStringLiteral("2"), QStringLiteral("4")};
     orders = screw ? QList<Order>{{2, 2}, {4, 1}, {4, 2}, {4, 3}} : QList<Order>{{2, 0}, {4, 0}};
     for (qsizetype i = 0; i < names.size(); ++i)
         choices << radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1), names[i],

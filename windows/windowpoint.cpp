@@ -60,7 +60,7 @@ WindowPoint::WindowPoint(const ElementEntry& entry, const ElementDraft& element,
     const QString inPlane =
         tr("What are the fractional coordinates in %1 plane").arg(QLatin1String(faces[axis]));
     const QString question = element.rotoinversion
-                                 ? tr("What are the fractional coordinates of the inversion point")
+                                 ? tr("What are the fractional coordinates of the")
                              : pointMode ? tr("What are the fractional coordinates of the point?")
                                          : inPlane;
     label(QStringLiteral("Label1"), question, QRect(15, 6, 330, 20));
@@ -90,7 +90,7 @@ WindowPoint::WindowPoint(const ElementEntry& entry, const ElementDraft& element,
     }
     connect(okButton(QPoint(255, 166 + extra)), &QPushButton::clicked, this,
             &WindowPoint::PushButton1_Pressed);
-    const QString after = element.rotoinversion ? tr("of the rotoinversion axis?")
+    const QString after = element.rotoinversion ? tr("inversion point of the rotoinversion axis?")
                           : pointMode           ? QString()
                                                 : tr("for the intersection of the axis?");
     label(QStringLiteral("Label2"), after, QRect(15, 24, 330, 20));
