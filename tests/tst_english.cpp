@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -307,6 +308,10 @@ std::vector<Message> messageCases() {
         {"not an entry", refusal(Fit::notAnEntry)},
         {"start out of reach", refusal(Fit::startOutOfReach)},
         {"start refused", [](const QTemporaryDir&) { explainStartingPositionRefused(); }},
+        {"no rotoinversion, orthorhombic",
+         [](const QTemporaryDir&) { explainNoRotoinversion(CrystalSystem::orthorhombic); }},
+        {"no rotoinversion, triclinic",
+         [](const QTemporaryDir&) { explainNoRotoinversion(CrystalSystem::triclinic); }},
         {"New with elements",
          [](const QTemporaryDir&) {
              addEntry("m10");
@@ -419,37 +424,60 @@ void TestEnglish::introduction() {
 }
 
 void TestEnglish::elementDialogs_data() {
-    QTest::addColumn<bool>("monoclinic");
+    QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("dialogs");
+    // The radio button picked in each dialog before its OK; none where empty.
+    QTest::addColumn<QStringList>("picks");
+    const QString orthorhombic = QStringLiteral("SymmetryOrthorhombic");
+    const QString monoclinic = QStringLiteral("SymmetryMonoclinic");
+    const QString tetragonal = QStringLiteral("SymmetryTetragonal");
     const QStringList plane{QStringLiteral("WindowLine"), QStringLiteral("WindowPlane")};
     const QStringList axis{QStringLiteral("WindowLine"), QStringLiteral("WindowPoint")};
     const QStringList point{QStringLiteral("WindowPoint")};
-    QTest::newRow("Mirror") << false << "SymmetryMirror" << plane;
-    QTest::newRow("Glide") << false << "SymmetryGlide" << plane + QStringList{"WindowGlide"};
-    QTest::newRow("Rotation") << false << "SymmetryRotation" << axis;
-    QTest::newRow("Screw") << false << "SymmetryScrew" << axis;
-    QTest::newRow("Inversion") << false << "SymmetryInversion" << point;
-    QTest::newRow("Lattice centering")
-        << false << "SymmetryLatticecentering" << QStringList{"WindowCenter"};
-    QTest::newRow("monoclinic Glide")
-        << true << "SymmetryGlide" << QStringList{"WindowPlane", "WindowGlide"};
-    QTest::newRow("monoclinic Screw") << true << "SymmetryScrew" << point;
-    QTest::newRow("monoclinic Lattice centering")
-        << true << "SymmetryLatticecentering" << QStringList{"WindowCenter"};
+    QTest::newRow("Mirror") << orthorhombic << "SymmetryMirror" << plane << QStringList();
+    QTest::newRow("Glide") << orthorhombic << "SymmetryGlide" << plane + QStringList{"WindowGlide"}
+                           << QStringList();
+    QTest::newRow("Rotation") << orthorhombic << "SymmetryRotation" << axis << QStringList();
+    QTest::newRow("Screw") << orthorhombic << "SymmetryScrew" << axis << QStringList();
+    QTest::newRow("Inversion") << orthorhombic << "SymmetryInversion" << point << QStringList();
+    QTest::newRow("Lattice centering") << orthorhombic << "SymmetryLatticecentering"
+                                       << QStringList{"WindowCenter"} << QStringList();
+    QTest::newRow("monoclinic Glide") << monoclinic << "SymmetryGlide"
+                                      << QStringList{"WindowPlane", "WindowGlide"} << QStringList();
+    QTest::newRow("monoclinic Screw") << monoclinic << "SymmetryScrew" << point << QStringList();
+    QTest::newRow("monoclinic Lattice centering") << monoclinic << "SymmetryLatticecentering"
+                                                  << QStringList{"WindowCenter"} << QStringList();
+    QTest::newRow("tetragonal Screw along c")
+        << tetragonal << "SymmetryScrew" << QStringList{"WindowLine", "WindowOrder", "WindowPoint"}
+        << QStringList{"Radiobutton3", "RadioButton2"};
+    QTest::newRow("tetragonal Rotation along c")
+        << tetragonal << "SymmetryRotation"
+        << QStringList{"WindowLine", "WindowOrder", "WindowPoint"} << QStringList{"Radiobutton3"};
+    QTest::newRow("tetragonal diagonal Glide")
+        << tetragonal << "SymmetryGlide" << plane + QStringList{"WindowGlide"}
+        << QStringList{"RadioButton4"};
+    QTest::newRow("tetragonal Rotoinversion")
+        << tetragonal << "SymmetryRotoinversion" << point << QStringList();
 }
 
 // Each dialog of the sequence, read as it comes up, then answered with OK.
 void TestEnglish::elementDialogs() {
-    QFETCH(bool, monoclinic);
+    QFETCH(QString, system);
     QFETCH(QString, item);
     QFETCH(QStringList, dialogs);
-    if (monoclinic) menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
+    QFETCH(QStringList, picks);
+    menuItem(system)->trigger();
     menuItem(item)->trigger();
     QList<Shown> shown;
     QStringList seen;
     while (ElementDialog* dialog = ElementDialog::current()) {
         QVERIFY2(seen.size() < dialogs.size(), qPrintable(seen.join(u' ')));
+        if (seen.size() < picks.size()) {
+            auto* pick = child<QRadioButton>(dialog, qPrintable(picks[seen.size()]));
+            QVERIFY2(pick, qPrintable(picks[seen.size()]));
+            pick->click();
+        }
         seen << dialog->objectName();
         shown << shownBy(dialog);
         auto* ok = child<QPushButton>(dialog, "PushButton1");

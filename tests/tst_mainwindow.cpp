@@ -204,6 +204,7 @@ void TestMainWindow::menus_data() {
     row("SymmetryMenu", "SymmetryRotation", "Rotation", "Ctrl+R");
     row("SymmetryMenu", "SymmetryScrew", "Screw", "Ctrl+T");
     row("SymmetryMenu", "SymmetryInversion", "Inversion", "Ctrl+I");
+    row("SymmetryMenu", "SymmetryRotoinversion", "Rotoinversion", "");
     row("SymmetryMenu", "SymmetryLatticecentering", "Lattice centering", "Ctrl+L");
     row("SymmetryMenu", "SymmetryTables", "Space group from the Tables\u2026", "Ctrl+O");
     row("SymmetryMenu", "SymmetryExercise", "Exercise\u2026", "Ctrl+J");
@@ -262,8 +263,8 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(QSet<QString>(shortcuts.begin(), shortcuts.end()).size(), shortcuts.size());
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
-                          "SymmetryInversion", "SymmetryLatticecentering", "SymmetryTables",
-                          "SymmetryExercise", "-UntitledMenu1", "SymmetryTriclinic", "SymmetryMonoclinic",
+                          "SymmetryInversion", "SymmetryRotoinversion", "SymmetryLatticecentering",
+                          "SymmetryTables", "SymmetryExercise", "-UntitledMenu1", "SymmetryTriclinic", "SymmetryMonoclinic",
                           "SymmetryOrthorhombic", "SymmetryTetragonal"}));
     QCOMPARE(layout("WindowMenu"),
              (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",

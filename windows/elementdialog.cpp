@@ -29,7 +29,7 @@ bool ElementDialog::raiseCurrent() {
 }
 
 ElementDialog::ElementDialog(const ElementEntry& entry, const QString& name, const QString& title,
-                             QSize size, const Element& element, const QString& caption)
+                             QSize size, const ElementDraft& element, const QString& caption)
     : QWidget(entry.over, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       entry(entry), element(element), caption(caption) {
     setObjectName(name);
@@ -52,7 +52,9 @@ void ElementDialog::closeAfterOk() {
 }
 
 void ElementDialog::finishEntry() {
-    if (entry.enter && entry.enter(element) == Fit::ok)
+    const auto made = entryOf(element);
+    if (!made) explainRefusal(Fit::notAnEntry);
+    if (made && entry.enter && entry.enter(*made) == Fit::ok)
         closeAfterOk();
     else
         close();

@@ -12,6 +12,7 @@ class QRadioButton;
 
 #include "model/diagram.h"
 #include "model/element.h"
+#include "windows/elementdraft.h"
 
 // Where a sequence of element dialogs stands and where its element goes: the
 // window it stands over, what the diagram allows, and what takes the
@@ -39,11 +40,11 @@ class ElementDialog : public QWidget {
     static bool raiseCurrent();
 
     // The element as far as the dialogs have filled it in.
-    const Module1::Element& elementSoFar() const { return element; }
+    const ElementDraft& elementSoFar() const { return element; }
 
   protected:
     ElementDialog(const ElementEntry& entry, const QString& name, const QString& title, QSize size,
-                  const Module1::Element& element, const QString& caption);
+                  const ElementDraft& element, const QString& caption);
 
     // Shows this dialog as the open one of the sequence, near the main window.
     void present();
@@ -65,7 +66,7 @@ class ElementDialog : public QWidget {
     // The element as far as this dialog and those before it have filled it
     // in, and its kind as the group boxes title it ("Mirror", "Screw").
     ElementEntry entry;
-    Module1::Element element;
+    ElementDraft element;
     QString caption;
 
   private:

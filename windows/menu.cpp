@@ -40,6 +40,7 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     addItem(symmetry, QStringLiteral("SymmetryScrew"), tr("Screw"), QStringLiteral("Ctrl+T"));
     addItem(symmetry, QStringLiteral("SymmetryInversion"), tr("Inversion"),
             QStringLiteral("Ctrl+I"));
+    addItem(symmetry, QStringLiteral("SymmetryRotoinversion"), tr("Rotoinversion"));
     addItem(symmetry, QStringLiteral("SymmetryLatticecentering"), tr("Lattice centering"),
             QStringLiteral("Ctrl+L"));
     addItem(symmetry, QStringLiteral("SymmetryTables"), tr("Space group from the Tables\u2026"),

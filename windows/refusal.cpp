@@ -54,6 +54,11 @@ void explainFullLog() {
 
 namespace {
 
+QString onlyCentres() {
+    return tr("Its only symmetry elements are inversion centres: P1 has none, P1\u0304 has them. "
+              "The diagram is unchanged.");
+}
+
 // Only the triclinic system leaves out whole kinds of element.
 QString notInTriclinic(Element::Kind kind) {
     switch (kind) {
@@ -77,9 +82,27 @@ QString notInTriclinic(Element::Kind kind) {
 
 void explainNotInSystem(CrystalSystem system, Element::Kind kind) {
     if (system == CrystalSystem::triclinic) {
-        tell(notInTriclinic(kind), tr("Its only symmetry elements are inversion centres: P1 has "
-                                      "none, P1\u0304 has them. The diagram is unchanged."));
+        tell(notInTriclinic(kind), onlyCentres());
         return;
+    }
+    explainRefusal(Fit::notInSystem);
+}
+
+void explainNoRotoinversion(CrystalSystem system) {
+    switch (system) {
+    case CrystalSystem::triclinic:
+        tell(tr("A triclinic crystal has no rotoinversion axes."), onlyCentres());
+        return;
+    case CrystalSystem::monoclinic:
+        tell(tr("A monoclinic crystal has no 4-fold rotoinversion axes."),
+             tr("A 4\u0304 axis belongs in a tetragonal diagram. The diagram is unchanged."));
+        return;
+    case CrystalSystem::orthorhombic:
+        tell(tr("An orthorhombic crystal has no 4-fold rotoinversion axes."),
+             tr("A 4\u0304 axis belongs in a tetragonal diagram. The diagram is unchanged."));
+        return;
+    case CrystalSystem::tetragonal:
+        break;
     }
     explainRefusal(Fit::notInSystem);
 }

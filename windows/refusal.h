@@ -13,5 +13,7 @@ void explainRefusal(Module1::Fit fit);
 void explainFullLog();
 // The system takes no element of this kind in any direction.
 void explainNotInSystem(Module1::CrystalSystem system, Module1::Element::Kind kind);
+// The system has no 4-fold axes, so no -4 axis either.
+void explainNoRotoinversion(Module1::CrystalSystem system);
 void explainStartingPositionRefused();
 void explainStartingPositionOutOfReach();

@@ -245,6 +245,7 @@ void Window1::bindMenuHandlers() {
         {"SymmetryRotation", &Window1::SymmetryRotation_Action},
         {"SymmetryScrew", &Window1::SymmetryScrew_Action},
         {"SymmetryInversion", &Window1::SymmetryInversion_Action},
+        {"SymmetryRotoinversion", &Window1::SymmetryRotoinversion_Action},
         {"SymmetryLatticecentering", &Window1::SymmetryLatticecentering_Action},
         {"SymmetryTables", &Window1::SymmetryTables_Action},
         {"SymmetryExercise", &Window1::SymmetryExercise_Action},

@@ -129,6 +129,7 @@ class Window1 : public QMainWindow {
     void SymmetryRotation_Action();
     void SymmetryScrew_Action();
     void SymmetryInversion_Action();
+    void SymmetryRotoinversion_Action();
     void SymmetryLatticecentering_Action();
     void SymmetryTables_Action();
     void SymmetryExercise_Action();

@@ -5,11 +5,11 @@
 #include "model/diagram.h"
 #include "session/document.h"
 #include "windows/elementdialog.h"
+#include "windows/elementsequence.h"
 #include "windows/refusal.h"
 #include "windows/windowcenter.h"
 #include "windows/windowexercise.h"
 #include "windows/windowline.h"
-#include "windows/windowplane.h"
 #include "windows/windowpoint.h"
 #include "windows/windowtables.h"
 
@@ -65,17 +65,14 @@ void Window1::startDirected(const QString& caption, Element::Kind kind,
         return;
     }
     if (!roomForElement(false)) return;
-    Element element;
+    ElementDraft element;
     element.kind = kind;
     if (directions.size() > 1) {
         WindowLine::open(elementEntry(), element, caption);
         return;
     }
     element.axis = directions.front() - '0';
-    if (element.isPlane())
-        WindowPlane::open(elementEntry(), element, caption);
-    else
-        WindowPoint::open(elementEntry(), element, caption);
+    askAfterDirection(elementEntry(), element, caption);
 }
 
 void Window1::startPlane(const QString& caption, Element::Kind kind) {
@@ -104,14 +101,32 @@ void Window1::SymmetryScrew_Action() {
 
 void Window1::SymmetryInversion_Action() {
     if (!startElement(false)) return;
-    Element element;
+    ElementDraft element;
     element.kind = Element::Kind::centre;
     WindowPoint::open(elementEntry(), element, {});
 }
 
+// A -4 axis lies along c, where a system with 4-fold axes has them.
+void Window1::SymmetryRotoinversion_Action() {
+    if (ElementDialog::raiseCurrent()) return;
+    const CrystalSystem system = document().diagram().system;
+    const int order = rulesOf(system).orderAlongC;
+    if (order == 0 || order % 4 != 0) {
+        explainNoRotoinversion(system);
+        return;
+    }
+    if (!roomForElement(false)) return;
+    ElementDraft element;
+    element.kind = Element::Kind::rotation;
+    element.rotoinversion = true;
+    element.axis = 3;
+    element.order = 4;
+    WindowPoint::open(elementEntry(), element, tr("Rotoinversion"));
+}
+
 void Window1::SymmetryLatticecentering_Action() {
     if (!startElement(true)) return;
-    Element element;
+    ElementDraft element;
     element.kind = Element::Kind::centering;
     WindowCenter::open(elementEntry(), element, tr("Centering"));
 }

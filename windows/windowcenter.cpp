@@ -7,11 +7,12 @@
 
 using namespace Module1;
 
-void WindowCenter::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+void WindowCenter::open(const ElementEntry& entry, const ElementDraft& element,
+                        const QString& caption) {
     (new WindowCenter(entry, element, caption))->present();
 }
 
-WindowCenter::WindowCenter(const ElementEntry& entry, const Element& element,
+WindowCenter::WindowCenter(const ElementEntry& entry, const ElementDraft& element,
                            const QString& caption)
     : ElementDialog(entry, QStringLiteral("WindowCenter"), tr("Select Centering"), QSize(350, 130),
                     element, caption) {

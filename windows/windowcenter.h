@@ -7,12 +7,11 @@ class WindowCenter : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const ElementEntry& entry, const Module1::Element& element,
+    static void open(const ElementEntry& entry, const ElementDraft& element,
                      const QString& caption);
 
   private:
-    WindowCenter(const ElementEntry& entry, const Module1::Element& element,
-                 const QString& caption);
+    WindowCenter(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
     QRadioButton* choices[6]; // P, A, B, C, I, F

@@ -2,17 +2,21 @@
 
 #include "windows/elementdialog.h"
 
-// Asks the direction of a glide plane's translation.
+#include <QList>
+
+// Asks the direction of a glide plane's translation: along either cell axis
+// in the plane or n; on a diagonal plane along c, along the diagonal, n, or
+// either d glide.
 class WindowGlide : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const ElementEntry& entry, const Module1::Element& element,
+    static void open(const ElementEntry& entry, const ElementDraft& element,
                      const QString& caption);
 
   private:
-    WindowGlide(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
+    WindowGlide(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
-    QRadioButton* choices[3];
+    QList<QRadioButton*> choices; // in the order of the glide codes
 };

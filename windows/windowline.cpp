@@ -1,8 +1,8 @@
 #include "windows/windowline.h"
 
+#include "model/crystalsystem.h"
 #include "model/diagram.h"
-#include "windows/windowplane.h"
-#include "windows/windowpoint.h"
+#include "windows/elementsequence.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,18 +11,37 @@
 
 using namespace Module1;
 
-void WindowLine::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+void WindowLine::open(const ElementEntry& entry, const ElementDraft& element,
+                      const QString& caption) {
     (new WindowLine(entry, element, caption))->present();
 }
 
-WindowLine::WindowLine(const ElementEntry& entry, const Element& element, const QString& caption)
+namespace {
+
+// Whether the system takes this kind of element along the direction (1 to 5).
+bool offered(CrystalSystem system, const ElementDraft& element, int direction) {
+    return element.isPlane() ? allowsPlane(system, direction) : allowsAxis(system, direction);
+}
+
+} // namespace
+
+WindowLine::WindowLine(const ElementEntry& entry, const ElementDraft& element,
+                       const QString& caption)
     : ElementDialog(entry, QStringLiteral("WindowLine"), tr("Select Axis"), QSize(350, 130),
                     element, caption) {
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52));
-    const char* names[] = {"a", "b", "c"};
-    for (int i = 0; i < 3; ++i)
-        choices[i] = radioButton(box, QStringLiteral("Radiobutton%1").arg(i + 1),
-                                 QLatin1String(names[i]), QPoint(20 + 100 * i, 22));
+    // The cell axes keep their wide spacing unless the diagonals join them.
+    const bool diagonals = offered(entry.system, element, 4) || offered(entry.system, element, 5);
+    const int closeLeft[] = {14, 64, 114, 170, 246};
+    const QString names[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                             QStringLiteral("[110]"), QStringLiteral("[11\u03040]")};
+    for (int i = 0; i < 5; ++i) {
+        const QString name = i < 3 ? QStringLiteral("Radiobutton%1").arg(i + 1)
+                                   : QStringLiteral("RadioButton%1").arg(i + 1);
+        choices[i] =
+            radioButton(box, name, names[i], QPoint(diagonals ? closeLeft[i] : 20 + 100 * i, 22));
+        choices[i]->setVisible(i < 3 || offered(entry.system, element, i + 1));
+    }
     choices[0]->setChecked(true);
     connect(okButton(QPoint(255, 96)), &QPushButton::clicked, this,
             &WindowLine::PushButton1_Pressed);
@@ -33,10 +52,8 @@ WindowLine::WindowLine(const ElementEntry& entry, const Element& element, const 
 }
 
 void WindowLine::PushButton1_Pressed() {
-    element.axis = choices[0]->isChecked() ? 1 : choices[1]->isChecked() ? 2 : 3;
-    if (element.isPlane())
-        WindowPlane::open(entry, element, caption);
-    else
-        WindowPoint::open(entry, element, caption);
+    for (int i = 0; i < 5; ++i)
+        if (choices[i]->isChecked()) element.axis = i + 1;
+    askAfterDirection(entry, element, caption);
     closeAfterOk();
 }

@@ -2,17 +2,18 @@
 
 #include "windows/elementdialog.h"
 
-// Asks which cell axis a plane is normal to, or an axis is parallel to.
+// Asks which cell axis a plane is normal to, or an axis is parallel to; in a
+// system with 4-fold axes, also the diagonals [110] and [1-10].
 class WindowLine : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const ElementEntry& entry, const Module1::Element& element,
+    static void open(const ElementEntry& entry, const ElementDraft& element,
                      const QString& caption);
 
   private:
-    WindowLine(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
+    WindowLine(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
-    QRadioButton* choices[3];
+    QRadioButton* choices[5];
 };

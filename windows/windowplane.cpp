@@ -1,5 +1,6 @@
 #include "windows/windowplane.h"
 
+#include "model/crystalsystem.h"
 #include "model/diagram.h"
 #include "windows/windowglide.h"
 
@@ -10,24 +11,58 @@
 
 using namespace Module1;
 
-void WindowPlane::open(const ElementEntry& entry, const Element& element, const QString& caption) {
+void WindowPlane::open(const ElementEntry& entry, const ElementDraft& element,
+                       const QString& caption) {
     (new WindowPlane(entry, element, caption))->present();
 }
 
-WindowPlane::WindowPlane(const ElementEntry& entry, const Element& element, const QString& caption)
+namespace {
+
+struct Value {
+    int number; // of its RadioButton
+    const char* caption;
+    int eighths;
+};
+
+// Left to right. Planes normal to c lie at eighths where 4-fold axes belong
+// (the a and b glides of I4₁/amd at 3/8 and 1/8).
+QList<Value> valuesOf(const ElementEntry& entry, const ElementDraft& element) {
+    QList<Value> values{{1, "0", 0}, {2, "1/4", 2}, {3, "1/2", 4}};
+    if (element.axis == 3 && rulesOf(entry.system).orderAlongC == 4) {
+        values.insert(1, {4, "1/8", 1});
+        values.insert(3, {5, "3/8", 3});
+    }
+    return values;
+}
+
+// The coordinate that places the plane: along its normal, or along a for a
+// diagonal plane.
+int placeIndex(const ElementDraft& element) {
+    return element.isDiagonal() ? 0 : std::clamp(element.axis, 1, 3) - 1;
+}
+
+} // namespace
+
+WindowPlane::WindowPlane(const ElementEntry& entry, const ElementDraft& element,
+                         const QString& caption)
     : ElementDialog(entry, QStringLiteral("WindowPlane"), tr("Select Plane"), QSize(325, 130),
                     element, caption) {
-    const char* axisNames[] = {"", "a", "b", "c"};
+    const char* axisNames[] = {"a", "b", "c"};
     label(QStringLiteral("Label1"),
           tr("What is the fractional coordinate along axis %1")
-              .arg(QLatin1String(axisNames[std::clamp(element.axis, 0, 3)])),
+              .arg(QLatin1String(axisNames[placeIndex(element)])),
           QRect(15, 6, 300, 20));
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 48, 295, 46));
-    const char* names[] = {"0", "1/4", "1/2"};
-    for (int i = 0; i < 3; ++i)
-        choices[i] = radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1),
-                                 QLatin1String(names[i]), QPoint(20 + 90 * i, 20));
-    choices[0]->setChecked(true);
+    const QList<Value> values = valuesOf(entry, element);
+    // Five choices close up to fit the row.
+    const int spacing = values.size() > 3 ? 55 : 90;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const Value& v = values[i];
+        choices << Choice{radioButton(box, QStringLiteral("RadioButton%1").arg(v.number),
+                                      QLatin1String(v.caption), QPoint(20 + spacing * int(i), 20)),
+                          v.eighths};
+    }
+    choices.front().button->setChecked(true);
     connect(okButton(QPoint(230, 100)), &QPushButton::clicked, this,
             &WindowPlane::PushButton1_Pressed);
     label(QStringLiteral("Label2"), tr("for the intersection of the plane?"),
@@ -35,9 +70,8 @@ WindowPlane::WindowPlane(const ElementEntry& entry, const Element& element, cons
 }
 
 void WindowPlane::PushButton1_Pressed() {
-    element.point[std::size_t(element.axis - 1)] = choices[0]->isChecked()   ? 0
-                                                   : choices[1]->isChecked() ? 1
-                                                                             : 2;
+    for (const Choice& c : choices)
+        if (c.button->isChecked()) element.point[std::size_t(placeIndex(element))] = c.eighths;
     if (element.kind == Element::Kind::glide) {
         WindowGlide::open(entry, element, caption);
         closeAfterOk();

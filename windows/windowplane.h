@@ -2,17 +2,25 @@
 
 #include "windows/elementdialog.h"
 
-// Asks where a plane cuts its normal axis: 0, 1/4 or 1/2.
+#include <QList>
+
+// Asks where a plane cuts its normal axis: 0, 1/4 or 1/2, and in a system with
+// 4-fold axes 1/8 and 3/8 up c too. A diagonal plane is placed where it
+// cuts a, as the Tables write x+1/4,-x,z.
 class WindowPlane : public ElementDialog {
     Q_OBJECT
 
   public:
-    static void open(const ElementEntry& entry, const Module1::Element& element,
+    static void open(const ElementEntry& entry, const ElementDraft& element,
                      const QString& caption);
 
   private:
-    WindowPlane(const ElementEntry& entry, const Module1::Element& element, const QString& caption);
+    WindowPlane(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
-    QRadioButton* choices[3];
+    struct Choice {
+        QRadioButton* button;
+        int eighths;
+    };
+    QList<Choice> choices;
 };
