@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 namespace Module1 {
 
@@ -94,32 +93,6 @@ std::string element(const GroupOperation& op) {
     default:
         return "-1 " + location(op);
     }
-}
-
-GroupListing listing(const std::vector<GroupOperation>& group) {
-    GroupListing result;
-    for (const GroupOperation& op : group)
-        if (isTranslation(op)) result.centering.push_back(op.w);
-    std::sort(result.centering.begin(), result.centering.end());
-
-    // The first operation of each coset, in the group's order, stands for it.
-    std::vector<GroupOperation> representatives;
-    std::set<GroupOperation> covered;
-    for (const GroupOperation& op : group) {
-        if (covered.count(op)) continue;
-        representatives.push_back(op);
-        for (const auto& t : result.centering)
-            covered.insert(compose(translation(t[0], t[1], t[2]), op));
-    }
-    for (const auto& t : result.centering) {
-        std::vector<OperationLine> lines;
-        for (const GroupOperation& op : representatives) {
-            const GroupOperation shifted = compose(translation(t[0], t[1], t[2]), op);
-            lines.push_back({triplet(shifted), element(shifted)});
-        }
-        result.sets.push_back(std::move(lines));
-    }
-    return result;
 }
 
 } // namespace Module1

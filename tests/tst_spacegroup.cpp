@@ -1,4 +1,5 @@
 #include "model/groupoperation.h"
+#include "model/grouplisting.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
 
@@ -305,6 +306,19 @@ void TestSpaceGroup::operationText_data() {
     QTest::newRow("g glide") << "x+1/2,y+1/4,-z"
                              << "x+1/2, y+1/4, -z"
                              << "g(1/2,1/4,0) x,y,0";
+    // Operations off the cell's edges, as the Tables' tetragonal pages name them.
+    QTest::newRow("4_1 screw") << "-y,x+1/2,z+1/4"
+                               << "-y, x+1/2, z+1/4"
+                               << "4+(0,0,1/4) -1/4,1/4,z";
+    QTest::newRow("-4") << "y,-x,-z"
+                        << "y, -x, -z"
+                        << "-4+ 0,0,z; 0,0,0";
+    QTest::newRow("diagonal 2-fold") << "y,x,-z"
+                                     << "y, x, -z"
+                                     << "2 x,x,0";
+    QTest::newRow("diagonal mirror") << "-y,-x,z"
+                                     << "-y, -x, z"
+                                     << "m x,-x,z";
 }
 
 void TestSpaceGroup::operationText() {
@@ -313,7 +327,7 @@ void TestSpaceGroup::operationText() {
     QFETCH(QString, element);
     const GroupOperation op = parsed(written);
     QCOMPARE(QString::fromStdString(Module1::triplet(op)), triplet);
-    QCOMPARE(QString::fromStdString(Module1::element(op)), element);
+    QCOMPARE(QString::fromStdString(Module1::listedElement(op)), element);
 }
 
 // The centering translations are listed once, each with the same

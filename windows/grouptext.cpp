@@ -4,6 +4,7 @@
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
+#include "model/grouplisting.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
