@@ -137,7 +137,7 @@ std::optional<QStringList> entriesOf(const QJsonValue& value) {
 bool isTypeNumber(const QJsonValue& value) {
     const double number = value.toDouble();
     return value.isDouble() && number == std::floor(number) && number >= firstTablesType &&
-           number <= lastTablesType;
+           number <= lastFileType;
 }
 
 // A position's letter: a to z, then A, as the Tables letter them.

@@ -46,6 +46,11 @@ namespace Module1 {
 
 inline constexpr int diagramFileVersion = 1;
 inline constexpr qsizetype largestDiagramFile = 1024 * 1024;
+// The last type a file's exercise or placement task may name: the triclinic,
+// monoclinic and orthorhombic ones, as the refusal of any other says. The
+// tetragonal types the Tables' window lists besides are not yet part of the
+// format.
+inline constexpr int lastFileType = 74;
 
 struct DiagramFile {
     Diagram diagram;

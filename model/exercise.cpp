@@ -225,7 +225,9 @@ std::vector<int> levelTypes(ExerciseLevel level) {
         const bool wanted = level == ExerciseLevel::monoclinicP     ? monoclinic && primitive
                             : level == ExerciseLevel::monoclinicC   ? monoclinic && !primitive
                             : level == ExerciseLevel::orthorhombicP ? orthorhombic && primitive
-                                                                    : orthorhombic && !primitive;
+                            : level == ExerciseLevel::orthorhombicCentred
+                                ? orthorhombic && !primitive
+                                : system == CrystalSystem::tetragonal;
         if (wanted) numbers.push_back(type.number);
     }
     return numbers;

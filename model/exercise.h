@@ -70,7 +70,13 @@ ExerciseHint exerciseHint(int target, const std::vector<std::string>& entries,
                           const std::vector<GroupOperation>& group, CrystalSystem system);
 
 // The levels an exercise can be drawn from, and the types of each.
-enum class ExerciseLevel { monoclinicP, monoclinicC, orthorhombicP, orthorhombicCentred };
+enum class ExerciseLevel {
+    monoclinicP,
+    monoclinicC,
+    orthorhombicP,
+    orthorhombicCentred,
+    tetragonal
+};
 std::vector<int> levelTypes(ExerciseLevel level);
 
 } // namespace Module1

@@ -112,10 +112,14 @@ std::optional<PlacementHint> placementHint(const PlacementTask& task,
     for (int axis = 0; axis < 3; ++axis) {
         const SiteCoordinate& c = first[std::size_t(axis)];
         const std::string name(1, char('x' + axis));
-        if (c.fixed())
-            hint.put.push_back(name + " = " + coordinateText(c));
-        else
+        // A coordinate is free only as its own parameter: y of x,x,z is put
+        // as y = x, and y of x,-x+1/2,z as y = -x+1/2.
+        std::array<int, 3> own{};
+        own[std::size_t(axis)] = 1;
+        if (c.coefficients == own)
             hint.free.push_back(name);
+        else
+            hint.put.push_back(name + " = " + coordinateText(c));
     }
     return hint;
 }

@@ -413,9 +413,17 @@ std::vector<GroupOperation> tablesOperations(int number) {
 
 namespace {
 
+// "P4_32_12" is P4₃2₁2: the screw axes' subscripts as the Tables print them.
 std::string withSubscripts(std::string symbol) {
-    for (std::size_t at = symbol.find("_1"); at != std::string::npos; at = symbol.find("_1"))
-        symbol.replace(at, 2, "\u2081");
+    static const char* const subscripts[] = {"\u2081", "\u2082", "\u2083"};
+    for (std::size_t at = symbol.find('_'); at != std::string::npos; at = symbol.find('_', at)) {
+        const char digit = at + 1 < symbol.size() ? symbol[at + 1] : 0;
+        if (digit < '1' || digit > '3') {
+            ++at;
+            continue;
+        }
+        symbol.replace(at, 2, subscripts[digit - '1']);
+    }
     return symbol;
 }
 
@@ -441,6 +449,15 @@ std::string olderSymbol(const std::string& symbol, const std::vector<GroupOperat
 
 bool onTheQuarters(const std::vector<GroupOperation>& group) {
     return groupElements(group).undrawable.empty();
+}
+
+// Whether a diagram of the type's system builds the group from its
+// generators. A tetragonal diagram takes the Tables' line of any element its
+// system allows; the others keep to the elements at quarters the dialogs
+// enter, which the d-glide planes at eighths of Fdd2 and Fddd are not.
+bool buildable(int number, const std::optional<std::vector<GroupOperation>>& group) {
+    if (!group) return false;
+    return systemOfType(number) == CrystalSystem::tetragonal || onTheQuarters(*group);
 }
 
 // The centering whose translations the group holds, as its log entry.
@@ -469,7 +486,9 @@ std::string centeringEntry(const std::vector<GroupOperation>& group) {
 
 } // namespace
 
-std::vector<TablesType> tablesTypes() {
+namespace {
+
+std::vector<TablesType> listedTypes() {
     std::vector<TablesType> types;
     for (int number = firstTablesType; number <= lastTablesType; ++number) {
         const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
@@ -484,9 +503,17 @@ std::vector<TablesType> tablesTypes() {
             const std::string older = olderSymbol(named.international_short, *group);
             if (!older.empty()) type.otherSymbols.push_back(older);
         }
-        if (!group || !onTheQuarters(*group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
+        if (!buildable(number, group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
         types.push_back(type);
     }
+    return types;
+}
+
+} // namespace
+
+// The list is the library's and the same every time: it is worked out once.
+std::vector<TablesType> tablesTypes() {
+    static const std::vector<TablesType> types = listedTypes();
     return types;
 }
 
@@ -521,7 +548,7 @@ std::string shortSymbol(const SpglibSpacegroupType& named) {
 // Why the element dialogs cannot enter a setting, or nothing when they can.
 Unbuildable settingProblem(int number, const std::optional<std::vector<GroupOperation>>& group) {
     using Kind = Unbuildable::Kind;
-    if (!group || !onTheQuarters(*group)) return {Kind::eighths};
+    if (!buildable(number, group)) return {Kind::eighths};
     if (systemOfType(number) != CrystalSystem::monoclinic) return {};
     const int unique = uniqueAxis(*group);
     if (unique == 0 || unique == 2) return {Kind::uniqueAxis, unique == 0 ? 'a' : 'c'};
@@ -532,30 +559,44 @@ Unbuildable settingProblem(int number, const std::optional<std::vector<GroupOper
     return {};
 }
 
-} // namespace
+// Whether the setting is the Tables' second origin of a tetragonal type,
+// which the Tables print as a description of its own. The orthorhombic types
+// with two origins are listed at their first.
+bool secondTetragonalOrigin(const SpglibSpacegroupType& named) {
+    return systemOfType(named.number) == CrystalSystem::tetragonal &&
+           std::string(named.choice) == "2";
+}
 
-std::vector<TablesSetting> tablesSettings() {
+std::vector<TablesSetting> listedSettings() {
     std::vector<TablesSetting> settings;
     std::vector<std::string> seen;
     for (int hall = 1; hall <= 530; ++hall) {
         const SpglibSpacegroupType named = spg_get_spacegroup_type(hall);
-        if (named.number < 3 || named.number > 74) continue;
+        if (named.number < 3 || named.number > lastTablesType) continue;
         const std::string full = withSubscripts(named.international_full);
         // The standard setting is the type's own row; settings that differ
         // only in origin or cell choice but share a symbol are listed once.
-        if (hall == firstHall(named.number) || std::count(seen.begin(), seen.end(), full)) {
-            seen.push_back(full);
-            continue;
-        }
+        const bool listed =
+            hall != firstHall(named.number) &&
+            (secondTetragonalOrigin(named) || !std::count(seen.begin(), seen.end(), full));
         seen.push_back(full);
+        if (!listed) continue;
         TablesSetting setting;
         setting.number = named.number;
         setting.hall = hall;
         setting.symbol = withSubscripts(shortSymbol(named));
         setting.fullSymbol = full;
+        if (secondTetragonalOrigin(named)) setting.originChoice = named.choice;
         setting.unbuildable = settingProblem(named.number, closure(standardOperations(hall)));
         settings.push_back(setting);
     }
+    return settings;
+}
+
+} // namespace
+
+std::vector<TablesSetting> tablesSettings() {
+    static const std::vector<TablesSetting> settings = listedSettings();
     return settings;
 }
 
@@ -590,8 +631,9 @@ std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& gro
 }
 
 std::vector<std::string> settingEntries(int hall) {
+    if (hall < 1 || hall > 530) return {};
     const auto group = closure(standardOperations(hall));
-    if (!group || !onTheQuarters(*group)) return {};
+    if (!buildable(spg_get_spacegroup_type(hall).number, group)) return {};
     return generatorEntries(*group);
 }
 

@@ -81,7 +81,7 @@ struct Unbuildable {
     bool empty() const { return kind == Kind::none; }
 };
 
-// A monoclinic or orthorhombic space-group type as the Tables list it.
+// A space-group type of a system the diagrams draw, as the Tables list it.
 struct TablesType {
     int number = 0;
     std::string symbol;     // short, with subscripts: "P2₁/c" (UTF-8)
@@ -94,10 +94,10 @@ struct TablesType {
     Unbuildable unbuildable;
 };
 
-// The types the Tables' window lists: the triclinic, monoclinic and
-// orthorhombic ones.
+// The types the Tables' window lists: the triclinic, monoclinic,
+// orthorhombic and tetragonal ones.
 inline constexpr int firstTablesType = 1;
-inline constexpr int lastTablesType = 74;
+inline constexpr int lastTablesType = 142;
 
 // Every type from firstTablesType to lastTablesType, in order.
 std::vector<TablesType> tablesTypes();
@@ -108,15 +108,18 @@ std::vector<TablesType> tablesTypes();
 // built.
 std::vector<std::string> tablesEntries(int number);
 
-// Another setting of a monoclinic or orthorhombic type, with a symbol of its
-// own, as the library's database of settings lists it: the other unique
-// axes and cell choices of the monoclinic types, the other orientations of
-// the orthorhombic ones.
+// Another setting of a type, with a symbol of its own, as the library's
+// database of settings lists it: the other unique axes and cell choices of
+// the monoclinic types, the other orientations of the orthorhombic ones, and
+// the second origin of the tetragonal types the Tables give two.
 struct TablesSetting {
     int number = 0;
     int hall = 0;           // the library's number for the setting
     std::string symbol;     // "P2₁/n" (UTF-8)
     std::string fullSymbol; // "P 1 2₁/n 1"
+    // "2" for the Tables' second origin of the type, whose symbols are the
+    // standard setting's; empty for any other setting.
+    std::string originChoice;
     // Why the element dialogs cannot enter it; empty when they can.
     Unbuildable unbuildable;
 };

@@ -12,6 +12,10 @@ bool started(const ExerciseState& exercise) {
     return exercise.target != 0 || exercise.placement;
 }
 
+bool inGeneralPosition(const DiagramSites& placed) {
+    return placed.start && placed.positions[*placed.start].general();
+}
+
 } // namespace
 
 bool Session::startExercise(int number) {
@@ -28,10 +32,11 @@ bool Session::startPlacement(const PlacementTask& task) {
     // The group opens first: opening it ends the exercise in progress, not this one.
     if (!openFromTables(task.number)) return false;
     // A start already on a special position could answer the task before the
-    // student has moved it.
-    const DiagramSites placed = sites();
-    if (!placed.start || !placed.positions[*placed.start].general())
-        (void)shown.moveStart(Diagram{}.start());
+    // student has moved it. The program's own start lies on the diagonal
+    // planes and axes of a tetragonal group; a point beside it lies off them.
+    constexpr std::array<Single, 3> besideDiagonals{0.1f, 0.15f, 0.2f};
+    for (const auto& start : {Diagram{}.start(), besideDiagonals})
+        if (!inGeneralPosition(sites())) (void)shown.moveStart(start);
     shown.setExercise({0, false, false, task});
     emit exerciseShown();
     return true;

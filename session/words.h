@@ -66,4 +66,8 @@ QString systemName(Module1::ClassSystem system);
 // Why the elements cannot build a type or a setting; empty when they can.
 QString sentence(const Module1::Unbuildable& unbuildable);
 
+// What a row of the Tables' list is a setting of: the type's symbol, and the
+// origin where the Tables give two: "P4/n, origin choice 2".
+QString settingOf(const QString& symbol, const std::string& originChoice);
+
 } // namespace Words

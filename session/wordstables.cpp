@@ -47,4 +47,10 @@ QString sentence(const Unbuildable& unbuildable) {
     }
 }
 
+QString settingOf(const QString& symbol, const std::string& originChoice) {
+    if (originChoice.empty()) return symbol;
+    return QCoreApplication::translate("Tables", "%1, origin choice %2")
+        .arg(symbol, QString::fromStdString(originChoice));
+}
+
 } // namespace Words

@@ -49,6 +49,11 @@ inline bool drawn(int number) {
     return !sampled || number % 5 == 0;
 }
 
+// The types whose diagrams are drawn along c only.
+inline bool tetragonalType(int number) {
+    return Module1::systemOfType(number) == Module1::CrystalSystem::tetragonal;
+}
+
 struct WindowSize {
     const char* name;
     int width, height;

@@ -104,8 +104,10 @@ void TestDiagramFile::roundTrip() {
     QVERIFY(made);
     saved.diagram = *made;
     saved.display = {number % 2, (number / 2) % 2, (number / 4) % 2};
-    saved.exercise = number % 3 == 0 ? number : 0;
-    if (number % 3 == 1) saved.placement = PlacementTask{number, 'a', number % 2 == 0};
+    // Only the types a file's exercise may name carry one.
+    const bool named = number <= lastFileType;
+    saved.exercise = named && number % 3 == 0 ? number : 0;
+    if (named && number % 3 == 1) saved.placement = PlacementTask{number, 'a', number % 2 == 0};
 
     DiagramFileRefusal why;
     const auto read = readDiagramFile(diagramFileText(saved), &why);

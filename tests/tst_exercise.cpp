@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 using namespace Module1;
 
 namespace {
@@ -38,9 +40,9 @@ const Diagram& shown() {
 
 // The log as given, shown in the main window, and the group its operations
 // generate.
-std::vector<GroupOperation> build(const QStringList& entries, bool monoclinic) {
+std::vector<GroupOperation> build(const QStringList& entries, CrystalSystem system) {
     Diagram d = shown();
-    d.system = monoclinic ? CrystalSystem::monoclinic : CrystalSystem::orthorhombic;
+    d.system = system;
     d.nc = entries.size();
     for (Integer i = 1; i <= d.nc; ++i)
         d.comm(i) = entries[int(i - 1)];
@@ -123,6 +125,11 @@ ModalScript::Step press(const QString& caption) {
     };
 }
 
+// An element entered as the Tables' line for it, as the log holds it.
+void enterLine(const Element& element) {
+    QCOMPARE(mainWindow().document().add(element), Fit::ok);
+}
+
 void moveStart(const std::array<double, 3>& p) {
     QCOMPARE(mainWindow().document().moveStart({Single(p[0]), Single(p[1]), Single(p[2])}),
              Fit::ok);
@@ -142,6 +149,7 @@ class TestExercise : public QObject {
     void hintsTakeTheDiagramCloser_data();
     void hintsTakeTheDiagramCloser();
     void levels();
+    void tetragonalThroughTheWindows();
     void openingFromTheTablesEndsTheExercise();
     void exerciseThroughTheWindows();
     void placementThroughTheWindows_data();
@@ -317,7 +325,7 @@ void TestExercise::panelLines() {
     QFETCH(QStringList, lines);
     mainWindow().document().startOver();
     QVERIFY(mainWindow().session().startExercise(target));
-    build(entries, target <= 15);
+    build(entries, systemOfType(target));
     const QStringList panelLines =
         exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
     QCOMPARE(panelLines.mid(1), lines);
@@ -401,7 +409,7 @@ void TestExercise::excess() {
     QFETCH(QString, hint);
     mainWindow().document().startOver();
     QVERIFY(mainWindow().session().startExercise(target));
-    build(entries, target <= 15);
+    build(entries, systemOfType(target));
     if (removed > 0) QCOMPARE(mainWindow().document().remove(removed), Fit::ok);
     const QStringList panelLines =
         exercisePanelText(mainWindow().session()).split(QLatin1Char('\n'));
@@ -411,7 +419,9 @@ void TestExercise::excess() {
 
 void TestExercise::hintsTakeTheDiagramCloser_data() {
     QTest::addColumn<int>("target");
-    for (int n : {14, 15, 62, 63, 69, 72})
+    // The tetragonal ones are entered as the Tables' lines where the dialogs
+    // cannot say their elements: 4-fold axes, diagonal planes.
+    for (int n : {14, 15, 62, 63, 69, 72, 76, 88, 99, 113, 122, 129, 141})
         QTest::newRow(qPrintable(QString::number(n))) << n;
 }
 
@@ -422,7 +432,7 @@ void TestExercise::hintsTakeTheDiagramCloser() {
     QStringList entries;
     int generated = 1;
     for (int step = 0; step < 10; ++step) {
-        const auto group = build(entries, target <= 15);
+        const auto group = build(entries, systemOfType(target));
         const ExerciseProgress p =
             exerciseProgress(target, plain(entries), group, systemOfType(target));
         if (p.done) break;
@@ -432,15 +442,15 @@ void TestExercise::hintsTakeTheDiagramCloser() {
         QVERIFY(Words::sentence(hint).startsWith(QStringLiteral("Hint: add the ")));
         entries << QString::fromStdString(hint.entry);
         const ExerciseProgress after = exerciseProgress(
-            target, plain(entries), build(entries, target <= 15), systemOfType(target));
+            target, plain(entries), build(entries, systemOfType(target)), systemOfType(target));
         QVERIFY2(after.generated > generated, qPrintable(entries.join(' ')));
         generated = after.generated;
         QVERIFY(after.marks.back().verdict == ExerciseMark::Verdict::right);
     }
-    QVERIFY(
-        exerciseProgress(target, plain(entries), build(entries, target <= 15), systemOfType(target))
-            .done);
-    QVERIFY(exerciseHint(target, build(entries, target <= 15)).entry.empty());
+    QVERIFY(exerciseProgress(target, plain(entries), build(entries, systemOfType(target)),
+                             systemOfType(target))
+                .done);
+    QVERIFY(exerciseHint(target, build(entries, systemOfType(target))).entry.empty());
 }
 
 void TestExercise::levels() {
@@ -450,6 +460,40 @@ void TestExercise::levels() {
     for (int n : levelTypes(ExerciseLevel::orthorhombicCentred))
         QVERIFY(n >= 20 && n != 43 && n != 70);
     QCOMPARE(levelTypes(ExerciseLevel::orthorhombicP).back(), 62);
+    std::vector<int> tetragonal(142 - 75 + 1);
+    std::iota(tetragonal.begin(), tetragonal.end(), 75);
+    QCOMPARE(levelTypes(ExerciseLevel::tetragonal), tetragonal);
+}
+
+// A tetragonal exercise chosen as a level, marked entry by entry as the
+// Tables' lines are entered, with a hint the student can enter, to done.
+void TestExercise::tetragonalThroughTheWindows() {
+    chooseExercise(QStringLiteral("Any tetragonal group"));
+    const int target = mainWindow().session().exerciseTarget();
+    QVERIFY(target >= 75 && target <= 142);
+    QCOMPARE(shown().system, CrystalSystem::tetragonal);
+    QCOMPARE(shown().nc, Integer(0));
+
+    chooseExercise(QStringLiteral("99  P4mm"));
+    QCOMPARE(mainWindow().session().exerciseTarget(), 99);
+    QVERIFY2(panel().startsWith(QStringLiteral("Build P 4 m m (No. 99)\n1 of 8 operations")),
+             qPrintable(panel()));
+    // A 4-fold screw axis P4mm lacks, then its own 4-fold axis.
+    enterLine(*Element::parse("4+(0,0,1/4) 0,0,z"));
+    QVERIFY2(panel().contains(QStringLiteral("wrong  ")), qPrintable(panel()));
+    triggerItem("FileUndo");
+    QVERIFY(!panel().contains(QStringLiteral("wrong")));
+    const QString hint = hintShown();
+    QVERIFY2(hint.startsWith(QStringLiteral("Hint: add the ")), qPrintable(hint));
+    for (int step = 0; step < 4 && !panel().contains(QStringLiteral("Done")); ++step) {
+        const ExerciseHint next = exerciseHint(99, closure(diagramOperations(shown())).value());
+        const auto entered = Element::parse(next.entry);
+        QVERIFY2(entered, next.entry.c_str());
+        enterLine(*entered);
+        QVERIFY2(!panel().contains(QStringLiteral("wrong")), qPrintable(panel()));
+    }
+    QVERIFY2(panel().endsWith(QStringLiteral("Done: your diagram is P 4 m m (No. 99)")),
+             qPrintable(panel()));
 }
 
 // A group opened from the Tables is the Tables' own diagram: the exercise

@@ -6,6 +6,7 @@
 #include "session/words.h"
 #include "tablesdiagram.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -37,8 +38,30 @@ double fractionValue(const QString& text) {
     return parts.size() == 2 ? parts[0].toDouble() / parts[1].toDouble() : text.toDouble();
 }
 
-// The point a hint names: its fixed coordinates as the hint writes them, the
-// free ones taken from `near`. Nothing when the hint names no point.
+// A coordinate as the Tables write it ("1/4", "x", "-x+1/2", "2x") at the
+// free parameters `p`.
+double coordinateValue(const QString& text, const Point& p) {
+    double value = 0;
+    static const QRegularExpression terms(QStringLiteral("[+-]?[^+-]+"));
+    for (const QRegularExpressionMatch& m : terms.globalMatch(text)) {
+        QString term = m.captured();
+        const double sign = term.startsWith(QLatin1Char('-')) ? -1 : 1;
+        if (term.front() == QLatin1Char('+') || term.front() == QLatin1Char('-')) term.remove(0, 1);
+        const QChar last = term.back();
+        if (last >= QLatin1Char('x') && last <= QLatin1Char('z')) {
+            term.chop(1);
+            value += sign * (term.isEmpty() ? 1 : term.toDouble()) *
+                     p[std::size_t(last.unicode() - u'x')];
+        } else {
+            value += sign * fractionValue(term);
+        }
+    }
+    return value;
+}
+
+// The point a hint names, its free parameters taken from `near`: "x,x,z"
+// near (0.1, 0.15, 0.2) is (0.1, 0.1, 0.2). Nothing when the hint names no
+// point.
 std::optional<Point> hintedPoint(const std::string& hint, const Point& near) {
     const QString text = QString::fromStdString(hint);
     const int at = text.indexOf(QStringLiteral(" lies at "));
@@ -46,10 +69,9 @@ std::optional<Point> hintedPoint(const std::string& hint, const Point& near) {
     const QString where = text.mid(at + 9).section(QLatin1Char(':'), 0, 0);
     const QStringList coordinates = where.split(QLatin1Char(','));
     if (coordinates.size() != 3) return std::nullopt;
-    Point p = near;
+    Point p;
     for (int i = 0; i < 3; ++i)
-        if (!coordinates[i].contains(QChar('x' + i)))
-            p[std::size_t(i)] = fractionValue(coordinates[i]);
+        p[std::size_t(i)] = coordinateValue(coordinates[i], near);
     return p;
 }
 

@@ -134,7 +134,10 @@ void TestSavedLegibility::everyGroupSavedLegible_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("size");
     for (const TablesType& type : tablesTypes()) {
-        if (!type.unbuildable.empty() || !drawn(type.number)) continue;
+        // The tetragonal types are checked on their own, below, on the
+        // windows their diagrams are legible from.
+        if (!type.unbuildable.empty() || !drawn(type.number) || tetragonalType(type.number))
+            continue;
         for (int s = 0; s < int(std::size(windowSizes)); ++s)
             QTest::newRow(qPrintable(
                 QStringLiteral("%1 %2 from %3")

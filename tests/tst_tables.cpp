@@ -79,23 +79,53 @@ QStringList logEntries() {
     return entries;
 }
 
-// The Tables' general position of the starting point (0.1, 0.1, 0.1).
-std::multiset<Site> tablesPositions(int number) {
+// A start in general position in every group listed: off the diagonals of
+// the tetragonal ones, whose planes and axes (0.1, 0.1, 0.1) lies on.
+constexpr std::array<Single, 3> generalStart{0.13f, 0.07f, 0.21f};
+
+int determinant(const GroupOperation& op) {
+    const auto& W = op.W;
+    return W[0][0] * (W[1][1] * W[2][2] - W[1][2] * W[2][1]) -
+           W[0][1] * (W[1][0] * W[2][2] - W[1][2] * W[2][0]) +
+           W[0][2] * (W[1][0] * W[2][1] - W[1][1] * W[2][0]);
+}
+
+// The general position of the start under the operations of the library's
+// setting, centering translations included.
+std::multiset<Site> tablesPositions(const std::vector<GroupOperation>& operations,
+                                    const std::array<Single, 3>& start = usualStart) {
     Points points;
-    for (const GroupOperation& op : tablesOperations(number)) {
-        Point p{0, 0, 0, 1};
-        int determinant = 1;
+    for (const GroupOperation& op : operations) {
+        Point p{0, 0, 0, float(determinant(op))};
         for (int k = 0; k < 3; ++k) {
             double v = double(op.w[k]) / translationUnit;
             for (int l = 0; l < 3; ++l)
-                v += op.W[k][l] * 0.1;
+                v += op.W[k][l] * double(start[std::size_t(l)]);
             p[k] = float(v);
-            determinant *= op.W[k][k];
         }
-        p[3] = float(determinant);
         points << p;
     }
     return sites(points);
+}
+
+std::multiset<Site> tablesPositions(int number) {
+    return tablesPositions(tablesOperations(number));
+}
+
+// The types the Tables describe from two origins; the first is the standard.
+bool twoOrigins(int number) {
+    static const QList<int> numbers{48,  50,  59,  68,  70,  85,  86,  88,  125,
+                                    126, 129, 130, 133, 134, 137, 138, 141, 142};
+    return numbers.contains(number);
+}
+
+// Opens the row the search for `typed` makes current, from the start given.
+void openRow(const QString& typed, const std::array<Single, 3>& start) {
+    QCOMPARE(mainWindow().document().moveStart(start), Fit::ok);
+    typeSearch(typed);
+    Answer erase("Erase");
+    QTest::keyClick(searchField(), Qt::Key_Return);
+    QVERIFY(!tablesWindow()->isVisible());
 }
 
 std::multiset<Site> diagramSites() {
@@ -104,6 +134,19 @@ std::multiset<Site> diagramSites() {
     for (Integer j = 1; j <= d.np; ++j)
         points << Point{d.pos(1, j), d.pos(2, j), d.pos(3, j), d.pos(4, j)};
     return sites(points);
+}
+
+// The diagram shown holds the general position of the start under exactly
+// the operations given, as many points per cell as the group has operations.
+// (A start off the grid of ten-thousandths is drawn with its rounded copy.)
+void holdsGeneralPosition(const std::vector<GroupOperation>& operations) {
+    const auto group = closure(operations);
+    QVERIFY(group);
+    const std::multiset<Site> general = tablesPositions(*group, shown().start());
+    const std::set<Site> expected(general.begin(), general.end());
+    QCOMPARE(expected.size(), group->size());
+    const std::multiset<Site> held = diagramSites();
+    QCOMPARE(std::set<Site>(held.begin(), held.end()), expected);
 }
 
 } // namespace
@@ -127,6 +170,10 @@ class TestTables : public QObject {
     void enterWithNothingShown();
     void everySetting_data();
     void everySetting();
+    void tetragonalAndTriclinicTypes_data();
+    void tetragonalAndTriclinicTypes();
+    void secondOrigins_data();
+    void secondOrigins();
     void asksBeforeErasing();
     void escapeCloses();
 };
@@ -144,7 +191,7 @@ void TestTables::cleanup() {
 
 void TestTables::everyBuildableType_data() {
     QTest::addColumn<int>("number");
-    for (int n = firstTablesType; n <= lastTablesType; ++n)
+    for (int n = firstTablesType; n <= 74; ++n)
         if (n != 43 && n != 70) QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(n))) << n;
 }
 
@@ -202,8 +249,8 @@ void TestTables::tablesGenerators() {
 void TestTables::search_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("shown");
-    QTest::newRow("number") << "14" << QList<int>{14};
-    QTest::newRow("number begun") << "7" << QList<int>{7, 70, 71, 72, 73, 74};
+    QTest::newRow("number") << "14" << QList<int>{14, 140, 141, 142};
+    QTest::newRow("number begun") << "7" << QList<int>{7, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79};
     // The full symbols of Pcca and Pccn begin as P2₁/c does; P2₁/c comes first,
     // and Enter takes it.
     // The full symbols of other settings begin so too: P 21/c 2/m 21/n is Pnma's.
@@ -212,6 +259,12 @@ void TestTables::search_data() {
     QTest::newRow("symbol with subscript") << "P2\u2081/c" << p21c;
     QTest::newRow("full symbol, spaces, small letters") << "p 1 21/c 1" << QList<int>{14};
     QTest::newRow("full symbol of an orthorhombic type") << "P 21/n 21/m 21/a" << QList<int>{62};
+    // A tetragonal screw axis's subscript, typed or pasted.
+    const QList<int> p42n{86, 133, 134, 137, 138};
+    QTest::newRow("tetragonal symbol without subscript") << "P42/n" << p42n;
+    QTest::newRow("tetragonal symbol with subscript") << "P4\u2082/n" << p42n;
+    QTest::newRow("tetragonal full symbol") << "P 43 21 2" << QList<int>{96};
+    QTest::newRow("rotoinversion") << "I-42" << QList<int>{121, 122};
     QTest::newRow("older symbol") << "Cmca" << QList<int>{64};
     QTest::newRow("older symbol of Aem2") << "abm2" << QList<int>{39};
     QTest::newRow("beginning of a symbol") << "Fdd" << QList<int>{43, 70};
@@ -272,6 +325,8 @@ void TestTables::enterOpensWhatWasTyped_data() {
     QTest::newRow("a setting's full symbol")
         << QStringList{"P 2/n 2/c 2/b"} << 50 << "P 2/n 2/c 2/b";
     QTest::newRow("the first row shown") << QStringList{"Pmc"} << 26 << "";
+    // Both origins of P4/n share its symbol: the first, the standard, opens.
+    QTest::newRow("a type with two origins") << QStringList{"P4/n"} << 85 << "";
 }
 
 void TestTables::enterOpensWhatWasTyped() {
@@ -323,7 +378,10 @@ void TestTables::everySetting_data() {
 void TestTables::everySetting() {
     QFETCH(int, index);
     const TablesSetting setting = tablesSettings().at(std::size_t(index));
+    QCOMPARE(mainWindow().document().moveStart(generalStart), Fit::ok);
     typeSearch(QString::fromStdString(setting.fullSymbol));
+    // The second origin shares the standard's symbols; its row follows.
+    if (!setting.originChoice.empty()) QTest::keyClick(searchField(), Qt::Key_Down);
     const QTreeWidgetItem* row = typeList()->currentItem();
     QVERIFY(row);
     QCOMPARE(row->text(2), QString::fromStdString(setting.fullSymbol));
@@ -335,13 +393,96 @@ void TestTables::everySetting() {
     QVERIFY(group);
     if (setting.unbuildable.empty()) {
         QCOMPARE(*group, *closure(settingOperations(setting.hall)));
-        QCOMPARE(spaceGroupType(*group, shown().system).number, setting.number);
+        const SpaceGroupType type = spaceGroupType(*group, shown().system);
+        QCOMPARE(type.number, setting.number);
+        QCOMPARE(type.originChoice, setting.originChoice.empty() && twoOrigins(setting.number)
+                                        ? std::string("1")
+                                        : setting.originChoice);
+        holdsGeneralPosition(settingOperations(setting.hall));
         return;
     }
     QVERIFY(reason.contains(Words::sentence(setting.unbuildable)));
     if (setting.unbuildable.kind == Unbuildable::Kind::eighths) return;
     QVERIFY(reason.contains(QStringLiteral("Enter opens the standard setting")));
     QCOMPARE(*group, *closure(tablesOperations(setting.number)));
+}
+
+void TestTables::tetragonalAndTriclinicTypes_data() {
+    QTest::addColumn<int>("number");
+    for (int n : {1, 2})
+        QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(n))) << n;
+    for (int n = 75; n <= lastTablesType; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(n))) << n;
+}
+
+// Chosen by its number from a start in general position: the log holds the
+// type's generators, in a diagram of its system; the group is exactly the
+// library's standard setting, named as the type at the Tables' origin (the
+// first where they give two); the positions are its general position.
+void TestTables::tetragonalAndTriclinicTypes() {
+    QFETCH(int, number);
+    openRow(QString::number(number), generalStart);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(logEntries(), entryTexts(tablesEntries(number)));
+    QCOMPARE(shown().system, systemOfType(number));
+    QCOMPARE(menuItem(QStringLiteral("SymmetryTetragonal"))->isChecked(), number >= 75);
+    const auto group = closure(diagramOperations(shown()));
+    QVERIFY(group);
+    QCOMPARE(*group, *closure(tablesOperations(number)));
+    const SpaceGroupType type = spaceGroupType(*group, shown().system);
+    QCOMPARE(type.number, number);
+    QVERIFY(type.standardCell());
+    QVERIFY(type.standardOrigin());
+    QCOMPARE(type.originChoice, std::string(twoOrigins(number) ? "1" : ""));
+    QVERIFY(type.settingSymbol.empty());
+    holdsGeneralPosition(tablesOperations(number));
+}
+
+void TestTables::secondOrigins_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("hall");
+    for (const TablesSetting& s : tablesSettings())
+        if (!s.originChoice.empty())
+            QTest::newRow(qPrintable(QStringLiteral("No. %1").arg(s.number))) << s.number << s.hall;
+}
+
+// Each tetragonal type with two origins has a row for the second, which
+// says so and opens as exactly that description, named at its origin.
+void TestTables::secondOrigins() {
+    QFETCH(int, number);
+    QFETCH(int, hall);
+    QVERIFY(twoOrigins(number));
+    typeSearch(QString::number(number));
+    QTreeWidget* list = typeList();
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (!list->topLevelItem(i)->isHidden()) rows << list->topLevelItem(i);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1]->text(1), rows[0]->text(1));
+    QCOMPARE(rows[1]->text(2), rows[0]->text(2));
+    QCOMPARE(rows[0]->text(3), QString());
+    QCOMPARE(rows[1]->text(3), rows[0]->text(1) + QStringLiteral(", origin choice 2"));
+
+    QCOMPARE(mainWindow().document().moveStart(generalStart), Fit::ok);
+    list->setCurrentItem(rows[1]);
+    {
+        Answer erase("Erase");
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QVERIFY(!tablesWindow()->isVisible());
+    QCOMPARE(logEntries(), entryTexts(settingEntries(hall)));
+    QCOMPARE(shown().system, CrystalSystem::tetragonal);
+    const auto group = closure(diagramOperations(shown()));
+    QVERIFY(group);
+    QCOMPARE(*group, *closure(settingOperations(hall)));
+    QVERIFY(*group != *closure(tablesOperations(number)));
+    const SpaceGroupType type = spaceGroupType(*group, shown().system);
+    QCOMPARE(type.number, number);
+    QCOMPARE(type.hall, hall);
+    QCOMPARE(type.originChoice, std::string("2"));
+    QVERIFY(type.standardCell());
+    QVERIFY(type.standardOrigin());
+    holdsGeneralPosition(settingOperations(hall));
 }
 
 // A diagram that holds elements is not erased without asking.

@@ -3,6 +3,7 @@
 #include "model/diagram.h"
 #include "model/diagramgroup.h"
 #include "model/element.h"
+#include "model/operationelement.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 #include "session/words.h"
@@ -57,6 +58,15 @@ std::vector<std::string> shiftedByAQuarter(const std::vector<std::string>& entri
     std::vector<std::string> moved;
     for (const std::string& entry : entries) {
         Element e = Element::parse(entry).value();
+        if (e.isGeneral()) {
+            // x' = x + t: the operation W, w becomes W, w + (I - W) t.
+            GroupOperation op = operationOf(e.geometric);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    op.w[i] += ((i == j) - op.W[i][j]) * (translationUnit / 4);
+            moved.push_back(text(elementOf(reduced(op))));
+            continue;
+        }
         for (int i = 0; i < 3; ++i) {
             const bool along = e.isAxis() && e.axis == i + 1;
             const bool normal = !e.isPlane() || e.axis == i + 1;
@@ -131,7 +141,7 @@ void TestWyckoff::everyTypeFollowsTheTablesRules() {
             QCOMPARE(named.front().symmetry, p.siteSymmetry);
         }
     }
-    QCOMPARE(types, 72); // every triclinic, monoclinic and orthorhombic type but Fdd2 and Fddd
+    QCOMPARE(types, 140); // every triclinic to tetragonal type but Fdd2 and Fddd
 }
 
 // Rows read from the Tables' pages: the position's letter, multiplicity,

@@ -224,8 +224,7 @@ GroupHeading typeHeading(int number) {
         heading.symbol = text(type.symbol);
         heading.title = numbered(heading.symbol, number);
         heading.fullSymbol = text(type.fullSymbol);
-        heading.system = systemOfType(number) == CrystalSystem::monoclinic ? tr("monoclinic")
-                                                                           : tr("orthorhombic");
+        heading.system = Words::systemName(classSystem(number));
     }
     return heading;
 }

@@ -61,7 +61,8 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
         {ExerciseLevel::monoclinicP, tr("Any monoclinic P group")},
         {ExerciseLevel::monoclinicC, tr("Any monoclinic C group")},
         {ExerciseLevel::orthorhombicP, tr("Any orthorhombic P group")},
-        {ExerciseLevel::orthorhombicCentred, tr("Any centred orthorhombic group")}};
+        {ExerciseLevel::orthorhombicCentred, tr("Any centred orthorhombic group")},
+        {ExerciseLevel::tetragonal, tr("Any tetragonal group")}};
     for (const auto& [level, caption] : levels)
         targets->addItem(caption, QVariant::fromValue(int(level)));
     for (const TablesType& type : tablesTypes()) {

@@ -24,9 +24,10 @@ constexpr int reasonRole = Qt::UserRole + 1; // why it cannot be built
 constexpr int hallRole = Qt::UserRole + 2;   // a setting's number in the library, 0 for a type
 constexpr int ownRole = Qt::UserRole + 3;    // the symbols the row itself stands for
 
-// "p 1 2_1/c 1", "P2₁/c" and "P21/c" all read "p21/c".
+// "p 1 2_1/c 1", "P2₁/c" and "P21/c" all read "p21/c"; "P4₂/n" reads "p42/n".
 QString plain(QString text) {
-    text.replace(QChar(0x2081), QLatin1Char('1'));
+    for (char16_t digit = u'1'; digit <= u'3'; ++digit)
+        text.replace(QChar(char16_t(0x2080 + digit - u'0')), QChar(digit));
     text.remove(QLatin1Char('_'));
     text.remove(QLatin1Char(' '));
     return text.toLower();
@@ -114,7 +115,8 @@ WindowTables::WindowTables(QWidget* main, Session& session)
                 addRow(type.number, setting.hall,
                        {QString::fromStdString(setting.symbol),
                         QString::fromStdString(setting.fullSymbol)},
-                       symbols, Words::sentence(setting.unbuildable));
+                       symbols, Words::sentence(setting.unbuildable),
+                       Words::settingOf(symbols.front(), setting.originChoice));
     }
     reason = new QLabel(this);
     reason->setObjectName(QStringLiteral("TablesReason"));
@@ -133,13 +135,13 @@ WindowTables::WindowTables(QWidget* main, Session& session)
 }
 
 void WindowTables::addRow(int number, int hall, const QStringList& own, const QStringList& standard,
-                          const QString& unbuildable) {
+                          const QString& unbuildable, const QString& settingOf) {
     auto* row = new QTreeWidgetItem(list);
     row->setText(numberColumn, QString::number(number));
     row->setTextAlignment(numberColumn, Qt::AlignRight | Qt::AlignVCenter);
     row->setText(symbolColumn, own.value(0));
     row->setText(fullColumn, own.value(1));
-    row->setText(standardColumn, standard.value(0));
+    row->setText(standardColumn, settingOf);
     row->setData(numberColumn, symbolsRole, own + standard);
     row->setData(numberColumn, ownRole, own);
     row->setData(numberColumn, hallRole, hall);

@@ -10,9 +10,9 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The list of every triclinic, monoclinic and orthorhombic space-group type and its
-// other settings, with a search field that filters as one types; choosing a
-// row opens its diagram.
+// The list of every triclinic, monoclinic, orthorhombic and tetragonal
+// space-group type and its other settings, with a search field that filters as one types; choosing
+// a row opens its diagram.
 class Session;
 
 class WindowTables : public QWidget {
@@ -33,8 +33,9 @@ class WindowTables : public QWidget {
   private:
     WindowTables(QWidget* main, Session& session);
     Session& session;
+    // `settingOf` names, for another setting, the type it is a setting of.
     void addRow(int number, int hall, const QStringList& own, const QStringList& standard,
-                const QString& unbuildable);
+                const QString& unbuildable, const QString& settingOf = {});
     void filter(const QString& typed);
     bool offersStandard(const QTreeWidgetItem* row) const;
     void showReason();
