@@ -35,6 +35,7 @@
 #include "model/diagram.h"
 #include "model/displayoptions.h"
 #include "model/placementtask.h"
+#include "model/spacegrouptype.h"
 #include "model/strictjson.h"
 
 #include <QByteArray>
@@ -46,11 +47,9 @@ namespace Module1 {
 
 inline constexpr int diagramFileVersion = 1;
 inline constexpr qsizetype largestDiagramFile = 1024 * 1024;
-// The last type a file's exercise or placement task may name: the triclinic,
-// monoclinic and orthorhombic ones, as the refusal of any other says. The
-// tetragonal types the Tables' window lists besides are not yet part of the
-// format.
-inline constexpr int lastFileType = 74;
+// The last type a file's exercise or placement task may name: every type the
+// Tables' window lists, as the refusal of any other says.
+inline constexpr int lastFileType = lastTablesType;
 
 struct DiagramFile {
     Diagram diagram;

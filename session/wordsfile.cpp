@@ -37,9 +37,8 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::trueOrFalse:
         return tr("\"%1\" should be true or false").arg(r.key);
     default:
-        return tr("\"%1\" should be the number of a triclinic, monoclinic or orthorhombic type "
-                  "that a "
-                  "diagram can be built as")
+        return tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
+                  "tetragonal type that a diagram can be built as")
             .arg(r.key);
     }
 }
@@ -144,8 +143,8 @@ QString reason(const DiagramFileRefusal& r) {
         return tr("its crystal system is missing");
     case Kind::badPlacement:
         return tr(
-            "its placement task does not name a triclinic, monoclinic or orthorhombic type, a "
-            "position's letter and whether the task names it");
+            "its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal "
+            "type, a position's letter and whether the task names it");
     case Kind::twoExercises:
         return tr("it asks for two exercises at once");
     case Kind::startTooFar:

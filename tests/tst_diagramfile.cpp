@@ -216,7 +216,7 @@ void TestDiagramFile::refuses_data() {
     };
     QTest::newRow("placement task not an object") << withTask("\"4c\"") << taskReason << 12;
     QTest::newRow("placement task of no type")
-        << withTask(R"({"type": 75, "position": "c", "byName": true})") << taskReason << 12;
+        << withTask(R"({"type": 143, "position": "c", "byName": true})") << taskReason << 12;
     QTest::newRow("placement task without a letter")
         << withTask(R"({"type": 62, "position": "cc", "byName": true})") << taskReason << 12;
     QTest::newRow("placement task without its wording")
@@ -249,9 +249,8 @@ void TestDiagramFile::refuses_data() {
         << "it has a key \"display.allElement\", which no diagram file has" << 3;
     QTest::newRow("an exercise that cannot be built (Fdd2)")
         << with(two, "\"version\": 1,", "\"version\": 1, \"exercise\": 43,")
-        << "\"exercise\" should be the number of a triclinic, monoclinic or orthorhombic type that "
-           "a "
-           "diagram can be built as"
+        << "\"exercise\" should be the number of a triclinic, monoclinic, orthorhombic or tetragonal "
+           "type that a diagram can be built as"
         << 3;
     QTest::newRow("the start placed after more entries than there are")
         << with(two, "\"version\": 1,", "\"version\": 1, \"startPlacedAfter\": 3,")

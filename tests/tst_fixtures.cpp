@@ -656,7 +656,7 @@ void TestFixtures::diagramFileRefusals() {
              "display",
              R"({"allElements": 1, "equivalentPositions": false, "symmetryElements": true})")},
         {"unknown key", diagramFile("colour", R"("red")")},
-        {"exercise not a type", diagramFile("exercise", "75")},
+        {"exercise not a type", diagramFile("exercise", "143")},
         {"exercise not buildable", diagramFile("exercise", "43")},
         {"two exercises",
          diagramFile("placement", R"({"byName": true, "position": "c", "type": 62})")},

@@ -390,9 +390,8 @@ std::vector<Case> diagramFileCases() {
         fileCase("an older version", older, "Its format version 0 is unknown."),
         fileCase("no system", refusal(K::systemMissing), "Its crystal system is missing."),
         fileCase("a placement task", refusal(K::badPlacement, 9),
-                 "Line 9: its placement task does not name a triclinic, monoclinic or orthorhombic "
-                 "type, a "
-                 "position's letter and whether the task names it."),
+                 "Line 9: its placement task does not name a triclinic, monoclinic, orthorhombic "
+                 "or tetragonal type, a position's letter and whether the task names it."),
         fileCase("two exercises", refusal(K::twoExercises), "It asks for two exercises at once."),
         fileCase("too far", refusal(K::startTooFar),
                  "Its starting point lies farther than 1000 cells from the origin."),
@@ -413,9 +412,8 @@ std::vector<Case> diagramFileCases() {
         fileCase("a switch", wrongValue("display.axes", E::trueOrFalse),
                  "\"display.axes\" should be true or false.", {"display", "axes"}),
         fileCase("an exercise", wrongValue("exercise", E::buildableType),
-                 "\"exercise\" should be the number of a triclinic, monoclinic or orthorhombic "
-                 "type that a "
-                 "diagram can be built as.",
+                 "\"exercise\" should be the number of a triclinic, monoclinic, orthorhombic or "
+                 "tetragonal type that a diagram can be built as.",
                  {"exercise"}),
         fileCase("not an element", badEntry(Fit::notAnEntry),
                  "Line 7: entry 2, \"m40\", is not an element."),
