@@ -57,12 +57,12 @@ QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo,
 }
 
 // A tetragonal cell is seen in ab on the square canvas the window gives it,
-// beside the key or alone.
+// beside the key or alone, in the margins it is drawn with there.
 Geometry squareCanvas(const WindowSize& window, bool alone) {
     Geometry geo = canvas(window, alone, Preferences{});
     geo.width = geo.height = squareDiagramSide(window.width, window.height, !alone);
     geo.xbord = geo.ybord = margin(geo.width);
-    return geo;
+    return drawnGeometry(geo, CrystalSystem::tetragonal);
 }
 
 } // namespace
