@@ -91,6 +91,9 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
             if (distance(ovalBox(v), DrawnStroke{l.p1(), l.p2(), 0}) < room) return false;
         return true;
     };
+    // Those of the two diagonals where both leave the frame at one point
+    // keep as clear of each other.
+    std::vector<std::pair<const GeneralMark*, QLineF>> drawnHere;
     for (const GeneralMark& m : marks) {
         if (!diagonal(m)) continue;
         const QLineF across = besideLine(g, pixels(g, projection, m.at), m.beside);
@@ -98,8 +101,13 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
         for (const auto& [edge, w] : {std::pair(across.p2(), way), std::pair(across.p1(), -way)}) {
             const ArrowLines lines = arrowLines(edge, w, m.screw, o, out);
             if (!clear(lines.erase, pen)) return false;
-            for (const QLineF& l : lines.ink)
+            for (const QLineF& l : lines.ink) {
                 if (!clear(l, 0.5 * o + pen / 2)) return false;
+                for (const auto& [other, line] : drawnHere)
+                    if (other != &m && segmentsApart(l, line) < 0.5 * o + pen) return false;
+            }
+            for (const QLineF& l : lines.ink)
+                drawnHere.push_back({&m, l});
         }
     }
     return true;

@@ -232,6 +232,19 @@ struct TetragonalSetting {
 // origin choices where the Tables give two.
 inline constexpr int firstTetragonalHall = 349, lastTetragonalHall = 429;
 
+// The smallest window (an index of windowSizes) from whose square canvases
+// the settings of a tetragonal type are legible. Not yet: I4/mmm and I4/mcm
+// below a full screen, where the signs of the positions about the cell's
+// centre, on the lines of four planes that cross there, find no room; and
+// I4_1/amd and I4_1/acd anywhere (3), where the heights of the diagonal
+// axes' arrows and of the edges' arrows crowd one another beside the frame
+// and the positions' signs meet the d traces inside it.
+inline int tetragonalLegibleFrom(int number) {
+    if (number == 139 || number == 140) return 2;
+    if (number == 141 || number == 142) return 3;
+    return 0;
+}
+
 // Every tetragonal setting whose type is drawn.
 inline std::vector<TetragonalSetting> tetragonalSettings() {
     std::vector<TetragonalSetting> settings;
