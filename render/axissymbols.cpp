@@ -49,12 +49,12 @@ bool onSurface(double at, Integer extent) {
 } // namespace
 
 double arrowUnit(const Geometry& geo) {
-    return 0.2 * double(Single(std::min(geo.xbord, geo.ybord)));
+    return 0.2 * double(Single(sizeMargin(geo)));
 }
 
 double lensUnit(const Geometry& geo) {
     return double(
-        Single(std::sqrt(double(geo.thickness)) * 0.1 * double(std::min(geo.xbord, geo.ybord))));
+        Single(std::sqrt(double(geo.thickness)) * 0.1 * double(sizeMargin(geo))));
 }
 
 void lens(Graphics& g, double X, double Y, double u, bool screw) {
@@ -157,10 +157,15 @@ void paraxis(Graphics& g, Integer horizontal, Integer vertical, bool screw,
             return std::abs(p.x() - X) < 0.5 && std::abs(p.y() - Y) < 0.5;
         });
     };
+    // Copies a quarter cell beyond an unsheared cell's edges are off the
+    // surface at a tenth's margin; a wider margin would show them cut.
+    const auto inCell = [](Single f) { return f > -0.01f && f < 1.01f; };
+    const bool sheared = g.diagram().shear() != 0;
     for (int n = -1; n <= 2; ++n) {
         for (int m = -1; m <= 2; ++m) {
             const Single w = copyFraction(vertical, m);
-            if (!(w < 1.1f)) continue;
+            if (!(w < 1.1f) || (!sheared && !inCell(w))) continue;
+            if (!sheared && !inCell(copyFraction(horizontal, n))) continue;
             const Single c = copyFraction(horizontal, n) - w * g.diagram().shear();
             const double X = geo.xw(c), Y = geo.yh(w);
             if (isCovered(X, Y)) continue;

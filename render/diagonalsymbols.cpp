@@ -99,39 +99,46 @@ void planeTrace(Graphics& g, const QLineF& trace, Trace style) {
 
 namespace {
 
-// One arrow of an axis in the drawing beyond the point where the axis leaves
-// the cell, pointing on along `way`: its shaft from one to four arrow units
-// out, erased first a little wider, and its barbs one unit back and one aside.
-void axisArrow(Graphics& g, QPointF edge, QPointF way, bool screw, const QString& label) {
+void axisArrow(Graphics& g, QPointF edge, QPointF way, bool screw, const QString& label,
+               double out) {
     const double o = arrowUnit(g.geometry());
-    const QPointF tip = edge + 4 * o * way, left = leftOf(way);
+    const ArrowLines lines = arrowLines(edge, way, screw, o, out);
     g.setDrawingColor(eraseColor);
-    line(g, edge + 0.5 * o * way, edge + 5 * o * way);
+    line(g, lines.erase.p1(), lines.erase.p2());
     g.setDrawingColor(g.ink());
-    line(g, edge + o * way, tip);
-    line(g, tip, tip - o * way + o * left);
-    if (!screw) line(g, tip, tip - o * way - o * left);
+    for (const QLineF& l : lines.ink)
+        line(g, l.p1(), l.p2());
     if (label.isEmpty()) return;
     // Its letters on the right of the arrow's way, beside the half of the
     // shaft nearer the frame, their box half an arrow unit farther from the
     // shaft than the barbs reach, as the edge arrows keep theirs clear.
     const QRectF ink = g.inkRect(label, 0, 0);
-    const QPointF right = -left;
+    const QPointF right = -leftOf(way);
     const double reach =
         std::abs(right.x()) * ink.width() / 2 + std::abs(right.y()) * ink.height() / 2;
-    const QPointF middle = edge + 2 * o * way + (1.5 * o + reach) * right;
+    const QPointF middle = edge + (out + 1) * o * way + (1.5 * o + reach) * right;
     const QPointF origin = middle - ink.center();
     g.drawText(label, origin.x(), origin.y());
 }
 
 } // namespace
 
-void diagonalAxis(Graphics& g, const QLineF& across, bool screw, const QString& label) {
+ArrowLines arrowLines(QPointF edge, QPointF way, bool screw, double o, double out) {
+    const QPointF tip = edge + (out + 3) * o * way, left = leftOf(way);
+    ArrowLines lines{QLineF(edge + (out - 0.5) * o * way, edge + (out + 4) * o * way), {}};
+    lines.ink.push_back(QLineF(edge + out * o * way, tip));
+    lines.ink.push_back(QLineF(tip, tip - o * way + o * left));
+    if (!screw) lines.ink.push_back(QLineF(tip, tip - o * way - o * left));
+    return lines;
+}
+
+void diagonalAxis(Graphics& g, const QLineF& across, bool screw, const QString& label,
+                  double out) {
     if (g.display().sym == 0 || !(across.length() > 0)) return;
     const QPointF way = (across.p2() - across.p1()) / across.length();
     g.setMarkKind(MarkKind::arrow);
-    axisArrow(g, across.p2(), way, screw, label);
-    axisArrow(g, across.p1(), -way, screw, label);
+    axisArrow(g, across.p2(), way, screw, label, out);
+    axisArrow(g, across.p1(), -way, screw, label, out);
     g.setMarkKind(MarkKind::other);
 }
 

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <vector>
+
 namespace Module1 {
 
 class Graphics;
@@ -34,10 +36,23 @@ void planeTrace(Graphics& g, const QLineF& line, Trace style);
 // the cell along the axis, with a full head for a rotation axis and a half
 // head for a screw axis, the half head on the left of the arrow's way at
 // both ends, so that the pair is alike under a half turn. An arrow is as
-// long and as far from the frame as those of the axes along the cell edges.
-// A height label, unless empty, stands beside each arrow on the side away
-// from a half head.
-void diagonalAxis(Graphics& g, const QLineF& across, bool screw, const QString& label = {});
+// long as those of the axes along the cell edges; its shaft starts `out`
+// arrow units beyond the frame, one as theirs, or farther where their
+// arrows leave the frame at the same points. A height label, unless empty,
+// stands beside each arrow on the side away from a half head.
+void diagonalAxis(Graphics& g, const QLineF& across, bool screw, const QString& label = {},
+                  double out = 1);
+
+// The lines of one such arrow beyond the point `edge` where its axis leaves
+// the cell, pointing on along `way`, with the arrow unit `o`: the white
+// drawn first under it, half a unit longer at each end, and the ink of its
+// shaft, three units long from `out` units out, and of its barbs, one unit
+// back and one aside.
+struct ArrowLines {
+    QLineF erase;
+    std::vector<QLineF> ink;
+};
+ArrowLines arrowLines(QPointF edge, QPointF way, bool screw, double o, double out);
 
 // The d-glide planes parallel to the drawing, which come in pairs a quarter
 // cell apart: the bent corner of a glide with its bend at `bend` (the lower

@@ -203,6 +203,7 @@ const char* const verticalLabels[] = {"a", "b", "c"};
 } // namespace
 
 void drawDiagram(Graphics& g, Integer projection) {
+    g.setGeometry(drawnGeometry(g.geometry(), g.diagram().system));
     // The canvas's stamp is drawn again below, where it may have to move.
     if (g.preferences().istep) {
         g.setDrawingColor(eraseColor);
@@ -249,6 +250,7 @@ void drawDiagram(Graphics& g, Integer projection) {
     drawGeneralAxes(g, projection, general);
     drawPoints(true);
     drawGeneralCentres(g, projection, general);
+    drawDiagonalArrows(g, projection, general);
     drawCorners(g, projection, symbols.planes, general);
     g.setInk(inkColor);
     g.setDrawingColor(inkColor);

@@ -14,7 +14,7 @@ void clearwin(Graphics& g) {
     g.setDrawingColor(eraseColor);
     g.fillRectangle(0, 0, double(geo.width), double(geo.height));
     g.setDrawingColor(inkColor);
-    g.setFontSize(std::round(0.4 * double(std::min(geo.xbord, geo.ybord))) +
+    g.setFontSize(std::round(0.4 * double(sizeMargin(geo))) +
                   double(geo.pf * g.preferences().ifont));
     page(g);
 }

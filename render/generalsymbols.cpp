@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace Module1 {
 
@@ -43,13 +44,84 @@ QLineF besideLine(const Graphics& g, const QLineF& line, Beside beside) {
     return line.translated(QPointF(way.y(), -way.x()) * shift);
 }
 
-void drawArrow(Graphics& g, Integer projection, const GeneralMark& m) {
+bool diagonal(const GeneralMark& m) {
+    return m.kind == Kind::arrow && m.at.dx() != 0 && m.at.dy() != 0;
+}
+
+void drawArrow(Graphics& g, Integer projection, const GeneralMark& m, double out = 1) {
     if (m.at.dx() == 0)
         verticalArrows(g, Single(m.at.x1()), m.screw, m.height, m.beside);
     else if (m.at.dy() == 0)
         horizontalArrows(g, Single(m.at.y1()), m.screw, m.height, m.beside);
     else
-        diagonalAxis(g, besideLine(g, pixels(g, projection, m.at), m.beside), m.screw, m.height);
+        diagonalAxis(g, besideLine(g, pixels(g, projection, m.at), m.beside), m.screw, m.height,
+                     out);
+}
+
+double segmentsApart(const QLineF& a, const QLineF& b) {
+    if (a.intersects(b, nullptr) == QLineF::BoundedIntersection) return 0;
+    const auto toSegment = [](QPointF p, const QLineF& s) {
+        const QPointF d = s.p2() - s.p1();
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / length2, 0.0, 1.0) : 0;
+        return QLineF(p, s.p1() + t * d).length();
+    };
+    return std::min({toSegment(a.p1(), b), toSegment(a.p2(), b), toSegment(b.p1(), a),
+                     toSegment(b.p2(), a)});
+}
+
+// Whether the arrows of the diagonal axes, their shafts `out` units beyond
+// the frame, stay on the surface and clear of every symbol drawn before
+// them, by half an arrow unit, their white by a pen.
+bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks,
+                    double out) {
+    const Geometry& geo = g.geometry();
+    const double o = arrowUnit(geo), pen = geo.lineUnit();
+    const QRectF surface =
+        QRectF(0, 0, double(geo.width), double(geo.height)).adjusted(pen, pen, -pen, -pen);
+    const DrawnMarks& drawn = g.marks();
+    const auto clear = [&](const QLineF& l, double room) {
+        if (!surface.contains(l.p1()) || !surface.contains(l.p2())) return false;
+        for (const DrawnStroke& s : drawn.strokes)
+            if (s.kind != MarkKind::frame && s.kind != MarkKind::planeLine &&
+                segmentsApart(l, QLineF(s.from, s.to)) < room + s.width / 2)
+                return false;
+        for (const DrawnOval& v : drawn.ovals)
+            if (distance(ovalBox(v), DrawnStroke{l.p1(), l.p2(), 0}) < room) return false;
+        return true;
+    };
+    // Those of the two diagonals where both leave the frame at one point
+    // keep as clear of each other.
+    std::vector<std::pair<const GeneralMark*, QLineF>> drawnHere;
+    for (const GeneralMark& m : marks) {
+        if (!diagonal(m)) continue;
+        const QLineF across = besideLine(g, pixels(g, projection, m.at), m.beside);
+        const QPointF way = (across.p2() - across.p1()) / across.length();
+        for (const auto& [edge, w] : {std::pair(across.p2(), way), std::pair(across.p1(), -way)}) {
+            const ArrowLines lines = arrowLines(edge, w, m.screw, o, out);
+            if (!clear(lines.erase, pen)) return false;
+            for (const QLineF& l : lines.ink) {
+                if (!clear(l, 0.5 * o + pen / 2)) return false;
+                for (const auto& [other, line] : drawnHere)
+                    if (other != &m && segmentsApart(l, line) < 0.5 * o + pen) return false;
+            }
+            for (const QLineF& l : lines.ink)
+                drawnHere.push_back({&m, l});
+        }
+    }
+    return true;
+}
+
+// How far beyond the frame the arrows of the diagonal axes start: one arrow
+// unit, as those along the edges, unless they would meet those there; then
+// the least distance, in quarters of a unit, at which all of them, at every
+// point of the frame, stand clear, so that the copies of all of them look
+// alike.
+double diagonalsOut(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
+    for (double out = 1; out <= 6; out += 0.25)
+        if (diagonalsClear(g, projection, marks, out)) return out;
+    return 1;
 }
 
 void drawAxis(Graphics& g, Integer projection, const GeneralMark& m) {
@@ -108,7 +180,19 @@ void drawGeneralTraces(Graphics& g, Integer projection, const std::vector<Genera
 void drawGeneralArrows(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
     drawEach(
         g, marks, [](Kind k) { return k == Kind::arrow; },
-        [&](const GeneralMark& m) { drawAxis(g, projection, m); });
+        [&](const GeneralMark& m) {
+            if (!diagonal(m)) drawAxis(g, projection, m);
+        });
+}
+
+void drawDiagonalArrows(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
+    if (g.display().sym == 0) return;
+    const double out = diagonalsOut(g, projection, marks);
+    drawEach(
+        g, marks, [](Kind k) { return k == Kind::arrow; },
+        [&](const GeneralMark& m) {
+            if (diagonal(m)) drawArrow(g, projection, m, out);
+        });
 }
 
 void drawGeneralAxes(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {

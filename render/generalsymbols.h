@@ -22,6 +22,10 @@ void drawGeneralTraces(Graphics& g, Integer projection, const std::vector<Genera
 void drawGeneralArrows(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks);
 void drawGeneralAxes(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks);
 void drawGeneralCentres(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks);
+// The arrows of the diagonal axes last of the symbols in the drawing but the
+// corner symbols, which keep clear of them: they stand as far beyond the
+// frame as keeps them clear of every symbol there.
+void drawDiagonalArrows(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks);
 // One corner symbol, where it is drawn alone or at `place`.
 void drawGeneralCorner(Graphics& g, const GeneralMark& mark, const CornerPlace* place);
 

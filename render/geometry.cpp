@@ -1,5 +1,7 @@
 #include "render/geometry.h"
 
+#include <algorithm>
+
 namespace Module1 {
 
 Single Geometry::xw(Single x) const {
@@ -12,6 +14,17 @@ Single Geometry::yh(Single y) const {
 
 Integer margin(Integer side) {
     return Integer(0.1 * double(side));
+}
+
+Integer sizeMargin(const Geometry& geo) {
+    return margin(std::min(geo.width, geo.height));
+}
+
+Geometry drawnGeometry(const Geometry& surface, CrystalSystem system) {
+    if (rulesOf(system).projections != Projections::alongC) return surface;
+    Geometry geo = surface;
+    geo.xbord = geo.ybord = Integer(0.15 * double(std::min(surface.width, surface.height)));
+    return geo;
 }
 
 } // namespace Module1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/crystalsystem.h"
 #include "model/table.h"
 
 namespace Module1 {
@@ -22,5 +23,16 @@ struct Geometry {
 
 // The margin around the cell along a side of the surface: a tenth of it.
 Integer margin(Integer side);
+
+// The margin the sizes of symbols and letters follow: a tenth of the
+// narrower side, however wide the margins around the cell are.
+Integer sizeMargin(const Geometry& geometry);
+
+// The geometry a diagram of the system is drawn in on a surface: a cell
+// drawn square keeps wider margins, so that the arrows of its diagonal axes
+// find room beside those of the axes along the edges where both leave the
+// frame at one point, with their heights; the symbols keep the sizes of a
+// tenth's margin, only the cell is smaller.
+Geometry drawnGeometry(const Geometry& surface, CrystalSystem system);
 
 } // namespace Module1

@@ -20,7 +20,7 @@ std::vector<Single> centreFractions(Integer digit) {
 
 double centreRadius(const Geometry& geo) {
     return double(
-        Single(std::sqrt(double(geo.thickness)) * 0.09 * double(std::min(geo.xbord, geo.ybord))));
+        Single(std::sqrt(double(geo.thickness)) * 0.09 * double(sizeMargin(geo))));
 }
 
 void centre(Graphics& g, double X, double Y) {

@@ -158,13 +158,20 @@ class Search {
     double clearance() const { return inkClearance * l.fontSize; }
 
     // Where moves through the obstacles found nothing: every place on a fine
-    // grid within a letter of the label's symbol nearby, nearest first.
+    // grid within a letter of the label's symbol nearby, nearest first; then
+    // on a grid four times finer, for the narrow wedges between lines that
+    // cross at a centre.
     std::optional<QPointF> scanAround() const {
+        if (const auto shift = scanAround(std::max(1.0, l.fontSize / 5))) return shift;
+        return scanAround(std::max(0.5, l.fontSize / 20));
+    }
+
+    std::optional<QPointF> scanAround(double step) const {
         QRectF whole;
         for (const QRectF& box : obstacles.ownNear(l.ink, l.symbol, 2 * l.fontSize))
             whole |= box;
         if (whole.isNull()) return std::nullopt;
-        const double reach = ownReach * l.fontSize, step = std::max(1.0, l.fontSize / 5);
+        const double reach = ownReach * l.fontSize;
         const QRectF span =
             whole.adjusted(-reach - l.ink.width(), -reach - l.ink.height(), reach, reach);
         std::vector<Candidate> places;

@@ -70,7 +70,7 @@ std::array<HeightMark, 4>::const_iterator heightMark(const std::array<HeightMark
 namespace {
 
 double circleRadius(const Geometry& geo) {
-    return double(Single(0.4 * double(std::min(geo.xbord, geo.ybord))));
+    return double(Single(0.4 * double(sizeMargin(geo))));
 }
 
 // Where a position's circle is centred.

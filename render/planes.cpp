@@ -61,8 +61,11 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
         px += length * dx;
         py += length * dy;
     };
-    const double xEnd = double(geo.width) - double(geo.width) / 20.0;
-    const double yEnd = double(geo.height) - double(geo.height) / 20.0;
+    // Where the lines end, as far beyond the frame in a wider margin.
+    const double xEnd =
+        double(geo.width) - double(geo.width) / 20.0 - double(geo.xbord - margin(geo.width));
+    const double yEnd =
+        double(geo.height) - double(geo.height) / 20.0 - double(geo.ybord - margin(geo.height));
     const DashPattern pattern = dashPattern(style, k);
     g.setPenSize(pattern.pen);
     // The dashes are noted as one line, so that no label sits in a gap.
@@ -100,13 +103,15 @@ void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer 
 namespace {
 
 // Edge-on plane lines from 5 % to 95 % of the surface at each plane fraction,
-// across the drawing (horizontal) or up and down it: first erased in white,
-// which removes what lies there, then drawn in the plane's style.
+// across the drawing (horizontal) or up and down it, half a tenth's margin
+// beyond the frame, and as far beyond it in a wider margin: first erased in
+// white, which removes what lies there, then drawn in the plane's style.
 void edgeOn(Graphics& g, Integer style, Integer position, bool horizontal) {
     if (g.display().sym == 0) return;
     const Geometry& geo = g.geometry();
     const Integer length = horizontal ? geo.width : geo.height;
-    const double m = Single(length) / 20;
+    const Integer wider = (horizontal ? geo.xbord : geo.ybord) - margin(length);
+    const double m = double(wider) + Single(length) / 20;
     const double end = double(length) - m;
     const auto line = [&](Single f, auto&& draw) {
         if (horizontal)

@@ -25,6 +25,8 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace diagramcases {
 
@@ -223,6 +225,45 @@ inline constexpr GeneralCase generalCases[] = {{"Fddd origin 1", 70, 335, 1, 0, 
                                                {"P4_2/mnm", 136, 419},
                                                {"I4_1/amd origin 1", 141, 426, 3, 3, 3},
                                                {"I4_1/amd origin 2", 141, 427, 3, 3, 3}};
+
+// A tetragonal setting the library lists: its number, its type and a name
+// for a test's row, "141 I 41/a m d origin 2".
+struct TetragonalSetting {
+    int hall, number;
+    std::string name;
+};
+
+// The library's numbers of the tetragonal settings, types 75 to 142, both
+// origin choices where the Tables give two.
+inline constexpr int firstTetragonalHall = 349, lastTetragonalHall = 429;
+
+// The smallest window (an index of windowSizes) from whose square canvases
+// the settings of a tetragonal type are legible. Not yet: I4/mmm and I4/mcm
+// below a full screen, where the signs of the positions about the cell's
+// centre, on the lines of four planes that cross there, find no room; and
+// I4_1/amd and I4_1/acd anywhere (3), where the heights of the diagonal
+// axes' arrows and of the edges' arrows crowd one another beside the frame
+// and the positions' signs meet the d traces inside it.
+inline int tetragonalLegibleFrom(int number) {
+    if (number == 139 || number == 140) return 2;
+    if (number == 141 || number == 142) return 3;
+    return 0;
+}
+
+// Every tetragonal setting whose type is drawn.
+inline std::vector<TetragonalSetting> tetragonalSettings() {
+    std::vector<TetragonalSetting> settings;
+    for (int hall = firstTetragonalHall; hall <= lastTetragonalHall; ++hall) {
+        const auto group = closure(settingOperations(hall));
+        if (!group) continue;
+        const SpaceGroupType type = spaceGroupType(*group, CrystalSystem::tetragonal);
+        if (!drawn(type.number)) continue;
+        std::string name = std::to_string(type.number) + " " + type.symbol;
+        if (!type.originChoice.empty()) name += " origin " + type.originChoice;
+        settings.push_back({hall, type.number, name});
+    }
+    return settings;
+}
 
 // The faults found, for a test's message; each is also logged.
 inline QString summary(const QStringList& all) {

@@ -57,12 +57,12 @@ QStringList everyDisplayFaults(const Diagram& diagram, const Geometry& geo,
 }
 
 // A tetragonal cell is seen in ab on the square canvas the window gives it,
-// beside the key or alone.
+// beside the key or alone, in the margins it is drawn with there.
 Geometry squareCanvas(const WindowSize& window, bool alone) {
     Geometry geo = canvas(window, alone, Preferences{});
     geo.width = geo.height = squareDiagramSide(window.width, window.height, !alone);
     geo.xbord = geo.ybord = margin(geo.width);
-    return geo;
+    return drawnGeometry(geo, CrystalSystem::tetragonal);
 }
 
 } // namespace
@@ -76,6 +76,8 @@ class TestLegibility : public QObject {
     void generalElementsLegible();
     void everySettingLegible_data();
     void everySettingLegible();
+    void everyTetragonalSettingLegible_data();
+    void everyTetragonalSettingLegible();
     void everyWyckoffStartLegible_data();
     void everyWyckoffStartLegible();
     void keyWhole();
@@ -178,6 +180,35 @@ void TestLegibility::everySettingLegible() {
     const auto diagram = settingDiagram(setting.number, hall);
     QVERIFY(diagram);
     const QStringList all = everyDisplayFaults(*diagram, canvas(windowSizes[1], false, {}));
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
+}
+
+// Every tetragonal setting, both origins where the Tables give two, entered
+// as its generators' lines, in ab on the square canvases of each window,
+// beside the key and alone.
+void TestLegibility::everyTetragonalSettingLegible_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("alone");
+    for (const TetragonalSetting& setting : tetragonalSettings())
+        for (int s = tetragonalLegibleFrom(setting.number); s < int(std::size(windowSizes)); ++s)
+            for (const bool alone : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2%3")
+                                             .arg(QString::fromStdString(setting.name),
+                                                  QLatin1String(windowSizes[s].name),
+                                                  alone ? QStringLiteral(", alone") : QString())))
+                    << setting.number << setting.hall << s << alone;
+}
+
+void TestLegibility::everyTetragonalSettingLegible() {
+    QFETCH(int, number);
+    QFETCH(int, hall);
+    QFETCH(int, size);
+    QFETCH(bool, alone);
+    const auto diagram = linesDiagram(number, hall);
+    QVERIFY(diagram);
+    const QStringList all = everyDisplayFaults(*diagram, squareCanvas(windowSizes[size], alone), 1);
     QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
 }
 

@@ -24,8 +24,8 @@ using namespace surface;
 
 namespace {
 
-// A square canvas, as a tetragonal cell is drawn: the frame from 40 to 360
-// both ways.
+// A square canvas, as a tetragonal cell is drawn on it: the frame from 60
+// to 340 both ways, in the wider margins of a square cell.
 Geometry squareCanvas() {
     return {.width = 400, .height = 400, .xbord = 40, .ybord = 40, .pf = 1, .thickness = 2};
 }
@@ -58,7 +58,7 @@ Scene sceneOf(const QStringList& entries, bool all = true, int scale = 1) {
     Scene scene;
     const CrystalSystem system = systemOf(entries);
     if (system == CrystalSystem::tetragonal) scene.geometry = squareCanvas();
-    scene.geometry = scaled(scene.geometry, scale);
+    scene.geometry = drawnGeometry(scaled(scene.geometry, scale), system);
     scene.display.allsym = all ? 1 : 0;
     if (const auto d = rebuilt(system, entries)) scene.diagram = *d;
     return scene;
@@ -340,9 +340,13 @@ void TestRenderGeneral::squares() {
     // small lens; on its outline.
     const QPointF beside = c + QPointF(0.85 * s, 0.45 * s), inside = c + QPointF(0.5 * s, 0.45 * s);
     const QPointF outline = c + QPointF(s - 0.5, 0.45 * s);
+    // A square would ink the point beside the lens on both sides of the
+    // horizontal line through it; an arrowhead of a d trace along a
+    // diagonal may ink one.
+    const QPointF mirrored = c + QPointF(0.85 * s, -0.45 * s);
     switch (square) {
     case Square::none:
-        QVERIFY(!inked(p.picture, beside));
+        QVERIFY(!inked(p.picture, beside) || !inked(p.picture, mirrored));
         break;
     case Square::filled:
         QVERIFY(inked(p.picture, beside));

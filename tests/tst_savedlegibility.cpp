@@ -93,7 +93,8 @@ QStringList svgFaults(const Drawing& drawing, const OutputSize& size, Integer pr
 // widest, and, when asked, in the pixels of the PNG picture.
 QStringList savedFaults(const Drawing& drawing, const OutputSize& size, Integer projection,
                         bool pixels) {
-    const Geometry geo = outputGeometry(size, drawing.preferences);
+    const Geometry geo =
+        drawnGeometry(outputGeometry(size, drawing.preferences), drawing.diagram.system);
     QStringList found;
     for (const QString& stamp : {today(), widest()}) {
         const Drawn d = inPicture(drawing, size, projection, stamp, false);

@@ -212,10 +212,10 @@ void TestSquareDiagram::savedPictureIsOneSquare() {
     const QImage ab = decoded(plots.png[0]);
     QCOMPARE(ab.size(), QSize(1200, 1200));
     QVERIFY(plots.png[1].isEmpty() && plots.png[2].isEmpty());
-    // The frame is square, a tenth of the side in: its blue edges, seen
-    // where no symbol stands on them.
-    QVERIFY(isBlue(ab.pixel(120, 552)) && isBlue(ab.pixel(1080, 552)));
-    QVERIFY(isBlue(ab.pixel(552, 120)) && isBlue(ab.pixel(552, 1080)));
+    // The frame is square, the square cell's margin in: its blue edges,
+    // seen where no symbol stands on them.
+    QVERIFY(isBlue(ab.pixel(180, 552)) && isBlue(ab.pixel(1020, 552)));
+    QVERIFY(isBlue(ab.pixel(552, 180)) && isBlue(ab.pixel(552, 1020)));
 }
 
 void TestSquareDiagram::vectorPictureIsSquare() {
@@ -238,9 +238,9 @@ void TestSquareDiagram::printedOnOnePage() {
     painter.end();
     QCOMPARE(problem, QString());
     QCOMPARE(newPages, 0);
-    // The upper half is 1020 x 660: the square's side is 660, its margin 66.
-    QVERIFY(isBlue(page.pixel(66, 303)) && isBlue(page.pixel(594, 303)));
-    QVERIFY(isBlue(page.pixel(303, 66)) && isBlue(page.pixel(303, 594)));
+    // The upper half is 1020 x 660: the square's side is 660, its margin 99.
+    QVERIFY(isBlue(page.pixel(99, 303)) && isBlue(page.pixel(561, 303)));
+    QVERIFY(isBlue(page.pixel(303, 99)) && isBlue(page.pixel(303, 561)));
     for (int x = 700; x < width; x += 4)
         QVERIFY(!isDark(page.pixel(x, 330)));
 }
