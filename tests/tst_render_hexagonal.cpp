@@ -150,6 +150,10 @@ class TestRenderHexagonal : public QObject {
     void sixFoldRotoinversion();
     void sizeFollowsTheGeometry_data();
     void sizeFollowsTheGeometry();
+    void impliedSymbolsAreGrey_data();
+    void impliedSymbolsAreGrey();
+    void labelsKeepClear_data();
+    void labelsKeepClear();
     void hiddenSymbolsDrawNothing_data();
     void hiddenSymbolsDrawNothing();
     void axisAlongAHexagonalDirection_data();
@@ -425,6 +429,62 @@ void TestRenderHexagonal::sizeFollowsTheGeometry() {
     const double beyond = std::cos(std::numbers::pi / 3) * lensUnit;
     QVERIFY2(std::abs(tailed.width() - (2 * r6 + 2 * beyond)) <= 2,
              qPrintable(QString::number(tailed.width())));
+}
+
+void TestRenderHexagonal::impliedSymbolsAreGrey_data() {
+    QTest::addColumn<Axis>("axis");
+    QTest::newRow("3_1") << three(ThreeFold::screw31);
+    QTest::newRow("-3") << three(ThreeFold::rotoinversion);
+    QTest::newRow("6_2") << six(SixFold::screw62);
+    QTest::newRow("-6") << six(SixFold::rotoinversion);
+}
+
+// An element the group implies is drawn in the lighter ink: its polygon,
+// its tails and its outline; the circle stays white inside.
+void TestRenderHexagonal::impliedSymbolsAreGrey() {
+    QFETCH(Axis, axis);
+    const Scene scene;
+    const QImage image = paint(scene, [&](Graphics& g) {
+        g.setInk(impliedColor);
+        draw(g, middle, axis);
+    });
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            QVERIFY2(qGray(p) >= impliedColor.red() - 1, qPrintable(at(x, y)));
+            if (p == impliedColor.rgb()) ++grey;
+        }
+    QVERIFY(grey > 5);
+}
+
+void TestRenderHexagonal::labelsKeepClear_data() {
+    QTest::addColumn<Axis>("axis");
+    QTest::newRow("3") << three(ThreeFold::rotation);
+    QTest::newRow("6_1") << six(SixFold::screw61);
+    QTest::newRow("-6") << six(SixFold::rotoinversion);
+}
+
+// A label asked for over the symbol is moved off its polygon, as off a
+// 4-fold axis's square.
+void TestRenderHexagonal::labelsKeepClear() {
+    QFETCH(Axis, axis);
+    const Scene scene;
+    std::vector<PlacedLabel> labels;
+    paint(scene, [&](Graphics& g) {
+        g.keepLabelsApart(QSizeF(scene.geometry.width, scene.geometry.height));
+        draw(g, middle, axis);
+        const QRectF ink = g.inkRect(QStringLiteral("1/4"), 0, 0);
+        g.drawText(QStringLiteral("1/4"), middle.x() - ink.center().x(),
+                   middle.y() - ink.center().y());
+        g.placeLabels();
+        labels = g.labels();
+    });
+    QCOMPARE(labels.size(), std::size_t(1));
+    const QList<QPointF> c = corners(axis, middle);
+    const QRectF polygon = QPolygonF(c).boundingRect();
+    QVERIFY2(!labels[0].rect.intersects(polygon),
+             qPrintable(at(labels[0].rect.x(), labels[0].rect.y())));
 }
 
 void TestRenderHexagonal::hiddenSymbolsDrawNothing_data() {
