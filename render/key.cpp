@@ -127,14 +127,7 @@ QRectF keyRect(Integer width, Integer height) {
 }
 
 QImage keyPicture(const QSize& size, double devicePixelRatio) {
-    QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.scale(double(size.width()) / keySize.width(), double(size.height()) / keySize.height());
-    drawKey(painter);
-    return picture;
+    return keyImage(size, devicePixelRatio, keySize, [](QPainter& painter) { drawKey(painter); });
 }
 
 void drawKey(QPainter& painter, KeyMarks* marks) {

@@ -129,6 +129,18 @@ double captionFit(const std::vector<std::pair<QString, double>>& captions, doubl
 
 } // namespace
 
+QImage keyImage(const QSize& size, double devicePixelRatio, const QSize& units,
+                const std::function<void(QPainter&)>& draw) {
+    QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(double(size.width()) / units.width(), double(size.height()) / units.height());
+    draw(painter);
+    return picture;
+}
+
 void keyText(QPainter& painter, const QRectF& box, const QString& words, double size, bool bold) {
     painter.save();
     const QFont font = keyFont(size, bold);

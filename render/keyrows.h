@@ -9,6 +9,7 @@
 #include "render/graphics.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -47,6 +48,11 @@ struct KeyItem {
 // symbol's drawing noted is added to `marks` when given.
 void keyRow(QPainter& painter, const KeyShape& shape, int index, const QString& title,
             const std::vector<KeyItem>& items, KeyMarks* marks);
+
+// A key drawn by `draw` in its own units (`units` across and down) on a
+// white picture of `size` pixels of a screen with this device pixel ratio.
+QImage keyImage(const QSize& size, double devicePixelRatio, const QSize& units,
+                const std::function<void(QPainter&)>& draw);
 
 // Words in the key's type, centred at the top of `box` and wrapped.
 void keyText(QPainter& painter, const QRectF& box, const QString& words, double size, bool bold);

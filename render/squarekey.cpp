@@ -186,15 +186,8 @@ QRectF squareKeyRect(const QRectF& area) {
 }
 
 QImage squareKeyPicture(const QSize& size, double devicePixelRatio) {
-    QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.scale(double(size.width()) / squareKeySize.width(),
-                  double(size.height()) / squareKeySize.height());
-    drawSquareKey(painter);
-    return picture;
+    return keyImage(size, devicePixelRatio, squareKeySize,
+                    [](QPainter& painter) { drawSquareKey(painter); });
 }
 
 void drawSquareKey(QPainter& painter, KeyMarks* marks) {
