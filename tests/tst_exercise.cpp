@@ -317,6 +317,72 @@ void TestExercise::panelLines_data() {
                "\u2225 c at 0, 0, z; its 2\u2081 screw axes \u2225 c are at 0, \u00bc, z and "
                "\u00bc, 0, z",
                "2 of 16 operations generated, and 2 that Fmm2 lacks"};
+    // Entries given as the Tables' lines in tetragonal targets, named by
+    // the target's nearest elements in their place, as the Tables' lines.
+    QTest::newRow("P41212: a 4_3 axis where it has 4_1 and 2_1")
+        << 92 << QStringList{"4+(0,0,3/4) 0,0,z"}
+        << QStringList{
+               "Too much: the diagram's group is not a subgroup of P4\u20812\u20812 at any origin "
+               "or in any setting; the 4+(0,0,3/4) 0,0,z takes it out: remove it",
+               "wrong  4+(0,0,3/4) 0,0,z: P4\u20812\u20812 has no 4\u2083 screw axes; its axes "
+               "\u2225 c are the 2\u2081 screw axes 2(0,0,1/2) 0,0,z and 2(0,0,1/2) 1/2,1/2,z, and "
+               "the 4\u2081 screw axes 4+(0,0,1/4) 0,1/2,z and 4+(0,0,1/4) 1/2,0,z",
+               "2 of 8 operations generated, and 2 that P4\u20812\u20812 lacks"};
+    QTest::newRow("P4/mmm: a 4_2 axis where it has 4 and 2")
+        << 123 << QStringList{"4+(0,0,1/2) 0,0,z"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P4/mmm at any origin or "
+                       "in any setting; the 4+(0,0,1/2) 0,0,z takes it out: remove it",
+                       "wrong  4+(0,0,1/2) 0,0,z: P4/mmm has no 4\u2082 screw axes; its axes "
+                       "\u2225 c are the 4-fold rotation axes 4+ 0,0,z and 4+ 1/2,1/2,z, and the "
+                       "2-fold rotation axes 2 0,1/2,z and 2 1/2,0,z",
+                       "2 of 16 operations generated, and 2 that P4/mmm lacks"};
+    QTest::newRow("I41/amd: a diagonal mirror where it has d-glides")
+        << 141 << QStringList{"L4", "m x,-x,z"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of I4\u2081/amd at any "
+                       "origin or in any setting; the m x,-x,z takes it out: remove it",
+                       "right  centering I",
+                       "wrong  m x,-x,z: I4\u2081/amd has no mirrors \u27c2 [110]; its planes "
+                       "\u27c2 [110] are the d-glides d(-1/4,1/4,1/4) x+1/4,-x,z, d(-1/4,1/4,3/4) "
+                       "x+3/4,-x,z, d(1/4,-1/4,1/4) x+3/4,-x,z and d(1/4,-1/4,3/4) x+1/4,-x,z",
+                       "2 of 32 operations generated, and 2 that I4\u2081/amd lacks"};
+    QTest::newRow("P-421m: a 4-fold axis where it has -4")
+        << 113 << QStringList{"4+ 0,0,z"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P-42\u2081m at any "
+                       "origin or in any setting; the 4+ 0,0,z takes it out: remove it",
+                       "wrong  4+ 0,0,z: P-42\u2081m has no 4-fold rotation axes; its axes \u2225 "
+                       "c nearest to it are the 4-fold rotoinversion axes -4+ 0,0,z; 0,0,0 and -4+ "
+                       "0,0,z; 0,0,1/2, and the 2-fold rotation axes 2 0,1/2,z and 2 1/2,0,z",
+                       "2 of 8 operations generated, and 2 that P-42\u2081m lacks"};
+    QTest::newRow("P41212: a 4_1 axis off its places")
+        << 92 << QStringList{"4+(0,0,1/4) 0,0,z"}
+        << QStringList{
+               "wrong  4+(0,0,1/4) 0,0,z: P4\u20812\u20812 has no 4+(0,0,1/4) 0,0,z; its 4\u2081 "
+               "screw axes \u2225 c are 4+(0,0,1/4) 0,1/2,z and 4+(0,0,1/4) 1/2,0,z",
+               "2 of 8 operations generated"};
+    QTest::newRow("I41/amd: the centres nearest")
+        << 141 << QStringList{"-1 0,0,1/8"}
+        << QStringList{
+               "wrong  -1 0,0,1/8: I4\u2081/amd has no -1 0,0,1/8; its inversion centres nearest "
+               "to it are -1 0,1/4,1/8, -1 0,3/4,1/8, -1 1/4,0,3/8 and -1 1/4,0,7/8",
+               "1 of 32 operations generated"};
+    QTest::newRow("P4: no diagonal axes")
+        << 75 << QStringList{"2 x,x,0"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P4 at any origin or in "
+                       "any setting; the 2 x,x,0 takes it out: remove it",
+                       "wrong  2 x,x,0: P4 has no rotation or screw axes \u2225 [110]",
+                       "1 of 4 operations generated, and 1 that P4 lacks"};
+    QTest::newRow("P4bm: no centres")
+        << 100 << QStringList{"-1 0,1/4,1/8"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P4bm at any origin or "
+                       "in any setting; the -1 0,1/4,1/8 takes it out: remove it",
+                       "wrong  -1 0,1/4,1/8: P4bm has no inversion centres",
+                       "1 of 8 operations generated, and 1 that P4bm lacks"};
+    QTest::newRow("P4/mmm: diagonal screws between the 2-fold axes")
+        << 123 << QStringList{"2(1/2,1/2,0) x,x,0"}
+        << QStringList{
+               "wrong  2(1/2,1/2,0) x,x,0: P4/mmm has no 2(1/2,1/2,0) x,x,0; its 2\u2081 screw "
+               "axes \u2225 [110] are 2(1/2,1/2,0) x,x+1/2,0 and 2(1/2,1/2,0) x,x+1/2,1/2",
+               "1 of 16 operations generated"};
 }
 
 void TestExercise::panelLines() {
