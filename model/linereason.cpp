@@ -142,8 +142,8 @@ std::vector<SymmetryElement> cellElements(const std::vector<GroupOperation>& gro
             if (e.sense < 0 || familyOf(e) == Family::none || !alongLess(e, own)) continue;
             const bool shifted = t != 13;
             auto [found, added] = byClass.try_emplace(classOf(e), e, shifted);
-            if (!added && preference(e, shifted) < preference(found->second.first,
-                                                              found->second.second))
+            if (!added &&
+                preference(e, shifted) < preference(found->second.first, found->second.second))
                 found->second = {e, shifted};
         }
     }

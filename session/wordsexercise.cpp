@@ -182,8 +182,7 @@ QString lineReasonOf(const ExerciseMark& mark) {
     case ExerciseReason::Kind::otherKinds:
         return lineOtherKinds(r);
     default:
-        return noneIn(text(r.symbol), familyOf(r.lackingLine),
-                      text(lineDirection(r.lackingLine)));
+        return noneIn(text(r.symbol), familyOf(r.lackingLine), text(lineDirection(r.lackingLine)));
     }
 }
 
