@@ -6,6 +6,7 @@
 
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
+#include "model/symmetryelement.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ struct ExerciseReason {
     // another direction, so that the direction must be said.
     bool elsewhere = false;
     std::vector<DrawnElement> instead;
+    // For an element entered as the Tables' line for it (`line` set): the
+    // entered element, and the target's elements in its place, each at the
+    // place its line names, the nearest to it first. Only the few nearest are
+    // named when there are more (`nearestOnly`).
+    bool line = false;
+    SymmetryElement lackingLine;
+    std::vector<SymmetryElement> insteadLines;
+    bool nearestOnly = false;
 };
 
 // Why the target (its group closed modulo the lattice, and its short symbol)
@@ -39,6 +48,24 @@ struct ExerciseReason {
 // it has in their direction.
 ExerciseReason lackingReason(const DrawnElement& lacking, const std::string& symbol,
                              const std::vector<GroupOperation>& target);
+
+// The same for an element entered as the Tables' line for it: the target's
+// elements of its kind and direction, or in its direction, each as the
+// Tables would name it at its own place in the cell, nearest first.
+ExerciseReason lackingReason(const SymmetryElement& lacking, const std::string& symbol,
+                             const std::vector<GroupOperation>& target);
+
+// The reason for an entry given as the Tables' line for its element, which
+// the target type (its number) lacks; kind none for any other entry.
+ExerciseReason lineReason(const std::string& entry, int target);
+
+// The k of an n_k screw axis (1 for 2₁ and 4₁, 3 for 4₃, whichever sense its
+// line turns in); 0 for any other element.
+int screwPart(const SymmetryElement& element);
+
+// The direction of a plane's normal or of an axis: "⟂ [110]", "∥ c"; empty
+// for an inversion centre. UTF-8.
+std::string lineDirection(const SymmetryElement& element);
 
 // Whether the group (closed modulo the lattice) lies in the target type in
 // its standard setting or another, at any origin: whether adding elements

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -49,9 +50,8 @@ QString centeringLetterOf(const std::string& entry) {
     return e ? QString(QLatin1Char(e->centeringLetter())) : QString();
 }
 
-QString noFamily(const ExerciseReason& r) {
-    const QString symbol = text(r.symbol), direction = text(elementDirection(r.lacking));
-    switch (r.lacking.kind) {
+QString noneIn(const QString& symbol, DrawnElement::Kind kind, const QString& direction) {
+    switch (kind) {
     case DrawnElement::Kind::plane:
         return tr("%1 has no mirror or glide planes %2").arg(symbol, direction);
     case DrawnElement::Kind::axis:
@@ -59,6 +59,10 @@ QString noFamily(const ExerciseReason& r) {
     default:
         return tr("%1 has no inversion centres").arg(symbol);
     }
+}
+
+QString noFamily(const ExerciseReason& r) {
+    return noneIn(text(r.symbol), r.lacking.kind, text(elementDirection(r.lacking)));
 }
 
 QString otherKinds(const ExerciseReason& r) {
@@ -75,8 +79,116 @@ QString otherKinds(const ExerciseReason& r) {
                : tr("%1 has no %2; its axes %3 are %4").arg(symbol, kinds, direction, instead);
 }
 
+// An element entered as the Tables' line for it, and the target's named so.
+
+DrawnElement::Kind familyOf(const SymmetryElement& e) {
+    switch (e.kind) {
+    case ElementKind::mirror:
+    case ElementKind::glide:
+        return DrawnElement::Kind::plane;
+    case ElementKind::inversionCentre:
+        return DrawnElement::Kind::centre;
+    default:
+        return DrawnElement::Kind::axis;
+    }
+}
+
+// "4₁ screw axes", "4-fold rotoinversion axes", "d-glides".
+QString lineKinds(const SymmetryElement& e) {
+    switch (e.kind) {
+    case ElementKind::rotation:
+        return tr("%1-fold rotation axes").arg(e.order);
+    case ElementKind::screwRotation:
+        return tr("%1 screw axes")
+            .arg(QString::number(e.order) + QChar(char16_t(0x2080 + screwPart(e))));
+    case ElementKind::rotoinversion:
+        return tr("%1-fold rotoinversion axes").arg(e.order);
+    case ElementKind::mirror:
+        return tr("mirrors");
+    case ElementKind::glide:
+        return tr("%1-glides").arg(QLatin1Char(e.glideLetter));
+    default:
+        return tr("inversion centres");
+    }
+}
+
+QString lineOf(const SymmetryElement& e) {
+    return text(Module1::text(e));
+}
+
+// "4+ 0,0,z and 4+ 1/2,1/2,z"
+QString linesOf(const std::vector<SymmetryElement>& elements) {
+    QStringList lines;
+    for (const SymmetryElement& e : elements)
+        lines << lineOf(e);
+    return listed(lines);
+}
+
+// "the 4-fold rotation axes 4+ 0,0,z and 4+ 1/2,1/2,z, and the 2-fold
+// rotation axes 2 1/2,0,z": by kind, each kind where its nearest comes.
+QString kindsAndLines(const std::vector<SymmetryElement>& elements) {
+    std::vector<std::pair<QString, std::vector<SymmetryElement>>> byKind;
+    for (const SymmetryElement& e : elements) {
+        const QString kind = lineKinds(e);
+        auto same = std::find_if(byKind.begin(), byKind.end(),
+                                 [&kind](const auto& k) { return k.first == kind; });
+        if (same == byKind.end()) same = byKind.insert(byKind.end(), {kind, {}});
+        same->second.push_back(e);
+    }
+    QStringList kinds;
+    for (const auto& [kind, same] : byKind)
+        //: Elements of one kind and the Tables' lines for them: "the mirrors m x,x,z and m 0,y,z".
+        kinds << tr("the %1 %2").arg(kind, linesOf(same));
+    return joined(kinds, QT_TRANSLATE_NOOP("Words", "%1, and %2"));
+}
+
+QString lineOtherPlaces(const ExerciseMark& mark) {
+    const ExerciseReason& r = mark.reason;
+    const QString symbol = text(r.symbol), entered = entryName(mark.entry),
+                  kinds = lineKinds(r.lackingLine), lines = linesOf(r.insteadLines);
+    const std::string direction = lineDirection(r.lackingLine);
+    if (direction.empty())
+        return (r.nearestOnly ? tr("%1 has no %2; its %3 nearest to it are %4")
+                              : tr("%1 has no %2; its %3 are %4"))
+            .arg(symbol, entered, kinds, lines);
+    return (r.nearestOnly ? tr("%1 has no %2; its %3 %4 nearest to it are %5")
+                          : tr("%1 has no %2; its %3 %4 are %5"))
+        .arg(symbol, entered, kinds, text(direction), lines);
+}
+
+QString lineOtherKinds(const ExerciseReason& r) {
+    // By planes or axes, whether the kind lies in another direction, and
+    // whether only the nearest are named.
+    static const char* const sentences[2][2][2] = {
+        {{QT_TRANSLATE_NOOP("Exercise", "%1 has no %2; its axes %3 are %4"),
+          QT_TRANSLATE_NOOP("Exercise", "%1 has no %2; its axes %3 nearest to it are %4")},
+         {QT_TRANSLATE_NOOP("Exercise", "%1 has no %2 %3; its axes %3 are %4"),
+          QT_TRANSLATE_NOOP("Exercise", "%1 has no %2 %3; its axes %3 nearest to it are %4")}},
+        {{QT_TRANSLATE_NOOP("Exercise", "%1 has no %2; its planes %3 are %4"),
+          QT_TRANSLATE_NOOP("Exercise", "%1 has no %2; its planes %3 nearest to it are %4")},
+         {QT_TRANSLATE_NOOP("Exercise", "%1 has no %2 %3; its planes %3 are %4"),
+          QT_TRANSLATE_NOOP("Exercise", "%1 has no %2 %3; its planes %3 nearest to it are %4")}}};
+    const bool planes = familyOf(r.lackingLine) == DrawnElement::Kind::plane;
+    return tr(sentences[planes][r.elsewhere][r.nearestOnly])
+        .arg(text(r.symbol), lineKinds(r.lackingLine), text(lineDirection(r.lackingLine)),
+             kindsAndLines(r.insteadLines));
+}
+
+QString lineReasonOf(const ExerciseMark& mark) {
+    const ExerciseReason& r = mark.reason;
+    switch (r.kind) {
+    case ExerciseReason::Kind::otherPlaces:
+        return lineOtherPlaces(mark);
+    case ExerciseReason::Kind::otherKinds:
+        return lineOtherKinds(r);
+    default:
+        return noneIn(text(r.symbol), familyOf(r.lackingLine), text(lineDirection(r.lackingLine)));
+    }
+}
+
 QString reasonOf(const ExerciseMark& mark) {
     const ExerciseReason& r = mark.reason;
+    if (r.line && r.kind != ExerciseReason::Kind::none) return lineReasonOf(mark);
     const QString symbol = text(r.symbol), own = QString(QLatin1Char(r.centering));
     switch (r.kind) {
     case ExerciseReason::Kind::partOfCentering:

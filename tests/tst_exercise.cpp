@@ -6,9 +6,12 @@
 #include "modalscript.h"
 #include "questions.h"
 
+#include "model/diagram.h"
 #include "model/diagramfile.h"
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
+#include "model/groupelements.h"
+#include "model/operationelement.h"
 #include "model/placementexercise.h"
 #include "model/spacegrouptype.h"
 #include "session/document.h"
@@ -16,6 +19,7 @@
 #include "session/session.h"
 #include "session/words.h"
 #include "windows/elementdialog.h"
+#include "windows/elementdraft.h"
 #include "windows/window1.h"
 
 #include <QComboBox>
@@ -28,6 +32,7 @@
 #include <QTest>
 
 #include <numeric>
+#include <set>
 
 using namespace Module1;
 
@@ -135,6 +140,91 @@ void moveStart(const std::array<double, 3>& p) {
              Fit::ok);
 }
 
+// The operations an element entry stands for, sorted: two entries with the
+// same are the same element, however their lines are written.
+std::vector<GroupOperation> operationsOfEntry(const Element& e) {
+    std::vector<GroupOperation> ops;
+    if (e.isGeneral())
+        ops = operationsOf(e.geometric);
+    else if (const auto drawn = entryElement(e))
+        ops = elementOperations(*drawn);
+    std::sort(ops.begin(), ops.end());
+    return ops;
+}
+
+// Every element the dialogs of a tetragonal diagram enter, from the values
+// each of them offers (in eighths; tst_tetragonaldialogs pins the offers).
+std::set<std::vector<GroupOperation>> tetragonalDialogElements() {
+    using K = Element::Kind;
+    const std::vector<int> quarters{0, 2, 4}, across{-2, 0, 2, 4}, up{0, 1, 2, 3, 4};
+    std::vector<ElementDraft> drafts;
+    const auto draft = [&drafts](K kind, int axis, std::array<int, 3> point) -> ElementDraft& {
+        ElementDraft d;
+        d.kind = kind;
+        d.axis = axis;
+        d.point = point;
+        return drafts.emplace_back(d);
+    };
+    for (int x : quarters)
+        for (int y : quarters)
+            for (int z : up)
+                draft(K::centre, 0, {x, y, z});
+    for (int x : across)
+        for (int y : across)
+            for (int z : up) {
+                ElementDraft& d = draft(K::rotation, 3, {x, y, z});
+                d.rotoinversion = true;
+                d.order = 4;
+            }
+    for (K kind : {K::rotation, K::screw}) {
+        for (int place : quarters)
+            for (int z : up) {
+                draft(kind, 1, {0, place, z});
+                draft(kind, 2, {place, 0, z});
+                draft(kind, 4, {0, place, z});
+                draft(kind, 5, {0, place, z});
+            }
+        for (int x : quarters)
+            for (int y : quarters)
+                draft(kind, 3, {x, y, 0});
+        for (int x : across)
+            for (int y : across)
+                for (int screw :
+                     kind == K::screw ? std::vector<int>{1, 2, 3} : std::vector<int>{0}) {
+                    ElementDraft& d = draft(kind, 3, {x, y, 0});
+                    d.order = 4;
+                    d.screw = screw;
+                }
+    }
+    for (int axis = 1; axis <= 5; ++axis)
+        for (int place : axis == 3 ? up : quarters)
+            for (int glide = 0; glide <= (axis > 3 ? 5 : 3); ++glide) {
+                std::array<int, 3> point{0, 0, 0};
+                point[std::size_t(axis > 3 ? 0 : axis - 1)] = place;
+                draft(glide == 0 ? K::mirror : K::glide, axis, point).glide = glide;
+            }
+    std::set<std::vector<GroupOperation>> elements;
+    for (const ElementDraft& d : drafts)
+        if (const auto e = entryOf(d); e && allowedIn(CrystalSystem::tetragonal, *e))
+            elements.insert(operationsOfEntry(*e));
+    return elements;
+}
+
+// The group the entries generate, modulo the lattice.
+std::vector<GroupOperation> entriesGroup(const std::vector<std::string>& entries) {
+    std::vector<GroupOperation> generators{identityOperation()};
+    for (const std::string& entry : entries) {
+        const auto e = Element::parse(entry);
+        if (!e) continue;
+        if (e->isCentering())
+            for (const auto& t : centeringTranslations(e->centering))
+                generators.push_back(translation(24 * t[0], 24 * t[1], 24 * t[2]));
+        const std::vector<GroupOperation> ops = operationsOfEntry(*e);
+        generators.insert(generators.end(), ops.begin(), ops.end());
+    }
+    return closure(generators).value_or(std::vector<GroupOperation>{});
+}
+
 } // namespace
 
 class TestExercise : public QObject {
@@ -150,6 +240,8 @@ class TestExercise : public QObject {
     void hintsTakeTheDiagramCloser();
     void levels();
     void tetragonalThroughTheWindows();
+    void tetragonalReasonThroughTheWindows();
+    void tetragonalHintsCanBeEntered();
     void openingFromTheTablesEndsTheExercise();
     void exerciseThroughTheWindows();
     void placementThroughTheWindows_data();
@@ -317,6 +409,72 @@ void TestExercise::panelLines_data() {
                "\u2225 c at 0, 0, z; its 2\u2081 screw axes \u2225 c are at 0, \u00bc, z and "
                "\u00bc, 0, z",
                "2 of 16 operations generated, and 2 that Fmm2 lacks"};
+    // Entries given as the Tables' lines in tetragonal targets, named by
+    // the target's nearest elements in their place, as the Tables' lines.
+    QTest::newRow("P41212: a 4_3 axis where it has 4_1 and 2_1")
+        << 92 << QStringList{"4+(0,0,3/4) 0,0,z"}
+        << QStringList{
+               "Too much: the diagram's group is not a subgroup of P4\u20812\u20812 at any origin "
+               "or in any setting; the 4+(0,0,3/4) 0,0,z takes it out: remove it",
+               "wrong  4+(0,0,3/4) 0,0,z: P4\u20812\u20812 has no 4\u2083 screw axes; its axes "
+               "\u2225 c are the 2\u2081 screw axes 2(0,0,1/2) 0,0,z and 2(0,0,1/2) 1/2,1/2,z, and "
+               "the 4\u2081 screw axes 4+(0,0,1/4) 0,1/2,z and 4+(0,0,1/4) 1/2,0,z",
+               "2 of 8 operations generated, and 2 that P4\u20812\u20812 lacks"};
+    QTest::newRow("P4/mmm: a 4_2 axis where it has 4 and 2")
+        << 123 << QStringList{"4+(0,0,1/2) 0,0,z"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P4/mmm at any origin or "
+                       "in any setting; the 4+(0,0,1/2) 0,0,z takes it out: remove it",
+                       "wrong  4+(0,0,1/2) 0,0,z: P4/mmm has no 4\u2082 screw axes; its axes "
+                       "\u2225 c are the 4-fold rotation axes 4+ 0,0,z and 4+ 1/2,1/2,z, and the "
+                       "2-fold rotation axes 2 0,1/2,z and 2 1/2,0,z",
+                       "2 of 16 operations generated, and 2 that P4/mmm lacks"};
+    QTest::newRow("I41/amd: a diagonal mirror where it has d-glides")
+        << 141 << QStringList{"L4", "m x,-x,z"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of I4\u2081/amd at any "
+                       "origin or in any setting; the m x,-x,z takes it out: remove it",
+                       "right  centering I",
+                       "wrong  m x,-x,z: I4\u2081/amd has no mirrors \u27c2 [110]; its planes "
+                       "\u27c2 [110] are the d-glides d(-1/4,1/4,1/4) x+1/4,-x,z, d(-1/4,1/4,3/4) "
+                       "x+3/4,-x,z, d(1/4,-1/4,1/4) x+3/4,-x,z and d(1/4,-1/4,3/4) x+1/4,-x,z",
+                       "2 of 32 operations generated, and 2 that I4\u2081/amd lacks"};
+    QTest::newRow("P-421m: a 4-fold axis where it has -4")
+        << 113 << QStringList{"4+ 0,0,z"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P-42\u2081m at any "
+                       "origin or in any setting; the 4+ 0,0,z takes it out: remove it",
+                       "wrong  4+ 0,0,z: P-42\u2081m has no 4-fold rotation axes; its axes \u2225 "
+                       "c nearest to it are the 4-fold rotoinversion axes -4+ 0,0,z; 0,0,0 and -4+ "
+                       "0,0,z; 0,0,1/2, and the 2-fold rotation axes 2 0,1/2,z and 2 1/2,0,z",
+                       "2 of 8 operations generated, and 2 that P-42\u2081m lacks"};
+    QTest::newRow("P41212: a 4_1 axis off its places")
+        << 92 << QStringList{"4+(0,0,1/4) 0,0,z"}
+        << QStringList{
+               "wrong  4+(0,0,1/4) 0,0,z: P4\u20812\u20812 has no 4+(0,0,1/4) 0,0,z; its 4\u2081 "
+               "screw axes \u2225 c are 4+(0,0,1/4) 0,1/2,z and 4+(0,0,1/4) 1/2,0,z",
+               "2 of 8 operations generated"};
+    QTest::newRow("I41/amd: the centres nearest")
+        << 141 << QStringList{"-1 0,0,1/8"}
+        << QStringList{
+               "wrong  -1 0,0,1/8: I4\u2081/amd has no -1 0,0,1/8; its inversion centres nearest "
+               "to it are -1 0,1/4,1/8, -1 0,3/4,1/8, -1 1/4,0,3/8 and -1 1/4,0,7/8",
+               "1 of 32 operations generated"};
+    QTest::newRow("P4: no diagonal axes")
+        << 75 << QStringList{"2 x,x,0"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P4 at any origin or in "
+                       "any setting; the 2 x,x,0 takes it out: remove it",
+                       "wrong  2 x,x,0: P4 has no rotation or screw axes \u2225 [110]",
+                       "1 of 4 operations generated, and 1 that P4 lacks"};
+    QTest::newRow("P4bm: no centres")
+        << 100 << QStringList{"-1 0,1/4,1/8"}
+        << QStringList{"Too much: the diagram's group is not a subgroup of P4bm at any origin or "
+                       "in any setting; the -1 0,1/4,1/8 takes it out: remove it",
+                       "wrong  -1 0,1/4,1/8: P4bm has no inversion centres",
+                       "1 of 8 operations generated, and 1 that P4bm lacks"};
+    QTest::newRow("P4/mmm: diagonal screws between the 2-fold axes")
+        << 123 << QStringList{"2(1/2,1/2,0) x,x,0"}
+        << QStringList{
+               "wrong  2(1/2,1/2,0) x,x,0: P4/mmm has no 2(1/2,1/2,0) x,x,0; its 2\u2081 screw "
+               "axes \u2225 [110] are 2(1/2,1/2,0) x,x+1/2,0 and 2(1/2,1/2,0) x,x+1/2,1/2",
+               "1 of 16 operations generated"};
 }
 
 void TestExercise::panelLines() {
@@ -494,6 +652,56 @@ void TestExercise::tetragonalThroughTheWindows() {
     }
     QVERIFY2(panel().endsWith(QStringLiteral("Done: your diagram is P 4 m m (No. 99)")),
              qPrintable(panel()));
+}
+
+// A wrong element entered through the tetragonal dialogs is told, in the
+// panel, what the target has in its place; the hint then removes it.
+void TestExercise::tetragonalReasonThroughTheWindows() {
+    chooseExercise(QStringLiteral("92  P4\u20812\u20812"));
+    QCOMPARE(mainWindow().session().exerciseTarget(), 92);
+    triggerItem("SymmetryScrew");
+    answerDialog("WindowLine", {QStringLiteral("Radiobutton3")});
+    answerDialog("WindowOrder", {QStringLiteral("RadioButton4")});
+    answerDialog("WindowPoint", {QStringLiteral("RadioButton1"), QStringLiteral("RadioButton4")});
+    QCOMPARE(shown().entries(), std::vector<std::string>{"4+(0,0,3/4) 0,0,z"});
+    const QString wrong = QStringLiteral(
+        "wrong  4+(0,0,3/4) 0,0,z: P4\u20812\u20812 has no 4\u2083 screw axes; its axes \u2225 c "
+        "are the 2\u2081 screw axes 2(0,0,1/2) 0,0,z and 2(0,0,1/2) 1/2,1/2,z, and the 4\u2081 "
+        "screw axes 4+(0,0,1/4) 0,1/2,z and 4+(0,0,1/4) 1/2,0,z");
+    QVERIFY2(panel().split(QLatin1Char('\n')).contains(wrong), qPrintable(panel()));
+    QCOMPARE(hintShown(), QStringLiteral("Hint: remove the 4+(0,0,3/4) 0,0,z."));
+    triggerItem("FileUndo");
+    QVERIFY2(!panel().contains(QStringLiteral("wrong")), qPrintable(panel()));
+}
+
+// Every hint of a tetragonal exercise, from an empty diagram and after a few
+// right entries, is an element the dialogs enter, whatever its line says.
+void TestExercise::tetragonalHintsCanBeEntered() {
+    const auto enterable = tetragonalDialogElements();
+    for (int target : levelTypes(ExerciseLevel::tetragonal)) {
+        const auto drawn = groupElements(closure(tablesOperations(target)).value()).drawable;
+        for (std::size_t first = 0; first <= std::min<std::size_t>(drawn.size(), 3); ++first) {
+            std::vector<std::string> entries;
+            for (std::size_t n = 0; n < first; ++n)
+                entries.push_back(elementEntry(drawn[n]));
+            for (int step = 0; step < 12; ++step) {
+                const ExerciseHint hint = exerciseHint(target, entriesGroup(entries));
+                if (hint.entry.empty()) break;
+                const auto e = Element::parse(hint.entry);
+                const QString where = QStringLiteral("%1 after %2 entries: %3")
+                                          .arg(target)
+                                          .arg(entries.size())
+                                          .arg(QString::fromStdString(hint.entry));
+                QVERIFY2(e && !hint.remove, qPrintable(where));
+                QVERIFY2(e->isCentering() ? allowsCentering(CrystalSystem::tetragonal, e->centering)
+                                          : enterable.count(operationsOfEntry(*e)) > 0,
+                         qPrintable(where));
+                entries.push_back(hint.entry);
+            }
+            QVERIFY2(exerciseHint(target, entriesGroup(entries)).entry.empty(),
+                     qPrintable(QString::number(target)));
+        }
+    }
 }
 
 // A group opened from the Tables is the Tables' own diagram: the exercise

@@ -3,6 +3,7 @@
 // no English left in any of them.
 #include "reversedtranslation.h"
 
+#include "model/elementtext.h"
 #include "model/groupelements.h"
 #include "model/operationelement.h"
 #include "model/operationtext.h"
@@ -54,6 +55,28 @@ ExerciseMark mark(const char* entry, ExerciseMark::Verdict verdict,
     if (const auto e = entryElement(entry)) m.reason.lacking = *e;
     m.reason.instead = std::move(instead);
     m.reason.elsewhere = elsewhere;
+    return m;
+}
+
+// A wrong entry given as the Tables' line for its element, and the target's
+// elements instead, by their lines.
+ExerciseMark lineMark(const char* entry, ExerciseReason::Kind kind, const char* symbol,
+                      const QStringList& instead = {}, bool elsewhere = false,
+                      bool nearestOnly = false) {
+    const auto element = [](const QString& line) {
+        const auto e = elementOfText(line.toStdString(), CellAxes::permuting);
+        if (!e) qFatal("%s is no line", qPrintable(line));
+        return *e;
+    };
+    ExerciseMark m{entry, ExerciseMark::Verdict::wrong, {}};
+    m.reason.kind = kind;
+    m.reason.symbol = symbol;
+    m.reason.line = true;
+    m.reason.lackingLine = element(QString::fromUtf8(entry));
+    for (const QString& line : instead)
+        m.reason.insteadLines.push_back(element(line));
+    m.reason.elsewhere = elsewhere;
+    m.reason.nearestOnly = nearestOnly;
     return m;
 }
 
@@ -174,6 +197,83 @@ std::vector<Case> markCases() {
          },
          "wrong  2-fold rotation axis ∥ a at x, 0, 0: P2₁2₁2 has no 2-fold rotation axes ∥ a; "
          "its axes ∥ a are 2₁ screw axes at x, ¼, 0"},
+        {"a line elsewhere",
+         [] {
+             return Words::sentence(lineMark("4+(0,0,1/4) 0,0,z", R::otherPlaces, "P4₁2₁2",
+                                             {"4+(0,0,1/4) 0,1/2,z", "4+(0,0,1/4) 1/2,0,z"}));
+         },
+         "wrong  4+(0,0,1/4) 0,0,z: P4₁2₁2 has no 4+(0,0,1/4) 0,0,z; its 4₁ screw axes ∥ c are "
+         "4+(0,0,1/4) 0,1/2,z and 4+(0,0,1/4) 1/2,0,z"},
+        {"lines of centres, the nearest",
+         [] {
+             return Words::sentence(lineMark("-1 0,0,1/8", R::otherPlaces, "I4₁/amd",
+                                             {"-1 0,1/4,1/8", "-1 0,3/4,1/8"}, false, true));
+         },
+         "wrong  -1 0,0,1/8: I4₁/amd has no -1 0,0,1/8; its inversion centres nearest to it are "
+         "-1 0,1/4,1/8 and -1 0,3/4,1/8",
+         {"amd"}},
+        {"a rotoinversion line elsewhere, the nearest",
+         [] {
+             return Words::sentence(lineMark("-4+ 0,0,z; 0,0,1/4", R::otherPlaces, "P-42₁m",
+                                             {"-4+ 0,0,z; 0,0,0"}, false, true));
+         },
+         "wrong  -4+ 0,0,z; 0,0,1/4: P-42₁m has no -4+ 0,0,z; 0,0,1/4; its 4-fold rotoinversion "
+         "axes ∥ c nearest to it are -4+ 0,0,z; 0,0,0"},
+        {"other axes, by lines",
+         [] {
+             return Words::sentence(
+                 lineMark("4+(0,0,3/4) 0,0,z", R::otherKinds, "P4₁2₁2",
+                          {"2(0,0,1/2) 0,0,z", "4+(0,0,1/4) 0,1/2,z", "2(0,0,1/2) 1/2,1/2,z"}));
+         },
+         "wrong  4+(0,0,3/4) 0,0,z: P4₁2₁2 has no 4₃ screw axes; its axes ∥ c are the 2₁ screw "
+         "axes 2(0,0,1/2) 0,0,z and 2(0,0,1/2) 1/2,1/2,z, and the 4₁ screw axes 4+(0,0,1/4) "
+         "0,1/2,z"},
+        {"other axes, by lines, the nearest",
+         [] {
+             return Words::sentence(lineMark("4+ 0,0,z", R::otherKinds, "P-42₁m",
+                                             {"-4+ 0,0,z; 0,0,0", "2 0,1/2,z"}, false, true));
+         },
+         "wrong  4+ 0,0,z: P-42₁m has no 4-fold rotation axes; its axes ∥ c nearest to it are the "
+         "4-fold rotoinversion axes -4+ 0,0,z; 0,0,0, and the 2-fold rotation axes 2 0,1/2,z"},
+        {"other diagonal axes, the kind elsewhere",
+         [] {
+             return Words::sentence(
+                 lineMark("2(1/2,1/2,0) x,x,1/4", R::otherKinds, "P4₂2₁2", {"2 x,x,0"}, true));
+         },
+         "wrong  2(1/2,1/2,0) x,x,1/4: P4₂2₁2 has no 2₁ screw axes ∥ [110]; its axes ∥ [110] are "
+         "the 2-fold rotation axes 2 x,x,0"},
+        {"other diagonal planes, the kind elsewhere",
+         [] {
+             return Words::sentence(
+                 lineMark("m x,-x,z", R::otherKinds, "I4₁/amd",
+                          {"d(-1/4,1/4,1/4) x+1/4,-x,z", "d(1/4,-1/4,3/4) x+1/4,-x,z"}, true));
+         },
+         "wrong  m x,-x,z: I4₁/amd has no mirrors ⟂ [110]; its planes ⟂ [110] are the d-glides "
+         "d(-1/4,1/4,1/4) x+1/4,-x,z and d(1/4,-1/4,3/4) x+1/4,-x,z",
+         {"amd"}},
+        {"other planes by lines, the kind elsewhere, the nearest",
+         [] {
+             return Words::sentence(lineMark("c x,-x,z", R::otherKinds, "P4/mbm",
+                                             {"g(-1/2,1/2,0) x+1/2,-x,z", "m x+1/2,-x,z"}, true,
+                                             true));
+         },
+         "wrong  c x,-x,z: P4/mbm has no c-glides ⟂ [110]; its planes ⟂ [110] nearest to it are "
+         "the g-glides g(-1/2,1/2,0) x+1/2,-x,z, and the mirrors m x+1/2,-x,z",
+         {"mbm"}},
+        {"other planes by lines",
+         [] {
+             return Words::sentence(lineMark("b x,y,1/8", R::otherKinds, "P4/nbm", {"m x,y,0"}));
+         },
+         "wrong  b x,y,1/8: P4/nbm has no b-glides; its planes ⟂ c are the mirrors m x,y,0",
+         {"nbm"}},
+        {"no diagonal axes", [] { return Words::sentence(lineMark("2 x,x,0", R::noFamily, "P4")); },
+         "wrong  2 x,x,0: P4 has no rotation or screw axes ∥ [110]"},
+        {"no planes normal to [1-10]",
+         [] { return Words::sentence(lineMark("m x,x,z", R::noFamily, "P4₂2₁2")); },
+         "wrong  m x,x,z: P4₂2₁2 has no mirror or glide planes ⟂ [11̄0]"},
+        {"no centres, by a line",
+         [] { return Words::sentence(lineMark("-1 0,1/4,1/8", R::noFamily, "P4bm")); },
+         "wrong  -1 0,1/4,1/8: P4bm has no inversion centres"},
     };
 }
 
@@ -398,7 +498,8 @@ std::vector<Case> diagramFileCases() {
         fileCase("a version", wrongValue("version", E::wholeNumber),
                  "\"version\" should be a whole number.", {"version"}),
         fileCase("a system", wrongValue("system", E::systemName),
-                 "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or \"tetragonal\".",
+                 "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
+                 "\"tetragonal\".",
                  {"system", "orthorhombic", "monoclinic", "triclinic", "tetragonal"}),
         fileCase("a start", wrongValue("start", E::threeNumbers),
                  "\"start\" should be a list of three numbers.", {"start"}),
