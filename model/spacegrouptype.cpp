@@ -466,15 +466,13 @@ std::string centeringEntry(const std::vector<GroupOperation>& group) {
     for (const GroupOperation& op : group)
         if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0}) t.push_back(op.w);
     if (t.empty()) return {};
-    for (int code = 1; code <= 5; ++code) {
+    for (int code = 1; code <= rhombohedralCentering; ++code) {
         const auto added = centeringTranslations(code);
-        const bool all = std::all_of(added.begin(), added.end(), [&](const std::array<int, 3>& h) {
-            const std::array<int, 3> w{h[0] * translationUnit / 2, h[1] * translationUnit / 2,
-                                       h[2] * translationUnit / 2};
+        const bool all = std::all_of(added.begin(), added.end(), [&](const std::array<int, 3>& w) {
             return std::find(t.begin(), t.end(), w) != t.end();
         });
         // F holds A, B and C as well: the one that holds every translation.
-        if (all && t.size() == (code == 5 ? 3 : 1)) {
+        if (all && t.size() == (code == 5 || code == rhombohedralCentering ? 3 : 1)) {
             Element e;
             e.kind = Element::Kind::centering;
             e.centering = code;
