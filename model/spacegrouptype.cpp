@@ -215,6 +215,10 @@ CellMetric systemCell(CrystalSystem system) {
     case CrystalSystem::tetragonal:
         b = a;
         break;
+    case CrystalSystem::trigonal:
+    case CrystalSystem::hexagonal:
+        // a = b at 120°: b lies at (-a/2, a sqrt(3)/2).
+        return {{{a, -a / 2, 0.0}, {0.0, a * std::sqrt(3.0) / 2, 0.0}, {0.0, 0.0, 7.0}}};
     default: // the group alone tells P1 from P-1 in any cell
         break;
     }
@@ -604,6 +608,24 @@ std::vector<std::string> tablesEntries(int number) {
 
 std::vector<GroupOperation> settingOperations(int hall) {
     return hall >= 1 && hall <= 530 ? standardOperations(hall) : std::vector<GroupOperation>{};
+}
+
+bool rhombohedralAxes(int hall) {
+    return hall >= 1 && hall <= 530 && std::string(spg_get_spacegroup_type(hall).choice) == "R";
+}
+
+std::vector<GroupOperation> onHexagonalAxes(const std::vector<GroupOperation>& group) {
+    // The hexagonal edges in the columns, on rhombohedral axes; coordinates
+    // go over by its inverse, x_h = P^-1 x_r.
+    const Matrix P{{{1, 0, 1}, {-1, 1, 1}, {0, -1, 1}}};
+    const auto turned = inFrame(group, inverse(P));
+    return turned ? *turned : std::vector<GroupOperation>{};
+}
+
+std::vector<GroupOperation> diagramSettingOperations(int hall) {
+    const auto group = closure(settingOperations(hall));
+    if (!group) return {};
+    return rhombohedralAxes(hall) ? onHexagonalAxes(*group) : *group;
 }
 
 std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& group) {
