@@ -13,14 +13,14 @@ bool holds(std::string_view digits, int axis) {
 }
 
 // The direction's number in the rules: 1 to 3 for a, b, c, 4 and 5 for
-// [110] and [1-10]; 0 for any other.
+// [110] and [1-10], 6 and 7 for [120] and [210]; 0 for any other.
 int directionNumber(LatticeVector d) {
     if (d[0] < 0 || (d[0] == 0 && (d[1] < 0 || (d[1] == 0 && d[2] < 0))))
         for (int& c : d)
             c = -c;
     static const LatticeVector numbered[] = {
-        {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}};
-    for (int n = 0; n < 5; ++n)
+        {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, -1, 0}, {1, 2, 0}, {2, 1, 0}};
+    for (int n = 0; n < int(std::size(numbered)); ++n)
         if (d == numbered[n]) return n + 1;
     return 0;
 }
@@ -29,14 +29,19 @@ int directionNumber(LatticeVector d) {
 
 const std::vector<SystemRules>& crystalSystems() {
     static const std::vector<SystemRules> rules{
-        {CrystalSystem::triclinic, "triclinic", 1, 2, "P", "", "", 0, 0.0f, Projections::three,
-         true},
-        {CrystalSystem::monoclinic, "monoclinic", 3, 15, "PC", "2", "2", 0, 0.05f,
+        {CrystalSystem::triclinic, "triclinic", 1, 2, "P", "", "", 0, CellAxes::permuting, 0.0f,
          Projections::three, true},
-        {CrystalSystem::orthorhombic, "orthorhombic", 16, 74, "PABCIF", "123", "123", 2, 0.0f,
-         Projections::three, true},
-        {CrystalSystem::tetragonal, "tetragonal", 75, 142, "PI", "12345", "12345", 4, 0.0f,
-         Projections::alongC, true},
+        {CrystalSystem::monoclinic, "monoclinic", 3, 15, "PC", "2", "2", 0, CellAxes::permuting,
+         0.05f, Projections::three, true},
+        {CrystalSystem::orthorhombic, "orthorhombic", 16, 74, "PABCIF", "123", "123", 2,
+         CellAxes::permuting, 0.0f, Projections::three, true},
+        {CrystalSystem::tetragonal, "tetragonal", 75, 142, "PI", "12345", "12345", 4,
+         CellAxes::permuting, 0.0f, Projections::alongC, true},
+        // Not drawn yet: no menu offers them and no diagram file may name them.
+        {CrystalSystem::trigonal, "trigonal", 143, 167, "PR", "1234567", "1234567", 3,
+         CellAxes::hexagonal, 0.0f, Projections::alongC, false},
+        {CrystalSystem::hexagonal, "hexagonal", 168, 194, "P", "1234567", "1234567", 6,
+         CellAxes::hexagonal, 0.0f, Projections::alongC, false},
     };
     return rules;
 }
@@ -51,6 +56,10 @@ CrystalSystem systemOfType(int number) {
     for (const SystemRules& rules : crystalSystems())
         if (number <= rules.lastType) return rules.system;
     return crystalSystems().back().system;
+}
+
+CellAxes cellAxesOf(CrystalSystem system) {
+    return rulesOf(system).axes;
 }
 
 Single shearOf(CrystalSystem system) {

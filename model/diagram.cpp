@@ -36,10 +36,19 @@ Integer removeDuplicates(WorkList& list, Integer count) {
     return count;
 }
 
+// The steps per cell edge positions are rounded to: 0.0001, or on hexagonal
+// axes 1/30000, which holds the 0.0001 steps and the thirds, sixths and
+// twelfths of their operations alike, so that a point reached by two routes
+// (two R translations, or one and a 3-fold turn) is the same Single.
+double positionSteps(CrystalSystem system) {
+    return cellAxesOf(system) == CellAxes::hexagonal ? 30000.0 : 10000.0;
+}
+
 // Coordinate k of the image of position j under operation i: single-precision
-// products and sums, one shift back towards the cell, rounded to 0.0001.
+// products and sums, one shift back towards the cell, rounded to the
+// system's steps.
 Single imageCoordinate(const Diagram& d, const Table<Single, 4, maxPositions>& pos, Integer i,
-                       Integer j, Integer k) {
+                       Integer j, Integer k, double steps) {
     Single t = d.ts(k, i);
     for (Integer l = 1; l <= 3; ++l) {
         const Single product = pos(l, j) * d.fs(l, k, i);
@@ -47,7 +56,7 @@ Single imageCoordinate(const Diagram& d, const Table<Single, 4, maxPositions>& p
     }
     if (double(t) <= -0.09) t = Single(double(t) + 1.0);
     if (double(t) >= 1.09) t = Single(double(t) - 1.0);
-    return Single(std::round(double(t) * 10000.0) / 10000.0);
+    return Single(std::round(double(t) * steps) / steps);
 }
 
 // A whole column: diagonal matrix, translation and handedness factor.
@@ -102,8 +111,9 @@ Integer writeLattice(Diagram& d, Integer i, int centering) {
         writeColumn(d, i, {1, 1, 1}, {0, 0, 0, 1});
         return 1;
     }
+    const auto part = [](int units) { return Single(double(units) / translationUnit); };
     for (const std::array<int, 3>& t : translations)
-        writeColumn(d, i++, {1, 1, 1}, {Single(t[0]) / 2, Single(t[1]) / 2, Single(t[2]) / 2, 1});
+        writeColumn(d, i++, {1, 1, 1}, {part(t[0]), part(t[1]), part(t[2]), 1});
     return Integer(translations.size());
 }
 
@@ -134,8 +144,16 @@ Integer writeOperations(Diagram& d, Integer i, const Element& e) {
     return 1;
 }
 
-std::optional<Element> completeElement(const QString& entry) {
-    return Element::parse(entry.toStdString());
+std::optional<Element> completeElement(const QString& entry, CellAxes axes) {
+    return Element::parse(entry.toStdString(), axes);
+}
+
+// A plane or axis of the short entries lies along the cell's edges; on
+// hexagonal axes only c is a direction the lattice keeps so (-x,y,z and
+// x,-y,-z change the angle between a and b), and only planes normal to it
+// and axes along it belong.
+bool alongKeptEdge(CrystalSystem system, const Element& element) {
+    return cellAxesOf(system) == CellAxes::permuting || element.axis == 3;
 }
 
 bool withinReach(Single coordinate) {
@@ -152,10 +170,10 @@ bool allowedIn(CrystalSystem system, const Element& element) {
         return allowsCentering(system, element.centering);
     case Element::Kind::mirror:
     case Element::Kind::glide:
-        return allowsPlane(system, element.axis);
+        return alongKeptEdge(system, element) && allowsPlane(system, element.axis);
     case Element::Kind::rotation:
     case Element::Kind::screw:
-        return allowsAxis(system, element.axis);
+        return alongKeptEdge(system, element) && allowsAxis(system, element.axis);
     case Element::Kind::general:
         return allowsGeneral(system, element.geometric);
     }
@@ -175,8 +193,8 @@ Integer operationsOf(const Element& element) {
 
 } // namespace
 
-Integer operations_added(const QString& entry) {
-    const auto e = completeElement(entry);
+Integer operations_added(const QString& entry, CellAxes axes) {
+    const auto e = completeElement(entry, axes);
     return e ? operationsOf(*e) : 0;
 }
 
@@ -206,7 +224,7 @@ Table<Single, 4, maxPositions> Diagram::startingPosition() {
 std::vector<Element> Diagram::log() const {
     std::vector<Element> elements;
     for (Integer i = 1; i <= nc; ++i)
-        if (const auto e = completeElement(comm(i))) elements.push_back(*e);
+        if (const auto e = completeElement(comm(i), cellAxesOf(system))) elements.push_back(*e);
     return elements;
 }
 
@@ -232,7 +250,7 @@ std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3>
     const std::size_t placed = std::min(startPlacedAfter, entries.size());
     std::vector<Step> steps;
     for (std::size_t i = 0; i < placed; ++i) {
-        const auto element = Element::parse(entries[i]);
+        const auto element = Element::parse(entries[i], cellAxesOf(system));
         if (!element) return refuse(i + 1, Fit::notAnEntry);
         if (!allowedIn(system, *element)) return refuse(i + 1, Fit::notInSystem);
         steps.push_back({entries[i], std::nullopt});
@@ -242,7 +260,7 @@ std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3>
     if (placed > 0)
         if (const Fit fit = d.rebuildFrom(steps); fit != Fit::ok) return refuse(placed, fit);
     for (std::size_t i = placed; i < entries.size(); ++i) {
-        const auto element = Element::parse(entries[i]);
+        const auto element = Element::parse(entries[i], cellAxesOf(system));
         if (!element) return refuse(i + 1, Fit::notAnEntry);
         if (const Fit fit = d.add(*element); fit != Fit::ok) return refuse(i + 1, fit);
     }
@@ -308,7 +326,8 @@ Fit Diagram::rebuildFrom(const std::vector<Step>& steps) {
     d.prev = QStringLiteral("P");
     for (const std::string& entry : log) {
         d.comm(++d.nc) = QString::fromStdString(entry);
-        if (const auto e = Element::parse(entry); e && e->kind == Element::Kind::centering) {
+        if (const auto e = Element::parse(entry, cellAxesOf(system));
+            e && e->kind == Element::Kind::centering) {
             d.cent = e->centering;
             d.prev = QChar::fromLatin1(centeringLetters[d.cent]);
         }
@@ -321,14 +340,14 @@ Fit Diagram::rebuildFrom(const std::vector<Step>& steps) {
 
 Fit Diagram::remove(std::size_t n) {
     // An entry still being made stands last; the log is not rebuilt under it.
-    if (n == 0 || n > std::size_t(nc) || !completeElement(comm(nc))) return Fit::notAnEntry;
+    if (n == 0 || n > std::size_t(nc) || !completeElement(comm(nc), cellAxesOf(system))) return Fit::notAnEntry;
     std::vector<Step> steps = acceptedSteps();
     steps.push_back({comm(Integer(n)).toStdString(), n - 1});
     return rebuildFrom(steps);
 }
 
 bool Diagram::undo(Fit* why) {
-    if (nc > 0 && !completeElement(comm(nc))) {
+    if (nc > 0 && !completeElement(comm(nc), cellAxesOf(system))) {
         // An entry still being made has added nothing yet.
         nc -= 1;
         return true;
@@ -380,13 +399,14 @@ bool Diagram::make_equiv() {
     Table<Single, 4, maxPositions> positions = pos;
     Integer count = np;
     WorkList list{};
+    const double steps = positionSteps(system);
     for (Integer i = 1; i <= nsym; ++i) {
         const Integer n = count;
         for (Integer j = 1; j <= n; ++j) {
             for (int f = 1; f <= 4; ++f)
                 list[j][f] = positions(f, j);
             for (Integer k = 1; k <= 3; ++k)
-                list[n + j][k] = imageCoordinate(*this, positions, i, j, k);
+                list[n + j][k] = imageCoordinate(*this, positions, i, j, k, steps);
             list[n + j][4] = positions(4, j) * ts(4, i);
         }
         count = removeDuplicates(list, 2 * n);
@@ -418,7 +438,7 @@ Fit Diagram::append(const Element& element) {
 Fit Diagram::rebuild_operations() {
     Integer needed = 1;
     for (Integer e = 1; e <= nc; ++e)
-        needed += operations_added(comm(e));
+        needed += operations_added(comm(e), cellAxesOf(system));
     if (needed > maxOperations) return Fit::tooManyOperations;
     Diagram d = *this;
     d.nsym = 1;

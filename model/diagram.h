@@ -172,7 +172,8 @@ struct Diagram {
     void removeCentering();
 };
 
-// The operations a complete entry stands for: how many columns it writes.
-Integer operations_added(const QString& entry);
+// The operations a complete entry, read on the cell's axes, stands for: how
+// many columns it writes.
+Integer operations_added(const QString& entry, CellAxes axes = CellAxes::permuting);
 
 } // namespace Module1

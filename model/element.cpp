@@ -3,6 +3,8 @@
 #include "model/elementtext.h"
 #include "model/operationelement.h"
 
+#include <algorithm>
+
 namespace Module1 {
 
 namespace {
@@ -65,7 +67,7 @@ std::optional<Element> Element::general(const SymmetryElement& geometric) {
         break;
     }
     // An element of a space group comes back to the lattice, or at most to
-    // a centering's half translation (the square of a d-glide), once its
+    // a centering's translation (the square of a d-glide), once its
     // point part has turned round: a 4-fold screw by a third never does.
     const GroupOperation first = operationOf(geometric);
     GroupOperation power = first;
@@ -74,8 +76,13 @@ std::optional<Element> Element::general(const SymmetryElement& geometric) {
         power = compose(first, power);
     }
     const int half = translationUnit / 2;
-    for (int t : power.w)
-        if (t % half != 0) return std::nullopt;
+    const bool onHalves = std::all_of(power.w.begin(), power.w.end(),
+                                      [half](int t) { return t % half == 0; });
+    // On hexagonal axes the square of a glide of an R lattice is one of its
+    // thirds: (2/3,1/3,1/3) or (1/3,2/3,2/3).
+    const auto thirds = centeringTranslations(rhombohedralCentering);
+    if (!onHalves && std::find(thirds.begin(), thirds.end(), power.w) == thirds.end())
+        return std::nullopt;
     Element e;
     e.kind = Kind::general;
     e.geometric = geometric;
@@ -83,8 +90,12 @@ std::optional<Element> Element::general(const SymmetryElement& geometric) {
 }
 
 std::optional<Element> Element::parse(std::string_view entry) {
+    return parse(entry, CellAxes::permuting);
+}
+
+std::optional<Element> Element::parse(std::string_view entry, CellAxes axes) {
     if (entry.find(' ') != std::string_view::npos) {
-        const auto geometric = elementOfText(entry, CellAxes::permuting);
+        const auto geometric = elementOfText(entry, axes);
         return geometric ? general(*geometric) : std::nullopt;
     }
     if (entry.empty() || entry.size() != lengthOf(entry[0])) return std::nullopt;
@@ -95,7 +106,7 @@ std::optional<Element> Element::parse(std::string_view entry) {
     }
     const char letter = entry[0];
     if (letter == 'L') {
-        if (!within(d[0], 0, 5)) return std::nullopt;
+        if (!within(d[0], 0, rhombohedralCentering)) return std::nullopt;
         Element e;
         e.kind = Kind::centering;
         e.centering = d[0];
@@ -127,17 +138,20 @@ std::string Element::text() const {
 }
 
 std::vector<std::array<int, 3>> centeringTranslations(int centering) {
+    constexpr int h = translationUnit / 2, t = translationUnit / 3;
     switch (centering) {
     case 1:
-        return {{0, 1, 1}};
+        return {{0, h, h}};
     case 2:
-        return {{1, 0, 1}};
+        return {{h, 0, h}};
     case 3:
-        return {{1, 1, 0}};
+        return {{h, h, 0}};
     case 4:
-        return {{1, 1, 1}};
+        return {{h, h, h}};
     case 5:
-        return {{1, 1, 0}, {1, 0, 1}};
+        return {{h, h, 0}, {h, 0, h}};
+    case rhombohedralCentering:
+        return {{2 * t, t, t}, {t, 2 * t, 2 * t}};
     default:
         return {};
     }

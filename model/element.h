@@ -8,7 +8,11 @@
 //   r A X Y Z  2-fold rotation axis along A through X,Y,Z "r2001"
 //   s A X Y Z  2₁ screw axis                              "s3110"
 //   i 0 X Y Z  inversion centre                           "i0111"
-//   L C        centering C of P A B C I F (0 to 5)        "L5"
+//   L C        centering C of P A B C I F R (0 to 6)      "L5"
+//
+// The planes and axes of the first four are along the cell's edges, which
+// on hexagonal axes only c is: there -x,y,z is no symmetry of the lattice,
+// and a diagram takes them normal to or along c alone.
 //
 // Any other element, of any direction and place, is entered as the Tables'
 // line for it, which `SymmetryElement` reads and writes exactly:
@@ -33,7 +37,7 @@ struct Element {
     // an axis' coordinate along itself is 0.
     std::array<int, 3> point{0, 0, 0};
     int glide = 0;     // 1 along the plane's first axis, 2 along its second, 3 both (n)
-    int centering = 0; // 0 to 5 for P, A, B, C, I, F
+    int centering = 0; // 0 to 6 for P, A, B, C, I, F, R
     // A general element as the Tables describe it: an axis, a plane or a
     // centre anywhere, never the identity or a translation.
     SymmetryElement geometric;
@@ -42,28 +46,36 @@ struct Element {
     bool isAxis() const { return kind == Kind::rotation || kind == Kind::screw; }
     bool isGeneral() const { return kind == Kind::general; }
     bool isCentering() const { return kind == Kind::centering; }
-    // A centering's letter, as its symbol starts: 'P', 'A', 'B', 'C', 'I' or 'F'.
+    // A centering's letter, as its symbol starts: 'P', 'A', 'B', 'C', 'I', 'F' or 'R'.
     char centeringLetter() const;
     // The plane's place along its normal, in quarters.
     int place() const { return point[std::size_t(axis - 1)]; }
 
     std::string text() const;
     // A complete entry of the grammar above, or nothing. A general element
-    // is read on square axes, and only one whose powers come back to the
-    // identity, as every element of a space group does.
+    // is read on the cell's axes ("2 x,0,0" turns x,-y,-z on square ones and
+    // x-y,-y,-z on hexagonal ones; square unless told), and only one whose
+    // powers come back to the identity, as every element of a space group
+    // does.
     static std::optional<Element> parse(std::string_view entry);
+    static std::optional<Element> parse(std::string_view entry, CellAxes axes);
     // The general element of a line of the Tables, or nothing.
     static std::optional<Element> general(const SymmetryElement& geometric);
 };
 
-inline constexpr char centeringLetters[] = "PABCIF";
+inline constexpr char centeringLetters[] = "PABCIFR";
+
+// The rhombohedral centering, R on obverse hexagonal axes.
+inline constexpr int rhombohedralCentering = 6;
 
 inline char Element::centeringLetter() const {
     return centeringLetters[centering];
 }
 
-// The translations a centering adds, in halves of the cell's edges: none for
-// P, one for A, B, C and I, two for F (the third is their sum).
+// The translations a centering adds, in translation units (48ths of the
+// cell's edges, which hold R's thirds as well as the halves of the others):
+// none for P, one for A, B, C and I, two for F (the third is their sum) and
+// R, (2/3,1/3,1/3) and (1/3,2/3,2/3).
 std::vector<std::array<int, 3>> centeringTranslations(int centering);
 
 // The two axes lying in the plane normal to `axis` (1 to 3), in the order a, b, c.

@@ -32,10 +32,9 @@ std::optional<Element> centeringOf(const std::string& entry) {
 
 // The translations a centering adds.
 std::vector<GroupOperation> centeringOperations(const Element& centering) {
-    const int h = translationUnit / 2;
     std::vector<GroupOperation> added;
     for (const std::array<int, 3>& t : centeringTranslations(centering.centering))
-        added.push_back(translation(h * t[0], h * t[1], h * t[2]));
+        added.push_back(translation(t[0], t[1], t[2]));
     return added;
 }
 

@@ -215,6 +215,10 @@ CellMetric systemCell(CrystalSystem system) {
     case CrystalSystem::tetragonal:
         b = a;
         break;
+    case CrystalSystem::trigonal:
+    case CrystalSystem::hexagonal:
+        // a = b at 120°: b lies at (-a/2, a sqrt(3)/2).
+        return {{{a, -a / 2, 0.0}, {0.0, a * std::sqrt(3.0) / 2, 0.0}, {0.0, 0.0, 7.0}}};
     default: // the group alone tells P1 from P-1 in any cell
         break;
     }
@@ -466,15 +470,13 @@ std::string centeringEntry(const std::vector<GroupOperation>& group) {
     for (const GroupOperation& op : group)
         if (isTranslation(op) && op.w != std::array<int, 3>{0, 0, 0}) t.push_back(op.w);
     if (t.empty()) return {};
-    for (int code = 1; code <= 5; ++code) {
+    for (int code = 1; code <= rhombohedralCentering; ++code) {
         const auto added = centeringTranslations(code);
-        const bool all = std::all_of(added.begin(), added.end(), [&](const std::array<int, 3>& h) {
-            const std::array<int, 3> w{h[0] * translationUnit / 2, h[1] * translationUnit / 2,
-                                       h[2] * translationUnit / 2};
+        const bool all = std::all_of(added.begin(), added.end(), [&](const std::array<int, 3>& w) {
             return std::find(t.begin(), t.end(), w) != t.end();
         });
         // F holds A, B and C as well: the one that holds every translation.
-        if (all && t.size() == (code == 5 ? 3 : 1)) {
+        if (all && t.size() == (code == 5 || code == rhombohedralCentering ? 3 : 1)) {
             Element e;
             e.kind = Element::Kind::centering;
             e.centering = code;
@@ -606,6 +608,24 @@ std::vector<std::string> tablesEntries(int number) {
 
 std::vector<GroupOperation> settingOperations(int hall) {
     return hall >= 1 && hall <= 530 ? standardOperations(hall) : std::vector<GroupOperation>{};
+}
+
+bool rhombohedralAxes(int hall) {
+    return hall >= 1 && hall <= 530 && std::string(spg_get_spacegroup_type(hall).choice) == "R";
+}
+
+std::vector<GroupOperation> onHexagonalAxes(const std::vector<GroupOperation>& group) {
+    // The hexagonal edges in the columns, on rhombohedral axes; coordinates
+    // go over by its inverse, x_h = P^-1 x_r.
+    const Matrix P{{{1, 0, 1}, {-1, 1, 1}, {0, -1, 1}}};
+    const auto turned = inFrame(group, inverse(P));
+    return turned ? *turned : std::vector<GroupOperation>{};
+}
+
+std::vector<GroupOperation> diagramSettingOperations(int hall) {
+    const auto group = closure(settingOperations(hall));
+    if (!group) return {};
+    return rhombohedralAxes(hall) ? onHexagonalAxes(*group) : *group;
 }
 
 std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& group) {

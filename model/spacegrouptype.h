@@ -40,7 +40,8 @@ using CellMetric = std::array<std::array<double, 3>, 3>;
 
 // The cell a diagram of the system is analysed in: edges of unlike lengths,
 // so that the metric adds no symmetry the system does not have; b unique
-// and inclined a and c for a monoclinic diagram, a = b for a tetragonal one.
+// and inclined a and c for a monoclinic diagram, a = b for a tetragonal one,
+// a = b at 120° for a trigonal or hexagonal one.
 CellMetric systemCell(CrystalSystem system);
 
 // The type of the group (closed modulo the lattice) in a cell with the
@@ -130,6 +131,22 @@ std::vector<TablesSetting> tablesSettings();
 // A setting's operations as the library's database gives them, modulo the
 // lattice, centering translations included.
 std::vector<GroupOperation> settingOperations(int hall);
+
+// Whether the library's setting is one of the rhombohedral types on
+// rhombohedral axes (a = b = c, alpha = beta = gamma).
+bool rhombohedralAxes(int hall);
+
+// A group on rhombohedral axes seen on the obverse hexagonal ones, a_h =
+// a_r - b_r, b_h = b_r - c_r, c_h = a_r + b_r + c_r: the lattice R with its
+// translations (2/3,1/3,1/3) and (1/3,2/3,2/3). Empty when the group is not
+// on whole numbers there.
+std::vector<GroupOperation> onHexagonalAxes(const std::vector<GroupOperation>& group);
+
+// A setting's group (closed modulo the lattice) as a diagram holds it. A
+// trigonal diagram is drawn on hexagonal axes, so a rhombohedral-axes setting
+// is the same group on the obverse hexagonal axes, which is the type's
+// hexagonal-axes setting; every other setting as the library gives it.
+std::vector<GroupOperation> diagramSettingOperations(int hall);
 
 // The log entries that build a setting, as tablesEntries does the standard
 // one; empty for a setting that cannot be built.

@@ -202,6 +202,13 @@ void TestDiagramFile::refuses_data() {
         << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
            "\"tetragonal\""
         << 4;
+    // The model knows them, but nothing draws their diagrams yet.
+    for (const char* word : {"trigonal", "hexagonal"})
+        QTest::addRow("%s system, not drawn yet", word)
+            << withEntries(word, {"m31"})
+            << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
+               "\"tetragonal\""
+            << 4;
     QTest::newRow("4-fold axis in an orthorhombic diagram")
         << withEntries("orthorhombic", {"4+ 0,0,z"})
         << "entry 1, \"4+ 0,0,z\", does not belong in an orthorhombic diagram" << 7;

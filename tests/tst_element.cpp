@@ -35,6 +35,7 @@ void TestElement::entries_data() {
     QTest::newRow("centre") << "i0121" << K::centre << 0 << QList<int>{1, 2, 1} << 0 << 0;
     QTest::newRow("centering") << "L5" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 5;
     QTest::newRow("primitive") << "L0" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 0;
+    QTest::newRow("rhombohedral") << "L6" << K::centering << 0 << QList<int>{0, 0, 0} << 0 << 6;
     QTest::newRow("a 4_1 axis") << "4+(0,0,1/4) 0,1/2,z" << K::general << 0 << QList<int>{0, 0, 0}
                                 << 0 << 0;
     QTest::newRow("a d-glide at an eighth")
@@ -74,7 +75,7 @@ void TestElement::refused_data() {
     QTest::newRow("glide code 4") << "g214";
     QTest::newRow("centre with an axis") << "i1000";
     QTest::newRow("axis without a direction") << "r0000";
-    QTest::newRow("centering 6") << "L6";
+    QTest::newRow("centering 7") << "L7";
     QTest::newRow("a letter for a digit") << "r2a01";
     QTest::newRow("a line of the Tables miswritten") << "4+ 0, 0, z";
     QTest::newRow("the identity") << "1";
@@ -88,14 +89,18 @@ void TestElement::refused() {
     QVERIFY(!Element::parse(entry.toStdString()));
 }
 
-// The translations each centering adds, in halves; F's third is the sum of two.
+// The translations each centering adds, in 48ths; F's third is the sum of
+// two, R's (2/3,1/3,1/3) and (1/3,2/3,2/3) of obverse hexagonal axes.
 void TestElement::centerings() {
     using T = std::vector<std::array<int, 3>>;
     QCOMPARE(centeringTranslations(0), T{});
-    QCOMPARE(centeringTranslations(1), (T{{0, 1, 1}}));
-    QCOMPARE(centeringTranslations(3), (T{{1, 1, 0}}));
-    QCOMPARE(centeringTranslations(4), (T{{1, 1, 1}}));
-    QCOMPARE(centeringTranslations(5), (T{{1, 1, 0}, {1, 0, 1}}));
+    QCOMPARE(centeringTranslations(1), (T{{0, 24, 24}}));
+    QCOMPARE(centeringTranslations(2), (T{{24, 0, 24}}));
+    QCOMPARE(centeringTranslations(3), (T{{24, 24, 0}}));
+    QCOMPARE(centeringTranslations(4), (T{{24, 24, 24}}));
+    QCOMPARE(centeringTranslations(5), (T{{24, 24, 0}, {24, 0, 24}}));
+    QCOMPARE(centeringTranslations(6), (T{{32, 16, 16}, {16, 32, 32}}));
+    QCOMPARE(Element::parse("L6")->centeringLetter(), 'R');
     QCOMPARE(axesInPlane(1), (std::array<int, 2>{2, 3}));
     QCOMPARE(axesInPlane(2), (std::array<int, 2>{1, 3}));
     QCOMPARE(axesInPlane(3), (std::array<int, 2>{1, 2}));

@@ -1,7 +1,8 @@
 // The Wyckoff positions of every setting the space-group library's database
 // holds, of all 230 types, against the library's own analysis of a crystal
-// with one atom on each position; and tetragonal positions read from the
-// Tables' pages.
+// with one atom on each position, the trigonal and hexagonal ones also as
+// their diagrams hold them; and tetragonal positions read from the Tables'
+// pages.
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
 #include "session/words.h"
@@ -126,6 +127,8 @@ class TestWyckoffAll : public QObject {
   private slots:
     void everySettingAgreesWithTheLibrary_data();
     void everySettingAgreesWithTheLibrary();
+    void hexagonalDiagramsAgreeWithTheLibrary_data();
+    void hexagonalDiagramsAgreeWithTheLibrary();
     void tetragonalPages_data();
     void tetragonalPages();
 };
@@ -138,17 +141,17 @@ void TestWyckoffAll::everySettingAgreesWithTheLibrary_data() {
     }
 }
 
+namespace {
+
 // Each position's first point, with free parameters off every special
 // value, becomes an orbit of atoms of its own kind beside two seeds in
 // general position: the library must give each the position's letter, see
 // as many atoms in it as its multiplicity, and the letters must run from a
 // to the general position each once.
-void TestWyckoffAll::everySettingAgreesWithTheLibrary() {
-    QFETCH(int, hall);
-    const auto group = groupOfHall(hall);
-    const CellMetric cell = keptCell(group);
+void agreesWithTheLibrary(const std::vector<GroupOperation>& group, const CellMetric& cell,
+                          int number) {
     const SpaceGroupType type = spaceGroupType(group, cell);
-    QCOMPARE(type.number, spg_get_spacegroup_type(hall).number);
+    QCOMPARE(type.number, number);
     const GroupClass c = groupClass(group, type.number);
     QCOMPARE(c.system, classSystem(type.number));
     QVERIFY(!c.laueClass.empty());
@@ -194,6 +197,34 @@ void TestWyckoffAll::everySettingAgreesWithTheLibrary() {
         for (std::size_t a = first; a < end; ++a)
             QVERIFY2(dataset->equivalent_atoms[a] == dataset->equivalent_atoms[first], name);
     }
+}
+
+} // namespace
+
+void TestWyckoffAll::everySettingAgreesWithTheLibrary() {
+    QFETCH(int, hall);
+    const auto group = groupOfHall(hall);
+    agreesWithTheLibrary(group, keptCell(group), spg_get_spacegroup_type(hall).number);
+}
+
+void TestWyckoffAll::hexagonalDiagramsAgreeWithTheLibrary_data() {
+    QTest::addColumn<int>("hall");
+    for (int hall = 1; hall <= 530; ++hall) {
+        const SpglibSpacegroupType t = spg_get_spacegroup_type(hall);
+        if (t.number >= 143 && t.number <= 194)
+            QTest::addRow("%d %s (No. %d)", hall, t.hall_symbol, t.number) << hall;
+    }
+}
+
+// A trigonal or hexagonal diagram names its positions in its own cell, a = b
+// at 120°, and holds a rhombohedral-axes setting on hexagonal axes: the
+// letters and multiplicities found there must be the library's.
+void TestWyckoffAll::hexagonalDiagramsAgreeWithTheLibrary() {
+    QFETCH(int, hall);
+    const int number = spg_get_spacegroup_type(hall).number;
+    const auto group = diagramSettingOperations(hall);
+    QVERIFY(!group.empty());
+    agreesWithTheLibrary(group, systemCell(systemOfType(number)), number);
 }
 
 // Rows of the Tables' pages: "multiplicity letter, site symmetry, first point".
