@@ -103,7 +103,7 @@ PlacementProgress placementProgress(const PlacementTask& task, const Diagram& di
                              group.value_or(std::vector<GroupOperation>{}), diagramSites(diagram));
 }
 
-std::optional<PlacementHint> placementHint(const PlacementTask& task,
+std::optional<PlacementHint> placementHint(const PlacementTask& /*task*/,
                                            const PlacementProgress& progress) {
     const auto& asked = progress.question.asked;
     if (!asked || asked->representatives.empty() || progress.done) return std::nullopt;

@@ -218,7 +218,7 @@ std::vector<GroupOperation> entriesGroup(const std::vector<std::string>& entries
         if (!e) continue;
         if (e->isCentering())
             for (const auto& t : centeringTranslations(e->centering))
-                generators.push_back(translation(24 * t[0], 24 * t[1], 24 * t[2]));
+                generators.push_back(translation(t[0], t[1], t[2]));
         const std::vector<GroupOperation> ops = operationsOfEntry(*e);
         generators.insert(generators.end(), ops.begin(), ops.end());
     }

@@ -102,6 +102,8 @@ void explainNoRotoinversion(CrystalSystem system) {
              tr("A 4\u0304 axis belongs in a tetragonal diagram. The diagram is unchanged."));
         return;
     case CrystalSystem::tetragonal:
+    case CrystalSystem::trigonal:
+    case CrystalSystem::hexagonal:
         break;
     }
     explainRefusal(Fit::notInSystem);
