@@ -125,8 +125,13 @@ void gatherAxis(Gatherings& found, const SymmetryElement& e, const Frame& f, boo
     if (d[f.h] == 0 && d[f.v] == 0) {
         if (!inCell(p[f.h]) || !inCell(p[f.v])) return;
         const std::array<int, 4> at{p[f.h], p[f.v], p[f.h], p[f.v]};
+        // A -4's inversion points come in pairs half a cell apart; the
+        // lower one's height is written by the symbol, none at 0 and 1/2.
         if (e.order == 4)
-            gather(found, {K::square, at, 0, int(fourFoldOf(e, f))}, implied);
+            gather(found,
+                   {K::square, at, e.kind == ElementKind::rotoinversion ? heightOf(p[f.n]) : 0,
+                    int(fourFoldOf(e, f))},
+                   implied);
         else if (e.order == 2 && e.kind != ElementKind::rotoinversion)
             gather(found, {K::lens, at, 0, screwing(e) ? 1 : 0}, implied);
         return;
@@ -289,8 +294,8 @@ void mergeDCorners(std::vector<GeneralMark>& marks) {
 }
 
 // A square stands for the 2-fold axis it contains, and a 4-fold axis for
-// the -4 along it (4/m, 4_2/m): one symbol at each point, entered if any of
-// the elements there was.
+// the -4 along it (4/m, 4_2/m), whose height is then not written: one symbol
+// at each point, entered if any of the elements there was.
 void dropCoveredAxes(std::vector<GeneralMark>& marks) {
     std::map<std::pair<double, double>, GeneralMark*> proper, any;
     for (GeneralMark& m : marks) {

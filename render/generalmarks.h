@@ -42,7 +42,7 @@ struct GeneralMark {
     // the drawing's vertical axis, 2 along its horizontal one, 3 n, 4 e).
     int style = 0;
     bool screw = false;
-    QString height; // of a corner, an arrow or a centre; empty at 0
+    QString height; // of a corner, an arrow, a centre or a -4's inversion point; empty at 0
     bool implied = false;
     Beside beside; // an arrow's place among the arrows on its line
 };

@@ -67,8 +67,8 @@ double segmentsApart(const QLineF& a, const QLineF& b) {
             length2 > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / length2, 0.0, 1.0) : 0;
         return QLineF(p, s.p1() + t * d).length();
     };
-    return std::min({toSegment(a.p1(), b), toSegment(a.p2(), b), toSegment(b.p1(), a),
-                     toSegment(b.p2(), a)});
+    return std::min(
+        {toSegment(a.p1(), b), toSegment(a.p2(), b), toSegment(b.p1(), a), toSegment(b.p2(), a)});
 }
 
 // Whether the arrows of the diagonal axes, their shafts `out` units beyond
@@ -124,6 +124,14 @@ double diagonalsOut(const Graphics& g, Integer projection, const std::vector<Gen
     return 1;
 }
 
+// A -4's height to the right of its square, a third of a letter from it,
+// level with its middle; the labels' placer moves it where that is taken.
+void squareHeight(Graphics& g, QPointF at, const QString& height) {
+    const QRectF ink = g.inkRect(height, 0, 0);
+    const double left = at.x() + fourFoldHalfSide(g.geometry()) + 0.3 * g.fontSize();
+    g.drawText(height, left - ink.left(), at.y() - ink.center().y());
+}
+
 void drawAxis(Graphics& g, Integer projection, const GeneralMark& m) {
     const QPointF at = pixel(g, projection, m.at.p1());
     switch (m.kind) {
@@ -131,7 +139,9 @@ void drawAxis(Graphics& g, Integer projection, const GeneralMark& m) {
         if (g.display().sym != 0) lens(g, at.x(), at.y(), lensUnit(g.geometry()), m.screw);
         return;
     case Kind::square:
-        return fourFold(g, at, FourFold(m.style));
+        fourFold(g, at, FourFold(m.style));
+        if (g.display().sym != 0 && !m.height.isEmpty()) squareHeight(g, at, m.height);
+        return;
     case Kind::arrow:
         return drawArrow(g, projection, m);
     default:

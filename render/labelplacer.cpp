@@ -346,6 +346,42 @@ class Placing {
             return distance(l.ink, placedInk(a)) < distance(l.ink, placedInk(b));
         });
         if (around.size() > 2) around.resize(2);
+        if (tryAround(i, around, near)) return true;
+        // Then those about its symbol, and those at the place it was asked
+        // to stand at for a place moved from there: a label just beyond the
+        // symbol's other side may take the one place it has.
+        std::vector<std::size_t> more = aroundOwn(l, around);
+        for (const std::size_t other : near)
+            if (std::find(more.begin(), more.end(), other) == more.end()) more.push_back(other);
+        return tryAround(i, more, {});
+    }
+
+    // The placed labels within a label's size of its symbol's marks, nearest
+    // to them first, other than those already tried.
+    std::vector<std::size_t> aroundOwn(const DrawnLabel& l,
+                                       const std::vector<std::size_t>& tried) const {
+        QRectF own;
+        for (const QRectF& box : obstacles.ownNear(l.ink, l.symbol, farthest * l.fontSize))
+            own |= box;
+        if (own.isNull()) return {};
+        const double w = l.ink.width() + l.fontSize, h = l.ink.height() + l.fontSize;
+        std::vector<std::size_t> found;
+        for (const std::size_t other :
+             obstacles.labelsNear(own.adjusted(-w, -h, w, h), l.fontSize))
+            if (std::find(tried.begin(), tried.end(), other) == tried.end())
+                found.push_back(other);
+        std::sort(found.begin(), found.end(), [&](std::size_t a, std::size_t b) {
+            return distance(own, placedInk(a)) < distance(own, placedInk(b));
+        });
+        if (found.size() > 3) found.resize(3);
+        return found;
+    }
+
+    // Takes each of these placed labels away in turn, looks for label i's
+    // place without it, and shares that place where both then fit.
+    bool tryAround(std::size_t i, const std::vector<std::size_t>& around,
+                   const std::vector<std::size_t>& near) {
+        const DrawnLabel& l = marks.labels[i];
         for (const std::size_t other : around) {
             if (std::find(near.begin(), near.end(), other) != near.end()) continue;
             const QPointF was = shifts[other];

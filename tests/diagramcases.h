@@ -238,14 +238,15 @@ struct TetragonalSetting {
 inline constexpr int firstTetragonalHall = 349, lastTetragonalHall = 429;
 
 // The smallest window (an index of windowSizes) from whose square canvases
-// the settings of a tetragonal type are legible. Not yet: I4/mmm and I4/mcm
-// below a full screen, where the signs of the positions about the cell's
-// centre, on the lines of four planes that cross there, find no room; and
+// the settings of a tetragonal type are legible. Not yet: I4/mcm below a
+// full screen, where the four signs of each circle about the cell's centre
+// find no room between the lines of the four planes that cross there (it is
+// legible alone on the default window, but not beside its key); and
 // I4_1/amd and I4_1/acd anywhere (3), where the heights of the diagonal
 // axes' arrows and of the edges' arrows crowd one another beside the frame
 // and the positions' signs meet the d traces inside it.
 inline int tetragonalLegibleFrom(int number) {
-    if (number == 139 || number == 140) return 2;
+    if (number == 140) return 2;
     if (number == 141 || number == 142) return 3;
     return 0;
 }

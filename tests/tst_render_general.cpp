@@ -148,6 +148,8 @@ class TestRenderGeneral : public QObject {
     void heightsInEighths();
     void squares_data();
     void squares();
+    void rotoinversionHeights_data();
+    void rotoinversionHeights();
     void screwsTurn_data();
     void screwsTurn();
     void diagonalPlanes_data();
@@ -359,6 +361,41 @@ void TestRenderGeneral::squares() {
         QCOMPARE(dark(p.picture, int(outline.x()), int(outline.y())), entered);
         break;
     }
+}
+
+// A -4's inversion points, h and h + 1/2 on its axis, are written as h by
+// its open square, nothing for 0 and 1/2; none where a 4_2 holds the -4.
+void TestRenderGeneral::rotoinversionHeights_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("at 0") << QStringList{"-4+ 1/2,1/2,z; 1/2,1/2,0"} << QPointF(0.5, 0.5)
+                          << QString();
+    QTest::newRow("at 1/2") << QStringList{"-4+ 1/2,1/2,z; 1/2,1/2,1/2"} << QPointF(0.5, 0.5)
+                            << QString();
+    QTest::newRow("at 1/4") << QStringList{"-4+ 1/2,1/2,z; 1/2,1/2,1/4"} << QPointF(0.5, 0.5)
+                            << "1/4";
+    QTest::newRow("at 5/8") << QStringList{"-4+ 1/2,1/2,z; 1/2,1/2,5/8"} << QPointF(0.5, 0.5)
+                            << "1/8";
+    QTest::newRow("I4_1/amd, 0,1/4") << i41amd << QPointF(0.25, 0) << "3/8";
+    QTest::newRow("I4_1/amd, 1/2,1/4") << i41amd << QPointF(0.25, 0.5) << "1/8";
+    QTest::newRow("P4_2/mnm, 4_2 at 1/2,0") << p42mnm << QPointF(0, 0.5) << QString();
+}
+
+void TestRenderGeneral::rotoinversionHeights() {
+    QFETCH(QStringList, entries);
+    QFETCH(QPointF, at);
+    QFETCH(QString, height);
+    const Scene scene = sceneOf(entries);
+    QVERIFY(scene.diagram.nc > 0);
+    const Painted p = canvas(scene, 1);
+    const double s = fourFoldHalfSide(scene.geometry);
+    const QPointF c = pixelOf(scene.geometry, at.x(), at.y());
+    const QRectF square(c - QPointF(s, s), c + QPointF(s, s));
+    QStringList beside;
+    for (const DrawnLabel& l : p.marks.labels)
+        if (distance(l.ink, square) < l.fontSize) beside << l.text;
+    QCOMPARE(beside, height.isEmpty() ? QStringList{} : QStringList{height});
 }
 
 // 4_1 turns clockwise on the drawing, 4_3 the other way: in I4_1/amd the

@@ -28,6 +28,8 @@ constexpr int i41amd1 = 426;
 constexpr int i41amd2 = 427;
 constexpr int p421m = 390;
 constexpr int p41212 = 369;
+constexpr int i41a1 = 364;
+constexpr int i42d = 399;
 
 QSet<QString> setOf(const QStringList& texts) {
     return {texts.begin(), texts.end()};
@@ -98,7 +100,7 @@ QString markText(const GeneralMark& m) {
     const QString screw = m.screw ? QStringLiteral("2_1 ") : QStringLiteral("2 ");
     switch (m.kind) {
     case K::square:
-        return fourFoldName(m.style) + QLatin1Char(' ') + pointOf(m.at.p1());
+        return fourFoldName(m.style) + QLatin1Char(' ') + pointOf(m.at.p1()) + heightOf(m);
     case K::lens:
         return screw + pointOf(m.at.p1());
     case K::centre:
@@ -448,8 +450,8 @@ void TestTetragonalElements::abProjection_data() {
                                                                     "-1 3/4,0 at 3/8",
                                                                     "-1 3/4,1/2 at 3/8",
                                                                     "-4 0,0",
-                                                                    "-4 0,1/2",
-                                                                    "-4 1/2,0",
+                                                                    "-4 0,1/2 at 1/4",
+                                                                    "-4 1/2,0 at 1/4",
                                                                     "-4 1/2,1/2",
                                                                     "2 0,0 to 1,1",
                                                                     "2 0,1/2 to 1/2,1 at 1/4",
@@ -491,10 +493,10 @@ void TestTetragonalElements::abProjection_data() {
     // glides along the diagonals through the corners, their arrowheads
     // turning from one to the next; diagonal axes at 1/8 and 3/8.
     QTest::newRow("I4_1/amd (141), origin choice 2") << i41amd2
-                                                     << QStringList{"-4 0,1/4",
-                                                                    "-4 0,3/4",
-                                                                    "-4 1/2,1/4",
-                                                                    "-4 1/2,3/4",
+                                                     << QStringList{"-4 0,1/4 at 3/8",
+                                                                    "-4 0,3/4 at 1/8",
+                                                                    "-4 1/2,1/4 at 1/8",
+                                                                    "-4 1/2,3/4 at 3/8",
                                                                     "2 0,1/4 to 3/4,1 at 3/8",
                                                                     "2 0,3/4 to 1/4,1 at 1/8",
                                                                     "2 1,1/4 to 1/4,1 at 3/8",
@@ -533,6 +535,39 @@ void TestTetragonalElements::abProjection_data() {
                                                            "m 1/2,0 to 1,1/2"};
     // 4_1 at the edges' middles; diagonal 2 axes at 0 and 1/4, the 2_1 axes
     // along a and b at 1/8 and 3/8.
+    // A -4's inversion points, a pair half a cell apart, carry the lower
+    // one's height, none at 0 and 1/2: the body-centring puts those of the
+    // edges' middles at 1/4.
+    QTest::newRow("I4_1/a (88), origin choice 1")
+        << i41a1 << QStringList{"-1 0,1/4 at 1/8",   "-1 0,3/4 at 1/8",   "-1 1/2,1/4 at 1/8",
+                                "-1 1/2,3/4 at 1/8", "-1 1/4,0 at 3/8",   "-1 1/4,1/2 at 3/8",
+                                "-1 3/4,0 at 3/8",   "-1 3/4,1/2 at 3/8", "-4 0,0",
+                                "-4 0,1/2 at 1/4",   "-4 1/2,0 at 1/4",   "-4 1/2,1/2",
+                                "4_1 1/4,3/4",       "4_1 3/4,1/4",       "4_3 1/4,1/4",
+                                "4_3 3/4,3/4",       "a parallel at 3/8", "b parallel at 1/8"};
+    QTest::newRow("I-42d (122)") << i42d
+                                 << QStringList{"-4 0,0",
+                                                "-4 0,1/2 at 1/4",
+                                                "-4 1/2,0 at 1/4",
+                                                "-4 1/2,1/2",
+                                                "2 0,1/4 to 1,1/4 at 1/8",
+                                                "2 0,3/4 to 1,3/4 at 1/8",
+                                                "2 1/4,0 to 1/4,1 at 3/8",
+                                                "2 3/4,0 to 3/4,1 at 3/8",
+                                                "2_1 0,0 to 0,1 at 1/8",
+                                                "2_1 0,0 to 1,0 at 3/8",
+                                                "2_1 0,1 to 1,1 at 3/8",
+                                                "2_1 0,1/2 to 1,1/2 at 3/8",
+                                                "2_1 1,0 to 1,1 at 1/8",
+                                                "2_1 1/2,0 to 1/2,1 at 1/8",
+                                                "d 0,1/4 to 3/4,1",
+                                                "d 0,3/4 to 3/4,0",
+                                                "d 1,1/4 to 1/4,1",
+                                                "d 1,3/4 to 1/4,0",
+                                                "d 1/4,0 to 0,1/4",
+                                                "d 1/4,1 to 0,3/4",
+                                                "d 3/4,0 to 1,1/4",
+                                                "d 3/4,1 to 1,3/4"};
     QTest::newRow("P4_1 2_1 2 (92)") << p41212
                                      << QStringList{"2 0,0 to 1,1",
                                                     "2 1,0 to 0,1 at 1/4",
