@@ -39,13 +39,21 @@ struct HeightMark {
     double commaX, commaY;
 };
 
-std::array<HeightMark, 4> heightMarks(Single d0) {
+// The heights a position may have: z and -z, and each moved by a half, or,
+// where 4_1 axes or d-glides move them by quarters, by a quarter and three
+// quarters; the half first, so that the first systems' labels stay as they
+// were.
+std::array<HeightMark, 8> heightMarks(Single d0) {
     const QString dash = QStringLiteral("\u2013");
     return {{
         {d0, QStringLiteral("+"), -1.75, -0.5, -0.6, -1.0 / 3},
         {1 - d0, dash, -1.75, 1.0, -0.6, 1.0 / 3},
         {d0 + 0.5f, QStringLiteral(".5+"), 1.0, -0.5, 0.0, -1.0 / 3},
         {0.5f - d0, QStringLiteral(".5") + dash, 1.0, 1.0, 0.0, 1.0 / 3},
+        {d0 + 0.25f, QStringLiteral(".25+"), 1.0, -0.5, 0.0, -1.0 / 3},
+        {0.25f - d0, QStringLiteral(".25") + dash, 1.0, 1.0, 0.0, 1.0 / 3},
+        {d0 + 0.75f, QStringLiteral(".75+"), 1.0, -0.5, 0.0, -1.0 / 3},
+        {0.75f - d0, QStringLiteral(".75") + dash, 1.0, 1.0, 0.0, 1.0 / 3},
     }};
 }
 
@@ -53,7 +61,7 @@ std::array<HeightMark, 4> heightMarks(Single d0) {
 // number of cells away, since ½ + z and ½ − z leave the cell from z = ½ on.
 // Heights are tried in the cell first, so that for z = ½ the height 0 stays
 // ½ − z rather than ½ + z − 1.
-std::array<HeightMark, 4>::const_iterator heightMark(const std::array<HeightMark, 4>& marks,
+std::array<HeightMark, 8>::const_iterator heightMark(const std::array<HeightMark, 8>& marks,
                                                      Single d) {
     const auto at = [d](bool modulo) {
         return [d, modulo](const HeightMark& m) {

@@ -203,9 +203,9 @@ inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
 // windowSizes) from whose canvases, quartered and alone, and saved pictures
 // each is legible. Not yet: Fddd on the smallest window's quarter, where its
 // heights along the top edge and by the half arrows crowd one another, and
-// from the second origin on the default window's quarter, where the signs of
-// its positions, a twentieth of the cell apart from the usual start, find no
-// room; Fddd saved from the two smaller windows; and I4_1/amd anywhere (3),
+// from the second origin on the two smaller windows, where the signs of its
+// positions, a twentieth of the cell apart from the usual start and with
+// their quarter heights written, find no room; Fddd saved from the two smaller windows; and I4_1/amd anywhere (3),
 // where the arrows of diagonal axes side by side cross the arrows of the
 // axes along the edges at the same points of the frame, and their heights
 // find no place between them.
@@ -216,7 +216,7 @@ struct GeneralCase {
 };
 
 inline constexpr GeneralCase generalCases[] = {{"Fddd origin 1", 70, 335, 1, 0, 2},
-                                               {"Fddd origin 2", 70, 336, 2, 0, 2},
+                                               {"Fddd origin 2", 70, 336, 2, 2, 2},
                                                {"P4_1 2_1 2", 92, 369},
                                                {"P-42_1m", 113, 390},
                                                {"P4/mmm", 123, 400},

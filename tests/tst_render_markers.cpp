@@ -15,8 +15,33 @@ constexpr double r = 12;
 const QString serif = QStringLiteral("Times New Roman");
 
 // Where a height label sits around its circle: 1 "+" upper left, 2 "–" lower
-// left, 3 ".5+" upper right, 4 ".5–" lower right; 0 for no label.
-enum Place { none = 0, plus = 1, minus = 2, halfPlus = 3, halfMinus = 4 };
+// left, 3 ".5+" upper right, 4 ".5–" lower right; 0 for no label. The
+// heights a quarter and three quarters away stand where the halves do.
+enum Place {
+    none = 0,
+    plus = 1,
+    minus = 2,
+    halfPlus = 3,
+    halfMinus = 4,
+    quarterPlus = 5,
+    quarterMinus = 6,
+    threeQuartersPlus = 7,
+    threeQuartersMinus = 8
+};
+
+// The place a label shares with the halves' labels.
+Place side(Place place) {
+    switch (place) {
+    case quarterPlus:
+    case threeQuartersPlus:
+        return halfPlus;
+    case quarterMinus:
+    case threeQuartersMinus:
+        return halfMinus;
+    default:
+        return place;
+    }
+}
 
 struct Marker {
     QPointF centre;
@@ -35,6 +60,14 @@ QString labelOf(Place place) {
         return QStringLiteral(".5+");
     case halfMinus:
         return QStringLiteral(".5\u2013");
+    case quarterPlus:
+        return QStringLiteral(".25+");
+    case quarterMinus:
+        return QStringLiteral(".25\u2013");
+    case threeQuartersPlus:
+        return QStringLiteral(".75+");
+    case threeQuartersMinus:
+        return QStringLiteral(".75\u2013");
     default:
         return {};
     }
@@ -42,7 +75,7 @@ QString labelOf(Place place) {
 
 // The label's baseline point and the comma's, in marker radii from the centre.
 QPointF labelOffset(Place place) {
-    switch (place) {
+    switch (side(place)) {
     case plus:
         return {-1.75, -0.5};
     case minus:
@@ -54,7 +87,7 @@ QPointF labelOffset(Place place) {
     }
 }
 QPointF commaOffset(Place place) {
-    switch (place) {
+    switch (side(place)) {
     case plus:
         return {-0.6, -1.0 / 3};
     case minus:
@@ -90,7 +123,7 @@ QImage expectedMarkers(const Scene& scene, const Markers& markers) {
 // Pixel boxes around a circle at (x, y) where each label's ink lies, clear
 // of the circle itself...
 QRect labelBox(Place place, int x, int y) {
-    switch (place) {
+    switch (side(place)) {
     case plus:
         return {x - 23, y - 18, 10, 13};
     case minus:
@@ -103,7 +136,7 @@ QRect labelBox(Place place, int x, int y) {
 }
 // ...and where a comma lies inside it: upper or lower, left or right half.
 QRect commaBox(Place place, int x, int y) {
-    switch (place) {
+    switch (side(place)) {
     case plus:
         return {x - 6, y - 7, 5, 5};
     case minus:
@@ -275,7 +308,12 @@ void TestRenderMarkers::heightLabels_data() {
     QTest::newRow("start 1.1: 0.9 is -") << 1.1f << 0.9f << -1.0f << int(minus);
     QTest::newRow("start 1.1: 0.6 is .5+") << 1.1f << 0.6f << 1.0f << int(halfPlus);
     QTest::newRow("start -0.2: 0.2 is -") << -0.2f << 0.2f << -1.0f << int(minus);
-    QTest::newRow("start 0.6: 0.35 unlabelled") << 0.6f << 0.35f << -1.0f << int(none);
+    // A 4_1 axis or a d-glide moves heights by quarters.
+    QTest::newRow("1/4 + z") << 0.1f << 0.35f << 1.0f << int(quarterPlus);
+    QTest::newRow("1/4 - z, opposite hand") << 0.1f << 0.15f << -1.0f << int(quarterMinus);
+    QTest::newRow("3/4 + z") << 0.1f << 0.85f << 1.0f << int(threeQuartersPlus);
+    QTest::newRow("3/4 - z") << 0.1f << 0.65f << -1.0f << int(threeQuartersMinus);
+    QTest::newRow("start 0.6: 0.35 is .75+") << 0.6f << 0.35f << -1.0f << int(threeQuartersPlus);
 }
 
 // The label of a position names its height relative to the starting one; a
@@ -294,8 +332,8 @@ void TestRenderMarkers::heightLabels() {
                                                         {{200, 150}, Place(place), comma}})),
              QRect());
     for (Place p : {plus, minus, halfPlus, halfMinus}) {
-        QCOMPARE(darkIn(image, labelBox(p, 200, 150)) > 0, p == place);
-        QCOMPARE(darkIn(image, commaBox(p, 200, 150)) > 0, comma && p == place);
+        QCOMPARE(darkIn(image, labelBox(p, 200, 150)) > 0, p == side(Place(place)));
+        QCOMPARE(darkIn(image, commaBox(p, 200, 150)) > 0, comma && p == side(Place(place)));
     }
     if (!comma) QVERIFY(openCircleAt(image, 200, 150, r));
 }
