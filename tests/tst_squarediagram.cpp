@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "legibility.h"
 #include "mainwindow.h"
+#include "modalscript.h"
 #include "model/diagram.h"
 #include "model/spacegrouptype.h"
 #include "output/handoutpage.h"
@@ -20,6 +21,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Module1;
@@ -82,6 +85,7 @@ class TestSquareDiagram : public QObject {
     void onlyViewsItHasAreOffered();
     void keyWhole();
     void savedPictureIsOneSquare();
+    void savePlotAsksForOneFile();
     void vectorPictureIsSquare();
     void printedOnOnePage();
     void handoutShowsOneProjectionAndKey();
@@ -216,6 +220,22 @@ void TestSquareDiagram::savedPictureIsOneSquare() {
     // seen where no symbol stands on them.
     QVERIFY(isBlue(ab.pixel(180, 552)) && isBlue(ab.pixel(1020, 552)));
     QVERIFY(isBlue(ab.pixel(552, 180)) && isBlue(ab.pixel(552, 1020)));
+}
+
+// File → Save Plot asks for the one picture there is, and writes it square.
+void TestSquareDiagram::savePlotAsksForOneFile() {
+    Preferences preferences = window().preferences();
+    preferences.ipf = 1;
+    window().setPreferences(preferences);
+    window().document().setDiagram(tetragonalDiagram());
+    QTemporaryDir folder;
+    {
+        const ModalScript script({ModalScript::saveAs(folder.filePath(QStringLiteral("ab.png")))});
+        menuItem(QStringLiteral("FileSavePlot"))->trigger();
+        QCOMPARE(script.answered(), QStringList{QStringLiteral("QFileDialog")});
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("ab.png")});
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("ab.png"))).size(), QSize(600, 600));
 }
 
 void TestSquareDiagram::vectorPictureIsSquare() {
