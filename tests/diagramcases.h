@@ -201,7 +201,8 @@ inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
 // Groups with elements off the quarters or along the diagonals, by the
 // library's number of the setting, and the smallest window (an index of
 // windowSizes) from whose canvases, quartered and alone, and saved pictures
-// each is legible. Not yet: Fddd on the smallest window's quarter, where its
+// each is legible (a tetragonal one's saved pictures are checked with every
+// tetragonal setting, by tetragonalSavedFrom). Not yet: Fddd on the smallest window's quarter, where its
 // heights along the top edge and by the half arrows crowd one another, and
 // from the second origin on the default window's quarter, where the signs of
 // its positions, a twentieth of the cell apart from the usual start, find no
@@ -249,6 +250,34 @@ inline int tetragonalLegibleFrom(int number) {
     if (number == 140) return 2;
     if (number == 141 || number == 142) return 3;
     return 0;
+}
+
+// The smallest window (an index of windowSizes) from whose size the saved
+// square pictures of a tetragonal type's settings are legible. A saved
+// picture writes its letters a twentieth of its side high, larger beside the
+// cell than a canvas does, so more types crowd there. Not yet: I422 and
+// I4_122 below a full screen, where the heights of the diagonal axes' arrows
+// meet the arrows at the frame's corners; I-4m2 the same way; P4/nnc,
+// P4/mnc, I4/mmm, I4/mcm, I4_1/amd and I4_1/acd anywhere (3), where the
+// positions' signs about the axes inside the cell meet the lines of the
+// planes that cross there, and (the last three) the heights of the edges'
+// and the diagonals' arrows crowd one another.
+inline int tetragonalSavedFrom(int number) {
+    switch (number) {
+    case 97:
+    case 98:
+    case 119:
+        return 2;
+    case 126:
+    case 128:
+    case 139:
+    case 140:
+    case 141:
+    case 142:
+        return 3;
+    default:
+        return 0;
+    }
 }
 
 // Every tetragonal setting whose type is drawn.
