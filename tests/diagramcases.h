@@ -201,14 +201,14 @@ inline std::optional<Diagram> wyckoffStartDiagram(int number, int position) {
 // Groups with elements off the quarters or along the diagonals, by the
 // library's number of the setting, and the smallest window (an index of
 // windowSizes) from whose canvases, quartered and alone, and saved pictures
-// each is legible. Not yet: Fddd on the smallest window's quarter, where its
-// heights along the top edge and by the half arrows crowd one another, and
-// from the second origin on the two smaller windows, where the signs of its
-// positions, a twentieth of the cell apart from the usual start and with
-// their quarter heights written, find no room; Fddd saved from the two smaller windows; and I4_1/amd anywhere (3),
-// where the arrows of diagonal axes side by side cross the arrows of the
-// axes along the edges at the same points of the frame, and their heights
-// find no place between them.
+// each is legible (a tetragonal one's saved pictures are checked with every
+// tetragonal setting, by tetragonalSavedFrom). Not yet: Fddd on the smallest
+// window's quarter, where its heights along the top edge and by the half
+// arrows crowd one another, and from the second origin on the two smaller
+// windows, where the signs of its positions, a twentieth of the cell apart
+// from the usual start and with their quarter heights written, find no room;
+// Fddd saved from the two smaller windows; and I4_1/amd anywhere (3), as
+// tetragonalLegibleFrom says.
 struct GeneralCase {
     const char* name;
     int number, hall;
@@ -238,17 +238,56 @@ struct TetragonalSetting {
 inline constexpr int firstTetragonalHall = 349, lastTetragonalHall = 429;
 
 // The smallest window (an index of windowSizes) from whose square canvases
-// the settings of a tetragonal type are legible. Not yet: I4/mcm below a
-// full screen, where the four signs of each circle about the cell's centre
-// find no room between the lines of the four planes that cross there (it is
-// legible alone on the default window, but not beside its key); and
-// I4_1/amd and I4_1/acd anywhere (3), where the heights of the diagonal
-// axes' arrows and of the edges' arrows crowd one another beside the frame
+// a tetragonal setting (by the library's number) is legible, beside the key
+// or alone. Not yet: I4/mcm below the default window alone and below a full
+// screen beside the key, where the four signs of each circle about the
+// cell's centre find no room between the lines of the four planes that
+// cross there; I4_1/amd and I4_1/acd anywhere (3): from the first origin a
+// centre's height on the left and right edges finds no room between the
+// frame and the barb of the arrow beside it, which leaves three arrow units
+// for letters wider than that; from the second the heights of the diagonal
+// axes' arrows and of the edges' arrows crowd one another beside the frame,
 // and the positions' signs meet the d traces inside it.
-inline int tetragonalLegibleFrom(int number) {
-    if (number == 140) return 2;
-    if (number == 141 || number == 142) return 3;
-    return 0;
+inline int tetragonalLegibleFrom(int hall, bool alone) {
+    switch (hall) {
+    case 425: // I4/mcm
+        return alone ? 1 : 2;
+    case 426: // I4_1/amd
+    case 427:
+    case 428: // I4_1/acd
+    case 429:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The smallest window (an index of windowSizes) from whose size the saved
+// square pictures of a tetragonal type's settings are legible. A saved
+// picture writes its letters a twentieth of its side high, larger beside the
+// cell than a canvas does, so more types crowd there. Not yet: I422 and
+// I4_122 below a full screen, where the heights of the diagonal axes' arrows
+// meet the arrows at the frame's corners; I-4m2 the same way; P4/nnc,
+// P4/mnc, I4/mmm, I4/mcm, I4_1/amd and I4_1/acd anywhere (3), where the
+// positions' signs about the axes inside the cell meet the lines of the
+// planes that cross there, and (the last three) the heights of the edges'
+// and the diagonals' arrows crowd one another.
+inline int tetragonalSavedFrom(int number) {
+    switch (number) {
+    case 97:
+    case 98:
+    case 119:
+        return 2;
+    case 126:
+    case 128:
+    case 139:
+    case 140:
+    case 141:
+    case 142:
+        return 3;
+    default:
+        return 0;
+    }
 }
 
 // Every tetragonal setting whose type is drawn.

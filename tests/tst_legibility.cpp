@@ -192,8 +192,9 @@ void TestLegibility::everyTetragonalSettingLegible_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("alone");
     for (const TetragonalSetting& setting : tetragonalSettings())
-        for (int s = tetragonalLegibleFrom(setting.number); s < int(std::size(windowSizes)); ++s)
-            for (const bool alone : {false, true})
+        for (const bool alone : {false, true})
+            for (int s = tetragonalLegibleFrom(setting.hall, alone); s < int(std::size(windowSizes));
+                 ++s)
                 QTest::newRow(qPrintable(QStringLiteral("%1 at %2%3")
                                              .arg(QString::fromStdString(setting.name),
                                                   QLatin1String(windowSizes[s].name),

@@ -173,12 +173,21 @@ void TestSavedLegibility::generalElementsSavedLegible_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("hall");
     QTest::addColumn<int>("size");
-    for (const GeneralCase& c : generalCases)
+    for (const GeneralCase& c : generalCases) {
+        // Every tetragonal setting follows, below.
+        if (tetragonalType(c.number)) continue;
         for (int s = c.savedFrom; s < int(std::size(windowSizes)); ++s)
             QTest::newRow(
                 qPrintable(QStringLiteral("%1 from %2")
                                .arg(QLatin1String(c.name), QLatin1String(windowSizes[s].name))))
                 << c.number << c.hall << s;
+    }
+    for (const TetragonalSetting& setting : tetragonalSettings())
+        for (int s = tetragonalSavedFrom(setting.number); s < int(std::size(windowSizes)); ++s)
+            QTest::newRow(qPrintable(QStringLiteral("%1 from %2")
+                                         .arg(QString::fromStdString(setting.name),
+                                              QLatin1String(windowSizes[s].name))))
+                << setting.number << setting.hall << s;
 }
 
 void TestSavedLegibility::generalElementsSavedLegible() {
