@@ -44,25 +44,11 @@ void planesNormal(QPainter& painter, KeyMarks* marks) {
 }
 
 void planesParallel(QPainter& painter, KeyMarks* marks) {
-    // Each corner symbol whole, as the diagrams draw it, with its height
-    // label beside it: the label stands above the mirror and the glide up
-    // the drawing, left of the others.
-    const auto corner = [](Integer style, const QString& caption) {
-        const QRectF box = cornerBox(keyGeometry, 0, style);
-        const double label = 0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
-        const QPointF centre =
-            box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
-        // Their labels stand close to an arrowhead, which small type would
-        // seem to touch at less than three pixels.
-        Item item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption};
-        item.scale = 0.55;
-        item.room = 20;
-        return item;
-    };
     row(painter, 1, QStringLiteral("Planes parallel to the drawing, at height 1/4"),
-        {corner(0, QStringLiteral("mirror")), corner(1, QStringLiteral("glide up the drawing")),
-         corner(2, QStringLiteral("glide across the drawing")),
-         corner(3, QStringLiteral("n-glide")), corner(4, QStringLiteral("e-glide"))},
+        {keyCorner(0, QStringLiteral("mirror")),
+         keyCorner(1, QStringLiteral("glide up the drawing")),
+         keyCorner(2, QStringLiteral("glide across the drawing")),
+         keyCorner(3, QStringLiteral("n-glide")), keyCorner(4, QStringLiteral("e-glide"))},
         marks);
 }
 

@@ -3,6 +3,7 @@
 #include "model/diagram.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/planes.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -120,14 +121,26 @@ double captionFit(const std::vector<std::pair<QString, double>>& captions, doubl
         bool fits = true;
         for (const auto& [words, width] : captions)
             fits =
-                fits && metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <=
-                            height;
+                fits &&
+                metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <= height;
         if (fits) return size;
     }
     return smallestCaption;
 }
 
 } // namespace
+
+KeyItem keyCorner(Integer style, const QString& caption) {
+    const QRectF box = cornerBox(keyGeometry, 0, style);
+    const double label = 0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
+    const QPointF centre = box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
+    KeyItem item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption};
+    // Shrunk to fit a row; their labels stand close to an arrowhead, which
+    // small type would seem to touch at less than three pixels.
+    item.scale = 0.55;
+    item.room = 20;
+    return item;
+}
 
 QImage keyImage(const QSize& size, double devicePixelRatio, const QSize& units,
                 const std::function<void(QPainter&)>& draw) {

@@ -49,6 +49,11 @@ struct KeyItem {
 void keyRow(QPainter& painter, const KeyShape& shape, int index, const QString& title,
             const std::vector<KeyItem>& items, KeyMarks* marks);
 
+// A corner symbol of a plane parallel to the drawing (`style` as the
+// diagrams' corner symbols take it), whole, with its height label 1/4 beside
+// it: above the mirror and the glide up the drawing, left of the others.
+KeyItem keyCorner(Integer style, const QString& caption);
+
 // A key drawn by `draw` in its own units (`units` across and down) on a
 // white picture of `size` pixels of a screen with this device pixel ratio.
 QImage keyImage(const QSize& size, double devicePixelRatio, const QSize& units,

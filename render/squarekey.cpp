@@ -46,11 +46,10 @@ void fourfoldAxes(QPainter& painter, KeyMarks* marks) {
 void otherAxes(QPainter& painter, KeyMarks* marks) {
     const QPointF at = middle();
     const auto lensItem = [at](bool screw, const QString& caption) {
-        return KeyItem{at.x(), at.y(),
-                       [at, screw](Graphics& g) {
-                           lens(g, at.x(), at.y(), lensUnit(g.geometry()), screw);
-                       },
-                       caption};
+        return KeyItem{
+            at.x(), at.y(),
+            [at, screw](Graphics& g) { lens(g, at.x(), at.y(), lensUnit(g.geometry()), screw); },
+            caption};
     };
     keyRow(painter, shape, 1, QStringLiteral("Other axes normal to the drawing"),
            {square(FourFold::rotoinversion, QString::fromUtf8("\u22124 inversion axis")),
@@ -110,25 +109,11 @@ void planesDiagonal(QPainter& painter, KeyMarks* marks) {
            marks);
 }
 
-// Each corner symbol whole, as the diagrams draw it, with its height label
-// beside it, as the other key shows them.
-KeyItem corner(Integer style, const QString& caption) {
-    const QRectF box = cornerBox(keyGeometry, 0, style);
-    const double label = 0.4 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
-    const QPointF centre =
-        box.center() - (style <= 1 ? QPointF(0, label / 2) : QPointF(label, 0));
-    KeyItem item{centre.x(), centre.y(), [style](Graphics& g) { par(g, style, 1); }, caption};
-    item.scale = 0.55;
-    item.room = 20;
-    return item;
-}
-
 // The pair of d-glide planes, its bend where the other corner symbols bend.
 KeyItem dCorner() {
     const QRectF box = cornerBox(keyGeometry, 0, 2);
     const QPointF bend = box.bottomRight();
-    KeyItem item{box.center().x(), box.center().y(),
-                 [bend](Graphics& g) { dGlideCorner(g, bend); },
+    KeyItem item{box.center().x(), box.center().y(), [bend](Graphics& g) { dGlideCorner(g, bend); },
                  QStringLiteral("d-glides at 1/8 and 3/8")};
     item.scale = 0.55;
     item.room = 20;
@@ -137,9 +122,10 @@ KeyItem dCorner() {
 
 void planesParallel(QPainter& painter, KeyMarks* marks) {
     keyRow(painter, shape, 5, QStringLiteral("Planes parallel to the drawing, at 1/4"),
-           {corner(0, QStringLiteral("mirror")), corner(1, QStringLiteral("glide up the drawing")),
-            corner(2, QStringLiteral("glide across the drawing")),
-            corner(3, QStringLiteral("n-glide")), dCorner()},
+           {keyCorner(0, QStringLiteral("mirror")),
+            keyCorner(1, QStringLiteral("glide up the drawing")),
+            keyCorner(2, QStringLiteral("glide across the drawing")),
+            keyCorner(3, QStringLiteral("n-glide")), dCorner()},
            marks);
 }
 
@@ -150,11 +136,11 @@ void centresAndPositions(QPainter& painter, KeyMarks* marks) {
                        QStringLiteral("centre at height 1/4")};
     centreItem.width = 0.8;
     centreItem.scale = 0.8;
-    KeyItem positions{keyGeometry.xw(0.5f), keyGeometry.yh(0.5f),
-                      [](Graphics& g) { plot_equiv(g, 1); },
-                      QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
-                                        "the opposite handedness"),
-                      2.7};
+    KeyItem positions{
+        keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
+        QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
+                          "the opposite handedness"),
+        2.7};
     // Narrower than the other key's: the four circles drawn smaller to fit.
     positions.scale = 0.66;
     KeyItem implied{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
@@ -177,8 +163,8 @@ Integer squareDiagramSide(Integer width, Integer height, bool withKey) {
 }
 
 QRectF squareKeyRect(const QRectF& area) {
-    const double scale = std::min(area.width() / squareKeySize.width(),
-                                  area.height() / squareKeySize.height());
+    const double scale =
+        std::min(area.width() / squareKeySize.width(), area.height() / squareKeySize.height());
     const QSizeF size(std::floor(squareKeySize.width() * scale),
                       std::floor(squareKeySize.height() * scale));
     return {area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
