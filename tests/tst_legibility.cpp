@@ -5,6 +5,7 @@
 // alone; and from a start on each Wyckoff position of a dozen types. The
 // rule is read from what the drawing noted and from the canvas's pixels.
 #include "diagramcases.h"
+#include "keywhole.h"
 #include "legibility.h"
 #include "model/wyckoff.h"
 #include "pictureink.h"
@@ -236,33 +237,12 @@ void TestLegibility::everyWyckoffStartLegible() {
 // white line of pixels above it, clear of the captions of the row before; and
 // no label of a symbol touches its lines.
 void TestLegibility::keyWhole() {
-    QImage picture(keySize.width(), keySize.height() + 200, QImage::Format_RGB32);
-    picture.fill(Qt::white);
     KeyMarks marks;
-    {
-        QPainter painter(&picture);
-        drawKey(painter, &marks);
-    }
-    surface::keep(picture);
+    const QStringList faults = keyFaults(
+        keySize, 4, [](QPainter& painter, KeyMarks* m) { drawKey(painter, m); }, marks);
     // Each symbol's labels keep the rule, as in the diagrams.
     QCOMPARE(marks.size(), std::size_t(18));
-    for (const DrawnMarks& m : marks)
-        QVERIFY2(legibility::faults(m, 0, false).isEmpty(),
-                 qPrintable(legibility::faults(m, 0, false).join(';')));
-    const auto whiteRow = [&picture](int y) {
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != qRgb(255, 255, 255)) return false;
-        return true;
-    };
-    for (int y = keySize.height(); y < picture.height(); ++y)
-        QVERIFY2(whiteRow(y), qPrintable(QStringLiteral("ink at %1, below the key").arg(y)));
-    for (int row = 1; row < 4; ++row) {
-        const int top = int(row * keySize.height() / 4.0);
-        bool gap = false;
-        for (int y = top - 4; y <= top + 10; ++y)
-            gap = gap || whiteRow(y);
-        QVERIFY2(gap, qPrintable(QStringLiteral("heading %1 touches the row above").arg(row + 1)));
-    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char(';'))));
 }
 
 // The rule finds each kind of fault in a small drawing made for it, and none

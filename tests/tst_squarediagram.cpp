@@ -1,6 +1,7 @@
 // A tetragonal diagram is drawn as one square projection along c with its
 // key beside it: in the window, in saved pictures, in print and on the page.
 #include "app/app.h"
+#include "keywhole.h"
 #include "legibility.h"
 #include "mainwindow.h"
 #include "modalscript.h"
@@ -181,32 +182,11 @@ void TestSquareDiagram::onlyViewsItHasAreOffered() {
 // white; each heading has a white line above it; no label of a symbol
 // touches its lines.
 void TestSquareDiagram::keyWhole() {
-    QImage picture(squareKeySize.width(), squareKeySize.height() + 200, QImage::Format_RGB32);
-    picture.fill(Qt::white);
     KeyMarks marks;
-    {
-        QPainter painter(&picture);
-        drawSquareKey(painter, &marks);
-    }
+    const QStringList faults = keyFaults(
+        squareKeySize, 7, [](QPainter& painter, KeyMarks* m) { drawSquareKey(painter, m); }, marks);
     QVERIFY(!marks.empty());
-    for (const DrawnMarks& m : marks)
-        QVERIFY2(legibility::faults(m, 0, false).isEmpty(),
-                 qPrintable(legibility::faults(m, 0, false).join(';')));
-    const auto whiteRow = [&picture](int y) {
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != qRgb(255, 255, 255)) return false;
-        return true;
-    };
-    for (int y = squareKeySize.height(); y < picture.height(); ++y)
-        QVERIFY2(whiteRow(y), qPrintable(QStringLiteral("ink at %1, below the key").arg(y)));
-    const int rows = 7;
-    for (int row = 1; row < rows; ++row) {
-        const int top = int(row * squareKeySize.height() / double(rows));
-        bool gap = false;
-        for (int y = top - 4; y <= top + 10; ++y)
-            gap = gap || whiteRow(y);
-        QVERIFY2(gap, qPrintable(QStringLiteral("heading %1 touches the row above").arg(row + 1)));
-    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char(';'))));
 }
 
 void TestSquareDiagram::savedPictureIsOneSquare() {
