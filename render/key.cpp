@@ -7,13 +7,10 @@
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/inversion.h"
-#include "render/markers.h"
 #include "render/planes.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace Module1 {
@@ -76,27 +73,8 @@ void twofoldAxes(QPainter& painter, KeyMarks* marks) {
 // The inversion centre, the key diagram's four positions, and the lighter
 // ink of implied elements.
 void centresAndPositions(QPainter& painter, KeyMarks* marks) {
-    const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
-    Item implied{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
-                 [](Graphics& g) {
-                     horiz(g, 0, 1);
-                     paraxis(g, 2, 1, false);
-                 },
-                 QStringLiteral("implied by the group, not entered"), 1.4};
-    implied.ink = impliedColor;
-    implied.scale = 0.8;
-    Item centre{keyGeometry.xw(0.5f) + 2 * o, keyGeometry.yh(0.5f),
-                [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
-                QStringLiteral("centre at height 1/4")};
-    centre.scale = 0.8;
-    Item positions{keyGeometry.xw(0.5f), keyGeometry.yh(0.5f),
-                   [](Graphics& g) { plot_equiv(g, 1); },
-                   QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
-                                     "the opposite handedness"),
-                   2.6};
-    positions.scale = 0.8;
     row(painter, 3, QStringLiteral("Inversion centres, positions and implied elements"),
-        {centre, positions, implied}, marks);
+        {keyCentre(1, 0.8), keyPositions(2.6, 0.8), keyImplied(1.4, 0.8)}, marks);
 }
 
 } // namespace

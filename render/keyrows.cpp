@@ -1,8 +1,11 @@
 #include "render/keyrows.h"
 
 #include "model/diagram.h"
+#include "render/axissymbols.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/inversion.h"
+#include "render/markers.h"
 #include "render/planes.h"
 
 #include <QFontMetricsF>
@@ -139,6 +142,36 @@ KeyItem keyCorner(Integer style, const QString& caption) {
     // small type would seem to touch at less than three pixels.
     item.scale = 0.55;
     item.room = 20;
+    return item;
+}
+
+KeyItem keyCentre(double width, double scale) {
+    const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
+    KeyItem item{keyGeometry.xw(0.5f) + 2 * o, keyGeometry.yh(0.5f),
+                 [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
+                 QStringLiteral("centre at height 1/4"), width};
+    item.scale = scale;
+    return item;
+}
+
+KeyItem keyPositions(double width, double scale) {
+    KeyItem item{keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
+                 QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
+                                   "the opposite handedness"),
+                 width};
+    item.scale = scale;
+    return item;
+}
+
+KeyItem keyImplied(double width, double scale) {
+    KeyItem item{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
+                 [](Graphics& g) {
+                     horiz(g, 0, 1);
+                     paraxis(g, 2, 1, false);
+                 },
+                 QStringLiteral("implied by the group, not entered"), width};
+    item.ink = impliedColor;
+    item.scale = scale;
     return item;
 }
 

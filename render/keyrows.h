@@ -54,6 +54,13 @@ void keyRow(QPainter& painter, const KeyShape& shape, int index, const QString& 
 // it: above the mirror and the glide up the drawing, left of the others.
 KeyItem keyCorner(Integer style, const QString& caption);
 
+// The last row's items, as wide as `width` shares of their row and drawn at
+// `scale`: a centre at height 1/4, the key diagram's four positions, and
+// the lighter ink of implied elements.
+KeyItem keyCentre(double width, double scale);
+KeyItem keyPositions(double width, double scale);
+KeyItem keyImplied(double width, double scale);
+
 // A key drawn by `draw` in its own units (`units` across and down) on a
 // white picture of `size` pixels of a screen with this device pixel ratio.
 QImage keyImage(const QSize& size, double devicePixelRatio, const QSize& units,

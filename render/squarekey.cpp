@@ -5,7 +5,6 @@
 #include "render/fourfoldsymbols.h"
 #include "render/inversion.h"
 #include "render/keyrows.h"
-#include "render/markers.h"
 #include "render/planes.h"
 
 #include <QPainter>
@@ -129,30 +128,11 @@ void planesParallel(QPainter& painter, KeyMarks* marks) {
            marks);
 }
 
+// The positions' circles drawn smaller than in the other key, as its row is
+// narrower.
 void centresAndPositions(QPainter& painter, KeyMarks* marks) {
-    const double o = arrowOffset();
-    KeyItem centreItem{keyGeometry.xw(0.5f) + 2 * o, keyGeometry.yh(0.5f),
-                       [](Graphics& g) { inversion(g, 0, 2, 2, 1); },
-                       QStringLiteral("centre at height 1/4")};
-    centreItem.width = 0.8;
-    centreItem.scale = 0.8;
-    KeyItem positions{
-        keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
-        QString::fromUtf8("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
-                          "the opposite handedness"),
-        2.7};
-    // Narrower than the other key's: the four circles drawn smaller to fit.
-    positions.scale = 0.66;
-    KeyItem implied{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f),
-                    [](Graphics& g) {
-                        horiz(g, 0, 1);
-                        paraxis(g, 2, 1, false);
-                    },
-                    QStringLiteral("implied by the group, not entered"), 1.5};
-    implied.ink = impliedColor;
-    implied.scale = 0.8;
     keyRow(painter, shape, 6, QStringLiteral("Centres, positions and implied elements"),
-           {centreItem, positions, implied}, marks);
+           {keyCentre(0.8, 0.8), keyPositions(2.7, 0.66), keyImplied(1.5, 0.8)}, marks);
 }
 
 } // namespace
