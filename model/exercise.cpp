@@ -73,7 +73,7 @@ ExerciseMark centeringMark(const std::string& entry, const Element& centering,
 }
 
 ExerciseMark markOf(const std::string& entry, const std::vector<GroupOperation>& target,
-                    const std::string& symbol) {
+                    const std::string& symbol, CrystalSystem system) {
     if (const auto centering = centeringOf(entry))
         return centeringMark(entry, *centering, target, symbol);
     ExerciseMark mark{entry, ExerciseMark::Verdict::right, {}};
@@ -83,6 +83,13 @@ ExerciseMark markOf(const std::string& entry, const std::vector<GroupOperation>&
         // generates is the target's; there is nothing drawn to say instead.
         for (const GroupOperation& op : entryOperations(entry))
             if (!contains(target, op)) mark.verdict = ExerciseMark::Verdict::wrong;
+        // The tetragonal dialogs enter such elements as the Tables' lines for
+        // them: a wrong one is told, in such lines, what the target has
+        // instead. The other systems' dialogs enter none of them.
+        const auto e = Element::parse(entry);
+        if (mark.verdict == ExerciseMark::Verdict::wrong && system == CrystalSystem::tetragonal &&
+            e && e->isGeneral())
+            mark.reason = lackingReason(e->geometric, symbol, target);
         return mark;
     }
     for (const GroupOperation& op : elementOperations(*element)) {
@@ -178,7 +185,7 @@ ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& en
     p.symbol = typeOf(target).symbol;
     p.fullSymbol = typeOf(target).fullSymbol;
     for (const std::string& entry : entries)
-        p.marks.push_back(markOf(entry, wanted, p.symbol));
+        p.marks.push_back(markOf(entry, wanted, p.symbol, systemOfType(target)));
     p.order = int(wanted.size());
     p.generated = int(std::count_if(group.begin(), group.end(), [&](const GroupOperation& op) {
         return contains(wanted, op);

@@ -55,10 +55,6 @@ ExerciseReason lackingReason(const DrawnElement& lacking, const std::string& sym
 ExerciseReason lackingReason(const SymmetryElement& lacking, const std::string& symbol,
                              const std::vector<GroupOperation>& target);
 
-// The reason for an entry given as the Tables' line for its element, which
-// the target type (its number) lacks; kind none for any other entry.
-ExerciseReason lineReason(const std::string& entry, int target);
-
 // The k of an n_k screw axis (1 for 2₁ and 4₁, 3 for 4₃, whichever sense its
 // line turns in); 0 for any other element.
 int screwPart(const SymmetryElement& element);

@@ -3,9 +3,7 @@
 // one's kind, direction and place.
 #include "model/exercisereason.h"
 
-#include "model/element.h"
 #include "model/operationelement.h"
-#include "model/spacegrouptype.h"
 
 #include <algorithm>
 #include <map>
@@ -237,15 +235,6 @@ ExerciseReason lackingReason(const SymmetryElement& lacking, const std::string& 
     reason.insteadLines = nearest(instead, lacking);
     reason.nearestOnly = instead.size() > namedAtMost;
     return reason;
-}
-
-ExerciseReason lineReason(const std::string& entry, int target) {
-    const auto e = Element::parse(entry);
-    if (!e || !e->isGeneral()) return {};
-    static const std::vector<TablesType> types = tablesTypes();
-    const std::string& symbol = types.at(std::size_t(target - firstTablesType)).symbol;
-    const auto group = closure(tablesOperations(target));
-    return group ? lackingReason(e->geometric, symbol, *group) : ExerciseReason{};
 }
 
 } // namespace Module1

@@ -1,6 +1,5 @@
 #include "session/exercisepanel.h"
 
-#include "model/crystalsystem.h"
 #include "model/exercise.h"
 #include "model/placementexercise.h"
 #include "session/session.h"
@@ -27,20 +26,8 @@ QString endedText(const ExerciseState& exercise) {
                : tr("The exercise is over. Choose another from the Symmetry menu.");
 }
 
-// The tetragonal dialogs enter elements the diagram does not draw, as the
-// Tables' lines for them: a wrong one is told, in such lines, what the
-// target has instead. The other systems' dialogs enter none of them.
-void explainLines(ExerciseProgress& p) {
-    if (systemOfType(p.target) != CrystalSystem::tetragonal) return;
-    for (ExerciseMark& mark : p.marks)
-        if (mark.verdict == ExerciseMark::Verdict::wrong &&
-            mark.reason.kind == ExerciseReason::Kind::none)
-            mark.reason = lineReason(mark.entry, p.target);
-}
-
 QString groupPanel(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
-    ExerciseProgress p = exerciseProgress(target, d.entries(), group, d.system);
-    explainLines(p);
+    const ExerciseProgress p = exerciseProgress(target, d.entries(), group, d.system);
     return Words::lines(p).join(QLatin1Char('\n'));
 }
 
