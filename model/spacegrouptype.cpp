@@ -14,6 +14,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -417,12 +418,13 @@ std::vector<GroupOperation> tablesOperations(int number) {
 
 namespace {
 
-// "P4_32_12" is P4₃2₁2: the screw axes' subscripts as the Tables print them.
+// "P4_32_12" is P4₃2₁2, "P6_5" P6₅: the screw axes' subscripts as the Tables
+// print them.
 std::string withSubscripts(std::string symbol) {
-    static const char* const subscripts[] = {"\u2081", "\u2082", "\u2083"};
+    static const char* const subscripts[] = {"\u2081", "\u2082", "\u2083", "\u2084", "\u2085"};
     for (std::size_t at = symbol.find('_'); at != std::string::npos; at = symbol.find('_', at)) {
         const char digit = at + 1 < symbol.size() ? symbol[at + 1] : 0;
-        if (digit < '1' || digit > '3') {
+        if (digit < '1' || digit > '5') {
             ++at;
             continue;
         }
@@ -456,12 +458,20 @@ bool onTheQuarters(const std::vector<GroupOperation>& group) {
 }
 
 // Whether a diagram of the type's system builds the group from its
-// generators. A tetragonal diagram takes the Tables' line of any element its
-// system allows; the others keep to the elements at quarters the dialogs
-// enter, which the d-glide planes at eighths of Fdd2 and Fddd are not.
+// generators. A tetragonal, trigonal or hexagonal diagram takes the Tables'
+// line of any element its system allows; the others keep to the elements at
+// quarters the dialogs enter, which the d-glide planes at eighths of Fdd2 and
+// Fddd are not.
 bool buildable(int number, const std::optional<std::vector<GroupOperation>>& group) {
     if (!group) return false;
-    return systemOfType(number) == CrystalSystem::tetragonal || onTheQuarters(*group);
+    switch (systemOfType(number)) {
+    case CrystalSystem::tetragonal:
+    case CrystalSystem::trigonal:
+    case CrystalSystem::hexagonal:
+        return true;
+    default:
+        return onTheQuarters(*group);
+    }
 }
 
 // The centering whose translations the group holds, as its log entry.
@@ -492,7 +502,7 @@ namespace {
 
 std::vector<TablesType> listedTypes() {
     std::vector<TablesType> types;
-    for (int number = firstTablesType; number <= lastTablesType; ++number) {
+    for (int number = firstTablesType; number <= lastListedType; ++number) {
         const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
         TablesType type;
         type.number = number;
@@ -514,9 +524,12 @@ std::vector<TablesType> listedTypes() {
 } // namespace
 
 // The list is the library's and the same every time: it is worked out once.
-std::vector<TablesType> tablesTypes() {
+std::vector<TablesType> tablesTypes(int last) {
     static const std::vector<TablesType> types = listedTypes();
-    return types;
+    std::vector<TablesType> upTo;
+    std::copy_if(types.begin(), types.end(), std::back_inserter(upTo),
+                 [last](const TablesType& type) { return type.number <= last; });
+    return upTo;
 }
 
 namespace {
@@ -574,13 +587,14 @@ std::vector<TablesSetting> listedSettings() {
     std::vector<std::string> seen;
     for (int hall = 1; hall <= 530; ++hall) {
         const SpglibSpacegroupType named = spg_get_spacegroup_type(hall);
-        if (named.number < 3 || named.number > lastTablesType) continue;
+        if (named.number < 3 || named.number > lastListedType) continue;
         const std::string full = withSubscripts(named.international_full);
         // The standard setting is the type's own row; settings that differ
         // only in origin or cell choice but share a symbol are listed once.
+        // The Tables describe an R type on both axes, under one symbol.
+        const bool own = secondTetragonalOrigin(named) || rhombohedralAxes(hall);
         const bool listed =
-            hall != firstHall(named.number) &&
-            (secondTetragonalOrigin(named) || !std::count(seen.begin(), seen.end(), full));
+            hall != firstHall(named.number) && (own || !std::count(seen.begin(), seen.end(), full));
         seen.push_back(full);
         if (!listed) continue;
         TablesSetting setting;
@@ -589,7 +603,8 @@ std::vector<TablesSetting> listedSettings() {
         setting.symbol = withSubscripts(shortSymbol(named));
         setting.fullSymbol = full;
         if (secondTetragonalOrigin(named)) setting.originChoice = named.choice;
-        setting.unbuildable = settingProblem(named.number, closure(standardOperations(hall)));
+        setting.rhombohedralAxes = rhombohedralAxes(hall);
+        setting.unbuildable = settingProblem(named.number, diagramSettingOperations(hall));
         settings.push_back(setting);
     }
     return settings;
@@ -597,9 +612,12 @@ std::vector<TablesSetting> listedSettings() {
 
 } // namespace
 
-std::vector<TablesSetting> tablesSettings() {
+std::vector<TablesSetting> tablesSettings(int last) {
     static const std::vector<TablesSetting> settings = listedSettings();
-    return settings;
+    std::vector<TablesSetting> upTo;
+    std::copy_if(settings.begin(), settings.end(), std::back_inserter(upTo),
+                 [last](const TablesSetting& setting) { return setting.number <= last; });
+    return upTo;
 }
 
 std::vector<std::string> tablesEntries(int number) {
@@ -652,9 +670,9 @@ std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& gro
 
 std::vector<std::string> settingEntries(int hall) {
     if (hall < 1 || hall > 530) return {};
-    const auto group = closure(standardOperations(hall));
-    if (!buildable(spg_get_spacegroup_type(hall).number, group)) return {};
-    return generatorEntries(*group);
+    const std::vector<GroupOperation> group = diagramSettingOperations(hall);
+    if (group.empty() || !buildable(spg_get_spacegroup_type(hall).number, group)) return {};
+    return generatorEntries(group);
 }
 
 namespace {

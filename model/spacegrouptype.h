@@ -95,13 +95,16 @@ struct TablesType {
     Unbuildable unbuildable;
 };
 
-// The types the Tables' window lists: the triclinic, monoclinic,
+// The types exercises and diagram files take: the triclinic, monoclinic,
 // orthorhombic and tetragonal ones.
 inline constexpr int firstTablesType = 1;
 inline constexpr int lastTablesType = 142;
+// The types the Tables' window lists: those and the trigonal and hexagonal
+// ones.
+inline constexpr int lastListedType = 194;
 
-// Every type from firstTablesType to lastTablesType, in order.
-std::vector<TablesType> tablesTypes();
+// Every type from firstTablesType to `last`, in order.
+std::vector<TablesType> tablesTypes(int last = lastTablesType);
 
 // The log entries that build the type's standard setting as the Tables give
 // it: its centering, then each operation, in the Tables' order, that the
@@ -111,8 +114,9 @@ std::vector<std::string> tablesEntries(int number);
 
 // Another setting of a type, with a symbol of its own, as the library's
 // database of settings lists it: the other unique axes and cell choices of
-// the monoclinic types, the other orientations of the orthorhombic ones, and
-// the second origin of the tetragonal types the Tables give two.
+// the monoclinic types, the other orientations of the orthorhombic ones, the
+// second origin of the tetragonal types the Tables give two, and the
+// rhombohedral axes of the R types.
 struct TablesSetting {
     int number = 0;
     int hall = 0;           // the library's number for the setting
@@ -121,12 +125,17 @@ struct TablesSetting {
     // "2" for the Tables' second origin of the type, whose symbols are the
     // standard setting's; empty for any other setting.
     std::string originChoice;
+    // Whether it is an R type on rhombohedral axes, whose symbols are the
+    // hexagonal-axes setting's; its diagram is drawn on the obverse
+    // hexagonal axes.
+    bool rhombohedralAxes = false;
     // Why the element dialogs cannot enter it; empty when they can.
     Unbuildable unbuildable;
 };
 
-// Every such setting, in the order of the types' numbers.
-std::vector<TablesSetting> tablesSettings();
+// Every such setting of the types up to `last`, in the order of the types'
+// numbers.
+std::vector<TablesSetting> tablesSettings(int last = lastTablesType);
 
 // A setting's operations as the library's database gives them, modulo the
 // lattice, centering translations included.
@@ -149,7 +158,8 @@ std::vector<GroupOperation> onHexagonalAxes(const std::vector<GroupOperation>& g
 std::vector<GroupOperation> diagramSettingOperations(int hall);
 
 // The log entries that build a setting, as tablesEntries does the standard
-// one; empty for a setting that cannot be built.
+// one, of its group as a diagram holds it; empty for a setting that cannot be
+// built.
 std::vector<std::string> settingEntries(int hall);
 
 // The entries that generate a group (closed modulo the lattice): its

@@ -69,5 +69,7 @@ QString sentence(const Module1::Unbuildable& unbuildable);
 // What a row of the Tables' list is a setting of: the type's symbol, and the
 // origin where the Tables give two: "P4/n, origin choice 2".
 QString settingOf(const QString& symbol, const std::string& originChoice);
+// The same for an R type's rhombohedral axes: "R3, rhombohedral axes".
+QString settingOnRhombohedralAxes(const QString& symbol);
 
 } // namespace Words

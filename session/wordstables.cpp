@@ -53,4 +53,8 @@ QString settingOf(const QString& symbol, const std::string& originChoice) {
         .arg(symbol, QString::fromStdString(originChoice));
 }
 
+QString settingOnRhombohedralAxes(const QString& symbol) {
+    return QCoreApplication::translate("Tables", "%1, rhombohedral axes").arg(symbol);
+}
+
 } // namespace Words

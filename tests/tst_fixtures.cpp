@@ -264,6 +264,9 @@ std::vector<std::pair<QString, QString>> tablesRows() {
     std::vector<std::pair<QString, QString>> rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
+        // The pinned rows are those of the types exercises and files take;
+        // the trigonal and hexagonal ones follow them.
+        if (row->text(0).toInt() > lastTablesType) break;
         list->setCurrentItem(row);
         QStringList columns;
         for (int c = 0; c < list->columnCount(); ++c)

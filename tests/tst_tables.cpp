@@ -249,7 +249,8 @@ void TestTables::tablesGenerators() {
 void TestTables::search_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<int>>("shown");
-    QTest::newRow("number") << "14" << QList<int>{14, 140, 141, 142};
+    QTest::newRow("number") << "14"
+                            << QList<int>{14, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149};
     QTest::newRow("number begun") << "7" << QList<int>{7, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79};
     // The full symbols of Pcca and Pccn begin as P2₁/c does; P2₁/c comes first,
     // and Enter takes it.
@@ -272,7 +273,7 @@ void TestTables::search_data() {
     QTest::newRow("nothing matches") << "xyz" << QList<int>{};
     QTest::newRow("everything") << "" << [] {
         QList<int> all;
-        for (int n = firstTablesType; n <= lastTablesType; ++n)
+        for (int n = firstTablesType; n <= lastListedType; ++n)
             all << n;
         return all;
     }();

@@ -24,9 +24,10 @@ constexpr int reasonRole = Qt::UserRole + 1; // why it cannot be built
 constexpr int hallRole = Qt::UserRole + 2;   // a setting's number in the library, 0 for a type
 constexpr int ownRole = Qt::UserRole + 3;    // the symbols the row itself stands for
 
-// "p 1 2_1/c 1", "P2₁/c" and "P21/c" all read "p21/c"; "P4₂/n" reads "p42/n".
+// "p 1 2_1/c 1", "P2₁/c" and "P21/c" all read "p21/c"; "P4₂/n" reads "p42/n",
+// "P6₅22" "p6522".
 QString plain(QString text) {
-    for (char16_t digit = u'1'; digit <= u'3'; ++digit)
+    for (char16_t digit = u'1'; digit <= u'5'; ++digit)
         text.replace(QChar(char16_t(0x2080 + digit - u'0')), QChar(digit));
     text.remove(QLatin1Char('_'));
     text.remove(QLatin1Char(' '));
@@ -101,8 +102,9 @@ WindowTables::WindowTables(QWidget* main, Session& session)
     list->setRootIsDecorated(false);
     list->setHeaderLabels({tr("No."), tr("Symbol"), tr("Full symbol"), tr("Setting of")});
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    const std::vector<Module1::TablesSetting> settings = Module1::tablesSettings();
-    for (const Module1::TablesType& type : Module1::tablesTypes()) {
+    const std::vector<Module1::TablesSetting> settings =
+        Module1::tablesSettings(Module1::lastListedType);
+    for (const Module1::TablesType& type : Module1::tablesTypes(Module1::lastListedType)) {
         QStringList symbols{QString::fromStdString(type.symbol),
                             QString::fromStdString(type.fullSymbol)};
         for (const std::string& other : type.otherSymbols)
@@ -116,7 +118,9 @@ WindowTables::WindowTables(QWidget* main, Session& session)
                        {QString::fromStdString(setting.symbol),
                         QString::fromStdString(setting.fullSymbol)},
                        symbols, Words::sentence(setting.unbuildable),
-                       Words::settingOf(symbols.front(), setting.originChoice));
+                       setting.rhombohedralAxes
+                           ? Words::settingOnRhombohedralAxes(symbols.front())
+                           : Words::settingOf(symbols.front(), setting.originChoice));
     }
     reason = new QLabel(this);
     reason->setObjectName(QStringLiteral("TablesReason"));

@@ -10,9 +10,9 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The list of every triclinic, monoclinic, orthorhombic and tetragonal
-// space-group type and its other settings, with a search field that filters as one types; choosing
-// a row opens its diagram.
+// The list of every space-group type from the triclinic to the hexagonal
+// ones and its other settings, the R types on both axes, with a search field
+// that filters as one types; choosing a row opens its diagram.
 class Session;
 
 class WindowTables : public QWidget {
