@@ -3,8 +3,8 @@
 #include "model/crystalsystem.h"
 #include "model/diagramgroup.h"
 #include "model/groupelements.h"
-#include "model/groupoperation.h"
 #include "model/grouplisting.h"
+#include "model/groupoperation.h"
 #include "model/operationtext.h"
 #include "model/spacegrouptype.h"
 #include "model/wyckoff.h"
@@ -218,7 +218,7 @@ GroupPage groupPage(const Diagram& diagram, const GroupAnalysis& analysis) {
 
 GroupHeading typeHeading(int number) {
     GroupHeading heading;
-    for (const TablesType& type : tablesTypes()) {
+    for (const TablesType& type : tablesTypes(lastListedType)) {
         if (type.number != number) continue;
         heading.number = number;
         heading.symbol = text(type.symbol);
