@@ -17,7 +17,6 @@
 #include "model/wyckoff.h"
 #include "session/document.h"
 #include "windows/grouptext.h"
-#include "windows/windowtables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +68,7 @@ QList<QTreeWidgetItem*> rowsOf(int number) {
 
 // Chooses the row and presses Enter, from a start in general position.
 void openRow(QTreeWidgetItem* row) {
+    QVERIFY(row);
     QCOMPARE(mainWindow().document().moveStart(generalStart), Fit::ok);
     typeList()->setCurrentItem(row);
     Answer erase(QStringLiteral("Erase"));
