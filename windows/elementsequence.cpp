@@ -7,12 +7,64 @@
 
 using namespace Module1;
 
+QList<AxisOrder> ordersAlongC(CrystalSystem system, const ElementDraft& element) {
+    const int along = rulesOf(system).orderAlongC;
+    if (element.rotoinversion) {
+        switch (along) {
+        case 3:
+            return {{3, 0}};
+        case 4:
+            return {{4, 0}};
+        case 6:
+            return {{3, 0}, {6, 0}};
+        default:
+            return {};
+        }
+    }
+    const bool screw = element.kind == Element::Kind::screw;
+    QList<AxisOrder> orders;
+    // 2-fold axes along c belong wherever 3-fold ones do not stand alone.
+    if (along != 3) orders << AxisOrder{2, screw ? 1 : 0};
+    for (int order : {3, 4, 6}) {
+        if (along == 0 || along % order != 0) continue;
+        if (!screw) orders << AxisOrder{order, 0};
+        for (int k = 1; screw && k < order; ++k)
+            orders << AxisOrder{order, k};
+    }
+    return orders;
+}
+
+bool offersDirection(CrystalSystem system, const ElementDraft& element, int direction) {
+    if (!element.isPlane()) return allowsAxis(system, direction);
+    if (!allowsPlane(system, direction)) return false;
+    if (direction != 3 || cellAxesOf(system) != CellAxes::hexagonal) return true;
+    return element.kind == Element::Kind::mirror && rulesOf(system).orderAlongC == 6;
+}
+
 void askAfterDirection(const ElementEntry& entry, const ElementDraft& element,
                        const QString& caption) {
-    if (element.isPlane())
+    // The Tables lay the vertical planes of hexagonal axes through the c
+    // axis, and give the glides among them c.
+    if (element.isPlane() && element.isHorizontalHexagonal()) {
+        ElementDraft taken = element;
+        taken.glide = element.kind == Element::Kind::glide ? 1 : 0;
+        ElementDialog::enter(entry, taken);
+        return;
+    }
+    if (element.isPlane()) {
         WindowPlane::open(entry, element, caption);
-    else if (element.axis == 3 && rulesOf(entry.system).orderAlongC == 4)
+        return;
+    }
+    const QList<AxisOrder> orders =
+        element.axis == 3 ? ordersAlongC(entry.system, element) : QList<AxisOrder>{};
+    if (orders.size() > 1) {
         WindowOrder::open(entry, element, caption);
-    else
-        WindowPoint::open(entry, element, caption);
+        return;
+    }
+    ElementDraft taken = element;
+    if (orders.size() == 1) {
+        taken.order = orders.front().order;
+        taken.screw = orders.front().order == 2 ? 0 : orders.front().screw;
+    }
+    WindowPoint::open(entry, taken, caption);
 }
