@@ -168,6 +168,33 @@ std::string tablesLine(const ElementDraft& d) {
 
 } // namespace
 
+std::vector<AxisOrder> ordersAlongC(CrystalSystem system, const ElementDraft& element) {
+    const int along = rulesOf(system).orderAlongC;
+    if (element.rotoinversion) {
+        switch (along) {
+        case 3:
+            return {{3, 0}};
+        case 4:
+            return {{4, 0}};
+        case 6:
+            return {{3, 0}, {6, 0}};
+        default:
+            return {};
+        }
+    }
+    const bool screw = element.kind == Element::Kind::screw;
+    std::vector<AxisOrder> orders;
+    // 2-fold axes along c belong wherever 3-fold ones do not stand alone.
+    if (along != 3) orders.push_back({2, screw ? 1 : 0});
+    for (int order : {3, 4, 6}) {
+        if (along == 0 || along % order != 0) continue;
+        if (!screw) orders.push_back({order, 0});
+        for (int k = 1; screw && k < order; ++k)
+            orders.push_back({order, k});
+    }
+    return orders;
+}
+
 ElementDraft draftIn(CrystalSystem system, Element::Kind kind) {
     ElementDraft draft;
     draft.kind = kind;

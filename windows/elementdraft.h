@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // An element as the dialogs ask for it, one answer at a time. Besides what the
 // log's short entries say, it holds what only a line of the Tables says: the
@@ -53,6 +54,19 @@ struct ElementDraft {
 // The element the dialogs begin in a diagram of the system: its places
 // counted in the parts the system's places need.
 ElementDraft draftIn(Module1::CrystalSystem system, Module1::Element::Kind kind);
+
+// An axis along c as the order dialog offers it: its order and, for a screw
+// axis n_k, k (0 for a rotation or a rotoinversion).
+struct AxisOrder {
+    int order;
+    int screw;
+};
+
+// The axes along c of the element's kind that the system allows, in the
+// order the dialog lists them: 2 and 4 for a tetragonal rotation axis, 3₁
+// and 3₂ for a trigonal screw axis, -3 and -6 for a hexagonal rotoinversion;
+// none where the kind has no axis along c of order above 2 and is no axis.
+std::vector<AxisOrder> ordersAlongC(Module1::CrystalSystem system, const ElementDraft& element);
 
 // The log entry the answers make: the short grammar where it says the
 // element, the Tables' line otherwise; nothing for answers no element has.

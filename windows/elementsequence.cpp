@@ -7,33 +7,6 @@
 
 using namespace Module1;
 
-QList<AxisOrder> ordersAlongC(CrystalSystem system, const ElementDraft& element) {
-    const int along = rulesOf(system).orderAlongC;
-    if (element.rotoinversion) {
-        switch (along) {
-        case 3:
-            return {{3, 0}};
-        case 4:
-            return {{4, 0}};
-        case 6:
-            return {{3, 0}, {6, 0}};
-        default:
-            return {};
-        }
-    }
-    const bool screw = element.kind == Element::Kind::screw;
-    QList<AxisOrder> orders;
-    // 2-fold axes along c belong wherever 3-fold ones do not stand alone.
-    if (along != 3) orders << AxisOrder{2, screw ? 1 : 0};
-    for (int order : {3, 4, 6}) {
-        if (along == 0 || along % order != 0) continue;
-        if (!screw) orders << AxisOrder{order, 0};
-        for (int k = 1; screw && k < order; ++k)
-            orders << AxisOrder{order, k};
-    }
-    return orders;
-}
-
 bool offersDirection(CrystalSystem system, const ElementDraft& element, int direction) {
     if (!element.isPlane()) return allowsAxis(system, direction);
     if (!allowsPlane(system, direction)) return false;
@@ -55,8 +28,8 @@ void askAfterDirection(const ElementEntry& entry, const ElementDraft& element,
         WindowPlane::open(entry, element, caption);
         return;
     }
-    const QList<AxisOrder> orders =
-        element.axis == 3 ? ordersAlongC(entry.system, element) : QList<AxisOrder>{};
+    const std::vector<AxisOrder> orders =
+        element.axis == 3 ? ordersAlongC(entry.system, element) : std::vector<AxisOrder>{};
     if (orders.size() > 1) {
         WindowOrder::open(entry, element, caption);
         return;

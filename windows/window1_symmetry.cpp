@@ -4,6 +4,7 @@
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
 #include "model/diagramgroup.h"
+#include "model/groupoperation.h"
 #include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/elementsequence.h"
@@ -43,10 +44,12 @@ bool Window1::startElement(bool centering) {
 
 namespace {
 
-// Whether the group turns about c by a sixth: a 6-fold axis (trace 2) or a
-// -6 one (trace -2, determinant -1).
+// Whether the group the diagram's operations generate turns about c by a
+// sixth: a 6-fold axis (trace 2) or a -6 one (trace -2, determinant -1).
 bool turnsBySixths(const Diagram& diagram) {
-    for (const GroupOperation& op : diagramOperations(diagram)) {
+    const auto group = closure(diagramOperations(diagram));
+    if (!group) return false;
+    for (const GroupOperation& op : *group) {
         const auto& W = op.W;
         const int trace = W[0][0] + W[1][1] + W[2][2];
         const int determinant = W[0][0] * (W[1][1] * W[2][2] - W[1][2] * W[2][1]) -
@@ -142,7 +145,7 @@ void Window1::SymmetryRotoinversion_Action() {
     ElementDraft element = draftIn(system, Element::Kind::rotation);
     element.rotoinversion = true;
     element.axis = 3;
-    if (ordersAlongC(system, element).isEmpty()) {
+    if (ordersAlongC(system, element).empty()) {
         explainNoRotoinversion(system);
         return;
     }

@@ -43,7 +43,7 @@ WindowOrder::WindowOrder(const ElementEntry& entry, const ElementDraft& element,
     const int extra = 26 * (rows - 1);
     setFixedSize(350, 130 + extra);
     QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52 + extra));
-    for (qsizetype i = 0; i < orders.size(); ++i)
+    for (std::size_t i = 0; i < orders.size(); ++i)
         choices << radioButton(box, QStringLiteral("RadioButton%1").arg(i + 1),
                                symbolOf(orders[i], element.rotoinversion),
                                QPoint(20 + 80 * int(i % 4), 22 + 26 * int(i / 4)));
@@ -55,9 +55,10 @@ WindowOrder::WindowOrder(const ElementEntry& entry, const ElementDraft& element,
 void WindowOrder::PushButton1_Pressed() {
     for (qsizetype i = 0; i < choices.size(); ++i) {
         if (!choices[i]->isChecked()) continue;
-        element.order = orders[i].order;
+        const AxisOrder& chosen = orders[std::size_t(i)];
+        element.order = chosen.order;
         // A 2₁ axis is the short entries' screw axis; only a higher one keeps its part.
-        element.screw = element.order == 2 ? 0 : orders[i].screw;
+        element.screw = element.order == 2 ? 0 : chosen.screw;
     }
     WindowPoint::open(entry, element, caption);
     closeAfterOk();

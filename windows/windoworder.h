@@ -1,7 +1,6 @@
 #pragma once
 
 #include "windows/elementdialog.h"
-#include "windows/elementsequence.h"
 
 // Asks the order of an axis along c where the system has several: 2 or 4
 // for a tetragonal rotation axis, 2₁, 4₁, 4₂ or 4₃ for a screw axis; 3₁ or
@@ -19,5 +18,5 @@ class WindowOrder : public ElementDialog {
     void PushButton1_Pressed();
 
     QList<QRadioButton*> choices;
-    QList<AxisOrder> orders;
+    std::vector<AxisOrder> orders;
 };

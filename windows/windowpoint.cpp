@@ -133,7 +133,7 @@ WindowPoint::WindowPoint(const ElementEntry& entry, const ElementDraft& element,
                                                  QLatin1String(v.caption),
                                                  QPoint(15, 22 + 26 * int(i))),
                                      v};
-            if (v.value == 0) choices[group].back().button->setChecked(true);
+            if (v.value == 0 && v.paired <= 0) choices[group].back().button->setChecked(true);
         }
         box->setVisible(asked(element, group));
     }
