@@ -11,6 +11,9 @@
 #include "session/words.h"
 #include "windows/window1.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 using namespace Module1;
 
 namespace {
@@ -35,6 +38,7 @@ class TestHexagonalDialogs : public QObject {
     void spaceGroups();
     void refused_data();
     void refused();
+    void startOnASite();
 };
 
 void TestHexagonalDialogs::init() {
@@ -337,6 +341,32 @@ void TestHexagonalDialogs::refused() {
     QVERIFY(!ElementDialog::current());
     QCOMPARE(logEntries(), entries);
     QCOMPARE(shown().nsym, operations);
+}
+
+// The starting position's window names the hexagonal group's positions and
+// puts the start on one of them.
+void TestHexagonalDialogs::startOnASite() {
+    triggerItem(hexagonal);
+    enterBySteps("SymmetryScrew", {"WindowLine Radiobutton3", "WindowOrder RadioButton6"});
+    enterBySteps("SymmetryMirror", {"WindowLine Radiobutton3", "WindowPlane RadioButton2"});
+    enterBySteps("SymmetryMirror", {"WindowLine RadioButton4"});
+    triggerItem("Windowloc");
+    auto* window = mainWindow().findChild<QWidget*>("WindowLocation");
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QLabel*>("WyckoffText")->text(),
+             QStringLiteral("The point is in the general position, 24l."));
+    auto* sites = window->findChild<QComboBox*>("WyckoffChoice");
+    const int c = sites->findText(QStringLiteral("2c"), Qt::MatchStartsWith);
+    QVERIFY2(c >= 0, qPrintable(sites->itemText(0)));
+    sites->setCurrentIndex(c);
+    window->findChild<QPushButton*>("PushButton3")->click();
+    const auto start = shown().start();
+    QCOMPARE(start[0], Single(1.0 / 3.0));
+    QCOMPARE(start[1], Single(2.0 / 3.0));
+    QCOMPARE(start[2], 0.25f);
+    QCOMPARE(window->findChild<QLabel*>("WyckoffText")->text(),
+             QStringLiteral("The point lies on 2c (site symmetry -6m2)"));
+    window->close();
 }
 
 int main(int argc, char** argv) {
