@@ -334,9 +334,11 @@ void TestHexagonalDialogs::refused() {
         enterBySteps(item, element);
         QVERIFY(ok.question().asked);
         QCOMPARE(ok.question().text,
-                 QStringLiteral("This element does not belong in a diagram of this crystal "
-                                "system."));
-        QCOMPARE(ok.question().explanation, QStringLiteral("The diagram is unchanged."));
+                 QStringLiteral("A trigonal crystal has no 6-fold or 6\u0304 axes."));
+        QCOMPARE(ok.question().explanation,
+                 QStringLiteral("With this element its 3-fold axes would become 6-fold or "
+                                "6\u0304 ones, which belong in a hexagonal diagram. The "
+                                "diagram is unchanged."));
     }
     QVERIFY(!ElementDialog::current());
     QCOMPARE(logEntries(), entries);

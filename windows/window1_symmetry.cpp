@@ -72,8 +72,11 @@ bool leavesSystem(const Diagram& diagram, const Element& element) {
 } // namespace
 
 Fit Window1::enterElement(const Element& element) {
-    const Fit fit = leavesSystem(document().diagram(), element) ? Fit::notInSystem
-                                                                : document().add(element);
+    if (leavesSystem(document().diagram(), element)) {
+        explainSixfoldInTrigonal();
+        return Fit::notInSystem;
+    }
+    const Fit fit = document().add(element);
     if (fit != Fit::ok) explainRefusal(fit);
     return fit;
 }
