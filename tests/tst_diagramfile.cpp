@@ -145,8 +145,7 @@ void TestDiagramFile::readsTheHexagonalSystems() {
     const auto trigonal = read("trigonal", {"L6", "3+ 0,0,z", "2 x,0,0"});
     QVERIFY(trigonal);
     QCOMPARE(trigonal->diagram.system, CrystalSystem::trigonal);
-    QCOMPARE(trigonal->diagram.entries(),
-             (std::vector<std::string>{"L6", "3+ 0,0,z", "2 x,0,0"}));
+    QCOMPARE(trigonal->diagram.entries(), (std::vector<std::string>{"L6", "3+ 0,0,z", "2 x,0,0"}));
     const auto hexagonal = read("hexagonal", {"6+(0,0,1/2) 0,0,z", "m31"});
     QVERIFY(hexagonal);
     QCOMPARE(hexagonal->diagram.system, CrystalSystem::hexagonal);

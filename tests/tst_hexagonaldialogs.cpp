@@ -74,8 +74,7 @@ void TestHexagonalDialogs::entries_data() {
     row("3_1, trigonal", trigonal, "SymmetryScrew",
         {alongC, "WindowOrder RadioButton1", "WindowPoint RadioButton1"}, "3+(0,0,1/3) 0,0,z");
     row("3_2, trigonal, at 2/3,1/3", trigonal, "SymmetryScrew",
-        {alongC, "WindowOrder RadioButton2", "WindowPoint RadioButton15"},
-        "3+(0,0,2/3) 2/3,1/3,z");
+        {alongC, "WindowOrder RadioButton2", "WindowPoint RadioButton15"}, "3+(0,0,2/3) 2/3,1/3,z");
     row("3, hexagonal, at 2/3,1/3", hexagonal, "SymmetryRotation",
         {alongC, "WindowOrder RadioButton2", "WindowPoint RadioButton15"}, "3+ 2/3,1/3,z");
     row("6 at the origin, asked no place", hexagonal, "SymmetryRotation",
@@ -195,15 +194,14 @@ void TestHexagonalDialogs::choices_data() {
         {"Rotoinversion [3" + bar + "] 6" + bar});
     row("3-fold axis", trigonal, "SymmetryRotation", {alongC}, "WindowPoint",
         {"x, y = [0, 0] 1/3, 2/3 2/3, 1/3"});
-    row("2-fold axis along c", hexagonal, "SymmetryRotation",
-        {alongC, "WindowOrder RadioButton1"}, "WindowPoint",
-        {"x, y = [0, 0] 1/2, 0 0, 1/2 1/2, 1/2"});
+    row("2-fold axis along c", hexagonal, "SymmetryRotation", {alongC, "WindowOrder RadioButton1"},
+        "WindowPoint", {"x, y = [0, 0] 1/2, 0 0, 1/2 1/2, 1/2"});
     row("-3", trigonal, "SymmetryRotoinversion", {}, "WindowPoint",
         {"x, y = [0, 0] 1/3, 2/3 2/3, 1/3", "z = [0] 1/4 1/2"});
     row("-6", hexagonal, "SymmetryRotoinversion", {"WindowOrder RadioButton2"}, "WindowPoint",
         {"x, y = [0, 0]", "z = [0] 1/4 1/2"});
-    row("horizontal axis", hexagonal, "SymmetryScrew", {"WindowLine RadioButton6"},
-        "WindowPoint", {"z = [0] 1/12 1/6 1/4 1/3 5/12 1/2"});
+    row("horizontal axis", hexagonal, "SymmetryScrew", {"WindowLine RadioButton6"}, "WindowPoint",
+        {"z = [0] 1/12 1/6 1/4 1/3 5/12 1/2"});
     row("centre", trigonal, "SymmetryInversion", {}, "WindowPoint",
         {"x = [0] 1/4 1/2", "y = [0] 1/4 1/2", "z = [0] 1/4 1/2"});
     row("plane normal to c", hexagonal, "SymmetryMirror", {alongC}, "WindowPlane",
@@ -250,12 +248,12 @@ void TestHexagonalDialogs::spaceGroups_data() {
                               {"SymmetryScrew", alongC, "WindowOrder RadioButton6"},
                               {"SymmetryGlide", "WindowLine RadioButton5"}}
         << QStringList{"i0000", "6+(0,0,1/2) 0,0,z", "c x,x,z"} << 194;
-    QTest::newRow("R-3m")
-        << trigonal
-        << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton7"},
-                              {"SymmetryRotoinversion", "WindowPoint"},
-                              {"SymmetryMirror", "WindowLine RadioButton4"}}
-        << QStringList{"L6", "-3+ 0,0,z; 0,0,0", "m x,-x,z"} << 166;
+    QTest::newRow("R-3m") << trigonal
+                          << QList<QStringList>{{"SymmetryLatticecentering",
+                                                 "WindowCenter RadioButton7"},
+                                                {"SymmetryRotoinversion", "WindowPoint"},
+                                                {"SymmetryMirror", "WindowLine RadioButton4"}}
+                          << QStringList{"L6", "-3+ 0,0,z; 0,0,0", "m x,-x,z"} << 166;
     QTest::newRow("R-3m from 3, 2 and a centre")
         << trigonal
         << QList<QStringList>{{"SymmetryRotation", alongC, "WindowPoint"},
@@ -265,8 +263,7 @@ void TestHexagonalDialogs::spaceGroups_data() {
         << QStringList{"3+ 0,0,z", "2 x,x,0", "i0000", "L6"} << 166;
     QTest::newRow("P3_121")
         << trigonal
-        << QList<QStringList>{{"SymmetryScrew", alongC, "WindowOrder RadioButton1",
-                               "WindowPoint"},
+        << QList<QStringList>{{"SymmetryScrew", alongC, "WindowOrder RadioButton1", "WindowPoint"},
                               {"SymmetryRotation", "WindowLine RadioButton4", "WindowPoint"}}
         << QStringList{"3+(0,0,1/3) 0,0,z", "2 x,x,0"} << 152;
     QTest::newRow("P6_122")
@@ -274,12 +271,11 @@ void TestHexagonalDialogs::spaceGroups_data() {
         << QList<QStringList>{{"SymmetryScrew", alongC, "WindowOrder RadioButton4"},
                               {"SymmetryRotation", "WindowLine Radiobutton1", "WindowPoint"}}
         << QStringList{"6+(0,0,1/6) 0,0,z", "2 x,0,0"} << 178;
-    QTest::newRow("P-6m2")
-        << hexagonal
-        << QList<QStringList>{{"SymmetryRotoinversion", "WindowOrder RadioButton2",
-                               "WindowPoint"},
-                              {"SymmetryMirror", "WindowLine RadioButton4"}}
-        << QStringList{"-6+ 0,0,z; 0,0,0", "m x,-x,z"} << 187;
+    QTest::newRow("P-6m2") << hexagonal
+                           << QList<QStringList>{{"SymmetryRotoinversion",
+                                                  "WindowOrder RadioButton2", "WindowPoint"},
+                                                 {"SymmetryMirror", "WindowLine RadioButton4"}}
+                           << QStringList{"-6+ 0,0,z; 0,0,0", "m x,-x,z"} << 187;
 }
 
 void TestHexagonalDialogs::spaceGroups() {
@@ -302,7 +298,7 @@ void TestHexagonalDialogs::spaceGroups() {
 // is refused with the program's word, and the diagram stays as it was.
 void TestHexagonalDialogs::refused_data() {
     QTest::addColumn<QList<QStringList>>("before"); // each: the item, then the steps
-    QTest::addColumn<QStringList>("element");      // the item, then the steps
+    QTest::addColumn<QStringList>("element");       // the item, then the steps
     const QString alongC = QStringLiteral("WindowLine Radiobutton3");
     QTest::newRow("2-fold axes along a and [1-10]")
         << QList<QStringList>{{"SymmetryRotation", alongC, "WindowPoint"},

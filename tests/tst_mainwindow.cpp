@@ -266,9 +266,9 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryRotoinversion", "SymmetryLatticecentering",
-                          "SymmetryTables", "SymmetryExercise", "-UntitledMenu1", "SymmetryTriclinic", "SymmetryMonoclinic",
-                          "SymmetryOrthorhombic", "SymmetryTetragonal", "SymmetryTrigonal",
-                          "SymmetryHexagonal"}));
+                          "SymmetryTables", "SymmetryExercise", "-UntitledMenu1",
+                          "SymmetryTriclinic", "SymmetryMonoclinic", "SymmetryOrthorhombic",
+                          "SymmetryTetragonal", "SymmetryTrigonal", "SymmetryHexagonal"}));
     QCOMPARE(layout("WindowMenu"),
              (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",
                           "Windowsym", "Windowequ", "Windowall", "Windowloc", "Windowgroup",
@@ -644,8 +644,7 @@ void TestMainWindow::switchSystem_data() {
         << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
     QTest::newRow("tetragonal, Erase") << "SymmetryTetragonal" << true << "Erase" << 0.0f << true;
     QTest::newRow("trigonal, Erase") << "SymmetryTrigonal" << true << "Erase" << 0.0f << true;
-    QTest::newRow("hexagonal, empty diagram")
-        << "SymmetryHexagonal" << false << "" << 0.0f << true;
+    QTest::newRow("hexagonal, empty diagram") << "SymmetryHexagonal" << false << "" << 0.0f << true;
     QTest::newRow("hexagonal, Cancel") << "SymmetryHexagonal" << true << "Cancel" << 0.0f << false;
 }
 

@@ -88,9 +88,9 @@ std::string axisAlongCLine(const ElementDraft& d) {
 
 std::string axisLine(const ElementDraft& d) {
     if (d.rotoinversion || d.order != 2) return axisAlongCLine(d);
-    static const char* const halfTranslations[] = {
-        "",           "(1/2,0,0)",    "(0,1/2,0)", "(0,0,1/2)", "(1/2,1/2,0)",
-        "(1/2,-1/2,0)", "(1/2,1,0)", "(1,1/2,0)"};
+    static const char* const halfTranslations[] = {"",          "(1/2,0,0)",   "(0,1/2,0)",
+                                                   "(0,0,1/2)", "(1/2,1/2,0)", "(1/2,-1/2,0)",
+                                                   "(1/2,1,0)", "(1,1/2,0)"};
     const std::string screw = d.kind == Kind::screw ? halfTranslations[d.axis] : "";
     return "2" + screw + " " + lineLocation(d);
 }
@@ -143,7 +143,7 @@ std::string diagonalPlaneLine(const ElementDraft& d) {
 // the c axis, as the Tables write them: a mirror or a c glide.
 std::string hexagonalPlaneLine(const ElementDraft& d) {
     // By normal: [100], [010], c (not this kind), [110], [1-10], [120], [210].
-    static const char* const locations[] = {"",      "x,2x,z", "2x,x,z", "",
+    static const char* const locations[] = {"",       "x,2x,z", "2x,x,z", "",
                                             "x,-x,z", "x,x,z",  "x,0,z",  "0,y,z"};
     return std::string(d.kind == Kind::glide ? "c " : "m ") + locations[d.axis];
 }

@@ -135,8 +135,7 @@ void Window1::SymmetryScrew_Action() {
 
 void Window1::SymmetryInversion_Action() {
     if (!startElement(false)) return;
-    const ElementDraft element =
-        draftIn(document().diagram().system, Element::Kind::centre);
+    const ElementDraft element = draftIn(document().diagram().system, Element::Kind::centre);
     WindowPoint::open(elementEntry(), element, {});
 }
 
@@ -158,8 +157,7 @@ void Window1::SymmetryRotoinversion_Action() {
 
 void Window1::SymmetryLatticecentering_Action() {
     if (!startElement(true)) return;
-    const ElementDraft element =
-        draftIn(document().diagram().system, Element::Kind::centering);
+    const ElementDraft element = draftIn(document().diagram().system, Element::Kind::centering);
     WindowCenter::open(elementEntry(), element, tr("Centering"));
 }
 

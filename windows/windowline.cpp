@@ -28,11 +28,10 @@ WindowLine::WindowLine(const ElementEntry& entry, const ElementDraft& element,
     const bool diagonals = offered(4) || offered(5);
     const int extra = offered(6) || offered(7) ? 26 : 0;
     setFixedSize(350, 130 + extra);
-    QGroupBox* box =
-        groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52 + extra));
+    QGroupBox* box = groupBox(QStringLiteral("GroupBox1"), caption, QRect(15, 36, 320, 52 + extra));
     const int closeLeft[] = {14, 64, 114, 170, 246, 170, 246};
-    const QString names[] = {QStringLiteral("a"),     QStringLiteral("b"),
-                             QStringLiteral("c"),     QStringLiteral("[110]"),
+    const QString names[] = {QStringLiteral("a"),           QStringLiteral("b"),
+                             QStringLiteral("c"),           QStringLiteral("[110]"),
                              QStringLiteral("[11\u03040]"), QStringLiteral("[120]"),
                              QStringLiteral("[210]")};
     for (int i = 0; i < 7; ++i) {

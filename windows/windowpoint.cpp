@@ -53,11 +53,13 @@ QList<Value> squareValues(int group, const ElementEntry& entry, const ElementDra
 // down to twelfths (P6₁22's at 1/12 and 5/12), and one at h repeats at h+1/2.
 QList<Value> hexagonalValues(int group, const ElementDraft& element) {
     if (group == 2 && element.isHorizontalHexagonal())
-        return {{7, "0", 0},  {19, "1/12", 1}, {20, "1/6", 2}, {8, "1/4", 3},
+        return {{7, "0", 0},    {19, "1/12", 1}, {20, "1/6", 2}, {8, "1/4", 3},
                 {21, "1/3", 4}, {22, "5/12", 5}, {9, "1/2", 6}};
     if (group == 0 && element.axis == 3) {
         if (element.order == 2)
-            return {{1, "0, 0", 0, 0}, {16, "1/2, 0", 6, 0}, {17, "0, 1/2", 0, 6},
+            return {{1, "0, 0", 0, 0},
+                    {16, "1/2, 0", 6, 0},
+                    {17, "0, 1/2", 0, 6},
                     {18, "1/2, 1/2", 6, 6}};
         if (element.order == 3)
             return {{1, "0, 0", 0, 0}, {14, "1/3, 2/3", 4, 8}, {15, "2/3, 1/3", 8, 4}};
