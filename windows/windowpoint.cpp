@@ -48,9 +48,9 @@ QList<Value> squareValues(int group, const ElementEntry& entry, const ElementDra
 // In twelfths. A 2-fold axis along c stands where the Tables put one, at the
 // origin or an edge's midpoint; a 3-fold one or -3 at the origin or either
 // point of the cell that 3-fold symmetry alone keeps; a 6-fold one or -6 at
-// the origin. Rotoinversion points and planes normal to c lie at the
-// quarters up c; a horizontal 2-fold axis, the powers of 3₁ and 6₁ bring
-// down to twelfths (P6₁22's at 1/12 and 5/12), and one at h repeats at h+1/2.
+// the origin. Rotoinversion points and centres lie at the quarters up c; a
+// horizontal 2-fold axis at the twelfths where the turns of 3₁ and 6₁ carry
+// it (P6₁22's at 1/12 and 5/12), up to 1/2: one at h repeats at h+1/2.
 QList<Value> hexagonalValues(int group, const ElementDraft& element) {
     if (group == 2 && element.isHorizontalHexagonal())
         return {{7, "0", 0},    {19, "1/12", 1}, {20, "1/6", 2}, {8, "1/4", 3},
