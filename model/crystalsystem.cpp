@@ -37,11 +37,10 @@ const std::vector<SystemRules>& crystalSystems() {
          CellAxes::permuting, 0.0f, Projections::three, true},
         {CrystalSystem::tetragonal, "tetragonal", 75, 142, "PI", "12345", "12345", 4,
          CellAxes::permuting, 0.0f, Projections::alongC, true},
-        // Not drawn yet: no menu offers them and no diagram file may name them.
         {CrystalSystem::trigonal, "trigonal", 143, 167, "PR", "1234567", "1234567", 3,
-         CellAxes::hexagonal, 0.0f, Projections::alongC, false},
+         CellAxes::hexagonal, 0.0f, Projections::alongC, true},
         {CrystalSystem::hexagonal, "hexagonal", 168, 194, "P", "1234567", "1234567", 6,
-         CellAxes::hexagonal, 0.0f, Projections::alongC, false},
+         CellAxes::hexagonal, 0.0f, Projections::alongC, true},
     };
     return rules;
 }

@@ -73,7 +73,9 @@ QString elementName(const DrawnElement& element, const std::array<int, 3>& quart
 }
 
 QString entryName(const std::string& entry) {
-    const auto parsed = Element::parse(entry);
+    auto parsed = Element::parse(entry);
+    // A line that only hexagonal axes carry ("m x,2x,z") names itself too.
+    if (!parsed) parsed = Element::parse(entry, CellAxes::hexagonal);
     if (parsed && parsed->isCentering())
         return tr("centering %1").arg(QLatin1Char(parsed->centeringLetter()));
     // A general element is named by the Tables' own line for it.

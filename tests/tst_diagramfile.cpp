@@ -71,6 +71,7 @@ class TestDiagramFile : public QObject {
     void roundTrip_data();
     void roundTrip();
     void readsAsWritten();
+    void readsTheHexagonalSystems();
     void placementTaskAsWritten();
     void refuses_data();
     void refuses();
@@ -133,6 +134,22 @@ void TestDiagramFile::readsAsWritten() {
     QVERIFY(!text.contains("exercise"));
     QVERIFY(!text.contains("placement"));
     QCOMPARE(diagramFileText(*readDiagramFile(text)), text);
+}
+
+// Diagrams on hexagonal axes open in their own system, their lines read on
+// those axes.
+void TestDiagramFile::readsTheHexagonalSystems() {
+    const auto read = [](const char* system, const QStringList& entries) {
+        return readDiagramFile(withEntries(QLatin1String(system), entries));
+    };
+    const auto trigonal = read("trigonal", {"L6", "3+ 0,0,z", "2 x,0,0"});
+    QVERIFY(trigonal);
+    QCOMPARE(trigonal->diagram.system, CrystalSystem::trigonal);
+    QCOMPARE(trigonal->diagram.entries(), (std::vector<std::string>{"L6", "3+ 0,0,z", "2 x,0,0"}));
+    const auto hexagonal = read("hexagonal", {"6+(0,0,1/2) 0,0,z", "m31"});
+    QVERIFY(hexagonal);
+    QCOMPARE(hexagonal->diagram.system, CrystalSystem::hexagonal);
+    QCOMPARE(spaceGroupType(hexagonal->diagram).number, 176);
 }
 
 // A placement task is kept under a key of its own, as the format describes
@@ -202,13 +219,6 @@ void TestDiagramFile::refuses_data() {
         << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
            "\"tetragonal\""
         << 4;
-    // The model knows them, but nothing draws their diagrams yet.
-    for (const char* word : {"trigonal", "hexagonal"})
-        QTest::addRow("%s system, not drawn yet", word)
-            << withEntries(word, {"m31"})
-            << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
-               "\"tetragonal\""
-            << 4;
     QTest::newRow("4-fold axis in an orthorhombic diagram")
         << withEntries("orthorhombic", {"4+ 0,0,z"})
         << "entry 1, \"4+ 0,0,z\", does not belong in an orthorhombic diagram" << 7;

@@ -76,7 +76,7 @@ class TestHexagonalModel : public QObject {
     void linesAreReadOnTheDiagramsAxes();
     void elementsAreTheTablesLines_data();
     void elementsAreTheTablesLines();
-    void notOfferedYet();
+    void offeredOnHexagonalAxes();
 };
 
 void TestHexagonalModel::everySettingFromItsGenerators_data() {
@@ -255,10 +255,10 @@ void TestHexagonalModel::elementsAreTheTablesLines() {
         QVERIFY2(found.contains(line), qPrintable(line + " in " + found.join(" | ")));
 }
 
-// Nothing is drawn of them yet: no menu offers them and no file may name them.
-void TestHexagonalModel::notOfferedYet() {
+// The Symmetry menu offers both, each drawn along c on hexagonal axes.
+void TestHexagonalModel::offeredOnHexagonalAxes() {
     for (CrystalSystem system : {CrystalSystem::trigonal, CrystalSystem::hexagonal}) {
-        QVERIFY(!rulesOf(system).buildable);
+        QVERIFY(rulesOf(system).buildable);
         QCOMPARE(cellAxesOf(system), CellAxes::hexagonal);
         QCOMPARE(rulesOf(system).projections, Projections::alongC);
     }

@@ -211,6 +211,8 @@ void TestMainWindow::menus_data() {
     row("SymmetryMenu", "SymmetryMonoclinic", "Monoclinic", "", true);
     row("SymmetryMenu", "SymmetryOrthorhombic", "Orthorhombic", "", true);
     row("SymmetryMenu", "SymmetryTetragonal", "Tetragonal", "", true);
+    row("SymmetryMenu", "SymmetryTrigonal", "Trigonal", "", true);
+    row("SymmetryMenu", "SymmetryHexagonal", "Hexagonal", "", true);
     row("WindowMenu", "Windowab", "ab plane", "Ctrl+1", true);
     row("WindowMenu", "Windowbc", "bc plane", "Ctrl+2", true);
     row("WindowMenu", "Windowca", "ca plane", "Ctrl+3", true);
@@ -264,8 +266,9 @@ void TestMainWindow::menuSeparators() {
     QCOMPARE(layout("SymmetryMenu"),
              (QStringList{"SymmetryMirror", "SymmetryGlide", "SymmetryRotation", "SymmetryScrew",
                           "SymmetryInversion", "SymmetryRotoinversion", "SymmetryLatticecentering",
-                          "SymmetryTables", "SymmetryExercise", "-UntitledMenu1", "SymmetryTriclinic", "SymmetryMonoclinic",
-                          "SymmetryOrthorhombic", "SymmetryTetragonal"}));
+                          "SymmetryTables", "SymmetryExercise", "-UntitledMenu1",
+                          "SymmetryTriclinic", "SymmetryMonoclinic", "SymmetryOrthorhombic",
+                          "SymmetryTetragonal", "SymmetryTrigonal", "SymmetryHexagonal"}));
     QCOMPARE(layout("WindowMenu"),
              (QStringList{"Windowab", "Windowbc", "Windowca", "window3", "-UntitledItem",
                           "Windowsym", "Windowequ", "Windowall", "Windowloc", "Windowgroup",
@@ -640,6 +643,9 @@ void TestMainWindow::switchSystem_data() {
     QTest::newRow("orthorhombic while orthorhombic")
         << "SymmetryOrthorhombic" << true << "" << 0.0f << false;
     QTest::newRow("tetragonal, Erase") << "SymmetryTetragonal" << true << "Erase" << 0.0f << true;
+    QTest::newRow("trigonal, Erase") << "SymmetryTrigonal" << true << "Erase" << 0.0f << true;
+    QTest::newRow("hexagonal, empty diagram") << "SymmetryHexagonal" << false << "" << 0.0f << true;
+    QTest::newRow("hexagonal, Cancel") << "SymmetryHexagonal" << true << "Cancel" << 0.0f << false;
 }
 
 void TestMainWindow::switchSystem() {
@@ -668,10 +674,11 @@ void TestMainWindow::switchSystem() {
     QCOMPARE(shown().shear(), shear);
     QCOMPARE(shown().nc, erased ? 0 : entries);
     QCOMPARE(shown().nsym, erased || !withElement ? 1 : 2);
-    QCOMPARE(::item("SymmetryMonoclinic")->isChecked(), shear != 0);
-    const bool tetragonal = erased && item == QStringLiteral("SymmetryTetragonal");
-    QCOMPARE(::item("SymmetryOrthorhombic")->isChecked(), shear == 0 && !tetragonal);
-    QCOMPARE(::item("SymmetryTetragonal")->isChecked(), tetragonal);
+    // One system is marked: the new one after an erase, the orthorhombic one otherwise.
+    const QString marked = erased ? item : QStringLiteral("SymmetryOrthorhombic");
+    for (const char* system : {"SymmetryTriclinic", "SymmetryMonoclinic", "SymmetryOrthorhombic",
+                               "SymmetryTetragonal", "SymmetryTrigonal", "SymmetryHexagonal"})
+        QVERIFY2(::item(system)->isChecked() == (marked == QLatin1String(system)), system);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -2,88 +2,14 @@
 // axis along c, the -4 axis and the places in eighths, entered as a student
 // enters them; and the other systems' dialogs, which offer none of it.
 #include "app/app.h"
-#include "elemententry.h"
+#include "dialogchoices.h"
 #include "mainwindow.h"
 #include "model/spacegrouptype.h"
 #include "questions.h"
 #include "session/document.h"
 #include "windows/window1.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
-
 using namespace Module1;
-
-namespace {
-
-const Diagram& shown() {
-    return mainWindow().document().diagram();
-}
-
-QStringList logEntries() {
-    QStringList entries;
-    for (const std::string& e : shown().entries())
-        entries << QString::fromStdString(e);
-    return entries;
-}
-
-// One dialog's answer: its name, then the radio buttons to pick, by name.
-void answerStep(const QString& step) {
-    QStringList words = step.split(u' ');
-    const QString dialog = words.takeFirst();
-    answerDialog(dialog, words);
-}
-
-void enterBySteps(const QString& item, const QStringList& steps) {
-    triggerItem(item);
-    for (const QString& step : steps)
-        answerStep(step);
-}
-
-// The captions a box offers, left to right and top to bottom, the selected one in brackets.
-QStringList offered(const QWidget* box) {
-    QList<QRadioButton*> radios = box->findChildren<QRadioButton*>();
-    radios.removeIf([box](QRadioButton* r) { return !r->isVisibleTo(box); });
-    std::sort(radios.begin(), radios.end(), [](QRadioButton* a, QRadioButton* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    QStringList captions;
-    for (QRadioButton* r : radios)
-        captions << (r->isChecked() ? "[" + r->text() + "]" : r->text());
-    return captions;
-}
-
-// The choices of each visible group box of the open dialog, "x = 0 1/4 …".
-QStringList offeredByGroups(QWidget* dialog) {
-    QList<QGroupBox*> boxes = dialog->findChildren<QGroupBox*>();
-    std::sort(boxes.begin(), boxes.end(),
-              [](QGroupBox* a, QGroupBox* b) { return a->objectName() < b->objectName(); });
-    QStringList groups;
-    for (QGroupBox* box : boxes)
-        if (box->isVisibleTo(dialog)) groups << box->title() + " " + offered(box).join(u' ');
-    return groups;
-}
-
-// Visible controls side by side must not cover one another, and each must
-// lie wholly within what holds it.
-void verifyTidy(const QWidget* parent) {
-    QList<const QWidget*> shownChildren;
-    for (const QObject* o : parent->children())
-        if (const auto* w = qobject_cast<const QWidget*>(o);
-            w && w->isVisibleTo(parent) &&
-            (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QGroupBox*>(w)))
-            shownChildren << w;
-    for (const QWidget* w : shownChildren) {
-        QVERIFY2(parent->rect().contains(w->geometry()),
-                 qPrintable(w->objectName() + " leaves " + parent->objectName()));
-        for (const QWidget* other : shownChildren)
-            QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
-                     qPrintable(w->objectName() + " covers " + other->objectName()));
-        if (qobject_cast<const QGroupBox*>(w)) verifyTidy(w);
-    }
-}
-
-} // namespace
 
 class TestTetragonalDialogs : public QObject {
     Q_OBJECT

@@ -51,10 +51,14 @@ void ElementDialog::closeAfterOk() {
     close();
 }
 
-void ElementDialog::finishEntry() {
+bool ElementDialog::enter(const ElementEntry& entry, const ElementDraft& element) {
     const auto made = entryOf(element);
     if (!made) explainRefusal(Fit::notAnEntry);
-    if (made && entry.enter && entry.enter(*made) == Fit::ok)
+    return made && entry.enter && entry.enter(*made) == Fit::ok;
+}
+
+void ElementDialog::finishEntry() {
+    if (enter(entry, element))
         closeAfterOk();
     else
         close();

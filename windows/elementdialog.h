@@ -42,6 +42,10 @@ class ElementDialog : public QWidget {
     // The element as far as the dialogs have filled it in.
     const ElementDraft& elementSoFar() const { return element; }
 
+    // Adds a complete element that no dialog needs to ask more of, as the
+    // last OK does; false when the diagram did not take it.
+    static bool enter(const ElementEntry& entry, const ElementDraft& element);
+
   protected:
     ElementDialog(const ElementEntry& entry, const QString& name, const QString& title, QSize size,
                   const ElementDraft& element, const QString& caption);

@@ -52,6 +52,8 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent) {
     addItem(symmetry, QStringLiteral("SymmetryMonoclinic"), tr("Monoclinic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryOrthorhombic"), tr("Orthorhombic"), {}, true);
     addItem(symmetry, QStringLiteral("SymmetryTetragonal"), tr("Tetragonal"), {}, true);
+    addItem(symmetry, QStringLiteral("SymmetryTrigonal"), tr("Trigonal"), {}, true);
+    addItem(symmetry, QStringLiteral("SymmetryHexagonal"), tr("Hexagonal"), {}, true);
 
     QMenu* display = addNamedMenu(QStringLiteral("WindowMenu"), tr("Display"));
     addItem(display, QStringLiteral("Windowab"), tr("ab plane"), QStringLiteral("Ctrl+1"), true);

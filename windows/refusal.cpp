@@ -109,6 +109,12 @@ void explainNoRotoinversion(CrystalSystem system) {
     explainRefusal(Fit::notInSystem);
 }
 
+void explainSixfoldInTrigonal() {
+    tell(tr("A trigonal crystal has no 6-fold or 6\u0304 axes."),
+         tr("With this element its 3-fold axes would become 6-fold or 6\u0304 ones, which belong "
+            "in a hexagonal diagram. The diagram is unchanged."));
+}
+
 void explainStartingPositionRefused() {
     tell(tr("From this starting position the diagram would have more than %1 equivalent "
             "positions, the most it can hold.")

@@ -15,5 +15,7 @@ void explainFullLog();
 void explainNotInSystem(Module1::CrystalSystem system, Module1::Element::Kind kind);
 // The system has no 4-fold axes, so no -4 axis either.
 void explainNoRotoinversion(Module1::CrystalSystem system);
+// The element would turn a trigonal diagram's 3-fold axes into 6-fold or -6 ones.
+void explainSixfoldInTrigonal();
 void explainStartingPositionRefused();
 void explainStartingPositionOutOfReach();

@@ -177,6 +177,8 @@ void Window1::showMarks() {
     setChecked("SymmetryMonoclinic", system == CrystalSystem::monoclinic);
     setChecked("SymmetryOrthorhombic", system == CrystalSystem::orthorhombic);
     setChecked("SymmetryTetragonal", system == CrystalSystem::tetragonal);
+    setChecked("SymmetryTrigonal", system == CrystalSystem::trigonal);
+    setChecked("SymmetryHexagonal", system == CrystalSystem::hexagonal);
     const DisplayOptions& display = document().display();
     setChecked("Windowsym", display.sym == 1);
     setChecked("Windowequ", display.eqpos == 1);
@@ -253,6 +255,8 @@ void Window1::bindMenuHandlers() {
         {"SymmetryMonoclinic", &Window1::SymmetryMonoclinic_Action},
         {"SymmetryOrthorhombic", &Window1::SymmetryOrthorhombic_Action},
         {"SymmetryTetragonal", &Window1::SymmetryTetragonal_Action},
+        {"SymmetryTrigonal", &Window1::SymmetryTrigonal_Action},
+        {"SymmetryHexagonal", &Window1::SymmetryHexagonal_Action},
         {"Windowab", &Window1::Windowab_Action},
         {"Windowbc", &Window1::Windowbc_Action},
         {"Windowca", &Window1::Windowca_Action},

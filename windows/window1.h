@@ -137,6 +137,8 @@ class Window1 : public QMainWindow {
     void SymmetryMonoclinic_Action();
     void SymmetryOrthorhombic_Action();
     void SymmetryTetragonal_Action();
+    void SymmetryTrigonal_Action();
+    void SymmetryHexagonal_Action();
     bool roomForElement(bool centering);
     bool startElement(bool centering);
     ElementEntry elementEntry();

@@ -3,6 +3,8 @@
 
 #include "model/crystalsystem.h"
 #include "model/diagram.h"
+#include "model/diagramgroup.h"
+#include "model/groupoperation.h"
 #include "session/document.h"
 #include "windows/elementdialog.h"
 #include "windows/elementsequence.h"
@@ -40,7 +42,40 @@ bool Window1::startElement(bool centering) {
     return roomForElement(centering);
 }
 
+namespace {
+
+// Whether the group the diagram's operations generate turns about c by a
+// sixth: a 6-fold axis (trace 2) or a -6 one (trace -2, determinant -1).
+bool turnsBySixths(const Diagram& diagram) {
+    const auto group = closure(diagramOperations(diagram));
+    if (!group) return false;
+    for (const GroupOperation& op : *group) {
+        const auto& W = op.W;
+        const int trace = W[0][0] + W[1][1] + W[2][2];
+        const int determinant = W[0][0] * (W[1][1] * W[2][2] - W[1][2] * W[2][1]) -
+                                W[0][1] * (W[1][0] * W[2][2] - W[1][2] * W[2][0]) +
+                                W[0][2] * (W[1][0] * W[2][1] - W[1][1] * W[2][0]);
+        if (trace * determinant == 2) return true;
+    }
+    return false;
+}
+
+// A trigonal diagram's 3-fold axes stay 3-fold: an element that would make
+// them 6-fold or -6 (a mirror normal to c, or 2-fold axes along [100] and
+// [1-10] together) belongs in a hexagonal diagram.
+bool leavesSystem(const Diagram& diagram, const Element& element) {
+    if (rulesOf(diagram.system).orderAlongC != 3) return false;
+    Diagram trial = diagram;
+    return trial.add(element) == Fit::ok && turnsBySixths(trial);
+}
+
+} // namespace
+
 Fit Window1::enterElement(const Element& element) {
+    if (leavesSystem(document().diagram(), element)) {
+        explainSixfoldInTrigonal();
+        return Fit::notInSystem;
+    }
     const Fit fit = document().add(element);
     if (fit != Fit::ok) explainRefusal(fit);
     return fit;
@@ -65,8 +100,7 @@ void Window1::startDirected(const QString& caption, Element::Kind kind,
         return;
     }
     if (!roomForElement(false)) return;
-    ElementDraft element;
-    element.kind = kind;
+    ElementDraft element = draftIn(system, kind);
     if (directions.size() > 1) {
         WindowLine::open(elementEntry(), element, caption);
         return;
@@ -101,33 +135,29 @@ void Window1::SymmetryScrew_Action() {
 
 void Window1::SymmetryInversion_Action() {
     if (!startElement(false)) return;
-    ElementDraft element;
-    element.kind = Element::Kind::centre;
+    const ElementDraft element = draftIn(document().diagram().system, Element::Kind::centre);
     WindowPoint::open(elementEntry(), element, {});
 }
 
-// A -4 axis lies along c, where a system with 4-fold axes has them.
+// A -3, -4 or -6 axis lies along c, where a system with axes of that order
+// has them.
 void Window1::SymmetryRotoinversion_Action() {
     if (ElementDialog::raiseCurrent()) return;
     const CrystalSystem system = document().diagram().system;
-    const int order = rulesOf(system).orderAlongC;
-    if (order == 0 || order % 4 != 0) {
+    ElementDraft element = draftIn(system, Element::Kind::rotation);
+    element.rotoinversion = true;
+    element.axis = 3;
+    if (ordersAlongC(system, element).empty()) {
         explainNoRotoinversion(system);
         return;
     }
     if (!roomForElement(false)) return;
-    ElementDraft element;
-    element.kind = Element::Kind::rotation;
-    element.rotoinversion = true;
-    element.axis = 3;
-    element.order = 4;
-    WindowPoint::open(elementEntry(), element, tr("Rotoinversion"));
+    askAfterDirection(elementEntry(), element, tr("Rotoinversion"));
 }
 
 void Window1::SymmetryLatticecentering_Action() {
     if (!startElement(true)) return;
-    ElementDraft element;
-    element.kind = Element::Kind::centering;
+    const ElementDraft element = draftIn(document().diagram().system, Element::Kind::centering);
     WindowCenter::open(elementEntry(), element, tr("Centering"));
 }
 
@@ -160,5 +190,15 @@ void Window1::SymmetryOrthorhombic_Action() {
 
 void Window1::SymmetryTetragonal_Action() {
     session().switchSystem(CrystalSystem::tetragonal);
+    showMarks();
+}
+
+void Window1::SymmetryTrigonal_Action() {
+    session().switchSystem(CrystalSystem::trigonal);
+    showMarks();
+}
+
+void Window1::SymmetryHexagonal_Action() {
+    session().switchSystem(CrystalSystem::hexagonal);
     showMarks();
 }

@@ -2,7 +2,8 @@
 
 #include "windows/elementdialog.h"
 
-// Asks which lattice centering the diagram has: P, A, B, C, I or F.
+// Asks which lattice centering the diagram has: P, A, B, C, I, F or R, of
+// those the system allows.
 class WindowCenter : public ElementDialog {
     Q_OBJECT
 
@@ -14,5 +15,5 @@ class WindowCenter : public ElementDialog {
     WindowCenter(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
-    QRadioButton* choices[6]; // P, A, B, C, I, F
+    QRadioButton* choices[7]; // P, A, B, C, I, F, R
 };

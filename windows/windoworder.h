@@ -2,8 +2,10 @@
 
 #include "windows/elementdialog.h"
 
-// Asks the order of an axis along c where 4-fold axes belong: 2 or 4 for a
-// rotation axis, 2₁, 4₁, 4₂ or 4₃ for a screw axis.
+// Asks the order of an axis along c where the system has several: 2 or 4
+// for a tetragonal rotation axis, 2₁, 4₁, 4₂ or 4₃ for a screw axis; 3₁ or
+// 3₂ for a trigonal screw axis; 2, 3 or 6, 2₁ to 6₅, and 3̄ or 6̄ on a
+// hexagonal one.
 class WindowOrder : public ElementDialog {
     Q_OBJECT
 
@@ -15,11 +17,6 @@ class WindowOrder : public ElementDialog {
     WindowOrder(const ElementEntry& entry, const ElementDraft& element, const QString& caption);
     void PushButton1_Pressed();
 
-    // Each choice's order and screw part, in quarters of c.
-    struct Order {
-        int order;
-        int screw;
-    };
     QList<QRadioButton*> choices;
-    QList<Order> orders;
+    std::vector<AxisOrder> orders;
 };

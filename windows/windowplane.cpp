@@ -21,13 +21,14 @@ namespace {
 struct Value {
     int number; // of its RadioButton
     const char* caption;
-    int eighths;
+    int value; // in the draft's parts of the edge
 };
 
 // Left to right. Planes normal to c lie at eighths where 4-fold axes belong
 // (the a and b glides of I4₁/amd at 3/8 and 1/8).
 QList<Value> valuesOf(const ElementEntry& entry, const ElementDraft& element) {
-    QList<Value> values{{1, "0", 0}, {2, "1/4", 2}, {3, "1/2", 4}};
+    const int parts = element.parts;
+    QList<Value> values{{1, "0", 0}, {2, "1/4", parts / 4}, {3, "1/2", parts / 2}};
     if (element.axis == 3 && rulesOf(entry.system).orderAlongC == 4) {
         values.insert(1, {4, "1/8", 1});
         values.insert(3, {5, "3/8", 3});
@@ -60,7 +61,7 @@ WindowPlane::WindowPlane(const ElementEntry& entry, const ElementDraft& element,
         const Value& v = values[i];
         choices << Choice{radioButton(box, QStringLiteral("RadioButton%1").arg(v.number),
                                       QLatin1String(v.caption), QPoint(20 + spacing * int(i), 20)),
-                          v.eighths};
+                          v.value};
     }
     choices.front().button->setChecked(true);
     connect(okButton(QPoint(230, 100)), &QPushButton::clicked, this,
@@ -71,7 +72,7 @@ WindowPlane::WindowPlane(const ElementEntry& entry, const ElementDraft& element,
 
 void WindowPlane::PushButton1_Pressed() {
     for (const Choice& c : choices)
-        if (c.button->isChecked()) element.point[std::size_t(placeIndex(element))] = c.eighths;
+        if (c.button->isChecked()) element.point[std::size_t(placeIndex(element))] = c.value;
     if (element.kind == Element::Kind::glide) {
         WindowGlide::open(entry, element, caption);
         closeAfterOk();

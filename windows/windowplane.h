@@ -6,7 +6,8 @@
 
 // Asks where a plane cuts its normal axis: 0, 1/4 or 1/2, and in a system with
 // 4-fold axes 1/8 and 3/8 up c too. A diagonal plane is placed where it
-// cuts a, as the Tables write x+1/4,-x,z.
+// cuts a, as the Tables write x+1/4,-x,z. (The vertical planes of hexagonal
+// axes lie through the c axis and are not asked.)
 class WindowPlane : public ElementDialog {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ class WindowPlane : public ElementDialog {
 
     struct Choice {
         QRadioButton* button;
-        int eighths;
+        int value;
     };
     QList<Choice> choices;
 };
