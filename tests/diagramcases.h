@@ -305,6 +305,51 @@ inline std::vector<TetragonalSetting> tetragonalSettings() {
     return settings;
 }
 
+// A trigonal or hexagonal setting the library lists, by its number, with
+// its type and a name for a test's row, "166 R -3 m H".
+struct HexagonalSetting {
+    int hall, number;
+    std::string name;
+};
+
+// The library's numbers of the trigonal and hexagonal settings, types 143
+// to 194, both axes of the R types.
+inline constexpr int firstHexagonalHall = 430, lastHexagonalHall = 488;
+
+// The diagram of such a setting entered as its generators, on the
+// hexagonal axes it is drawn on.
+inline std::optional<Diagram> hexagonalSettingDiagram(int hall, std::array<Single, 3> start = usualStart) {
+    const std::vector<GroupOperation> group = diagramSettingOperations(hall);
+    const auto made = closure(group);
+    if (!made) return std::nullopt;
+    return Diagram::make(systemOfType(spaceGroupType(*made, CrystalSystem::hexagonal).number),
+                         start, generatorEntries(group));
+}
+
+// The smallest window (an index of windowSizes) from whose square canvases
+// a trigonal or hexagonal setting (by the library's number) is legible,
+// beside the key or alone.
+inline int hexagonalLegibleFrom(int hall, bool alone) {
+    (void)hall;
+    (void)alone;
+    return 0;
+}
+
+// Every trigonal and hexagonal setting whose type is drawn.
+inline std::vector<HexagonalSetting> hexagonalSettings() {
+    std::vector<HexagonalSetting> settings;
+    for (int hall = firstHexagonalHall; hall <= lastHexagonalHall; ++hall) {
+        const auto group = closure(diagramSettingOperations(hall));
+        if (!group) continue;
+        const SpaceGroupType type = spaceGroupType(*group, CrystalSystem::hexagonal);
+        if (!drawn(type.number)) continue;
+        std::string name = std::to_string(type.number) + " " + type.symbol;
+        if (rhombohedralAxes(hall)) name += " R";
+        settings.push_back({hall, type.number, name});
+    }
+    return settings;
+}
+
 // The faults found, for a test's message; each is also logged.
 inline QString summary(const QStringList& all) {
     for (const QString& f : all)
