@@ -76,9 +76,10 @@ double segmentsApart(const QLineF& a, const QLineF& b) {
 
 // Whether the arrows of the diagonal axes, their shafts `out` units beyond
 // the frame, stay on the surface and clear of every symbol drawn before
-// them, by half an arrow unit, their white by a pen.
+// them, by half an arrow unit, their white by a pen, and, when `apart`,
+// clear of each other.
 bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks,
-                    double out) {
+                    double out, bool apart = true) {
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo), pen = geo.lineUnit();
     const QRectF surface =
@@ -106,6 +107,7 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
             if (!clear(lines.erase, pen)) return false;
             for (const QLineF& l : lines.ink) {
                 if (!clear(l, 0.5 * o + pen / 2)) return false;
+                if (!apart) continue;
                 for (const auto& [other, line] : drawnHere)
                     if (other != &m && segmentsApart(l, line) < 0.5 * o + pen) return false;
             }
@@ -124,6 +126,12 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
 double diagonalsOut(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
     for (double out = 1; out <= 6; out += 0.25)
         if (diagonalsClear(g, projection, marks, out)) return out;
+    // On the 120° cell up to six axes leave the frame at one point, 30°
+    // apart: where their arrows cannot all keep clear of each other on the
+    // surface, they keep at least clear of the symbols there.
+    if (g.geometry().slant != 0)
+        for (double out = 1; out <= 6; out += 0.25)
+            if (diagonalsClear(g, projection, marks, out, false)) return out;
     return 1;
 }
 

@@ -32,7 +32,7 @@ Geometry drawnGeometry(const Geometry& surface, CrystalSystem system) {
     }
     // The rhombus spans an edge and a half across and sin 60° of an edge down.
     geo.slant = 0.5f;
-    geo.xbord = Integer(0.12 * side);
+    geo.xbord = Integer(0.165 * side);
     const double edge = double(surface.width - 2 * geo.xbord) / 1.5;
     geo.ybord = Integer(std::lround((double(surface.height) - edge * std::sqrt(3.0) / 2) / 2));
     return geo;

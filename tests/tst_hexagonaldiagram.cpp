@@ -13,6 +13,7 @@
 #include "render/graphics.h"
 #include "render/axissymbols.h"
 #include "render/generalmarks.h"
+#include "render/inversion.h"
 #include "render/sixfoldsymbols.h"
 #include "render/squarekey.h"
 #include "render/threefoldsymbols.h"
@@ -119,8 +120,11 @@ void drawAlongC(Graphics& g, const AlongC& s) {
         threeFold(g, p, ThreeFold(s.kind));
     else if (s.fold == 6)
         sixFold(g, p, SixFold(s.kind));
-    else
-        lens(g, p.x(), p.y(), lensUnit(g.geometry()), s.kind != 0);
+    else {
+        // A lens: kind 1 a 2_1's, 2 a 2-fold axis's with a centre on it.
+        lens(g, p.x(), p.y(), lensUnit(g.geometry()), s.kind == 1);
+        if (s.kind == 2) labelledCentre(g, p.x(), p.y(), {});
+    }
 }
 
 // The symbol at each lattice copy of a point in the cell, edges included.
@@ -240,7 +244,7 @@ void TestHexagonalDiagram::symbolsWhereTheTablesPutThem_data() {
     QTest::newRow("P6/mmm") << hallOf(191)
                             << copies(6, int(SixFold::rotationCentred), corner) +
                                    copies(6, int(SixFold::rotoinversion), thirds) +
-                                   copies(lens, 0, middles)
+                                   copies(lens, 2, middles)
                             << copies(6, int(SixFold::rotation), thirds) + copies(3, 0, middles);
     QTest::newRow("P6_3mc") << hallOf(186)
                             << copies(6, int(SixFold::screw63), corner) +
