@@ -363,7 +363,8 @@ void TestHexagonalDiagram::centresOfMinusThreeHaveHeights() {
 
 // P622's 2-fold axes lie along all six directions, each with arrows beyond
 // the frame along its own line; P6_122's stand at their heights, 0 along
-// [100], 1/3 along [010], 1/4 along [120] and 1/12 along [210].
+// [100], 1/3 along [010], 1/4 along [120] and 1/12 along [210], and
+// P3_121's as the Tables' lines for them say.
 void TestHexagonalDiagram::arrowsAlongTheSixDirections() {
     const auto ways = [](int hall) {
         std::vector<GeneralOperation> ops;
@@ -382,13 +383,18 @@ void TestHexagonalDiagram::arrowsAlongTheSixDirections() {
         return found;
     };
     const auto p622 = ways(hallOf(177));
-    for (const std::pair<int, int> way : {std::pair(1, 0), {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}})
+    for (const std::pair<int, int>& way : {std::pair(1, 0), {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}})
         QVERIFY2(p622.count(way), qPrintable(QStringLiteral("[%1 %2]").arg(way.second).arg(way.first)));
     const auto p6122 = ways(hallOf(178));
     QVERIFY(p6122.at({0, 1}).contains(QString())); // 2 x,0,0
     QVERIFY(p6122.at({1, 0}).contains(QStringLiteral("1/3")));
     QVERIFY(p6122.at({2, 1}).contains(QStringLiteral("1/4")));  // along [120]
     QVERIFY(p6122.at({1, 2}).contains(QStringLiteral("1/12"))); // along [210]
+    // P3_121's: 2 x,x,0, 2 x,0,1/3 and 2 0,y,2/3, which repeats at 1/6.
+    const auto p3121 = ways(hallOf(152));
+    QCOMPARE(p3121.at({1, 1}), QStringList(3, QString()));
+    QVERIFY(p3121.at({0, 1}).contains(QStringLiteral("1/3")));
+    QVERIFY(p3121.at({1, 0}).contains(QStringLiteral("1/6")));
     // On the picture, ink beyond the frame along [210], the drawing's vertical.
     const auto diagram = hexagonalDiagram(hallOf(177), generalStart);
     QVERIFY(diagram);
