@@ -30,11 +30,17 @@ Geometry drawnGeometry(const Geometry& surface, CrystalSystem system) {
         geo.xbord = geo.ybord = Integer(0.15 * side);
         return geo;
     }
-    // The rhombus spans an edge and a half across and sin 60° of an edge down.
+    // The rhombus spans an edge and a half across and sin 60° of an edge
+    // down; on a surface too low for that, the height sets the edge.
+    const double m = 0.165 * side, across = 1.5, down = std::sqrt(3.0) / 2;
     geo.slant = 0.5f;
-    geo.xbord = Integer(0.165 * side);
-    const double edge = double(surface.width - 2 * geo.xbord) / 1.5;
-    geo.ybord = Integer(std::lround((double(surface.height) - edge * std::sqrt(3.0) / 2) / 2));
+    geo.xbord = Integer(m);
+    double edge = double(surface.width - 2 * geo.xbord) / across;
+    if (edge * down > double(surface.height) - 2 * m) {
+        edge = (double(surface.height) - 2 * m) / down;
+        geo.xbord = Integer(std::lround((double(surface.width) - edge * across) / 2));
+    }
+    geo.ybord = Integer(std::lround((double(surface.height) - edge * down) / 2));
     return geo;
 }
 

@@ -151,6 +151,8 @@ class TestHexagonalDiagram : public QObject {
   private slots:
     void settingsAreTheSystems();
     void frameIsTheRhombus();
+    void rhombusFitsEverySurface_data();
+    void rhombusFitsEverySurface();
     void symbolsWhereTheTablesPutThem_data();
     void symbolsWhereTheTablesPutThem();
     void screwsTurnTheirWay_data();
@@ -230,6 +232,35 @@ void TestHexagonalDiagram::frameIsTheRhombus() {
         labels << l.text;
     for (const char* name : {"o", "a", "b"})
         QVERIFY(labels.contains(QLatin1String(name)));
+}
+
+// On a surface of any shape the rhombus keeps its angle and its equal
+// edges, centred, with at least the margins a square canvas gives it.
+void TestHexagonalDiagram::rhombusFitsEverySurface_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("square") << 600 << 600;
+    QTest::newRow("saved picture") << 1200 << 900;
+    QTest::newRow("wide and low") << 800 << 300;
+    QTest::newRow("narrow and tall") << 300 << 800;
+}
+
+void TestHexagonalDiagram::rhombusFitsEverySurface() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Geometry surface;
+    surface.width = width;
+    surface.height = height;
+    const Geometry geo = drawnGeometry(surface, CrystalSystem::trigonal);
+    const QPointF o = geo.point(0, 0), b = geo.point(1, 0), a = geo.point(0, 1),
+                  ab = geo.point(1, 1);
+    QVERIFY(qAbs(QLineF(o, b).length() - QLineF(o, a).length()) < 1.5);
+    QVERIFY(qAbs(QLineF(o, b).angleTo(QLineF(o, a)) - 240) < 0.5);
+    const double least = 0.165 * std::min(width, height) - 1;
+    QVERIFY(a.x() >= least && b.x() <= width - least);
+    QVERIFY(o.y() >= least && ab.y() <= height - least);
+    QVERIFY(qAbs((a.x() + b.x()) / 2 - width / 2.0) < 1);
+    QVERIFY(qAbs((o.y() + ab.y()) / 2 - height / 2.0) < 1);
 }
 
 // Every element's symbol stands at each copy of its point in the cell,
