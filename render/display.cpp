@@ -222,7 +222,9 @@ void drawDiagram(Graphics& g, Integer projection) {
     g.setPenSize(geo.lineUnit());
     // Planes first, with the white that erases the frame beneath them, so
     // that no plane runs through an axis or a centre.
-    const SymbolLayers symbols = diagramSymbols(g.diagram(), g.display(), &g.memo());
+    SymbolLayers symbols = diagramSymbols(g.diagram(), g.display(), &g.memo());
+    if (cellAxesOf(g.diagram().system) == CellAxes::hexagonal)
+        symbols = asOperations(std::move(symbols));
     const std::vector<GeneralMark> general = generalMarks(symbols.general, projection);
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);

@@ -46,23 +46,24 @@ void page(Graphics& g) {
 void axes(Graphics& g, Integer projection, const QString& horizontalLabel,
           const QString& verticalLabel) {
     const Single shear = projection == 3 ? g.diagram().shear() : 0;
-    const auto xw = [&g](Single x) { return g.geometry().xw(x); };
-    const auto yh = [&g](Single y) { return g.geometry().yh(y); };
+    const Geometry& geo = g.geometry();
+    const QPointF o = geo.point(0, 0, shear), h = geo.point(1, 0, shear),
+                  v = geo.point(0, 1, shear), hv = geo.point(1, 1, shear);
     g.setDrawingColor(frameColor);
     g.setMarkKind(MarkKind::frame);
-    g.drawLine(xw(0), yh(0), xw(-shear), yh(1));         // left edge
-    g.drawLine(xw(-shear), yh(1), xw(1 - shear), yh(1)); // bottom edge
-    g.drawLine(xw(1 - shear), yh(1), xw(1), yh(0));      // right edge
-    g.drawLine(xw(1), yh(0), xw(0), yh(0));              // top edge
+    g.drawLine(o.x(), o.y(), v.x(), v.y());   // left edge
+    g.drawLine(v.x(), v.y(), hv.x(), hv.y()); // bottom edge
+    g.drawLine(hv.x(), hv.y(), h.x(), h.y()); // right edge
+    g.drawLine(h.x(), h.y(), o.x(), o.y());   // top edge
 
     g.setMarkKind(MarkKind::other);
     g.setDrawingColor(inkColor);
     const auto label = [&g](const QString& text, double x, double y) {
         g.drawText(text, x - 1.5 * g.textWidth(text), y - g.textHeight(text, g.fontSize()) / 4);
     };
-    label(QStringLiteral("o"), xw(0), yh(0));
-    label(horizontalLabel, xw(1), yh(0));
-    label(verticalLabel, xw(-shear), yh(1));
+    label(QStringLiteral("o"), o.x(), o.y());
+    label(horizontalLabel, h.x(), h.y());
+    label(verticalLabel, v.x(), v.y());
 }
 
 } // namespace Module1

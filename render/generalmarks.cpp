@@ -5,8 +5,11 @@
 #include "render/diagonalsymbols.h"
 #include "render/fourfoldsymbols.h"
 #include "render/planes.h"
+#include "render/sixfoldsymbols.h"
+#include "render/threefoldsymbols.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -63,23 +66,25 @@ struct Gathered {
 
 using Gatherings = std::map<Place, Gathered>;
 
-// The stretch of the line through p along way (each -1, 0 or 1) that lies in
-// the cell, edges included; nothing where it misses the cell or only
-// touches a corner.
+// The stretch of the line through p along way (each component -2 to 2,
+// as [120] and [210] of hexagonal axes have them) that lies in the cell,
+// edges included; nothing where it misses the cell or only touches a
+// corner.
 std::optional<std::array<int, 4>> stretch(std::array<int, 2> p, std::array<int, 2> way) {
-    int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
     for (int c = 0; c < 2; ++c) {
         if (way[c] == 0) {
             if (p[c] < 0 || p[c] > cell) return std::nullopt;
             continue;
         }
-        const int s1 = -p[c] / way[c], s2 = (cell - p[c]) / way[c];
+        const double s1 = double(-p[c]) / way[c], s2 = double(cell - p[c]) / way[c];
         lo = std::max(lo, std::min(s1, s2));
         hi = std::min(hi, std::max(s1, s2));
     }
     if (hi <= lo) return std::nullopt;
-    std::array<int, 4> at{p[0] + lo * way[0], p[1] + lo * way[1], p[0] + hi * way[0],
-                          p[1] + hi * way[1]};
+    const auto end = [&](int c, double s) { return int(std::lround(p[c] + s * way[c])); };
+    std::array<int, 4> at{end(0, lo), end(1, lo), end(0, hi), end(1, hi)};
     // One order for the two ends, so that the copies of a line meet.
     if (std::pair(at[2], at[3]) < std::pair(at[0], at[1])) at = {at[2], at[3], at[0], at[1]};
     return at;
@@ -89,8 +94,8 @@ bool inCell(int coordinate) {
     return coordinate >= 0 && coordinate <= cell;
 }
 
-bool unitWay(const std::array<int, 2>& way) {
-    return std::abs(way[0]) <= 1 && std::abs(way[1]) <= 1 && (way[0] != 0 || way[1] != 0);
+bool shortWay(const std::array<int, 2>& way) {
+    return std::abs(way[0]) <= 2 && std::abs(way[1]) <= 2 && (way[0] != 0 || way[1] != 0);
 }
 
 void gather(Gatherings& found, const Place& place, bool implied, const Glide* glide = nullptr) {
@@ -99,18 +104,38 @@ void gather(Gatherings& found, const Place& place, bool implied, const Glide* gl
     if (glide) g.glides.push_back(*glide);
 }
 
-// The 4-fold symbol of an axis normal to the drawing: 4_k turns by a
-// quarter counterclockwise (seen from the tip of the projection direction)
-// while it rises k quarters.
-FourFold fourFoldOf(const SymmetryElement& e, const Frame& f) {
-    if (e.kind == ElementKind::rotoinversion) return FourFold::rotoinversion;
+// How many turns of its symbol an n-fold screw axis normal to the drawing
+// makes counterclockwise (seen from the tip of the projection direction)
+// while it rises by one n-th: k of n_k.
+int screwSteps(const SymmetryElement& e, const Frame& f, int n) {
     const int towards = e.direction[f.n] > 0 ? 1 : -1;
     const int rise =
         ((e.intrinsic[f.n] * towards) % translationUnit + translationUnit) % translationUnit;
-    const int k = ((rise / quarterGlide) * e.sense * towards % 4 + 4) % 4;
+    return ((rise / (translationUnit / n)) * e.sense * towards % n + n) % n;
+}
+
+// The 4-fold symbol of an axis normal to the drawing: 4_k turns by a
+// quarter counterclockwise while it rises k quarters.
+FourFold fourFoldOf(const SymmetryElement& e, const Frame& f) {
+    if (e.kind == ElementKind::rotoinversion) return FourFold::rotoinversion;
     static constexpr FourFold byScrew[4] = {FourFold::rotation, FourFold::screw41,
                                             FourFold::screw42, FourFold::screw43};
-    return byScrew[k];
+    return byScrew[screwSteps(e, f, 4)];
+}
+
+// The same for the 3-fold and 6-fold axes.
+ThreeFold threeFoldOf(const SymmetryElement& e, const Frame& f) {
+    if (e.kind == ElementKind::rotoinversion) return ThreeFold::rotoinversion;
+    static constexpr ThreeFold byScrew[3] = {ThreeFold::rotation, ThreeFold::screw31,
+                                             ThreeFold::screw32};
+    return byScrew[screwSteps(e, f, 3)];
+}
+
+SixFold sixFoldOf(const SymmetryElement& e, const Frame& f) {
+    if (e.kind == ElementKind::rotoinversion) return SixFold::rotoinversion;
+    static constexpr SixFold byScrew[6] = {SixFold::rotation, SixFold::screw61, SixFold::screw62,
+                                           SixFold::screw63,  SixFold::screw64, SixFold::screw65};
+    return byScrew[screwSteps(e, f, 6)];
 }
 
 bool screwing(const SymmetryElement& e) {
@@ -132,13 +157,20 @@ void gatherAxis(Gatherings& found, const SymmetryElement& e, const Frame& f, boo
                    {K::square, at, e.kind == ElementKind::rotoinversion ? heightOf(p[f.n]) : 0,
                     int(fourFoldOf(e, f))},
                    implied);
+        else if (e.order == 3)
+            gather(found,
+                   {K::triangle, at, e.kind == ElementKind::rotoinversion ? heightOf(p[f.n]) : 0,
+                    int(threeFoldOf(e, f))},
+                   implied);
+        else if (e.order == 6)
+            gather(found, {K::hexagon, at, 0, int(sixFoldOf(e, f))}, implied);
         else if (e.order == 2 && e.kind != ElementKind::rotoinversion)
             gather(found, {K::lens, at, 0, screwing(e) ? 1 : 0}, implied);
         return;
     }
     if (d[f.n] != 0 || e.order != 2 || e.kind == ElementKind::rotoinversion) return;
     const std::array<int, 2> way{d[f.h], d[f.v]};
-    if (!unitWay(way)) return;
+    if (!shortWay(way)) return;
     if (const auto at = stretch({p[f.h], p[f.v]}, way))
         gather(found, {K::arrow, *at, heightOf(p[f.n]), screwing(e) ? 1 : 0}, implied);
 }
@@ -169,7 +201,7 @@ void gatherPlane(Gatherings& found, const SymmetryElement& e, const Frame& f, bo
     for (const LatticeVector& free : e.freeDirections) {
         if (free[f.n] != 0) continue;
         std::array<int, 2> way{free[f.h], free[f.v]};
-        if (!unitWay(way)) return;
+        if (!shortWay(way)) return;
         // One way for every copy of a line, so that their glides compare.
         if (std::pair(way[0], way[1]) < std::pair(0, 0)) way = {-way[0], -way[1]};
         const Glide glide = traceGlide(e.intrinsic, f, way);
@@ -319,6 +351,65 @@ void dropCoveredAxes(std::vector<GeneralMark>& marks) {
     marks.erase(std::remove_if(marks.begin(), marks.end(), covered), marks.end());
 }
 
+// The symbol that stands for the others at a point of the 120° cell: a
+// hexagon, 6 or 6_n before -6, for the 3-fold and 2-fold axes it holds; a
+// -3 for the 3 and the centre it holds. A centre on a 6 or a 6_3 makes it
+// 6/m or 6_3/m, with the centre's height. One symbol at each point,
+// entered if any of the elements there was.
+int alongCRank(const GeneralMark& m) {
+    using K = GeneralMark::Kind;
+    switch (m.kind) {
+    case K::hexagon:
+        return SixFold(m.style) == SixFold::rotoinversion ? 4 : 5;
+    case K::triangle:
+        return ThreeFold(m.style) == ThreeFold::rotoinversion ? 3 : 2;
+    case K::lens:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void dropCoveredAlongC(std::vector<GeneralMark>& marks) {
+    using K = GeneralMark::Kind;
+    std::map<std::pair<double, double>, GeneralMark*> shown;
+    for (GeneralMark& m : marks) {
+        const int rank = alongCRank(m);
+        if (rank < 2) continue;
+        GeneralMark*& best = shown[{m.at.x1(), m.at.y1()}];
+        if (!best || alongCRank(*best) < rank) best = &m;
+    }
+    if (shown.empty()) return;
+    const auto covering = [&](const GeneralMark& m) -> GeneralMark* {
+        const auto found = shown.find({m.at.x1(), m.at.y1()});
+        if (found == shown.end() || found->second == &m) return nullptr;
+        if (alongCRank(m) > 0) return found->second;
+        if (m.kind != K::centre) return nullptr;
+        const SixFold six = SixFold(found->second->style);
+        const bool centred = found->second->kind == K::hexagon &&
+                             (six == SixFold::rotation || six == SixFold::screw63);
+        return alongCRank(*found->second) == 3 || centred ? found->second : nullptr;
+    };
+    std::vector<bool> covered(marks.size(), false);
+    std::vector<std::pair<GeneralMark*, const GeneralMark*>> centres;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        GeneralMark* by = covering(marks[i]);
+        if (!by) continue;
+        covered[i] = true;
+        by->implied = by->implied && marks[i].implied;
+        if (marks[i].kind == K::centre && by->kind == K::hexagon) centres.push_back({by, &marks[i]});
+    }
+    for (const auto& [by, centre] : centres) {
+        if (SixFold(by->style) == SixFold::rotation) by->style = int(SixFold::rotationCentred);
+        if (SixFold(by->style) == SixFold::screw63) by->style = int(SixFold::screw63Centred);
+        by->height = centre->height;
+    }
+    std::vector<GeneralMark> kept;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (!covered[i]) kept.push_back(std::move(marks[i]));
+    marks = std::move(kept);
+}
+
 // Arrows on one line stand side by side: rotation axes before screw axes,
 // lower heights before higher ones, as the arrows of the cell's axes.
 void placeArrowsBeside(std::vector<GeneralMark>& marks, const Gatherings& found) {
@@ -358,6 +449,7 @@ std::vector<GeneralMark> generalMarks(const std::vector<GeneralOperation>& opera
     placeArrowsBeside(marks, found);
     mergeDCorners(marks);
     dropCoveredAxes(marks);
+    dropCoveredAlongC(marks);
     return marks;
 }
 

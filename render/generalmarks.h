@@ -4,7 +4,7 @@
 // positions or along the diagonals: 4-fold axes, diagonal planes and axes,
 // d-glides and places in eighths. Each is found at every lattice copy that
 // falls in the drawn cell, in cell fractions of the drawing (horizontal,
-// vertical), before a monoclinic shear. An element oblique to the drawing
+// vertical), before a monoclinic shear or the lean of the 120° cell. An element oblique to the drawing
 // shows nothing, as in the Tables' projections.
 
 #include "model/groupoperation.h"
@@ -32,6 +32,8 @@ struct GeneralMark {
         dCorner, // the d-glide planes parallel to the drawing, all in one symbol
         lens,    // a 2-fold axis normal to the drawing at `at.p1()`
         square,  // a 4-fold axis or -4 normal to the drawing: `style` its FourFold
+        triangle, // a 3-fold axis or -3 normal to the drawing: `style` its ThreeFold
+        hexagon,  // a 6-fold axis or -6 normal to the drawing: `style` its SixFold
         arrow,   // a 2-fold axis in the drawing: `at` its stretch across the cell
         centre,  // an inversion centre at `at.p1()`
     };
@@ -42,7 +44,9 @@ struct GeneralMark {
     // the drawing's vertical axis, 2 along its horizontal one, 3 n, 4 e).
     int style = 0;
     bool screw = false;
-    QString height; // of a corner, an arrow, a centre or a -4's inversion point; empty at 0
+    // Of a corner, an arrow, a centre, a -4's or -3's inversion point or a
+    // hexagon's centre; empty at 0.
+    QString height;
     bool implied = false;
     Beside beside; // an arrow's place among the arrows on its line
 };
@@ -51,7 +55,9 @@ struct GeneralMark {
 // 3 = ca). Where elements share a place, one mark shows them all: a plane's
 // with the symbol of all its glides (a mirror wins; an e plane where glides
 // run both along and across the drawing); it is implied only when all of
-// them are. No lens stands where a square does.
+// them are. No lens stands where a square does; a hexagon stands for the
+// 3-fold and 2-fold axes along it and a -3 for the 3 and the centre on it, a
+// 6 or 6_3 with a centre on it becoming 6/m or 6_3/m.
 std::vector<GeneralMark> generalMarks(const std::vector<GeneralOperation>& operations,
                                       Integer projection);
 

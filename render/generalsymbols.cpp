@@ -8,6 +8,8 @@
 #include "render/graphics.h"
 #include "render/inversion.h"
 #include "render/planes.h"
+#include "render/sixfoldsymbols.h"
+#include "render/threefoldsymbols.h"
 
 #include <algorithm>
 #include <tuple>
@@ -22,10 +24,8 @@ using Kind = GeneralMark::Kind;
 // A point of the drawing in surface pixels from its cell fractions; the ca
 // projection of a monoclinic cell leans its vertical axis.
 QPointF pixel(const Graphics& g, Integer projection, QPointF f) {
-    const Geometry& geo = g.geometry();
     const Single shear = projection == 3 ? g.diagram().shear() : 0;
-    const Single h = Single(f.x()), v = Single(f.y());
-    return {double(geo.xw(h - v * shear)), double(geo.yh(v))};
+    return g.geometry().point(Single(f.x()), Single(f.y()), shear);
 }
 
 QLineF pixels(const Graphics& g, Integer projection, const QLineF& f) {
@@ -44,14 +44,17 @@ QLineF besideLine(const Graphics& g, const QLineF& line, Beside beside) {
     return line.translated(QPointF(way.y(), -way.x()) * shift);
 }
 
-bool diagonal(const GeneralMark& m) {
-    return m.kind == Kind::arrow && m.at.dx() != 0 && m.at.dy() != 0;
+// An arrow that does not run along an edge of a square cell: on the 120°
+// cell every arrow is drawn along its line as the diagonal ones are.
+bool diagonal(const Graphics& g, const GeneralMark& m) {
+    const bool alongEdge = g.geometry().slant == 0 && (m.at.dx() == 0 || m.at.dy() == 0);
+    return m.kind == Kind::arrow && !alongEdge;
 }
 
 void drawArrow(Graphics& g, Integer projection, const GeneralMark& m, double out = 1) {
-    if (m.at.dx() == 0)
+    if (!diagonal(g, m) && m.at.dx() == 0)
         verticalArrows(g, Single(m.at.x1()), m.screw, m.height, m.beside);
-    else if (m.at.dy() == 0)
+    else if (!diagonal(g, m))
         horizontalArrows(g, Single(m.at.y1()), m.screw, m.height, m.beside);
     else
         diagonalAxis(g, besideLine(g, pixels(g, projection, m.at), m.beside), m.screw, m.height,
@@ -73,9 +76,10 @@ double segmentsApart(const QLineF& a, const QLineF& b) {
 
 // Whether the arrows of the diagonal axes, their shafts `out` units beyond
 // the frame, stay on the surface and clear of every symbol drawn before
-// them, by half an arrow unit, their white by a pen.
+// them, by half an arrow unit, their white by a pen, and, when `apart`,
+// clear of each other.
 bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks,
-                    double out) {
+                    double out, bool apart = true) {
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo), pen = geo.lineUnit();
     const QRectF surface =
@@ -95,7 +99,7 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
     // keep as clear of each other.
     std::vector<std::pair<const GeneralMark*, QLineF>> drawnHere;
     for (const GeneralMark& m : marks) {
-        if (!diagonal(m)) continue;
+        if (!diagonal(g, m)) continue;
         const QLineF across = besideLine(g, pixels(g, projection, m.at), m.beside);
         const QPointF way = (across.p2() - across.p1()) / across.length();
         for (const auto& [edge, w] : {std::pair(across.p2(), way), std::pair(across.p1(), -way)}) {
@@ -103,6 +107,7 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
             if (!clear(lines.erase, pen)) return false;
             for (const QLineF& l : lines.ink) {
                 if (!clear(l, 0.5 * o + pen / 2)) return false;
+                if (!apart) continue;
                 for (const auto& [other, line] : drawnHere)
                     if (other != &m && segmentsApart(l, line) < 0.5 * o + pen) return false;
             }
@@ -121,6 +126,12 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
 double diagonalsOut(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
     for (double out = 1; out <= 6; out += 0.25)
         if (diagonalsClear(g, projection, marks, out)) return out;
+    // On the 120° cell up to six axes leave the frame at one point, 30°
+    // apart: where their arrows cannot all keep clear of each other on the
+    // surface, they keep at least clear of the symbols there.
+    if (g.geometry().slant != 0)
+        for (double out = 1; out <= 6; out += 0.25)
+            if (diagonalsClear(g, projection, marks, out, false)) return out;
     return 1;
 }
 
@@ -129,6 +140,15 @@ double diagonalsOut(const Graphics& g, Integer projection, const std::vector<Gen
 void squareHeight(Graphics& g, QPointF at, const QString& height) {
     const QRectF ink = g.inkRect(height, 0, 0);
     const double left = at.x() + fourFoldHalfSide(g.geometry()) + 0.3 * g.fontSize();
+    g.drawText(height, left - ink.left(), at.y() - ink.center().y());
+}
+
+// The height of a -3's centre, or of the centre of a 6/m or 6_3/m, to the
+// right of its polygon in the same way.
+void polygonHeight(Graphics& g, QPointF at, double radius, const QString& height) {
+    if (g.display().sym == 0 || height.isEmpty()) return;
+    const QRectF ink = g.inkRect(height, 0, 0);
+    const double left = at.x() + radius + 0.3 * g.fontSize();
     g.drawText(height, left - ink.left(), at.y() - ink.center().y());
 }
 
@@ -142,6 +162,12 @@ void drawAxis(Graphics& g, Integer projection, const GeneralMark& m) {
         fourFold(g, at, FourFold(m.style));
         if (g.display().sym != 0 && !m.height.isEmpty()) squareHeight(g, at, m.height);
         return;
+    case Kind::triangle:
+        threeFold(g, at, ThreeFold(m.style));
+        return polygonHeight(g, at, threeFoldRadius(g.geometry()), m.height);
+    case Kind::hexagon:
+        sixFold(g, at, SixFold(m.style));
+        return polygonHeight(g, at, sixFoldRadius(g.geometry()), m.height);
     case Kind::arrow:
         return drawArrow(g, projection, m);
     default:
@@ -191,7 +217,7 @@ void drawGeneralArrows(Graphics& g, Integer projection, const std::vector<Genera
     drawEach(
         g, marks, [](Kind k) { return k == Kind::arrow; },
         [&](const GeneralMark& m) {
-            if (!diagonal(m)) drawAxis(g, projection, m);
+            if (!diagonal(g, m)) drawAxis(g, projection, m);
         });
 }
 
@@ -201,13 +227,16 @@ void drawDiagonalArrows(Graphics& g, Integer projection, const std::vector<Gener
     drawEach(
         g, marks, [](Kind k) { return k == Kind::arrow; },
         [&](const GeneralMark& m) {
-            if (diagonal(m)) drawArrow(g, projection, m, out);
+            if (diagonal(g, m)) drawArrow(g, projection, m, out);
         });
 }
 
 void drawGeneralAxes(Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
     drawEach(
-        g, marks, [](Kind k) { return k == Kind::lens || k == Kind::square; },
+        g, marks, [](Kind k) {
+            return k == Kind::lens || k == Kind::square || k == Kind::triangle ||
+                   k == Kind::hexagon;
+        },
         [&](const GeneralMark& m) { drawAxis(g, projection, m); });
 }
 

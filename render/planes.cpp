@@ -39,8 +39,9 @@ QString cornerHeight(Integer position) {
 }
 
 QPointF cornerBend(const Geometry& geo, Integer style) {
-    return style == 0 ? QPointF(geo.xw(1.075f), geo.yh(1.04f))
-                      : QPointF(geo.xw(1.105f), geo.yh(1.075f));
+    // Beyond the bottom-right corner, which the 120° cell's lean moves left.
+    return style == 0 ? QPointF(geo.xw(1.075f - geo.slant), geo.yh(1.04f))
+                      : QPointF(geo.xw(1.105f - geo.slant), geo.yh(1.075f));
 }
 
 void graphLine(Graphics& g, double x1, double y1, double x2, double y2, Integer style) {
@@ -349,7 +350,9 @@ namespace {
 QPointF naturalLabelOrigin(const Geometry& geo, Single shear, Integer style, QSizeF text,
                            double right) {
     const double s = double(shear) / 10, tw = text.width(), th = text.height();
-    const auto at = [&geo](double a, double b) { return QPointF(geo.xw(Single(a)), geo.yh(Single(b))); };
+    const auto at = [&geo](double a, double b) {
+        return QPointF(geo.xw(Single(a) - geo.slant), geo.yh(Single(b)));
+    };
     const auto above = [&](double a, double b, double upright) {
         const QPointF centred = at(a + s, b) + QPointF(-tw / 2, 0);
         return centred.x() + tw <= right ? centred : QPointF(at(upright + s, b).x() - tw, centred.y());
@@ -396,7 +399,7 @@ void par(Graphics& g, Integer style, const QString& label, const CornerPlace* pl
     const QPointF bend = cornerBend(geo, style);
     // A point of the symbol, in cell fractions, where it is drawn.
     const auto at = [&](double a, double b) {
-        const QPointF p(geo.xw(Single(a)), geo.yh(Single(b)));
+        const QPointF p(geo.xw(Single(a) - geo.slant), geo.yh(Single(b)));
         return place ? place->bend + (p - bend) * place->scale : p;
     };
     for (const QLineF& l : cornerLines(style, s)) {

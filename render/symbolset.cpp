@@ -124,4 +124,18 @@ SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& displa
     return layers;
 }
 
+SymbolLayers asOperations(SymbolLayers layers) {
+    for (const auto* layer : {&layers.planes, &layers.points})
+        for (const Symbol& s : *layer) {
+            std::optional<DrawnElement> e = entryElement(s.element);
+            if (!e) continue;
+            e->glide = s.glide;
+            for (const GroupOperation& op : elementOperations(*e))
+                layers.general.push_back({op, s.implied});
+        }
+    layers.planes.clear();
+    layers.points.clear();
+    return layers;
+}
+
 } // namespace Module1

@@ -42,4 +42,9 @@ struct SymbolLayers {
 SymbolLayers diagramSymbols(const Diagram& diagram, const DisplayOptions& display,
                             DrawingMemo* memo = nullptr);
 
+// The same layers with every plane, axis and centre given as its
+// operations among the general ones: the 120° cell draws all its symbols,
+// at the quarters or not, by the one path that knows its directions.
+SymbolLayers asOperations(SymbolLayers layers);
+
 } // namespace Module1

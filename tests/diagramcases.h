@@ -305,6 +305,97 @@ inline std::vector<TetragonalSetting> tetragonalSettings() {
     return settings;
 }
 
+// A trigonal or hexagonal setting the library lists, by its number, with
+// its type and a name for a test's row, "166 R -3 m H".
+struct HexagonalSetting {
+    int hall, number;
+    std::string name;
+};
+
+// The library's numbers of the trigonal and hexagonal settings, types 143
+// to 194, both axes of the R types.
+inline constexpr int firstHexagonalHall = 430, lastHexagonalHall = 488;
+
+// The diagram of such a setting entered as its generators, on the
+// hexagonal axes it is drawn on.
+inline std::optional<Diagram> hexagonalSettingDiagram(int hall, std::array<Single, 3> start = usualStart) {
+    const std::vector<GroupOperation> group = diagramSettingOperations(hall);
+    const auto made = closure(group);
+    if (!made) return std::nullopt;
+    return Diagram::make(systemOfType(spaceGroupType(*made, CrystalSystem::hexagonal).number),
+                         start, generatorEntries(group));
+}
+
+// The smallest window (an index of windowSizes) from whose square canvases
+// a trigonal or hexagonal setting (by the library's number) is legible,
+// beside the key or alone. The 120° cell's edge is two thirds of the square
+// cell's across the same canvas, and from the usual start a dozen or two
+// positions crowd about each corner, where up to six plane traces meet. Not
+// yet: P622, P-6m2 and P6/mmm on the smallest window beside the key, where
+// the arrows of the axes that leave the frame at one point, 30° apart, meet
+// one another; R3 and P6_322 and P-6c2 below a full screen, where the
+// positions' heights about the corners find no room between the traces;
+// and anywhere (3) the R types but R3, P-3c1, P6_122 to P6_422, P6cc,
+// P6_3cm, P6_3mc, P6/mcc, P6_3/mcm and P6_3/mmc, where the positions'
+// heights about the corners meet the traces and each other (from the
+// usual start, with all elements and the positions shown), and, for R32,
+// the 6_n22 types and the 6/m types with c-glides, the arrows at the
+// corners meet.
+inline int hexagonalLegibleFrom(int hall, bool alone) {
+    switch (hall) {
+    case 471: // P622
+    case 481: // P-6m2
+    case 485: // P6/mmm
+        return alone ? 0 : 1;
+    case 433: // R3, hexagonal and rhombohedral axes
+    case 434:
+    case 476: // P6_322
+    case 482: // P-6c2
+        return 2;
+    case 436: // R-3
+    case 437:
+    case 444: // R32
+    case 445:
+    case 450: // R3m
+    case 451:
+    case 452: // R3c
+    case 453:
+    case 457: // P-3c1
+    case 458: // R-3m
+    case 459:
+    case 460: // R-3c
+    case 461:
+    case 472: // P6_122
+    case 473: // P6_522
+    case 474: // P6_222
+    case 475: // P6_422
+    case 478: // P6cc
+    case 479: // P6_3cm
+    case 480: // P6_3mc
+    case 486: // P6/mcc
+    case 487: // P6_3/mcm
+    case 488: // P6_3/mmc
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// Every trigonal and hexagonal setting whose type is drawn.
+inline std::vector<HexagonalSetting> hexagonalSettings() {
+    std::vector<HexagonalSetting> settings;
+    for (int hall = firstHexagonalHall; hall <= lastHexagonalHall; ++hall) {
+        const auto group = closure(diagramSettingOperations(hall));
+        if (!group) continue;
+        const SpaceGroupType type = spaceGroupType(*group, CrystalSystem::hexagonal);
+        if (!drawn(type.number)) continue;
+        std::string name = std::to_string(type.number) + " " + type.symbol;
+        if (rhombohedralAxes(hall)) name += " R";
+        settings.push_back({hall, type.number, name});
+    }
+    return settings;
+}
+
 // The faults found, for a test's message; each is also logged.
 inline QString summary(const QStringList& all) {
     for (const QString& f : all)

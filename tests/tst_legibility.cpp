@@ -66,6 +66,15 @@ Geometry squareCanvas(const WindowSize& window, bool alone) {
     return drawnGeometry(geo, CrystalSystem::tetragonal);
 }
 
+// A trigonal or hexagonal cell is seen along c on the same square canvas,
+// in the margins of the 120° cell.
+Geometry hexagonalCanvas(const WindowSize& window, bool alone) {
+    Geometry geo = canvas(window, alone, Preferences{});
+    geo.width = geo.height = squareDiagramSide(window.width, window.height, !alone);
+    geo.xbord = geo.ybord = margin(geo.width);
+    return drawnGeometry(geo, CrystalSystem::hexagonal);
+}
+
 } // namespace
 
 class TestLegibility : public QObject {
@@ -79,6 +88,8 @@ class TestLegibility : public QObject {
     void everySettingLegible();
     void everyTetragonalSettingLegible_data();
     void everyTetragonalSettingLegible();
+    void everyHexagonalSettingLegible_data();
+    void everyHexagonalSettingLegible();
     void everyWyckoffStartLegible_data();
     void everyWyckoffStartLegible();
     void keyWhole();
@@ -211,6 +222,35 @@ void TestLegibility::everyTetragonalSettingLegible() {
     const auto diagram = linesDiagram(number, hall);
     QVERIFY(diagram);
     const QStringList all = everyDisplayFaults(*diagram, squareCanvas(windowSizes[size], alone), 1);
+    QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
+}
+
+// Every trigonal and hexagonal setting, both axes of the R types, entered as
+// its generators, along c on the square canvases of each window, beside the
+// key and alone, from the size hexagonalLegibleFrom gives.
+void TestLegibility::everyHexagonalSettingLegible_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("alone");
+    for (const HexagonalSetting& setting : hexagonalSettings())
+        for (const bool alone : {false, true})
+            for (int s = hexagonalLegibleFrom(setting.hall, alone); s < int(std::size(windowSizes));
+                 ++s)
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2%3")
+                                             .arg(QString::fromStdString(setting.name),
+                                                  QLatin1String(windowSizes[s].name),
+                                                  alone ? QStringLiteral(", alone") : QString())))
+                    << setting.hall << s << alone;
+}
+
+void TestLegibility::everyHexagonalSettingLegible() {
+    QFETCH(int, hall);
+    QFETCH(int, size);
+    QFETCH(bool, alone);
+    const auto diagram = hexagonalSettingDiagram(hall);
+    QVERIFY(diagram);
+    const QStringList all =
+        everyDisplayFaults(*diagram, hexagonalCanvas(windowSizes[size], alone), 1);
     QVERIFY2(all.isEmpty(), qPrintable(summary(all)));
 }
 

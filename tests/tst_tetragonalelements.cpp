@@ -117,6 +117,9 @@ QString markText(const GeneralMark& m) {
     }
     case K::dCorner:
         return QStringLiteral("d corner");
+    case K::triangle: // not on a tetragonal cell
+    case K::hexagon:
+        break;
     }
     return {};
 }
