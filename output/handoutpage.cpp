@@ -3,6 +3,7 @@
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/drawingmemo.h"
+#include "render/hexagonalkey.h"
 #include "render/key.h"
 #include "render/squarekey.h"
 
@@ -169,7 +170,8 @@ std::array<QRectF, 4> diagramCells(PageWriter& w, const PageFonts& fonts, double
 }
 
 // For a diagram drawn along c only: its square cell, and the key beside it,
-// in at most two thirds of what is left.
+// in at most two thirds of what is left. Its systems' keys have one shape.
+static_assert(hexagonalKeySize == squareKeySize);
 std::array<QRectF, 2> squareCells(PageWriter& w, const PageFonts& fonts, double pageHeight) {
     const double gap = w.mm(5);
     const double caption = w.height(QStringLiteral("ab"), fonts.name);
@@ -183,13 +185,19 @@ std::array<QRectF, 2> squareCells(PageWriter& w, const PageFonts& fonts, double 
     return {QRectF(left, top, side, side), QRectF(left + side + gap, top, keyWidth, side)};
 }
 
-void drawSquareKeyIn(QPainter& p, const QRectF& cell) {
-    const double scale = std::min(cell.width() / squareKeySize.width(),
-                                  cell.height() / squareKeySize.height());
+// The key of a diagram along c, as large as fits the cell and centred: the tetragonal one, or the trigonal and hexagonal one
+// on their 120-degree axes.
+void drawSquareKeyIn(QPainter& p, const QRectF& cell, CrystalSystem system) {
+    const bool hexagonal = cellAxesOf(system) == CellAxes::hexagonal;
+    const QSize units = hexagonal ? hexagonalKeySize : squareKeySize;
+    const double scale = std::min(cell.width() / units.width(), cell.height() / units.height());
     p.save();
-    p.translate(cell.center() - QPointF(squareKeySize.width(), squareKeySize.height()) * scale / 2);
+    p.translate(cell.center() - QPointF(units.width(), units.height()) * scale / 2);
     p.scale(scale, scale);
-    drawSquareKey(p);
+    if (hexagonal)
+        drawHexagonalKey(p);
+    else
+        drawSquareKey(p);
     p.restore();
 }
 
@@ -225,7 +233,7 @@ bool drawSquareDiagram(QPainter& p, PageWriter& w, const Drawing& drawing,
     layout.geometry.push_back(geometry);
     if (progress && !progress(0.6)) return false;
     writeCaption(w, p, cells[1], tr("Key"), fonts.name);
-    drawSquareKeyIn(p, cells[1]);
+    drawSquareKeyIn(p, cells[1], drawing.diagram.system);
     layout.key = cells[1];
     return true;
 }

@@ -174,6 +174,7 @@ class Window1 : public QMainWindow {
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
     QImage shownKey;                   // the key as it was last drawn
-    bool shownKeySquare = false;       // and whether it was the square diagram's
+    // and the routine that drew it: the key of the diagram's system
+    QImage (*shownKeyDrawer)(const QSize&, double) = nullptr;
     bool laidOutSquare = false;        // the canvases stand for a square diagram
 };

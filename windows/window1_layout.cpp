@@ -1,9 +1,11 @@
 // Where the main window's canvases stand: the three projections and the key
-// in quarters of the window, or, for a diagram drawn along c only, its one
-// square projection with the key beside it.
+// in quarters of the window, or, for a diagram drawn along c only (tetragonal,
+// trigonal or hexagonal), its one square canvas with its system's key beside
+// it.
 #include "windows/window1.h"
 
 #include "model/crystalsystem.h"
+#include "render/hexagonalkey.h"
 #include "render/key.h"
 #include "render/squarekey.h"
 #include "session/document.h"
@@ -130,13 +132,27 @@ void Window1::followSystem() {
     if (squareDiagram() != laidOutSquare) layoutView(shownView);
 }
 
+// The key of the diagram's system, the routine that draws it and the
+// proportions it keeps: the three projections' key in its quarter, or that
+// of a diagram along c in its canvas beside the projection.
+namespace {
+struct ShownKey {
+    QImage (*draw)(const QSize&, double);
+    QRectF place;
+};
+} // namespace
+
 // The key keeps its proportions and is centred in its canvas, white around
 // it; only the white is filled, the key covering the rest. It is drawn again
 // only when its size, its kind or the device pixel ratio it lands on changes.
 void Window1::paintKey(QPainter& painter) {
-    const bool square = squareDiagram();
-    const QRectF place = square ? squareKeyRect(QRectF(canvases[4]->rect()))
-                                : keyRect(contentArea->width(), contentArea->height());
+    const QRectF area(canvases[4]->rect());
+    const bool hexagonal = cellAxesOf(document().diagram().system) == CellAxes::hexagonal;
+    const ShownKey key =
+        !squareDiagram() ? ShownKey{keyPicture, keyRect(contentArea->width(), contentArea->height())}
+        : hexagonal      ? ShownKey{hexagonalKeyPicture, fittedKeyRect(area, hexagonalKeySize)}
+                         : ShownKey{squareKeyPicture, squareKeyRect(area)};
+    const QRectF place = key.place;
     const QSize size = place.size().toSize();
     const QPoint inner(int(std::ceil(place.left())), int(std::ceil(place.top())));
     const QRect covered(
@@ -146,9 +162,9 @@ void Window1::paintKey(QPainter& painter) {
     if (size.isEmpty()) return;
     const double ratio = devicePixelsPerPixel(painter);
     if (shownKey.deviceIndependentSize().toSize() != size || shownKey.devicePixelRatio() != ratio ||
-        shownKeySquare != square) {
-        shownKey = square ? squareKeyPicture(size, ratio) : keyPicture(size, ratio);
-        shownKeySquare = square;
+        shownKeyDrawer != key.draw) {
+        shownKey = key.draw(size, ratio);
+        shownKeyDrawer = key.draw;
     }
     painter.drawImage(place.topLeft(), shownKey);
 }
