@@ -185,8 +185,8 @@ std::array<QRectF, 2> squareCells(PageWriter& w, const PageFonts& fonts, double 
     return {QRectF(left, top, side, side), QRectF(left + side + gap, top, keyWidth, side)};
 }
 
-// The key of a diagram along c, as large as fits the cell and centred: the tetragonal one, or the trigonal and hexagonal one
-// on their 120-degree axes.
+// The key of a diagram along c, as large as fits the cell and centred: the tetragonal one, or the
+// trigonal and hexagonal one on their 120-degree axes.
 void drawSquareKeyIn(QPainter& p, const QRectF& cell, CrystalSystem system) {
     const bool hexagonal = cellAxesOf(system) == CellAxes::hexagonal;
     const QSize units = hexagonal ? hexagonalKeySize : squareKeySize;

@@ -41,9 +41,9 @@ KeyItem polygon(std::function<void(Graphics&, QPointF)> draw, const QString& cap
 // to its base: lowered by a quarter, it stands in the middle of its part.
 KeyItem triangle(ThreeFold kind, const QString& caption) {
     const double lower = threeFoldRadius(keyGeometry) / 4;
-    return polygon([kind, lower](Graphics& g,
-                                 QPointF at) { threeFold(g, at + QPointF(0, lower), kind); },
-                   caption);
+    return polygon(
+        [kind, lower](Graphics& g, QPointF at) { threeFold(g, at + QPointF(0, lower), kind); },
+        caption);
 }
 
 KeyItem hexagon(SixFold kind, const QString& caption) {

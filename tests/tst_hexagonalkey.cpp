@@ -208,7 +208,8 @@ void TestHexagonalKey::legibleAtTheSizesItIsShownAt_data() {
 // still has a white line of pixels above it, and nothing below the key.
 void TestHexagonalKey::legibleAtTheSizesItIsShownAt() {
     QFETCH(QSizeF, canvas);
-    const QSize size = fittedKeyRect(QRectF(QPointF(0, 0), canvas), hexagonalKeySize).size().toSize();
+    const QSize size =
+        fittedKeyRect(QRectF(QPointF(0, 0), canvas), hexagonalKeySize).size().toSize();
     QVERIFY(size.width() <= canvas.width() && size.height() <= canvas.height());
     KeyMarks marks;
     const QStringList faults = keyFaults(

@@ -167,7 +167,8 @@ void TestHexagonalLayout::onlyViewsItHasAreOffered_data() {
 }
 
 // bc and ca are greyed; one chosen before shows the projection along c; the
-// File menu offers one picture and one page.
+// File menu offers one picture and one page; with the key, it is these
+// systems' own.
 void TestHexagonalLayout::onlyViewsItHasAreOffered() {
     QFETCH(int, number);
     menuItem(QStringLiteral("Windowca"))->trigger();
@@ -184,6 +185,7 @@ void TestHexagonalLayout::onlyViewsItHasAreOffered() {
     menuItem(QStringLiteral("window3"))->trigger();
     QVERIFY(shownCanvas(1) && shownCanvas(4));
     QCOMPARE(placeOf(1), QRect(0, 60, 480, 480));
+    QCOMPARE(unlike(hexagonalKeyPicture), 0.0);
 }
 
 void TestHexagonalLayout::savedPicturesAtThePreferencesSizes_data() {
@@ -255,9 +257,8 @@ void TestHexagonalLayout::handoutShowsOneProjectionAndKey() {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    const HandoutResult result = drawHandout(pdf, hexagonalDrawing(),
-                                             {{QStringLiteral("P6/mmm")}, {}, {}},
-                                             HandoutContent::diagrams);
+    const HandoutResult result = drawHandout(
+        pdf, hexagonalDrawing(), {{QStringLiteral("P6/mmm")}, {}, {}}, HandoutContent::diagrams);
     QCOMPARE(result.problem, QString());
     const HandoutLayout& layout = result.layout;
     QCOMPARE(layout.diagrams.size(), std::size_t(1));

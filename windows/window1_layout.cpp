@@ -132,26 +132,33 @@ void Window1::followSystem() {
     if (squareDiagram() != laidOutSquare) layoutView(shownView);
 }
 
-// The key of the diagram's system, the routine that draws it and the
-// proportions it keeps: the three projections' key in its quarter, or that
-// of a diagram along c in its canvas beside the projection.
 namespace {
+
+// The key of a diagram: the routine that draws it and where it stands, as
+// large as fits and in proportion.
 struct ShownKey {
     QImage (*draw)(const QSize&, double);
     QRectF place;
 };
+
+// The key of a diagram along c beside it, in its canvas: the trigonal and
+// hexagonal one on the 120-degree axes, the tetragonal one on square axes.
+ShownKey keyAlongC(CrystalSystem system, const QRectF& canvas) {
+    if (cellAxesOf(system) == CellAxes::hexagonal)
+        return {hexagonalKeyPicture, fittedKeyRect(canvas, hexagonalKeySize)};
+    return {squareKeyPicture, squareKeyRect(canvas)};
+}
+
 } // namespace
 
 // The key keeps its proportions and is centred in its canvas, white around
 // it; only the white is filled, the key covering the rest. It is drawn again
 // only when its size, its kind or the device pixel ratio it lands on changes.
 void Window1::paintKey(QPainter& painter) {
-    const QRectF area(canvases[4]->rect());
-    const bool hexagonal = cellAxesOf(document().diagram().system) == CellAxes::hexagonal;
     const ShownKey key =
-        !squareDiagram() ? ShownKey{keyPicture, keyRect(contentArea->width(), contentArea->height())}
-        : hexagonal      ? ShownKey{hexagonalKeyPicture, fittedKeyRect(area, hexagonalKeySize)}
-                         : ShownKey{squareKeyPicture, squareKeyRect(area)};
+        squareDiagram()
+            ? keyAlongC(document().diagram().system, QRectF(canvases[4]->rect()))
+            : ShownKey{keyPicture, keyRect(contentArea->width(), contentArea->height())};
     const QRectF place = key.place;
     const QSize size = place.size().toSize();
     const QPoint inner(int(std::ceil(place.left())), int(std::ceil(place.top())));
