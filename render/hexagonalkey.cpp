@@ -1,6 +1,8 @@
 #include "render/hexagonalkey.h"
 
+#include "render/axissymbols.h"
 #include "render/diagonalsymbols.h"
+#include "render/inversion.h"
 #include "render/keyrows.h"
 #include "render/planes.h"
 #include "render/sixfoldsymbols.h"
@@ -13,8 +15,8 @@ namespace Module1 {
 
 namespace {
 
-// Seven rows as tall as the tetragonal key's, each with at most five symbols.
-constexpr int rowCount = 7;
+// Eight rows as tall as the tetragonal key's, each with at most five symbols.
+constexpr int rowCount = 8;
 constexpr KeyShape shape{double(hexagonalKeySize.width()),
                          double(hexagonalKeySize.height()) / rowCount};
 
@@ -27,7 +29,8 @@ QPointF middle() {
 }
 
 // The screws' tails reach beyond a row's symbols at their full size: every
-// polygon is drawn a little smaller, so that they keep their sizes together.
+// polygon, and the lenses beside them, are drawn a little smaller, so that
+// they keep their sizes together.
 constexpr double polygonScale = 0.8;
 
 KeyItem polygon(std::function<void(Graphics&, QPointF)> draw, const QString& caption) {
@@ -80,6 +83,29 @@ void otherSixfoldAxes(QPainter& painter, KeyMarks* marks) {
            marks);
 }
 
+// The 2-fold axes normal to the drawing that stand between the 3-fold and
+// 6-fold ones, as at the middles of the cell's edges, and those with a
+// centre on them where a mirror parallel to the drawing crosses them.
+void twofoldNormal(QPainter& painter, KeyMarks* marks) {
+    const QPointF at = middle();
+    const auto lensItem = [at](bool screw, bool centred, const QString& caption) {
+        KeyItem item{at.x(), at.y(),
+                     [at, screw, centred](Graphics& g) {
+                         lens(g, at.x(), at.y(), lensUnit(g.geometry()), screw);
+                         if (centred) centre(g, at.x(), at.y());
+                     },
+                     caption};
+        item.scale = polygonScale;
+        return item;
+    };
+    keyRow(painter, shape, 3, QStringLiteral("Two-fold axes normal to the drawing"),
+           {lensItem(false, false, QStringLiteral("rotation axis")),
+            lensItem(true, false, QStringLiteral("2\u2081 screw axis")),
+            lensItem(false, true, QStringLiteral("2/m")),
+            lensItem(true, true, QStringLiteral("2\u2081/m"))},
+           marks);
+}
+
 // The arrow beyond the start of an axis lying in the drawing along `way` (a
 // unit step on the drawing) through the middle of the enlarged diagram, as
 // the diagram draws it beyond the frame: the part of the key's diagram
@@ -97,7 +123,7 @@ KeyItem axisArrow(QPointF way, bool screw, const QString& caption) {
 void twofoldInDrawing(QPainter& painter, KeyMarks* marks) {
     const QPointF alongB(1, 0);
     const QPointF alongAB(0.5, std::sqrt(3.0) / 2);
-    keyRow(painter, shape, 3, QStringLiteral("Two-fold axes in the drawing"),
+    keyRow(painter, shape, 4, QStringLiteral("Two-fold axes in the drawing"),
            {axisArrow(alongB, false, QStringLiteral("rotation axis along b")),
             axisArrow(alongB, true, QStringLiteral("2\u2081 screw axis along b")),
             axisArrow(alongAB, false, QStringLiteral("rotation axis along a + b")),
@@ -113,7 +139,7 @@ KeyItem trace(Trace style, const QString& caption) {
 }
 
 void planesNormal(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 4, QStringLiteral("Planes normal to the drawing"),
+    keyRow(painter, shape, 5, QStringLiteral("Planes normal to the drawing"),
            {trace(Trace::mirror, QStringLiteral("mirror")),
             trace(Trace::glideNormal, QStringLiteral("glide out of the drawing")),
             trace(Trace::glideAlong, QStringLiteral("glide along the line")),
@@ -123,12 +149,12 @@ void planesNormal(QPainter& painter, KeyMarks* marks) {
 
 // These systems have no glide plane parallel to the drawing: only the mirror.
 void planeParallelAndCentre(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 5, QStringLiteral("Plane parallel to the drawing, and centres"),
+    keyRow(painter, shape, 6, QStringLiteral("Plane parallel to the drawing, and centres"),
            {keyCorner(0, QStringLiteral("mirror at height 1/4")), keyCentre(1, 1)}, marks);
 }
 
 void positionsAndImplied(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 6, QStringLiteral("Positions and implied elements"),
+    keyRow(painter, shape, 7, QStringLiteral("Positions and implied elements"),
            {keyPositions(2.7, 0.66), keyImplied(1.5, 0.8)}, marks);
 }
 
@@ -144,6 +170,7 @@ void drawHexagonalKey(QPainter& painter, KeyMarks* marks) {
     threefoldAxes(painter, marks);
     sixfoldAxes(painter, marks);
     otherSixfoldAxes(painter, marks);
+    twofoldNormal(painter, marks);
     twofoldInDrawing(painter, marks);
     planesNormal(painter, marks);
     planeParallelAndCentre(painter, marks);

@@ -12,7 +12,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr int rows = 7;
+constexpr int rows = 8;
 
 double rowHeight() {
     return double(hexagonalKeySize.height()) / rows;
@@ -72,8 +72,9 @@ class TestHexagonalKey : public QObject {
 };
 
 void TestHexagonalKey::initTestCase() {
-    // It takes the place of the tetragonal key in the window and on the page.
-    QCOMPARE(hexagonalKeySize, squareKeySize);
+    // Its rows, and so its type, are as large as the tetragonal key's.
+    QCOMPARE(hexagonalKeySize.width(), squareKeySize.width());
+    QVERIFY(std::abs(rowHeight() - squareKeySize.height() / 7.0) < 0.1);
 }
 
 void TestHexagonalKey::symbolsStandInTheirShares_data() {
@@ -82,9 +83,10 @@ void TestHexagonalKey::symbolsStandInTheirShares_data() {
     QTest::newRow("3-fold axes") << 0 << 4;
     QTest::newRow("6-fold axes") << 1 << 4;
     QTest::newRow("more 6-fold axes") << 2 << 5;
-    QTest::newRow("2-fold axes in the drawing") << 3 << 4;
-    QTest::newRow("planes normal to the drawing") << 4 << 4;
-    QTest::newRow("plane parallel, and a centre") << 5 << 2;
+    QTest::newRow("2-fold axes normal to the drawing") << 3 << 4;
+    QTest::newRow("2-fold axes in the drawing") << 4 << 4;
+    QTest::newRow("planes normal to the drawing") << 5 << 4;
+    QTest::newRow("plane parallel, and a centre") << 6 << 2;
 }
 
 // Each symbol is drawn whole in its own share of its row, none running into
@@ -122,9 +124,13 @@ void TestHexagonalKey::axesNormalToTheDrawing_data() {
     QTest::newRow("-6") << 2 << 2 << 5 << false;
     QTest::newRow("6/m") << 2 << 3 << 5 << true;
     QTest::newRow("6_3/m") << 2 << 4 << 5 << true;
+    QTest::newRow("2") << 3 << 0 << 4 << false;
+    QTest::newRow("2_1") << 3 << 1 << 4 << false;
+    QTest::newRow("2/m") << 3 << 2 << 4 << true;
+    QTest::newRow("2_1/m") << 3 << 3 << 4 << true;
 }
 
-// Each polygon stands in the middle of its share: filled there, or open
+// Each polygon or lens stands in the middle of its share: filled there, or open
 // where a centre lies on the axis; -6's filled triangle inside its open
 // hexagon leaves white between them.
 void TestHexagonalKey::axesNormalToTheDrawing() {

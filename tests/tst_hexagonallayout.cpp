@@ -73,11 +73,13 @@ QImage decoded(const QByteArray& png) {
     return QImageReader(&buffer, "PNG").read();
 }
 
-// The key canvas as it would be with `draw`'s key, as large as fits and
-// centred: white round it.
-QImage keyCanvas(QImage (*draw)(const QSize&, double)) {
+using KeyDrawer = QImage (*)(const QSize&, double);
+
+// The key canvas as it would be with `draw`'s key of `units`, as large as
+// fits and centred: white round it.
+QImage keyCanvas(KeyDrawer draw, const QSize& units) {
     const QRectF area(window().canvas(4)->rect());
-    const QRectF place = fittedKeyRect(area, hexagonalKeySize);
+    const QRectF place = fittedKeyRect(area, units);
     QImage canvas(area.size().toSize(), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
@@ -86,10 +88,10 @@ QImage keyCanvas(QImage (*draw)(const QSize&, double)) {
 }
 
 // The share of the key canvas's pixels that differ from those it would have
-// with `draw`'s key.
-double unlike(QImage (*draw)(const QSize&, double)) {
+// with `draw`'s key of `units`.
+double unlike(KeyDrawer draw, const QSize& units) {
     const QImage shown = window().canvas(4)->grab().toImage();
-    const QImage key = keyCanvas(draw);
+    const QImage key = keyCanvas(draw, units);
     int differing = 0;
     for (int y = 0; y < key.height(); ++y)
         for (int x = 0; x < key.width(); ++x)
@@ -146,18 +148,18 @@ void TestHexagonalLayout::layout() {
     const QRectF key = fittedKeyRect(area, hexagonalKeySize);
     QVERIFY(area.contains(key));
     QVERIFY(key.width() >= content.width() - side - 1 || key.height() >= content.height() - 1);
-    QCOMPARE(unlike(hexagonalKeyPicture), 0.0);
-    QVERIFY(unlike(squareKeyPicture) > 0.03);
+    QCOMPARE(unlike(hexagonalKeyPicture, hexagonalKeySize), 0.0);
+    QVERIFY(unlike(squareKeyPicture, squareKeySize) > 0.03);
 }
 
 // A key once drawn for a tetragonal diagram gives way to this one, and back.
 void TestHexagonalLayout::keyFollowsTheSystem() {
     window().document().setDiagram(diagramOf(136));
-    QCOMPARE(unlike(squareKeyPicture), 0.0);
+    QCOMPARE(unlike(squareKeyPicture, squareKeySize), 0.0);
     window().document().setDiagram(hexagonalDiagram());
-    QCOMPARE(unlike(hexagonalKeyPicture), 0.0);
+    QCOMPARE(unlike(hexagonalKeyPicture, hexagonalKeySize), 0.0);
     window().document().setDiagram(diagramOf(136));
-    QCOMPARE(unlike(squareKeyPicture), 0.0);
+    QCOMPARE(unlike(squareKeyPicture, squareKeySize), 0.0);
 }
 
 void TestHexagonalLayout::onlyViewsItHasAreOffered_data() {
@@ -185,7 +187,7 @@ void TestHexagonalLayout::onlyViewsItHasAreOffered() {
     menuItem(QStringLiteral("window3"))->trigger();
     QVERIFY(shownCanvas(1) && shownCanvas(4));
     QCOMPARE(placeOf(1), QRect(0, 60, 480, 480));
-    QCOMPARE(unlike(hexagonalKeyPicture), 0.0);
+    QCOMPARE(unlike(hexagonalKeyPicture, hexagonalKeySize), 0.0);
 }
 
 void TestHexagonalLayout::savedPicturesAtThePreferencesSizes_data() {
