@@ -3,6 +3,7 @@
 #include "output/outputsize.h"
 #include "output/plotdrawing.h"
 #include "render/drawingmemo.h"
+#include "render/hexagonalkey.h"
 #include "render/key.h"
 #include "render/squarekey.h"
 
@@ -168,28 +169,42 @@ std::array<QRectF, 4> diagramCells(PageWriter& w, const PageFonts& fonts, double
     return cells;
 }
 
-// For a diagram drawn along c only: its square cell, and the key beside it,
-// in at most two thirds of what is left.
-std::array<QRectF, 2> squareCells(PageWriter& w, const PageFonts& fonts, double pageHeight) {
+// The trigonal and hexagonal diagrams, on their 120-degree axes, have a key
+// of their own.
+bool hexagonalKey(CrystalSystem system) {
+    return cellAxesOf(system) == CellAxes::hexagonal;
+}
+
+QSize keyUnitsAlongC(CrystalSystem system) {
+    return hexagonalKey(system) ? hexagonalKeySize : squareKeySize;
+}
+
+// For a diagram drawn along c only: its square cell, and the key beside it
+// (of `key` units), in at most two thirds of what is left.
+std::array<QRectF, 2> squareCells(PageWriter& w, const PageFonts& fonts, double pageHeight,
+                                  const QSize& key) {
     const double gap = w.mm(5);
     const double caption = w.height(QStringLiteral("ab"), fonts.name);
     const double room = (pageHeight - w.top()) * 2 / 3 - caption;
     const double side = std::min((w.width() - gap) * 0.6, room);
-    const double keyWidth = std::min(w.width() - gap - side,
-                                     side * squareKeySize.width() / squareKeySize.height());
+    const double keyWidth = std::min(w.width() - gap - side, side * key.width() / key.height());
     const double left = (w.width() - side - gap - keyWidth) / 2;
     const double top = w.top() + caption;
     w.skip(caption + side + w.mm(4));
     return {QRectF(left, top, side, side), QRectF(left + side + gap, top, keyWidth, side)};
 }
 
-void drawSquareKeyIn(QPainter& p, const QRectF& cell) {
-    const double scale = std::min(cell.width() / squareKeySize.width(),
-                                  cell.height() / squareKeySize.height());
+// The key of a diagram along c, as large as fits the cell and centred.
+void drawSquareKeyIn(QPainter& p, const QRectF& cell, CrystalSystem system) {
+    const QSize units = keyUnitsAlongC(system);
+    const double scale = std::min(cell.width() / units.width(), cell.height() / units.height());
     p.save();
-    p.translate(cell.center() - QPointF(squareKeySize.width(), squareKeySize.height()) * scale / 2);
+    p.translate(cell.center() - QPointF(units.width(), units.height()) * scale / 2);
     p.scale(scale, scale);
-    drawSquareKey(p);
+    if (hexagonalKey(system))
+        drawHexagonalKey(p);
+    else
+        drawSquareKey(p);
     p.restore();
 }
 
@@ -215,7 +230,8 @@ Drawing blankDrawing(const Drawing& drawing) {
 bool drawSquareDiagram(QPainter& p, PageWriter& w, const Drawing& drawing,
                        const PageFonts& fonts, HandoutLayout& layout,
                        const SaveProgress& progress) {
-    const auto cells = squareCells(w, fonts, layout.area.height());
+    const auto cells =
+        squareCells(w, fonts, layout.area.height(), keyUnitsAlongC(drawing.diagram.system));
     DrawingMemo memo;
     writeCaption(w, p, cells[0], tr("The %1 projection").arg(QLatin1String(projectionNames[0])),
                  fonts.name);
@@ -225,7 +241,7 @@ bool drawSquareDiagram(QPainter& p, PageWriter& w, const Drawing& drawing,
     layout.geometry.push_back(geometry);
     if (progress && !progress(0.6)) return false;
     writeCaption(w, p, cells[1], tr("Key"), fonts.name);
-    drawSquareKeyIn(p, cells[1]);
+    drawSquareKeyIn(p, cells[1], drawing.diagram.system);
     layout.key = cells[1];
     return true;
 }

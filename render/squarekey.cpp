@@ -142,13 +142,15 @@ Integer squareDiagramSide(Integer width, Integer height, bool withKey) {
     return std::min(height, Integer(std::floor(double(width) * 0.6)));
 }
 
-QRectF squareKeyRect(const QRectF& area) {
-    const double scale =
-        std::min(area.width() / squareKeySize.width(), area.height() / squareKeySize.height());
-    const QSizeF size(std::floor(squareKeySize.width() * scale),
-                      std::floor(squareKeySize.height() * scale));
+QRectF fittedKeyRect(const QRectF& area, const QSize& units) {
+    const double scale = std::min(area.width() / units.width(), area.height() / units.height());
+    const QSizeF size(std::floor(units.width() * scale), std::floor(units.height() * scale));
     return {area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
             size.width(), size.height()};
+}
+
+QRectF squareKeyRect(const QRectF& area) {
+    return fittedKeyRect(area, squareKeySize);
 }
 
 QImage squareKeyPicture(const QSize& size, double devicePixelRatio) {

@@ -20,12 +20,15 @@ namespace Module1 {
 // The size of the key picture, in its own units.
 inline constexpr QSize squareKeySize{1200, 1873};
 
-// The side of the square projection in a window's content area of this
-// size: beside the key, the height or six tenths of the width, whichever is
+// The side of the square canvas of a projection along c (the tetragonal
+// square, or the 120-degree cell drawn inside it) in a window's content area
+// of this size: beside the key, the height or six tenths of the width, whichever is
 // less; alone, the whole height or width.
 Integer squareDiagramSide(Integer width, Integer height, bool withKey);
 
-// Where the key stands in `area`: as large as fits, in proportion, centred.
+// Where a key of `units` stands in `area`: as large as fits, in proportion,
+// centred. The trigonal and hexagonal key stands where this one does.
+QRectF fittedKeyRect(const QRectF& area, const QSize& units);
 QRectF squareKeyRect(const QRectF& area);
 
 // The key drawn for the size it is shown at, in pixels of a screen with this

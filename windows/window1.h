@@ -176,6 +176,6 @@ class Window1 : public QMainWindow {
     QWidget* contentArea = nullptr;
     std::array<Canvas*, 5> canvases{}; // used from index 1
     QImage shownKey;                   // the key as it was last drawn
-    bool shownKeySquare = false;       // and whether it was the square diagram's
+    QImage (*shownKeyDrawer)(const QSize&, double) = nullptr; // by the routine of its system's key
     bool laidOutSquare = false;        // the canvases stand for a square diagram
 };

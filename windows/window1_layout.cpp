@@ -1,9 +1,11 @@
 // Where the main window's canvases stand: the three projections and the key
-// in quarters of the window, or, for a diagram drawn along c only, its one
-// square projection with the key beside it.
+// in quarters of the window, or, for a diagram drawn along c only (tetragonal,
+// trigonal or hexagonal), its one square canvas with its system's key beside
+// it.
 #include "windows/window1.h"
 
 #include "model/crystalsystem.h"
+#include "render/hexagonalkey.h"
 #include "render/key.h"
 #include "render/squarekey.h"
 #include "session/document.h"
@@ -130,13 +132,34 @@ void Window1::followSystem() {
     if (squareDiagram() != laidOutSquare) layoutView(shownView);
 }
 
+namespace {
+
+// The key of a diagram: the routine that draws it and where it stands, as
+// large as fits and in proportion.
+struct ShownKey {
+    QImage (*draw)(const QSize&, double);
+    QRectF place;
+};
+
+// The key of a diagram along c beside it, in its canvas: the trigonal and
+// hexagonal one on the 120-degree axes, the tetragonal one on square axes.
+ShownKey keyAlongC(CrystalSystem system, const QRectF& canvas) {
+    if (cellAxesOf(system) == CellAxes::hexagonal)
+        return {hexagonalKeyPicture, fittedKeyRect(canvas, hexagonalKeySize)};
+    return {squareKeyPicture, squareKeyRect(canvas)};
+}
+
+} // namespace
+
 // The key keeps its proportions and is centred in its canvas, white around
 // it; only the white is filled, the key covering the rest. It is drawn again
 // only when its size, its kind or the device pixel ratio it lands on changes.
 void Window1::paintKey(QPainter& painter) {
-    const bool square = squareDiagram();
-    const QRectF place = square ? squareKeyRect(QRectF(canvases[4]->rect()))
-                                : keyRect(contentArea->width(), contentArea->height());
+    const ShownKey key =
+        squareDiagram()
+            ? keyAlongC(document().diagram().system, QRectF(canvases[4]->rect()))
+            : ShownKey{keyPicture, keyRect(contentArea->width(), contentArea->height())};
+    const QRectF place = key.place;
     const QSize size = place.size().toSize();
     const QPoint inner(int(std::ceil(place.left())), int(std::ceil(place.top())));
     const QRect covered(
@@ -146,9 +169,9 @@ void Window1::paintKey(QPainter& painter) {
     if (size.isEmpty()) return;
     const double ratio = devicePixelsPerPixel(painter);
     if (shownKey.deviceIndependentSize().toSize() != size || shownKey.devicePixelRatio() != ratio ||
-        shownKeySquare != square) {
-        shownKey = square ? squareKeyPicture(size, ratio) : keyPicture(size, ratio);
-        shownKeySquare = square;
+        shownKeyDrawer != key.draw) {
+        shownKey = key.draw(size, ratio);
+        shownKeyDrawer = key.draw;
     }
     painter.drawImage(place.topLeft(), shownKey);
 }
