@@ -1,6 +1,7 @@
 #include "windows/windowpreferences.h"
 
 #include "model/preferences.h"
+#include "windows/choice.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 
@@ -27,6 +28,21 @@ const WindowSize windowSizes[] = {
     {"1024x768 (16:12)", 1024, 768},  {"1200x800 (16:10)", 1200, 800},
     {"1440x900 (16:10)", 1440, 900},  {"1280x720 (16:9)", 1280, 720},
     {"1920x1080 (16:9)", 1920, 1080}, {"1200x600 (16:8)", 1200, 600},
+};
+
+// The languages as Preferences offers them, each by its own name; the first
+// follows the desktop.
+struct Language {
+    const char* code;
+    const char* name;
+};
+
+const Language languages[] = {
+    {"", QT_TRANSLATE_NOOP("WindowPreferences", "System")},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00e7ais"},
+    {"es", "Espa\u00f1ol"},
 };
 
 QLabel* greyLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
@@ -105,7 +121,7 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     : QWidget(main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), host(host) {
     setObjectName(QStringLiteral("WindowPreferences"));
     setWindowTitle(tr("Preferences"));
-    setFixedSize(275, 290);
+    setFixedSize(275, 316);
     setAttribute(Qt::WA_DeleteOnClose);
     const Preferences shown = host.preferences();
 
@@ -144,6 +160,15 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), shown.istep);
 
+    greyLabel(this, QStringLiteral("LabelLanguage"), tr("Language"), QRect(20, 291, 88, 20), true);
+    language = new QComboBox(this);
+    language->setObjectName(QStringLiteral("PopupLanguage"));
+    language->setGeometry(111, 290, 150, 22);
+    for (const Language& l : languages)
+        language->addItem(*l.code ? QString::fromUtf8(l.name) : tr(l.name),
+                          QString::fromLatin1(l.code));
+    language->setCurrentIndex(std::max(0, language->findData(storedLanguage())));
+
     const QSize inner = host.contentSize();
     windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
     thickness->button(int(std::clamp<Integer>(shown.linethickness - 1, 0, 4)))->setChecked(true);
@@ -163,6 +188,8 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     connect(step, &QCheckBox::toggled, this, &WindowPreferences::CheckBoxStep_Changed);
     connect(windowSize, &QComboBox::currentIndexChanged, this,
             &WindowPreferences::PopupMenu1_Changed);
+    connect(language, &QComboBox::currentIndexChanged, this,
+            &WindowPreferences::PopupLanguage_Changed);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -204,4 +231,13 @@ void WindowPreferences::CheckBoxStep_Changed(bool checked) {
 void WindowPreferences::PopupMenu1_Changed(int row) {
     if (row < 0 || row >= int(std::size(windowSizes))) return;
     host.setContentSize(windowSizes[row].width, windowSizes[row].height);
+}
+
+// Kept for the next start: the open windows keep the words they were made
+// with, and the message says so.
+void WindowPreferences::PopupLanguage_Changed(int row) {
+    if (row < 0) return;
+    storeLanguage(language->itemData(row).toString());
+    choice(tr("Quarzel speaks the language chosen from its next start."),
+           tr("The windows open now keep their words until then."), tr("OK"), {}, {});
 }
