@@ -592,6 +592,137 @@ Version %1  (64 bit) HiDPI.
     </message>
 </context>
 <context>
+    <name>Key</name>
+    <message>
+        <source>centre at height 1/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heights z, −z, ½+z, ½−z; a comma marks the opposite handedness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>implied by the group, not entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glide out of the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glide along the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n-glide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e-glide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes parallel to the drawing, at height 1/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glide up the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glide across the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-fold axes, in the drawing and normal to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2₁ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inversion centres, positions and implied elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four-fold axes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4₁ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4₂ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4₃ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other axes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ℤ inversion axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-fold rotation axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-fold axes in the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diagonal rotation axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diagonal 2₁ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal planes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d-glide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d-glides at 1/8 and 3/8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes parallel to the drawing, at 1/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centres, positions and implied elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>File</source>
