@@ -61,7 +61,9 @@ void otherAxes(QPainter& painter, KeyMarks* marks) {
             caption};
     };
     keyRow(painter, shape, 1, Text::tr("Other axes normal to the drawing"),
-           {square(FourFold::rotoinversion, Text::tr("\u22124 inversion axis")),
+           // Parted after the escape, which lupdate would read on into the 4.
+           {square(FourFold::rotoinversion, Text::tr("\u2212"
+                                                     "4 inversion axis")),
             square(FourFold::rotationCentred, QStringLiteral("4/m")),
             square(FourFold::screw42Centred, QStringLiteral("4\u2082/m")),
             lensItem(false, Text::tr("2-fold rotation axis")),

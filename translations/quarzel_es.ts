@@ -14,14 +14,14 @@ There are multiple levels of File/Undo or CTRL-Z.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>© 2021… the Quarzel teaching project
+        <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
  dark mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>© 2021… the Quarzel teaching project
+        <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
 .</source>
@@ -682,7 +682,7 @@ Version %1  (64 bit) HiDPI.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ℤ inversion axis</source>
+        <source>−4 inversion axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

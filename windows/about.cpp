@@ -34,10 +34,14 @@ QString introductionText() {
         "There are multiple levels of File/Undo or CTRL-Z."));
 }
 
+// Each literal ends after a \u escape that a digit follows: lupdate would
+// read the digit as part of the escape.
 QString creditText(bool darkMode) {
-    return withLineEnds((darkMode ? Text::tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
+    return withLineEnds((darkMode ? Text::tr("\u00a9 2021\u2013"
+                                             "2026 the Quarzel teaching project\n"
                                              "Version %1  (64 bit) HiDPI.\n\n dark mode.")
-                                  : Text::tr("\u00a9 2021\u20132026 the Quarzel teaching project\n"
+                                  : Text::tr("\u00a9 2021\u2013"
+                                             "2026 the Quarzel teaching project\n"
                                              "Version %1  (64 bit) HiDPI.\n\n."))
                             .arg(version));
 }
