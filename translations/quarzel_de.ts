@@ -1522,7 +1522,8 @@ Es konnte nicht geöffnet werden; bitte öffnen Sie es von dort.</translation>
     <message>
         <source>© Quarzel<byte value="xd"/>
 project</source>
-        <translation>© Quarzel</translation>
+        <translation>© Projekt<byte value="xd"/>
+Quarzel</translation>
     </message>
     <message>
         <source>You are running version</source>
