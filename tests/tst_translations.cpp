@@ -22,10 +22,10 @@
 #include "windows/elementdialog.h"
 #include "windows/refusal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLibraryInfo>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -86,11 +86,11 @@ QString withoutQuotes(QString text) {
 // both languages have. Any other word a German text takes from its English
 // one is English left in it.
 const QSet<QString> keptWords{
-    "quarzel",  "wyckoff", "laue",     "tables",      "json",           "utf",        "png",
-    "svg",      "pdf",     "hidpi",    "bit",         "cmca",           "version",    "symbol",
-    "name",     "start",   "link",     "browser",     "socket",         "pipe",       "backslash",
-    "escape",   "text",    "parallel", "translation", "transformation", "tetragonal", "trigonal",
-    "hexagonal"};
+    "quarzel",   "wyckoff", "laue",     "tables",      "json",           "utf",        "png",
+    "svg",       "pdf",     "hidpi",    "bit",         "cmca",           "version",    "symbol",
+    "name",      "start",   "link",     "browser",     "socket",         "pipe",       "backslash",
+    "escape",    "text",    "parallel", "translation", "transformation", "tetragonal", "trigonal",
+    "hexagonal", "live"};
 
 // The German texts the program knows, and the English words they never use:
 // the words of the English texts, less the words German uses of its own
@@ -427,14 +427,14 @@ void TestTranslations::refusals() {
 // The key's words are drawn, not shown in a control: each one it looks up
 // has its German translation.
 void TestTranslations::keys() {
-    QImage picture(800, 600, QImage::Format_RGB32);
-    {
-        QPainter painter(&picture);
-        drawKey(painter);
-        drawSquareKey(painter);
-    }
+    const QImage key = keyPicture(QSize(745, 535), 1);
+    const QImage squareKey = squareKeyPicture(QSize(400, 624), 1);
     const QStringList missed = lookups().takeMissed();
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u'\n')));
+    const QString folder = qEnvironmentVariable("QUARZEL_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    key.save(QDir(folder).filePath(QStringLiteral("key.png")));
+    squareKey.save(QDir(folder).filePath(QStringLiteral("squarekey.png")));
 }
 
 // Chosen in Preferences, a language is kept for the next start, and the

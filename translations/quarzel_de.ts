@@ -607,15 +607,15 @@ Version %1  (64 Bit) HiDPI.
     <name>Key</name>
     <message>
         <source>centre at height 1/4</source>
-        <translation>Zentrum in Höhe 1/4</translation>
+        <translation>Zentrum bei 1/4</translation>
     </message>
     <message>
         <source>heights z, −z, ½+z, ½−z; a comma marks the opposite handedness</source>
-        <translation>Höhen z, −z, ½+z, ½−z; ein Komma kennzeichnet die entgegengesetzte Händigkeit</translation>
+        <translation>Höhen z, −z, ½+z, ½−z; ein Komma markiert die andere Händigkeit</translation>
     </message>
     <message>
         <source>implied by the group, not entered</source>
-        <translation>von der Gruppe abgeleitet, nicht eingegeben</translation>
+        <translation>abgeleitet, nicht eingegeben</translation>
     </message>
     <message>
         <source>Planes normal to the drawing</source>
@@ -627,19 +627,19 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation>Gleitung aus der Zeichenebene</translation>
+        <translation>Gleitung aus der Ebene</translation>
     </message>
     <message>
         <source>glide along the line</source>
-        <translation>Gleitung entlang der Linie</translation>
+        <translation>Gleitung parallel</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation>n-Gleitspiegelebene</translation>
+        <translation>n-Gleitebene</translation>
     </message>
     <message>
         <source>e-glide</source>
-        <translation>e-Gleitspiegelebene</translation>
+        <translation>e-Gleitebene</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at height 1/4</source>
@@ -647,11 +647,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>glide up the drawing</source>
-        <translation>Gleitung in der Zeichnung nach oben</translation>
+        <translation>Gleitung aufwärts</translation>
     </message>
     <message>
         <source>glide across the drawing</source>
-        <translation>Gleitung quer durch die Zeichnung</translation>
+        <translation>Gleitung seitwärts</translation>
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
@@ -663,7 +663,7 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation>2₁-Schraubenachse</translation>
+        <translation>Schrauben­achse 2₁</translation>
     </message>
     <message>
         <source>with centre</source>
@@ -679,15 +679,15 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>4₁ screw axis</source>
-        <translation>4₁-Schraubenachse</translation>
+        <translation>Schrauben­achse 4₁</translation>
     </message>
     <message>
         <source>4₂ screw axis</source>
-        <translation>4₂-Schraubenachse</translation>
+        <translation>Schrauben­achse 4₂</translation>
     </message>
     <message>
         <source>4₃ screw axis</source>
-        <translation>4₃-Schraubenachse</translation>
+        <translation>Schrauben­achse 4₃</translation>
     </message>
     <message>
         <source>Other axes normal to the drawing</source>
@@ -695,11 +695,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>−4 inversion axis</source>
-        <translation>−4-Drehinversionsachse</translation>
+        <translation>Inversions­achse −4</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation>zweizählige Drehachse</translation>
+        <translation>Drehachse 2</translation>
     </message>
     <message>
         <source>Two-fold axes in the drawing</source>
@@ -711,7 +711,7 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>diagonal 2₁ screw axis</source>
-        <translation>diagonale 2₁-Schraubenachse</translation>
+        <translation>diagonale 2₁-Schrauben­achse</translation>
     </message>
     <message>
         <source>Diagonal planes normal to the drawing</source>
@@ -719,11 +719,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>d-glide</source>
-        <translation>d-Gleitspiegelebene</translation>
+        <translation>d-Gleitebene</translation>
     </message>
     <message>
         <source>d-glides at 1/8 and 3/8</source>
-        <translation>d-Gleitspiegelebenen bei 1/8 und 3/8</translation>
+        <translation>d-Ebenen bei 1/8, 3/8</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at 1/4</source>
@@ -1874,7 +1874,7 @@ Quarzel-Diagramme</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation>Fenstergröße</translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
@@ -1886,7 +1886,7 @@ Quarzel-Diagramme</translation>
     </message>
     <message>
         <source>Live Edit</source>
-        <translation>Sofort wirksam</translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Close</source>

@@ -72,6 +72,15 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
     return box;
 }
 
+// A caption longer than the button, as a translation may make it, takes
+// room on the left, where the note beside the button leaves some.
+void widenToTheLeft(QPushButton* button) {
+    const int wanted = button->fontMetrics().horizontalAdvance(button->text()) + 14;
+    const QRect at = button->geometry();
+    if (wanted > at.width())
+        button->setGeometry(at.right() + 1 - wanted, at.top(), wanted, at.height());
+}
+
 } // namespace
 
 void WindowPreferences::open(QWidget* main, const PreferencesHost& host) {
@@ -157,6 +166,7 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     QPushButton* close =
         makeButton(this, QStringLiteral("PushButton1"), tr("Close"), QRect(206, 252, 60, 22));
     close->setDefault(true);
+    widenToTheLeft(close);
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), shown.istep);
 
