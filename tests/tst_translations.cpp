@@ -14,11 +14,15 @@
 #include "shownwords.h"
 
 #include "model/element.h"
+#include "model/placementtask.h"
 #include "model/preferences.h"
+#include "model/texts.h"
 #include "render/key.h"
 #include "render/squarekey.h"
 #include "session/document.h"
 #include "session/session.h"
+#include "update/updatesettings.h"
+#include "windows/about.h"
 #include "windows/elementdialog.h"
 #include "windows/refusal.h"
 
@@ -90,7 +94,7 @@ const QSet<QString> keptWords{
     "svg",       "pdf",     "hidpi",    "bit",         "cmca",           "version",    "symbol",
     "name",      "start",   "link",     "browser",     "socket",         "pipe",       "backslash",
     "escape",    "text",    "parallel", "translation", "transformation", "tetragonal", "trigonal",
-    "hexagonal", "live"};
+    "hexagonal", "live",    "system"};
 
 // The German texts the program knows, and the English words they never use:
 // the words of the English texts, less the words German uses of its own
@@ -241,6 +245,13 @@ class TestTranslations : public QObject {
     void preferences();
     void refusals_data();
     void refusals();
+    void questions_data();
+    void questions();
+    void introduction();
+    void exerciseDialog();
+    void placementExercise();
+    void updateWindow();
+    void pageOptions();
     void keys();
     void choosingALanguageKeepsIt();
 };
@@ -421,6 +432,69 @@ void TestTranslations::refusals() {
         explainRefusal(Fit(fit));
         QCOMPARE(script.answered().size(), 1);
     }
+    verifyGerman(shown);
+}
+
+void TestTranslations::questions_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("New with elements") << "FileNew";
+    QTest::newRow("another crystal system with elements") << "SymmetryMonoclinic";
+    QTest::newRow("quitting with unsaved entries") << "FileQuit";
+    QTest::newRow("the type of an exercise to save") << "FileSaveExercise";
+}
+
+// What the program asks when there are entries it would lose.
+void TestTranslations::questions() {
+    QFETCH(QString, item);
+    addEntry("m10");
+    QList<Shown> shown;
+    {
+        ModalScript script({readAndClose(shown)});
+        menuItem(item)->trigger();
+        QCOMPARE(script.answered().size(), 1);
+    }
+    verifyGerman(shown);
+}
+
+void TestTranslations::introduction() {
+    menuItem(QStringLiteral("FileAbout"))->trigger();
+    QWidget* intro = window("WindowIntro");
+    QVERIFY(intro);
+    verifyGerman(shownBy(intro), {version});
+}
+
+void TestTranslations::exerciseDialog() {
+    menuItem(QStringLiteral("SymmetryExercise"))->trigger();
+    QWidget* exercise = window("WindowExercise");
+    QVERIFY(exercise);
+    verifyGerman(shownBy(exercise));
+}
+
+// Position 4c of Pnma asked for, the starting point elsewhere, and the hint.
+void TestTranslations::placementExercise() {
+    QVERIFY(session().startPlacement(PlacementTask{62, 'c', true}));
+    QWidget* group = window("WindowGroup");
+    QVERIFY(group);
+    group->findChild<QPushButton*>(QStringLiteral("ExerciseHint"))->click();
+    verifyGerman(shownBy(group));
+}
+
+// Opened with no network, as it opens offline.
+void TestTranslations::updateWindow() {
+    const Update::Settings before = Update::settings();
+    Update::settings().networkAvailable = [] { return false; };
+    menuItem(QStringLiteral("FileCheck"))->trigger();
+    Update::settings() = before;
+    QWidget* update = window("WindowDownload");
+    QVERIFY(update);
+    verifyGerman(shownBy(update), {version, Update::settings().websource});
+}
+
+void TestTranslations::pageOptions() {
+    QList<Shown> shown;
+    ModalScript script({readAndClose(shown)});
+    menuItem(QStringLiteral("FileSavePage"))->trigger();
+    QCOMPARE(script.answered(), QStringList{QStringLiteral("PageOptions")});
     verifyGerman(shown);
 }
 

@@ -11,13 +11,13 @@ For monoclinic, b is the unique axis (β ≠ 90°).
 Saving or printing produces ab, bc, and ac views.
 
 There are multiple levels of File/Undo or CTRL-Z.</source>
-        <translation>Sie können die Symmetrieelemente, die äquivalenten Lagen oder beides anzeigen. Symmetrieelemente werden mit den Symbolen der International Tables dargestellt. Äquivalente Lagen werden als Kreis gezeigt (ein Komma kennzeichnet die entgegengesetzte Händigkeit).
+        <translation>Sie können Symmetrieelemente, äquivalente Lagen oder beides anzeigen. Symmetrieelemente erscheinen mit den Symbolen der International Tables, äquivalente Lagen als Kreise (ein Komma kennzeichnet die andere Händigkeit).
 
-In allen Ansichten liegt der Ursprung in der linken oberen Ecke.
-Im monoklinen System ist b die ausgezeichnete Achse (β ≠ 90°).
-Speichern oder Drucken erzeugt die Ansichten ab, bc und ac.
+In allen Ansichten liegt der Ursprung oben links.
+Monoklin ist b die ausgezeichnete Achse (β ≠ 90°).
+Speichern oder Drucken ergibt ab, bc und ac.
 
-Datei/Rückgängig oder STRG-Z macht mehrere Schritte rückgängig.</translation>
+Datei/Rückgängig oder STRG-Z, auch mehrfach.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
@@ -119,11 +119,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 symmetry operations</source>
-        <translation>Eintrag %1, „%2“, würde das Diagramm über %3 Symmetrieoperationen hinaus bringen</translation>
+        <translation>Eintrag %1, „%2“, würde dem Diagramm mehr als %3 Symmetrieoperationen geben</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 equivalent positions</source>
-        <translation>Eintrag %1, „%2“, würde das Diagramm über %3 äquivalente Lagen hinaus bringen</translation>
+        <translation>Eintrag %1, „%2“, würde dem Diagramm mehr als %3 äquivalente Lagen geben</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, cannot be entered</source>
@@ -1080,7 +1080,7 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>This element would take the diagram past %1 symmetry operations, the most it can hold.</source>
-        <translation>Dieses Element würde das Diagramm über %1 Symmetrieoperationen hinaus bringen, die meisten, die es fassen kann.</translation>
+        <translation>Dieses Element würde dem Diagramm mehr als %1 Symmetrieoperationen geben; mehr fasst es nicht.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
@@ -1092,11 +1092,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>This element would take the diagram past %1 equivalent positions, the most it can hold.</source>
-        <translation>Dieses Element würde das Diagramm über %1 äquivalente Lagen hinaus bringen, die meisten, die es fassen kann.</translation>
+        <translation>Dieses Element würde dem Diagramm mehr als %1 äquivalente Lagen geben; mehr fasst es nicht.</translation>
     </message>
     <message>
         <source>The diagram already holds %1 elements, the most it can hold.</source>
-        <translation>Das Diagramm enthält schon %1 Elemente, die meisten, die es fassen kann.</translation>
+        <translation>Das Diagramm enthält schon %1 Elemente; mehr fasst es nicht.</translation>
     </message>
     <message>
         <source>Undo an element or start a new diagram to add another.</source>
@@ -1140,7 +1140,7 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>From this starting position the diagram would have more than %1 equivalent positions, the most it can hold.</source>
-        <translation>Von diesem Startpunkt aus hätte das Diagramm mehr als %1 äquivalente Lagen, die meisten, die es fassen kann.</translation>
+        <translation>Von diesem Startpunkt aus hätte das Diagramm mehr als %1 äquivalente Lagen; so viele fasst es nicht.</translation>
     </message>
     <message>
         <source>The starting position is unchanged.</source>
@@ -1723,7 +1723,7 @@ Quarzel-Diagramme</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
