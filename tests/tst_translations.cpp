@@ -76,6 +76,16 @@ QList<Message> messagesOf(const QString& tsFile) {
     return messages;
 }
 
+// The numbered arguments a text takes, "%1" and "%L2": a translation takes
+// the same ones. ("%n" may be left out of a singular form.)
+QSet<QString> placeholders(const QString& text) {
+    static const QRegularExpression argument(QStringLiteral("%L?\\d+"));
+    QSet<QString> found;
+    for (auto m = argument.globalMatch(text); m.hasNext();)
+        found.insert(m.next().captured());
+    return found;
+}
+
 QString tsFile(const QString& language) {
     return QStringLiteral(QUARZEL_TRANSLATIONS_DIR "/quarzel_%1.ts").arg(language);
 }
@@ -272,7 +282,7 @@ void TestTranslations::finished_data() {
 }
 
 // lrelease takes every text of the file: none unfinished, and none left
-// over from a text the program no longer has.
+// over from a text the program no longer has; each keeps its arguments.
 void TestTranslations::finished() {
     QFETCH(QString, language);
     const QString ts = tsFile(language);
@@ -283,6 +293,12 @@ void TestTranslations::finished() {
         if (!m.type.isEmpty())
             open << QStringLiteral("%1 (%2): %3").arg(m.context, m.type, m.source);
     QVERIFY2(open.isEmpty(), qPrintable(open.join(u'\n')));
+    QStringList changed;
+    for (const Message& m : messages)
+        for (const QString& t : m.translations)
+            if (placeholders(t) != placeholders(m.source))
+                changed << QStringLiteral("%1: %2 -> %3").arg(m.context, m.source, t);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
 
     QTemporaryDir out;
     QProcess lrelease;

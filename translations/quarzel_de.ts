@@ -1001,11 +1001,11 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>of multiplicity %1 but site symmetry %2; the task asks for %3</source>
-        <translation>der Zähligkeit %1, aber mit der Lagesymmetrie %2; die Aufgabe verlangt %3</translation>
+        <translation>Zähligkeit %1, aber Lagesymmetrie %2; die Aufgabe verlangt %3</translation>
     </message>
     <message>
         <source>of multiplicity %1 and site symmetry %2; the task asks for multiplicity %3 with site symmetry %4</source>
-        <translation>der Zähligkeit %1 mit der Lagesymmetrie %2; die Aufgabe verlangt die Zähligkeit %3 mit der Lagesymmetrie %4</translation>
+        <translation>Zähligkeit %1 und Lagesymmetrie %2; die Aufgabe verlangt Zähligkeit %3 mit Lagesymmetrie %4</translation>
     </message>
     <message>
         <source>Done: the starting point lies on the general position, %1 of %2</source>
@@ -1937,7 +1937,7 @@ Quarzel-Diagramme</translation>
     </message>
     <message>
         <source>Full symbol</source>
-        <translation>Volles Symbol</translation>
+        <translation>Vollständiges Symbol</translation>
     </message>
     <message>
         <source>Setting of</source>
