@@ -17,6 +17,7 @@
 #include "model/placementtask.h"
 #include "model/preferences.h"
 #include "model/texts.h"
+#include "output/plotdrawing.h"
 #include "render/key.h"
 #include "render/squarekey.h"
 #include "session/document.h"
@@ -246,6 +247,7 @@ class TestTranslations : public QObject {
     void languageToSpeak();
     void startsInTheLanguageKept();
     void qtDialogsSpeakIt();
+    void stampsAreWrittenInGerman();
     void mainWindowAndMenus();
     void elementDialogs_data();
     void elementDialogs();
@@ -352,6 +354,13 @@ void TestTranslations::qtDialogsSpeakIt() {
                        QStringLiteral("/qtbase_de.qm")))
         QSKIP("Qt's own German translation is not installed");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+// A language chosen in Preferences writes the dates of saved and printed
+// pictures as it does, on a desktop that speaks another.
+void TestTranslations::stampsAreWrittenInGerman() {
+    QCOMPARE(stampText(QDateTime(QDate(2027, 1, 4), QTime(9, 5))),
+             QStringLiteral("04.01.27 09:05"));
 }
 
 void TestTranslations::mainWindowAndMenus() {
