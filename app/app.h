@@ -11,12 +11,16 @@ class App : public QApplication {
     Q_OBJECT
 
   public:
+    // Speaks the language chosen in Preferences, or the desktop's, from the
+    // first window on.
     App(int& argc, char** argv);
     ~App() override;
 
     // The start-up handler: start values, check marks, the empty diagram, the
     // first paint and the introduction.
     void opening();
+    // The code of the language the program speaks ("en", "de", ...).
+    const QString& language() const { return spoken; }
     // The program's main window, which the opening shows.
     Window1& window() const { return *mainWindow; }
     // A new main window in place of the last, as the program starts with:
@@ -34,6 +38,12 @@ class App : public QApplication {
     bool offerRecovery();
 
   private:
+    // Installs the program's translation and Qt's own for its dialogs, and
+    // returns the language's code.
+    QString installTranslators();
+
+    // Before the main window: its words are translated as it is made.
+    QString spoken;
     std::unique_ptr<Window1> mainWindow;
     bool sessionEnding = false;
 };

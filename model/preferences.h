@@ -3,6 +3,7 @@
 #include "model/table.h"
 
 #include <QString>
+#include <QStringList>
 
 // The Preferences window's settings.
 namespace Module1 {
@@ -17,5 +18,21 @@ struct Preferences {
 
     bool operator==(const Preferences&) const = default;
 };
+
+// The language the program speaks is the one preference kept between runs:
+// it is read once, before the first window is made. Its code is a language's
+// ISO 639 code ("de"), or empty to follow the desktop.
+QString storedLanguage();
+void storeLanguage(const QString& code);
+
+// The codes of the languages the program speaks, English first.
+QStringList spokenLanguages();
+// A language the program speaks by its own name, as Preferences offer it:
+// "Deutsch" for "de".
+QString ownName(const QString& code);
+// The language to speak: the stored one, or else the first of the desktop's
+// languages (uiLanguages, most wanted first) that the program speaks;
+// English when it speaks none of them.
+QString languageToSpeak(const QString& stored, const QStringList& uiLanguages);
 
 } // namespace Module1

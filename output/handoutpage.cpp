@@ -22,9 +22,10 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Handout", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Handout)
+};
 
 const char* projectionNames[] = {"ab", "bc", "ca"};
 
@@ -96,7 +97,7 @@ class PageWriter {
         layout.text.emplace_back();
         ++layout.pages;
         y = 0;
-        write(tr("%1, continued").arg(title), fonts.heading);
+        write(Text::tr("%1, continued").arg(title), fonts.heading);
         skip(mm(3));
         return true;
     }
@@ -233,14 +234,14 @@ bool drawSquareDiagram(QPainter& p, PageWriter& w, const Drawing& drawing,
     const auto cells =
         squareCells(w, fonts, layout.area.height(), keyUnitsAlongC(drawing.diagram.system));
     DrawingMemo memo;
-    writeCaption(w, p, cells[0], tr("The %1 projection").arg(QLatin1String(projectionNames[0])),
-                 fonts.name);
+    writeCaption(w, p, cells[0],
+                 Text::tr("The %1 projection").arg(QLatin1String(projectionNames[0])), fonts.name);
     Geometry geometry;
     layout.marks.push_back(drawProjection(p, drawing, 1, cells[0], geometry, memo));
     layout.diagrams.push_back(cells[0]);
     layout.geometry.push_back(geometry);
     if (progress && !progress(0.6)) return false;
-    writeCaption(w, p, cells[1], tr("Key"), fonts.name);
+    writeCaption(w, p, cells[1], Text::tr("Key"), fonts.name);
     drawSquareKeyIn(p, cells[1], drawing.diagram.system);
     layout.key = cells[1];
     return true;
@@ -254,7 +255,8 @@ bool drawDiagrams(QPainter& p, PageWriter& w, const Drawing& drawing, const Page
     DrawingMemo memo; // the three projections' fonts and labels
     for (Integer v = 1; v <= 3; ++v) {
         const QRectF cell = cells[std::size_t(v - 1)];
-        writeCaption(w, p, cell, tr("The %1 projection").arg(QLatin1String(projectionNames[v - 1])),
+        writeCaption(w, p, cell,
+                     Text::tr("The %1 projection").arg(QLatin1String(projectionNames[v - 1])),
                      fonts.name);
         Geometry geometry;
         layout.marks.push_back(drawProjection(p, drawing, v, cell, geometry, memo));
@@ -262,7 +264,7 @@ bool drawDiagrams(QPainter& p, PageWriter& w, const Drawing& drawing, const Page
         layout.geometry.push_back(geometry);
         if (progress && !progress(double(v) / 5)) return false;
     }
-    writeCaption(w, p, cells[3], tr("Key"), fonts.name);
+    writeCaption(w, p, cells[3], Text::tr("Key"), fonts.name);
     drawKeyIn(p, cells[3]);
     layout.key = cells[3];
     return true;
@@ -333,7 +335,7 @@ bool writeBlock(PageWriter& w, QPaintDevice& device, const QStringList& block,
 std::vector<QStringList> textBlocks(const HandoutText& text, HandoutContent content) {
     std::vector<QStringList> blocks;
     if (content != HandoutContent::operations && content != HandoutContent::whole) return blocks;
-    if (!text.origin.isEmpty()) blocks.push_back(QStringList{tr("Origin")} + text.origin);
+    if (!text.origin.isEmpty()) blocks.push_back(QStringList{Text::tr("Origin")} + text.origin);
     const std::size_t tables = content == HandoutContent::whole ? text.tables.size() : 1;
     for (std::size_t i = 0; i < std::min(tables, text.tables.size()); ++i)
         blocks.push_back(text.tables[i]);
@@ -349,7 +351,7 @@ HandoutResult drawHandout(QPagedPaintDevice& device, const Drawing& drawing,
     HandoutLayout& layout = result.layout;
     QPainter p;
     if (!p.begin(&device)) {
-        result.problem = tr("The page could not be started.");
+        result.problem = Text::tr("The page could not be started.");
         return result;
     }
     const int dpi = device.logicalDpiY();
@@ -362,13 +364,13 @@ HandoutResult drawHandout(QPagedPaintDevice& device, const Drawing& drawing,
     for (const QStringList& block : textBlocks(text, content)) {
         if (!going) break;
         if (!writeBlock(w, device, block, text, fonts)) {
-            result.problem = tr("The page could not be continued on a new page.");
+            result.problem = Text::tr("The page could not be continued on a new page.");
             going = false;
         }
     }
     result.stopped = result.problem.isEmpty() && !going;
     if (!p.end() && result.problem.isEmpty() && !result.stopped)
-        result.problem = tr("The page could not be finished.");
+        result.problem = Text::tr("The page could not be finished.");
     return result;
 }
 

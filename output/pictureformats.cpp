@@ -8,9 +8,10 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PictureFormats", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PictureFormats)
+};
 
 // Pictures and printable drawings: a name ending so asks for a file the
 // dialog does not offer. Any other ending (week 3.2, notes.txt) is part of
@@ -33,9 +34,12 @@ QString formatSuffix(PictureFormat format) {
 
 QString formatFilter(PictureFormat format) {
     switch (format) {
-    case PictureFormat::png: return tr("PNG picture (*.png)");
-    case PictureFormat::svg: return tr("SVG drawing (*.svg)");
-    case PictureFormat::pdf: return tr("PDF document (*.pdf)");
+    case PictureFormat::png:
+        return Text::tr("PNG picture (*.png)");
+    case PictureFormat::svg:
+        return Text::tr("SVG drawing (*.svg)");
+    case PictureFormat::pdf:
+        return Text::tr("PDF document (*.pdf)");
     }
     return {};
 }

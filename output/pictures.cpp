@@ -23,24 +23,26 @@ namespace {
 
 constexpr Integer largestSide = 32767;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Pictures", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Pictures)
+};
 
 // The picture's pixels, not yet cleared.
 QImage allocatePicture(const OutputSize& size, QString& problem) {
     if (size.width < 1 || size.height < 1 || size.width > largestSide ||
         size.height > largestSide) {
-        problem = tr("A picture of %1 × %2 pixels cannot be made: each side must be between 1 "
+        problem =
+            Text::tr("A picture of %1 × %2 pixels cannot be made: each side must be between 1 "
                      "and %3 pixels.")
-                      .arg(size.width)
-                      .arg(size.height)
-                      .arg(largestSide);
+                .arg(size.width)
+                .arg(size.height)
+                .arg(largestSide);
         return {};
     }
     QImage picture(int(size.width), int(size.height), QImage::Format_RGB32);
     if (picture.isNull()) {
-        problem = tr("There is not enough memory for a picture of %1 × %2 pixels.")
+        problem = Text::tr("There is not enough memory for a picture of %1 × %2 pixels.")
                       .arg(size.width)
                       .arg(size.height);
         return {};
@@ -190,7 +192,7 @@ PlotPictures drawPictures(const Drawing& drawing, const OutputSize& outputSize,
                 return pacer.keepGoing(start + (0.2 + 0.8 * done) / count);
             });
         if (pacer.stopped()) break;
-        if (png.isEmpty()) result.problem = tr("The picture could not be encoded as PNG.");
+        if (png.isEmpty()) result.problem = Text::tr("The picture could not be encoded as PNG.");
     }
     if (pacer.stopped()) result = {{}, {}, true};
     return result;

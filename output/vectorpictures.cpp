@@ -15,14 +15,16 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Pictures", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Pictures)
+};
 
 const char* projectionNames[] = {"ab", "bc", "ca"};
 
 QString title(Integer projection) {
-    return tr("Quarzel: the %1 projection").arg(QLatin1String(projectionNames[projection - 1]));
+    return Text::tr("Quarzel: the %1 projection")
+        .arg(QLatin1String(projectionNames[projection - 1]));
 }
 
 bool paintVector(QPaintDevice& device, const Drawing& drawing, const OutputSize& size,
@@ -79,7 +81,7 @@ QByteArray drawVectorPicture(const Drawing& drawing, PictureFormat format,
                            ? drawPdf(buffer, drawing, size, projection, stamp)
                            : drawSvg(buffer, drawing, size, projection, stamp);
     if (drawn && !bytes.isEmpty()) return bytes;
-    problem = tr("The drawing could not be made.");
+    problem = Text::tr("The drawing could not be made.");
     return {};
 }
 

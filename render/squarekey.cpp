@@ -7,8 +7,18 @@
 #include "render/keyrows.h"
 #include "render/planes.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
+
+namespace {
+
+// The context the key's words are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Key)
+};
+
+} // namespace
 
 namespace Module1 {
 
@@ -32,11 +42,11 @@ KeyItem square(FourFold kind, const QString& caption) {
 }
 
 void fourfoldAxes(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 0, QStringLiteral("Four-fold axes normal to the drawing"),
-           {square(FourFold::rotation, QStringLiteral("rotation axis")),
-            square(FourFold::screw41, QStringLiteral("4\u2081 screw axis")),
-            square(FourFold::screw42, QStringLiteral("4\u2082 screw axis")),
-            square(FourFold::screw43, QStringLiteral("4\u2083 screw axis"))},
+    keyRow(painter, shape, 0, Text::tr("Four-fold axes normal to the drawing"),
+           {square(FourFold::rotation, Text::tr("rotation axis")),
+            square(FourFold::screw41, Text::tr("4\u2081 screw axis")),
+            square(FourFold::screw42, Text::tr("4\u2082 screw axis")),
+            square(FourFold::screw43, Text::tr("4\u2083 screw axis"))},
            marks);
 }
 
@@ -50,12 +60,14 @@ void otherAxes(QPainter& painter, KeyMarks* marks) {
             [at, screw](Graphics& g) { lens(g, at.x(), at.y(), lensUnit(g.geometry()), screw); },
             caption};
     };
-    keyRow(painter, shape, 1, QStringLiteral("Other axes normal to the drawing"),
-           {square(FourFold::rotoinversion, QString::fromUtf8("\u22124 inversion axis")),
+    keyRow(painter, shape, 1, Text::tr("Other axes normal to the drawing"),
+           // Parted after the escape, which lupdate would read on into the 4.
+           {square(FourFold::rotoinversion, Text::tr("\u2212"
+                                                     "4 inversion axis")),
             square(FourFold::rotationCentred, QStringLiteral("4/m")),
             square(FourFold::screw42Centred, QStringLiteral("4\u2082/m")),
-            lensItem(false, QStringLiteral("2-fold rotation axis")),
-            lensItem(true, QStringLiteral("2\u2081 screw axis"))},
+            lensItem(false, Text::tr("2-fold rotation axis")),
+            lensItem(true, Text::tr("2\u2081 screw axis"))},
            marks);
 }
 
@@ -69,25 +81,25 @@ KeyItem diagonalArrow(bool screw, const QString& caption) {
 
 void twofoldInDrawing(QPainter& painter, KeyMarks* marks) {
     const double arrowY = keyGeometry.yh(0) - 2.5 * arrowOffset();
-    keyRow(painter, shape, 2, QStringLiteral("Two-fold axes in the drawing"),
+    keyRow(painter, shape, 2, Text::tr("Two-fold axes in the drawing"),
            {{keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
-             QStringLiteral("rotation axis")},
+             Text::tr("rotation axis")},
             {keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
-             QStringLiteral("2\u2081 screw axis")},
-            diagonalArrow(false, QStringLiteral("diagonal rotation axis")),
-            diagonalArrow(true, QStringLiteral("diagonal 2\u2081 screw axis"))},
+             Text::tr("2\u2081 screw axis")},
+            diagonalArrow(false, Text::tr("diagonal rotation axis")),
+            diagonalArrow(true, Text::tr("diagonal 2\u2081 screw axis"))},
            marks);
 }
 
 void planesNormal(QPainter& painter, KeyMarks* marks) {
     const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
     const double x = keyGeometry.xw(0.5f), y = keyGeometry.yh(0.25f);
-    keyRow(painter, shape, 3, QStringLiteral("Planes normal to the drawing"),
-           {{x, y, line(0), QStringLiteral("mirror")},
-            {x, y, line(1), QStringLiteral("glide out of the drawing")},
-            {x, y, line(2), QStringLiteral("glide along the line")},
-            {x, y, line(3), QStringLiteral("n-glide")},
-            {x, y, line(4), QStringLiteral("e-glide")}},
+    keyRow(painter, shape, 3, Text::tr("Planes normal to the drawing"),
+           {{x, y, line(0), Text::tr("mirror")},
+            {x, y, line(1), Text::tr("glide out of the drawing")},
+            {x, y, line(2), Text::tr("glide along the line")},
+            {x, y, line(3), Text::tr("n-glide")},
+            {x, y, line(4), Text::tr("e-glide")}},
            marks);
 }
 
@@ -99,12 +111,12 @@ KeyItem diagonalTrace(Trace style, const QString& caption) {
 }
 
 void planesDiagonal(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 4, QStringLiteral("Diagonal planes normal to the drawing"),
-           {diagonalTrace(Trace::mirror, QStringLiteral("mirror")),
-            diagonalTrace(Trace::glideNormal, QStringLiteral("glide out of the drawing")),
-            diagonalTrace(Trace::glideAlong, QStringLiteral("glide along the line")),
-            diagonalTrace(Trace::nGlide, QStringLiteral("n-glide")),
-            diagonalTrace(Trace::dGlide, QStringLiteral("d-glide"))},
+    keyRow(painter, shape, 4, Text::tr("Diagonal planes normal to the drawing"),
+           {diagonalTrace(Trace::mirror, Text::tr("mirror")),
+            diagonalTrace(Trace::glideNormal, Text::tr("glide out of the drawing")),
+            diagonalTrace(Trace::glideAlong, Text::tr("glide along the line")),
+            diagonalTrace(Trace::nGlide, Text::tr("n-glide")),
+            diagonalTrace(Trace::dGlide, Text::tr("d-glide"))},
            marks);
 }
 
@@ -113,25 +125,24 @@ KeyItem dCorner() {
     const QRectF box = cornerBox(keyGeometry, 0, 2);
     const QPointF bend = box.bottomRight();
     KeyItem item{box.center().x(), box.center().y(), [bend](Graphics& g) { dGlideCorner(g, bend); },
-                 QStringLiteral("d-glides at 1/8 and 3/8")};
+                 Text::tr("d-glides at 1/8 and 3/8")};
     item.scale = 0.55;
     item.room = 20;
     return item;
 }
 
 void planesParallel(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 5, QStringLiteral("Planes parallel to the drawing, at 1/4"),
-           {keyCorner(0, QStringLiteral("mirror")),
-            keyCorner(1, QStringLiteral("glide up the drawing")),
-            keyCorner(2, QStringLiteral("glide across the drawing")),
-            keyCorner(3, QStringLiteral("n-glide")), dCorner()},
+    keyRow(painter, shape, 5, Text::tr("Planes parallel to the drawing, at 1/4"),
+           {keyCorner(0, Text::tr("mirror")), keyCorner(1, Text::tr("glide up the drawing")),
+            keyCorner(2, Text::tr("glide across the drawing")), keyCorner(3, Text::tr("n-glide")),
+            dCorner()},
            marks);
 }
 
 // The positions' circles drawn smaller than in the other key, as its row is
 // narrower.
 void centresAndPositions(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 6, QStringLiteral("Centres, positions and implied elements"),
+    keyRow(painter, shape, 6, Text::tr("Centres, positions and implied elements"),
            {keyCentre(0.8, 0.8), keyPositions(2.7, 0.66), keyImplied(1.5, 0.8)}, marks);
 }
 

@@ -12,9 +12,10 @@ using namespace Module1;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Exercise", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Exercise)
+};
 
 bool started(const ExerciseState& exercise) {
     return exercise.target != 0 || exercise.placement;
@@ -22,8 +23,8 @@ bool started(const ExerciseState& exercise) {
 
 QString endedText(const ExerciseState& exercise) {
     return exercise.openedFromTables
-               ? tr("The exercise ended: the diagram was opened from the Tables")
-               : tr("The exercise is over. Choose another from the Symmetry menu.");
+               ? Text::tr("The exercise ended: the diagram was opened from the Tables")
+               : Text::tr("The exercise is over. Choose another from the Symmetry menu.");
 }
 
 QString groupPanel(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
@@ -43,12 +44,12 @@ QString placementPanel(const PlacementTask& task, const Session& session) {
 
 QString groupHint(int target, const Diagram& d, const std::vector<GroupOperation>& group) {
     const ExerciseHint hint = exerciseHint(target, d.entries(), group, d.system);
-    return hint.entry.empty() ? tr("Nothing is missing.") : Words::sentence(hint);
+    return hint.entry.empty() ? Text::tr("Nothing is missing.") : Words::sentence(hint);
 }
 
 QString placementHintText(const PlacementTask& task, const Session& session) {
     const auto hint = placementHint(task, progressOf(task, session));
-    return hint ? Words::sentence(*hint) : tr("The starting point is where the task asks.");
+    return hint ? Words::sentence(*hint) : Text::tr("The starting point is where the task asks.");
 }
 
 } // namespace

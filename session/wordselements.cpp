@@ -12,9 +12,10 @@ namespace Words {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Elements", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Elements)
+};
 
 // The letter of the axis a glide of a plane runs along: its code 1 names
 // the first axis in the plane, 2 the second.
@@ -26,14 +27,14 @@ QChar glideAxis(const DrawnElement& e) {
 QString planeKind(const DrawnElement& e, bool plural) {
     switch (e.glide) {
     case 0:
-        return plural ? tr("mirrors") : tr("mirror");
+        return plural ? Text::tr("mirrors") : Text::tr("mirror");
     case 1:
     case 2:
-        return (plural ? tr("%1-glides") : tr("%1-glide")).arg(glideAxis(e));
+        return (plural ? Text::tr("%1-glides") : Text::tr("%1-glide")).arg(glideAxis(e));
     case 3:
-        return plural ? tr("n-glides") : tr("n-glide");
+        return plural ? Text::tr("n-glides") : Text::tr("n-glide");
     default:
-        return plural ? tr("e-glides (double glides)") : tr("e-glide (double glide)");
+        return plural ? Text::tr("e-glides (double glides)") : Text::tr("e-glide (double glide)");
     }
 }
 
@@ -42,10 +43,11 @@ QString kindOf(const DrawnElement& e, bool plural) {
     case DrawnElement::Kind::plane:
         return planeKind(e, plural);
     case DrawnElement::Kind::axis:
-        if (e.screw) return plural ? tr("2\u2081 screw axes") : tr("2\u2081 screw axis");
-        return plural ? tr("2-fold rotation axes") : tr("2-fold rotation axis");
+        if (e.screw)
+            return plural ? Text::tr("2\u2081 screw axes") : Text::tr("2\u2081 screw axis");
+        return plural ? Text::tr("2-fold rotation axes") : Text::tr("2-fold rotation axis");
     default:
-        return plural ? tr("inversion centres") : tr("inversion centre 1\u0304");
+        return plural ? Text::tr("inversion centres") : Text::tr("inversion centre 1\u0304");
     }
 }
 
@@ -67,9 +69,9 @@ QString elementName(const DrawnElement& element, const std::array<int, 3>& quart
     const QString place = text(elementPlace(element, quarters));
     const std::string direction = elementDirection(element);
     //: An element without a direction at its place: "inversion centre 1̄ at 0, 0, 0".
-    if (direction.empty()) return tr("%1 at %2").arg(elementKind(element), place);
+    if (direction.empty()) return Text::tr("%1 at %2").arg(elementKind(element), place);
     //: An element, its direction and its place: "mirror ⟂ a at x = 0".
-    return tr("%1 %2 at %3").arg(elementKind(element), text(direction), place);
+    return Text::tr("%1 %2 at %3").arg(elementKind(element), text(direction), place);
 }
 
 QString entryName(const std::string& entry) {
@@ -77,7 +79,7 @@ QString entryName(const std::string& entry) {
     // A line that only hexagonal axes carry ("m x,2x,z") names itself too.
     if (!parsed) parsed = Element::parse(entry, CellAxes::hexagonal);
     if (parsed && parsed->isCentering())
-        return tr("centering %1").arg(QLatin1Char(parsed->centeringLetter()));
+        return Text::tr("centering %1").arg(QLatin1Char(parsed->centeringLetter()));
     // A general element is named by the Tables' own line for it.
     if (parsed && parsed->isGeneral()) return QString::fromStdString(entry);
     const auto element = entryElement(entry);
@@ -88,10 +90,10 @@ QString entryName(const std::string& entry) {
 QStringList listingLines(const ElementListing& listing) {
     QStringList lines;
     for (const ListedElement& listed : listing.drawable)
-        lines << (listed.entered ? tr("entered  %1") : tr("implied  %1"))
+        lines << (listed.entered ? Text::tr("entered  %1") : Text::tr("implied  %1"))
                      .arg(elementName(listed.element));
     for (const ListedLine& listed : listing.general)
-        lines << (listed.entered ? tr("entered  %1") : tr("implied  %1"))
+        lines << (listed.entered ? Text::tr("entered  %1") : Text::tr("implied  %1"))
                      .arg(QString::fromStdString(listed.line));
     return lines;
 }

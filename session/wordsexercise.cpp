@@ -15,9 +15,10 @@ namespace Words {
 
 namespace {
 
-QString tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("Exercise", text, nullptr, n);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Exercise)
+};
 
 // "¼,¼,0": a point in translation units, as the Tables write an origin.
 QString coordinates(const std::array<int, 3>& p) {
@@ -41,7 +42,7 @@ QString kindsAndPlaces(const std::vector<DrawnElement>& elements) {
     QStringList kinds;
     for (const auto& [kind, same] : byKind)
         //: Elements of one kind and their places: "mirrors at x = 0".
-        kinds << tr("%1 at %2").arg(elementKinds(same.front()), placesOf(same));
+        kinds << Text::tr("%1 at %2").arg(elementKinds(same.front()), placesOf(same));
     return joined(kinds, QT_TRANSLATE_NOOP("Words", "%1, and %2"));
 }
 
@@ -53,11 +54,11 @@ QString centeringLetterOf(const std::string& entry) {
 QString noneIn(const QString& symbol, DrawnElement::Kind kind, const QString& direction) {
     switch (kind) {
     case DrawnElement::Kind::plane:
-        return tr("%1 has no mirror or glide planes %2").arg(symbol, direction);
+        return Text::tr("%1 has no mirror or glide planes %2").arg(symbol, direction);
     case DrawnElement::Kind::axis:
-        return tr("%1 has no rotation or screw axes %2").arg(symbol, direction);
+        return Text::tr("%1 has no rotation or screw axes %2").arg(symbol, direction);
     default:
-        return tr("%1 has no inversion centres").arg(symbol);
+        return Text::tr("%1 has no inversion centres").arg(symbol);
     }
 }
 
@@ -70,13 +71,14 @@ QString otherKinds(const ExerciseReason& r) {
                   direction = text(elementDirection(r.lacking)),
                   instead = kindsAndPlaces(r.instead);
     if (r.lacking.kind == DrawnElement::Kind::plane)
-        return r.elsewhere ? tr("%1 has no %2 %3; its planes %3 are %4")
+        return r.elsewhere ? Text::tr("%1 has no %2 %3; its planes %3 are %4")
                                  .arg(symbol, kinds, direction, instead)
-                           : tr("%1 has no %2; its planes %3 are %4")
+                           : Text::tr("%1 has no %2; its planes %3 are %4")
                                  .arg(symbol, kinds, direction, instead);
-    return r.elsewhere
-               ? tr("%1 has no %2 %3; its axes %3 are %4").arg(symbol, kinds, direction, instead)
-               : tr("%1 has no %2; its axes %3 are %4").arg(symbol, kinds, direction, instead);
+    return r.elsewhere ? Text::tr("%1 has no %2 %3; its axes %3 are %4")
+                             .arg(symbol, kinds, direction, instead)
+                       : Text::tr("%1 has no %2; its axes %3 are %4")
+                             .arg(symbol, kinds, direction, instead);
 }
 
 // An element entered as the Tables' line for it, and the target's named so.
@@ -97,18 +99,18 @@ DrawnElement::Kind familyOf(const SymmetryElement& e) {
 QString lineKinds(const SymmetryElement& e) {
     switch (e.kind) {
     case ElementKind::rotation:
-        return tr("%1-fold rotation axes").arg(e.order);
+        return Text::tr("%1-fold rotation axes").arg(e.order);
     case ElementKind::screwRotation:
-        return tr("%1 screw axes")
+        return Text::tr("%1 screw axes")
             .arg(QString::number(e.order) + QChar(char16_t(0x2080 + screwPart(e))));
     case ElementKind::rotoinversion:
-        return tr("%1-fold rotoinversion axes").arg(e.order);
+        return Text::tr("%1-fold rotoinversion axes").arg(e.order);
     case ElementKind::mirror:
-        return tr("mirrors");
+        return Text::tr("mirrors");
     case ElementKind::glide:
-        return tr("%1-glides").arg(QLatin1Char(e.glideLetter));
+        return Text::tr("%1-glides").arg(QLatin1Char(e.glideLetter));
     default:
-        return tr("inversion centres");
+        return Text::tr("inversion centres");
     }
 }
 
@@ -138,7 +140,7 @@ QString kindsAndLines(const std::vector<SymmetryElement>& elements) {
     QStringList kinds;
     for (const auto& [kind, same] : byKind)
         //: Elements of one kind and the Tables' lines for them: "the mirrors m x,x,z and m 0,y,z".
-        kinds << tr("the %1 %2").arg(kind, linesOf(same));
+        kinds << Text::tr("the %1 %2").arg(kind, linesOf(same));
     return joined(kinds, QT_TRANSLATE_NOOP("Words", "%1, and %2"));
 }
 
@@ -148,11 +150,11 @@ QString lineOtherPlaces(const ExerciseMark& mark) {
                   kinds = lineKinds(r.lackingLine), lines = linesOf(r.insteadLines);
     const std::string direction = lineDirection(r.lackingLine);
     if (direction.empty())
-        return (r.nearestOnly ? tr("%1 has no %2; its %3 nearest to it are %4")
-                              : tr("%1 has no %2; its %3 are %4"))
+        return (r.nearestOnly ? Text::tr("%1 has no %2; its %3 nearest to it are %4")
+                              : Text::tr("%1 has no %2; its %3 are %4"))
             .arg(symbol, entered, kinds, lines);
-    return (r.nearestOnly ? tr("%1 has no %2; its %3 %4 nearest to it are %5")
-                          : tr("%1 has no %2; its %3 %4 are %5"))
+    return (r.nearestOnly ? Text::tr("%1 has no %2; its %3 %4 nearest to it are %5")
+                          : Text::tr("%1 has no %2; its %3 %4 are %5"))
         .arg(symbol, entered, kinds, text(direction), lines);
 }
 
@@ -169,7 +171,7 @@ QString lineOtherKinds(const ExerciseReason& r) {
          {QT_TRANSLATE_NOOP("Exercise", "%1 has no %2 %3; its planes %3 are %4"),
           QT_TRANSLATE_NOOP("Exercise", "%1 has no %2 %3; its planes %3 nearest to it are %4")}}};
     const bool planes = familyOf(r.lackingLine) == DrawnElement::Kind::plane;
-    return tr(sentences[planes][r.elsewhere][r.nearestOnly])
+    return Text::tr(sentences[planes][r.elsewhere][r.nearestOnly])
         .arg(text(r.symbol), lineKinds(r.lackingLine), text(lineDirection(r.lackingLine)),
              kindsAndLines(r.insteadLines));
 }
@@ -192,21 +194,21 @@ QString reasonOf(const ExerciseMark& mark) {
     const QString symbol = text(r.symbol), own = QString(QLatin1Char(r.centering));
     switch (r.kind) {
     case ExerciseReason::Kind::partOfCentering:
-        return tr("part of the %1 centering of %2: add the other translations by choosing %1")
+        return Text::tr("part of the %1 centering of %2: add the other translations by choosing %1")
             .arg(own, symbol);
     case ExerciseReason::Kind::notPrimitive:
-        return tr("%1 has no centering %2; its lattice is primitive")
+        return Text::tr("%1 has no centering %2; its lattice is primitive")
             .arg(symbol, centeringLetterOf(mark.entry));
     case ExerciseReason::Kind::otherCentering:
-        return tr("%1 has no centering %2; its centering is %3")
+        return Text::tr("%1 has no centering %2; its centering is %3")
             .arg(symbol, centeringLetterOf(mark.entry), own);
     case ExerciseReason::Kind::otherPlaces: {
         const std::string direction = elementDirection(r.lacking);
         const QString entered = entryName(mark.entry), kinds = elementKinds(r.lacking),
                       places = placesOf(r.instead);
         if (direction.empty())
-            return tr("%1 has no %2; its %3 are at %4").arg(symbol, entered, kinds, places);
-        return tr("%1 has no %2; its %3 %4 are at %5")
+            return Text::tr("%1 has no %2; its %3 are at %4").arg(symbol, entered, kinds, places);
+        return Text::tr("%1 has no %2; its %3 %4 are at %5")
             .arg(symbol, entered, kinds, text(direction), places);
     }
     case ExerciseReason::Kind::noFamily:
@@ -222,28 +224,30 @@ QString excessLine(const ExerciseProgress& p) {
     QStringList names;
     for (std::size_t n : p.excessEntries)
         //: An entry named in a list of those to remove: "the mirror ⟂ c at z = 0".
-        names << tr("the %1").arg(entryName(p.marks[n].entry));
+        names << Text::tr("the %1").arg(entryName(p.marks[n].entry));
     const int count = int(names.size());
     const QString symbol = text(p.symbol), listedNames = listed(names);
     if (count == 1)
-        return tr("Too much: the diagram's group is not a subgroup of %1 at any origin or in any "
-                  "setting; %2 takes it out: remove it",
-                  count)
+        return Text::tr(
+                   "Too much: the diagram's group is not a subgroup of %1 at any origin or in any "
+                   "setting; %2 takes it out: remove it",
+                   nullptr, count)
             .arg(symbol, listedNames);
-    return tr("Too much: the diagram's group is not a subgroup of %1 at any origin or in any "
-              "setting; %2 take it out: remove them",
-              count)
+    return Text::tr("Too much: the diagram's group is not a subgroup of %1 at any origin or in any "
+                    "setting; %2 take it out: remove them",
+                    nullptr, count)
         .arg(symbol, listedNames);
 }
 
 QString settingLine(const ExerciseProgress& p) {
     switch (p.setting) {
     case ExerciseProgress::Setting::otherOrigin:
-        return tr("This is %1 with its origin at %2; the exercise asks for the Tables' setting "
-                  "and origin: move every element by %3")
+        return Text::tr(
+                   "This is %1 with its origin at %2; the exercise asks for the Tables' setting "
+                   "and origin: move every element by %3")
             .arg(text(p.symbol), coordinates(p.origin), coordinates(p.move));
     case ExerciseProgress::Setting::otherSetting:
-        return tr("This is %1 in another setting; the exercise asks for the Tables' setting")
+        return Text::tr("This is %1 in another setting; the exercise asks for the Tables' setting")
             .arg(text(p.symbol));
     default:
         return {};
@@ -252,12 +256,12 @@ QString settingLine(const ExerciseProgress& p) {
 
 QString progressLine(const ExerciseProgress& p) {
     if (p.done)
-        return tr("Done: your diagram is %1 (No. %2)")
+        return Text::tr("Done: your diagram is %1 (No. %2)")
             .arg(text(p.fullSymbol), QString::number(p.target));
     if (p.tooMuch())
-        return tr("%1 of %2 operations generated, and %n that %3 lacks", p.lacked)
+        return Text::tr("%1 of %2 operations generated, and %n that %3 lacks", nullptr, p.lacked)
             .arg(QString::number(p.generated), QString::number(p.order), text(p.symbol));
-    return tr("%1 of %n operations generated", p.order).arg(p.generated);
+    return Text::tr("%1 of %n operations generated", nullptr, p.order).arg(p.generated);
 }
 
 } // namespace
@@ -269,7 +273,8 @@ QString sentence(const ExerciseMark& mark) {
 }
 
 QStringList lines(const ExerciseProgress& p) {
-    QStringList lines{tr("Build %1 (No. %2)").arg(text(p.fullSymbol), QString::number(p.target))};
+    QStringList lines{
+        Text::tr("Build %1 (No. %2)").arg(text(p.fullSymbol), QString::number(p.target))};
     if (p.tooMuch()) lines << excessLine(p);
     for (const ExerciseMark& mark : p.marks)
         lines << sentence(mark);
@@ -280,8 +285,8 @@ QStringList lines(const ExerciseProgress& p) {
 
 QString sentence(const ExerciseHint& hint) {
     if (hint.entry.empty()) return {};
-    if (hint.remove) return tr("Hint: remove the %1.").arg(entryName(hint.entry));
-    return tr("Hint: add the %1.").arg(entryName(hint.entry));
+    if (hint.remove) return Text::tr("Hint: remove the %1.").arg(entryName(hint.entry));
+    return Text::tr("Hint: add the %1.").arg(entryName(hint.entry));
 }
 
 } // namespace Words

@@ -8,9 +8,10 @@ namespace Words {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DiagramFile", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DiagramFile)
+};
 
 double megabytes(qsizetype bytes) {
     return double(bytes) / (1024 * 1024);
@@ -21,24 +22,25 @@ QString wrongValue(const DiagramFileRefusal& r) {
     using Expected = DiagramFileRefusal::Expected;
     switch (r.expected) {
     case Expected::wholeNumber:
-        return tr("\"%1\" should be a whole number").arg(r.key);
+        return Text::tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
-        return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
-                  "\"tetragonal\"")
+        return Text::tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
+                        "\"tetragonal\"")
             .arg(r.key);
     case Expected::threeNumbers:
-        return tr("\"%1\" should be a list of three numbers").arg(r.key);
+        return Text::tr("\"%1\" should be a list of three numbers").arg(r.key);
     case Expected::texts:
-        return tr("\"%1\" should be a list of texts").arg(r.key);
+        return Text::tr("\"%1\" should be a list of texts").arg(r.key);
     case Expected::entryCount:
-        return tr("\"%1\" should be a whole number from 0 to the number of entries").arg(r.key);
+        return Text::tr("\"%1\" should be a whole number from 0 to the number of entries")
+            .arg(r.key);
     case Expected::switches:
-        return tr("\"%1\" should be the Display switches").arg(r.key);
+        return Text::tr("\"%1\" should be the Display switches").arg(r.key);
     case Expected::trueOrFalse:
-        return tr("\"%1\" should be true or false").arg(r.key);
+        return Text::tr("\"%1\" should be true or false").arg(r.key);
     default:
-        return tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
-                  "tetragonal type that a diagram can be built as")
+        return Text::tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
+                        "tetragonal type that a diagram can be built as")
             .arg(r.key);
     }
 }
@@ -48,30 +50,30 @@ QString badEntry(const DiagramFileRefusal& r) {
     const QString n = QString::number(qulonglong(r.entry));
     switch (r.fit) {
     case Fit::notAnEntry:
-        return tr("entry %1, \"%2\", is not an element").arg(n, r.entryText);
+        return Text::tr("entry %1, \"%2\", is not an element").arg(n, r.entryText);
     case Fit::notInSystem:
         if (r.system == CrystalSystem::monoclinic)
-            return tr("entry %1, \"%2\", does not belong in a monoclinic diagram")
+            return Text::tr("entry %1, \"%2\", does not belong in a monoclinic diagram")
                 .arg(n, r.entryText);
         if (r.system == CrystalSystem::triclinic)
-            return tr("entry %1, \"%2\", does not belong in a triclinic diagram")
+            return Text::tr("entry %1, \"%2\", does not belong in a triclinic diagram")
                 .arg(n, r.entryText);
         if (r.system == CrystalSystem::tetragonal)
-            return tr("entry %1, \"%2\", does not belong in a tetragonal diagram")
+            return Text::tr("entry %1, \"%2\", does not belong in a tetragonal diagram")
                 .arg(n, r.entryText);
-        return tr("entry %1, \"%2\", does not belong in an orthorhombic diagram")
+        return Text::tr("entry %1, \"%2\", does not belong in an orthorhombic diagram")
             .arg(n, r.entryText);
     case Fit::tooManyEntries:
-        return tr("entry %1, \"%2\", is one more than the %3 entries a diagram holds")
+        return Text::tr("entry %1, \"%2\", is one more than the %3 entries a diagram holds")
             .arg(n, r.entryText, QString::number(maxCommands));
     case Fit::tooManyOperations:
-        return tr("entry %1, \"%2\", would take the diagram past %3 symmetry operations")
+        return Text::tr("entry %1, \"%2\", would take the diagram past %3 symmetry operations")
             .arg(n, r.entryText, QString::number(maxOperations));
     case Fit::tooManyPositions:
-        return tr("entry %1, \"%2\", would take the diagram past %3 equivalent positions")
+        return Text::tr("entry %1, \"%2\", would take the diagram past %3 equivalent positions")
             .arg(n, r.entryText, QString::number(maxPositions));
     default:
-        return tr("entry %1, \"%2\", cannot be entered").arg(n, r.entryText);
+        return Text::tr("entry %1, \"%2\", cannot be entered").arg(n, r.entryText);
     }
 }
 
@@ -81,37 +83,37 @@ QString sentence(const JsonFault& fault) {
     using Kind = JsonFault::Kind;
     switch (fault.kind) {
     case Kind::endsEarly:
-        return tr("it ends before the diagram does");
+        return Text::tr("it ends before the diagram does");
     case Kind::tooDeep:
-        return tr("it is nested deeper than any diagram");
+        return Text::tr("it is nested deeper than any diagram");
     case Kind::noValue: {
         // A blank or a control character would not show between quotes.
         const auto byte = static_cast<unsigned char>(fault.found);
-        if (byte < 0x20 || byte >= 0x7f) return tr("a character stands where a value should");
-        return tr("\"%1\" stands where a value should").arg(QLatin1Char(fault.found));
+        if (byte < 0x20 || byte >= 0x7f) return Text::tr("a character stands where a value should");
+        return Text::tr("\"%1\" stands where a value should").arg(QLatin1Char(fault.found));
     }
     case Kind::noKey:
-        return tr("a key in quotes should stand here");
+        return Text::tr("a key in quotes should stand here");
     case Kind::twice:
-        return tr("the key \"%1\" appears twice").arg(fault.key);
+        return Text::tr("the key \"%1\" appears twice").arg(fault.key);
     case Kind::noColon:
-        return tr("a colon should follow the key \"%1\"").arg(fault.key);
+        return Text::tr("a colon should follow the key \"%1\"").arg(fault.key);
     case Kind::noCommaOrBrace:
-        return tr("a comma or a closing brace should stand here");
+        return Text::tr("a comma or a closing brace should stand here");
     case Kind::noCommaOrBracket:
-        return tr("a comma or a closing bracket should stand here");
+        return Text::tr("a comma or a closing bracket should stand here");
     case Kind::openText:
-        return tr("a text is not closed by a quote before its line ends");
+        return Text::tr("a text is not closed by a quote before its line ends");
     case Kind::controlCharacter:
-        return tr("a text holds a control character, which JSON writes as an escape");
+        return Text::tr("a text holds a control character, which JSON writes as an escape");
     case Kind::unknownEscape:
-        return tr("a text holds a backslash that starts no escape JSON knows");
+        return Text::tr("a text holds a backslash that starts no escape JSON knows");
     case Kind::shortUnicode:
-        return tr("a text holds \\u without four hexadecimal digits after it");
+        return Text::tr("a text holds \\u without four hexadecimal digits after it");
     case Kind::badNumber:
-        return tr("a number is not written as JSON writes numbers");
+        return Text::tr("a number is not written as JSON writes numbers");
     default:
-        return tr("something follows the end of the diagram");
+        return Text::tr("something follows the end of the diagram");
     }
 }
 
@@ -119,36 +121,36 @@ QString reason(const DiagramFileRefusal& r) {
     using Kind = DiagramFileRefusal::Kind;
     switch (r.kind) {
     case Kind::tooLarge:
-        return tr("it is larger than %1 MB, more than any diagram needs")
+        return Text::tr("it is larger than %1 MB, more than any diagram needs")
             .arg(megabytes(largestDiagramFile));
     case Kind::notText:
-        return tr("it is not a text file");
+        return Text::tr("it is not a text file");
     case Kind::notUtf8:
-        return tr("it is not UTF-8 text");
+        return Text::tr("it is not UTF-8 text");
     case Kind::notJson:
         return sentence(r.json);
     case Kind::notDiagram:
-        return tr("it is not a Quarzel diagram");
+        return Text::tr("it is not a Quarzel diagram");
     case Kind::unknownKey:
-        return tr("it has a key \"%1\", which no diagram file has").arg(r.key);
+        return Text::tr("it has a key \"%1\", which no diagram file has").arg(r.key);
     case Kind::versionMissing:
-        return tr("its format version is missing");
+        return Text::tr("its format version is missing");
     case Kind::wrongValue:
         return wrongValue(r);
     case Kind::newerVersion:
-        return tr("it was written by a newer Quarzel (format version %1)").arg(r.version);
+        return Text::tr("it was written by a newer Quarzel (format version %1)").arg(r.version);
     case Kind::olderVersion:
-        return tr("its format version %1 is unknown").arg(r.version);
+        return Text::tr("its format version %1 is unknown").arg(r.version);
     case Kind::systemMissing:
-        return tr("its crystal system is missing");
+        return Text::tr("its crystal system is missing");
     case Kind::badPlacement:
-        return tr(
+        return Text::tr(
             "its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal "
             "type, a position's letter and whether the task names it");
     case Kind::twoExercises:
-        return tr("it asks for two exercises at once");
+        return Text::tr("it asks for two exercises at once");
     case Kind::startTooFar:
-        return tr("its starting point lies farther than %1 cells from the origin")
+        return Text::tr("its starting point lies farther than %1 cells from the origin")
             .arg(farthestStart);
     default:
         return badEntry(r);
@@ -157,37 +159,43 @@ QString reason(const DiagramFileRefusal& r) {
 
 QString sentence(const DiagramFileRefusal& r) {
     const QString why = reason(r);
-    if (r.line > 0) return tr("Line %1: %2.").arg(QString::number(r.line), why);
+    if (r.line > 0) return Text::tr("Line %1: %2.").arg(QString::number(r.line), why);
     // The reason opens a sentence of its own.
     QString opening = why;
     if (!opening.isEmpty()) opening[0] = opening[0].toUpper();
     //: A reason a file was refused, as a sentence of its own.
-    return tr("%1.").arg(opening);
+    return Text::tr("%1.").arg(opening);
 }
 
+// The context these texts are translated in.
+struct FileBytesText {
+    Q_DECLARE_TR_FUNCTIONS(FileBytes)
+};
+
 QString sentence(const FileRefusal& r) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FileBytes", text); };
     using Kind = FileRefusal::Kind;
     switch (r.kind) {
     case Kind::missing:
-        return tr("There is no such file.");
+        return FileBytesText::tr("There is no such file.");
     case Kind::forbidden:
-        return tr("You may not read it.");
+        return FileBytesText::tr("You may not read it.");
     case Kind::folder:
-        return tr("It is a folder, not a file.");
+        return FileBytesText::tr("It is a folder, not a file.");
     case Kind::tooManyLinks:
-        return tr("Its name leads through too many links.");
+        return FileBytesText::tr("Its name leads through too many links.");
     case Kind::nameTooLong:
-        return tr("Its name is too long.");
+        return FileBytesText::tr("Its name is too long.");
     case Kind::noRoom:
-        return tr("The system has no room to open it now.");
+        return FileBytesText::tr("The system has no room to open it now.");
     case Kind::notOrdinary:
-        return tr("It is not an ordinary file but a pipe, a device or a socket, which Quarzel "
-                  "does not read.");
+        return FileBytesText::tr(
+            "It is not an ordinary file but a pipe, a device or a socket, which Quarzel "
+            "does not read.");
     case Kind::tooLarge:
-        return tr("It is larger than %1 MB, more than any diagram needs.").arg(megabytes(r.limit));
+        return FileBytesText::tr("It is larger than %1 MB, more than any diagram needs.")
+            .arg(megabytes(r.limit));
     default:
-        return tr("The system could not read it.");
+        return FileBytesText::tr("The system could not read it.");
     }
 }
 

@@ -6,16 +6,17 @@ namespace Words {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Words", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Words)
+};
 
 } // namespace
 
 QString joined(const QStringList& items, const char* pattern) {
     QString text = items.value(0);
     for (qsizetype n = 1; n < items.size(); ++n)
-        text = tr(pattern).arg(text, items[n]);
+        text = Text::tr(pattern).arg(text, items[n]);
     return text;
 }
 

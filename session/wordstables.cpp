@@ -6,41 +6,46 @@ using namespace Module1;
 
 namespace Words {
 
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Tables)
+};
+
 QString systemName(ClassSystem system) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Tables", text); };
     switch (system) {
     case ClassSystem::triclinic:
-        return tr("triclinic");
+        return Text::tr("triclinic");
     case ClassSystem::monoclinic:
-        return tr("monoclinic");
+        return Text::tr("monoclinic");
     case ClassSystem::orthorhombic:
-        return tr("orthorhombic");
+        return Text::tr("orthorhombic");
     case ClassSystem::tetragonal:
-        return tr("tetragonal");
+        return Text::tr("tetragonal");
     case ClassSystem::trigonal:
-        return tr("trigonal");
+        return Text::tr("trigonal");
     case ClassSystem::hexagonal:
-        return tr("hexagonal");
+        return Text::tr("hexagonal");
     case ClassSystem::cubic:
-        return tr("cubic");
+        return Text::tr("cubic");
     }
     return {};
 }
 
 QString sentence(const Unbuildable& unbuildable) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Tables", text); };
     using Kind = Unbuildable::Kind;
     switch (unbuildable.kind) {
     case Kind::eighths:
-        return tr("Its d-glide planes lie at eighths of the cell, and the diagram's elements stand "
-                  "at quarters only.");
+        return Text::tr(
+            "Its d-glide planes lie at eighths of the cell, and the diagram's elements stand "
+            "at quarters only.");
     case Kind::uniqueAxis:
-        return tr("Its unique axis is %1, and a monoclinic diagram has b as its unique axis.")
+        return Text::tr("Its unique axis is %1, and a monoclinic diagram has b as its unique axis.")
             .arg(QLatin1Char(unbuildable.letter));
     case Kind::uniqueAxisOff:
-        return tr("Its unique axis lies along no edge of the diagram's cell.");
+        return Text::tr("Its unique axis lies along no edge of the diagram's cell.");
     case Kind::centred:
-        return tr("Its lattice is %1-centred, and a monoclinic diagram is primitive or C-centred.")
+        return Text::tr(
+                   "Its lattice is %1-centred, and a monoclinic diagram is primitive or C-centred.")
             .arg(QLatin1Char(unbuildable.letter));
     default:
         return {};

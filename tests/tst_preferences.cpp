@@ -136,6 +136,8 @@ void TestPreferences::controls_data() {
                           << "Show step index" << QPoint(10, 264);
     QTest::newRow("close") << "PushButton1"
                            << "Close" << QPoint(206, 252);
+    QTest::newRow("language") << "LabelLanguage"
+                              << "Language" << QPoint(20, 291);
 }
 
 void TestPreferences::controls() {
@@ -144,7 +146,7 @@ void TestPreferences::controls() {
     QFETCH(QPoint, at);
     QWidget* window = preferences();
     QCOMPARE(window->windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(window->size(), QSize(275, 290));
+    QCOMPARE(window->size(), QSize(275, 316));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QWidget* widget = window->findChild<QWidget*>(name);
     QVERIFY(widget);

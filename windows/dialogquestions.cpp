@@ -12,9 +12,10 @@ using namespace Module1;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Window1", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Window1)
+};
 
 Questions::Answer answer(Integer chosen) {
     switch (chosen) {
@@ -36,23 +37,24 @@ bool DialogQuestions::elementBeingEntered() {
 Questions::Answer DialogQuestions::ask(Question question, const QString& fileName) {
     switch (question) {
     case Question::startOver:
-        return answer(choice(tr("Start a new diagram?"), {}, tr("Erase"), {}, tr("Cancel")));
+        return answer(choice(Text::tr("Start a new diagram?"), {}, Text::tr("Erase"), {},
+                             Text::tr("Cancel")));
     case Question::changeSystem:
-        return answer(choice(tr("Changing lattice types requires starting over."), {}, tr("Erase"),
-                             {}, tr("Cancel")));
+        return answer(choice(Text::tr("Changing lattice types requires starting over."), {},
+                             Text::tr("Erase"), {}, Text::tr("Cancel")));
     case Question::saveChanges:
-        return answer(choice(tr("Save changes to %1?").arg(QFileInfo(fileName).fileName()), {},
-                             tr("Save"), tr("Discard"), tr("Cancel")));
+        return answer(choice(Text::tr("Save changes to %1?").arg(QFileInfo(fileName).fileName()),
+                             {}, Text::tr("Save"), Text::tr("Discard"), Text::tr("Cancel")));
     case Question::saveBeforeQuitting:
-        return answer(choice(tr("Save the diagram before quitting?"),
-                             tr("Its elements have never been saved."), tr("Save"), tr("Discard"),
-                             tr("Cancel")));
+        return answer(choice(Text::tr("Save the diagram before quitting?"),
+                             Text::tr("Its elements have never been saved."), Text::tr("Save"),
+                             Text::tr("Discard"), Text::tr("Cancel")));
     }
     return Answer::cancel;
 }
 
 QString diagramNameFilter() {
-    return tr("Quarzel diagrams (*.quarzel)");
+    return Text::tr("Quarzel diagrams (*.quarzel)");
 }
 
 QString askDiagramFileName(QWidget* over, const QString& title, const QString& name,
@@ -68,13 +70,14 @@ QString askDiagramFileName(QWidget* over, const QString& title, const QString& n
 }
 
 QString DialogQuestions::saveName(const QString& proposed) {
-    return askDiagramFileName(window, tr("Save Diagram"), QStringLiteral("SaveDiagram"),
-                              proposed.isEmpty() ? tr("diagram.quarzel") : proposed);
+    return askDiagramFileName(window, Text::tr("Save Diagram"), QStringLiteral("SaveDiagram"),
+                              proposed.isEmpty() ? Text::tr("diagram.quarzel") : proposed);
 }
 
 void DialogQuestions::tell(Failure failure, const QString& fileName, const QString& problem) {
     const QString name = QDir::toNativeSeparators(fileName);
-    const QString message = failure == Failure::notOpened ? tr("%1 could not be opened.").arg(name)
-                                                          : tr("%1 could not be saved.").arg(name);
-    choice(message, problem, tr("OK"), {}, {});
+    const QString message = failure == Failure::notOpened
+                                ? Text::tr("%1 could not be opened.").arg(name)
+                                : Text::tr("%1 could not be saved.").arg(name);
+    choice(message, problem, Text::tr("OK"), {}, {});
 }

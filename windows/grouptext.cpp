@@ -19,9 +19,10 @@ using namespace Module1;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WindowGroup", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(WindowGroup)
+};
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -35,11 +36,11 @@ QString symbolText(const std::string& symbol) {
 
 // "Pnma (No. 62)".
 QString numbered(const QString& symbol, int number) {
-    return tr("%1 (No. %2)").arg(symbol, QString::number(number));
+    return Text::tr("%1 (No. %2)").arg(symbol, QString::number(number));
 }
 
 QString withOriginChoice(const QString& name, const std::string& choice) {
-    return tr("%1, origin choice %2").arg(name, text(choice));
+    return Text::tr("%1, origin choice %2").arg(name, text(choice));
 }
 
 QString elementText(const QString& element) {
@@ -67,17 +68,18 @@ QString cellLine(const SpaceGroupType& type) {
         }
         vectors << QStringLiteral("%1' = %2").arg(QLatin1String(names[j]), sum);
     }
-    return tr("Transformation to the standard setting: %1").arg(vectors.join(QStringLiteral(", ")));
+    return Text::tr("Transformation to the standard setting: %1")
+        .arg(vectors.join(QStringLiteral(", ")));
 }
 
 QString originLine(const SpaceGroupType& type) {
-    return tr("Origin shift to the standard setting: %1, %2, %3")
+    return Text::tr("Origin shift to the standard setting: %1, %2, %3")
         .arg(text(fraction(type.origin[0])), text(fraction(type.origin[1])),
              text(fraction(type.origin[2])));
 }
 
 QStringList typeLines(const SpaceGroupType& type) {
-    if (type.number == 0) return {tr("The space group could not be named.")};
+    if (type.number == 0) return {Text::tr("The space group could not be named.")};
     QString name = numbered(symbolText(type.symbol), type.number);
     // A setting of the Tables' own is named first, then its standard symbol.
     if (!type.settingSymbol.empty())
@@ -102,10 +104,10 @@ QStringList operationLines(const GroupListing& listing) {
         for (const OperationLine& line : set)
             width = std::max(width, line.triplet.size());
     const bool centred = listing.centering.size() > 1;
-    QStringList lines{tr("Symmetry operations")};
+    QStringList lines{Text::tr("Symmetry operations")};
     if (centred) lines << centeringLine(listing);
     for (std::size_t c = 0; c < listing.sets.size(); ++c) {
-        if (centred) lines << tr("For %1+ set").arg(text(vector(listing.centering[c])));
+        if (centred) lines << Text::tr("For %1+ set").arg(text(vector(listing.centering[c])));
         for (std::size_t n = 0; n < listing.sets[c].size(); ++n) {
             const OperationLine& line = listing.sets[c][n];
             lines << QStringLiteral("(%1) ").arg(n + 1).leftJustified(6) +
@@ -118,7 +120,7 @@ QStringList operationLines(const GroupListing& listing) {
 
 QStringList elementLines(const std::vector<GroupOperation>& group,
                          const std::vector<std::string>& entries) {
-    QStringList lines{tr("Symmetry elements")};
+    QStringList lines{Text::tr("Symmetry elements")};
     for (const QString& line : Words::listingLines(elementListing(group, entries)))
         lines << elementText(line);
     return lines;
@@ -129,8 +131,9 @@ QString coordinate(Single value) {
 }
 
 QStringList positionLines(const Diagram& d) {
-    QStringList lines{tr("Equivalent positions of the starting point, as the diagram holds them"),
-                      tr("(a comma marks the positions of opposite handedness)")};
+    QStringList lines{
+        Text::tr("Equivalent positions of the starting point, as the diagram holds them"),
+        Text::tr("(a comma marks the positions of opposite handedness)")};
     for (Integer j = 1; j <= d.np; ++j)
         lines << QString::number(j).rightJustified(3) +
                      (d.pos(4, j) < 0 ? QStringLiteral(" ,") : QStringLiteral("  ")) +
@@ -140,7 +143,7 @@ QStringList positionLines(const Diagram& d) {
 
 // "mmm, Laue class mmm, orthorhombic": the crystal class under the name.
 QString classLine(const GroupClass& c) {
-    return tr("Point group %1 of order %2, Laue class %3, %4")
+    return Text::tr("Point group %1 of order %2, Laue class %3, %4")
         .arg(text(c.pointGroup))
         .arg(c.order)
         .arg(text(c.laueClass), Words::systemName(c.system));
@@ -164,7 +167,7 @@ QStringList wyckoffLines(const DiagramSites& sites) {
     const auto& positions = sites.positions;
     if (positions.empty()) return {};
     const auto at = sites.start;
-    QStringList lines{tr("Wyckoff positions")};
+    QStringList lines{Text::tr("Wyckoff positions")};
     const auto& centering = sites.centering;
     if (!centering.empty()) {
         QString plus = QStringLiteral("(0,0,0)+");
@@ -173,8 +176,8 @@ QStringList wyckoffLines(const DiagramSites& sites) {
                         .arg(text(fraction(t[0])), text(fraction(t[1])), text(fraction(t[2])));
         lines << plus;
     }
-    lines << QStringLiteral("  ") + padded(tr("Mult."), 7) + padded(tr("Letter"), 8) +
-                 padded(tr("Site symmetry"), 15) + tr("Coordinates");
+    lines << QStringLiteral("  ") + padded(Text::tr("Mult."), 7) + padded(Text::tr("Letter"), 8) +
+                 padded(Text::tr("Site symmetry"), 15) + Text::tr("Coordinates");
     for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
         QStringList points;
         for (const Representative& r : p->representatives)
@@ -210,7 +213,7 @@ GroupPage groupPage(const Diagram& diagram, const GroupAnalysis& analysis) {
         const QStringList wyckoff = wyckoffLines(sites);
         if (!wyckoff.isEmpty()) page.sections.push_back(wyckoff);
     } else {
-        page.title = tr("The operations do not form a space group.");
+        page.title = Text::tr("The operations do not form a space group.");
     }
     page.sections.push_back(positionLines(diagram));
     return page;

@@ -20,12 +20,13 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SavePage", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SavePage)
+};
 
 void tell(const QString& message, const QString& explanation) {
-    choice(message, explanation, tr("OK"), {}, {});
+    choice(message, explanation, Text::tr("OK"), {}, {});
 }
 
 Drawing drawingOf(const Document& document, const Preferences& preferences) {
@@ -44,10 +45,11 @@ void setUpPage(QPrinter& printer, const Preferences& preferences) {
 QString askFile(QWidget* window) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists()) folder = QDir::homePath();
-    QFileDialog dialog(window, tr("Save Page"), QDir(folder).filePath(QStringLiteral("page.pdf")));
+    QFileDialog dialog(window, Text::tr("Save Page"),
+                       QDir(folder).filePath(QStringLiteral("page.pdf")));
     dialog.setObjectName(QStringLiteral("SavePageFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("PDF document (*.pdf)"));
+    dialog.setNameFilter(Text::tr("PDF document (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
@@ -56,7 +58,7 @@ QString askFile(QWidget* window) {
 } // namespace
 
 void savePage(QWidget* window, const Document& document, const Preferences& preferences) {
-    const auto content = PageOptions::ask(window, tr("Save\u2026"));
+    const auto content = PageOptions::ask(window, Text::tr("Save\u2026"));
     if (!content) return;
     const QString fileName = askFile(window);
     if (fileName.isEmpty()) return;
@@ -75,13 +77,13 @@ void savePage(QWidget* window, const Document& document, const Preferences& pref
     QString problem = result.problem;
     if (problem.isEmpty() && !result.stopped) problem = savePicture(pdf, fileName);
     if (!problem.isEmpty())
-        tell(tr("The page could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+        tell(Text::tr("The page could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
              problem);
     if (closeWanted) window->close();
 }
 
 void printPage(QWidget* window, const Document& document, const Preferences& preferences) {
-    const auto content = PageOptions::ask(window, tr("Print\u2026"));
+    const auto content = PageOptions::ask(window, Text::tr("Print\u2026"));
     if (!content) return;
     QPrinter printer(QPrinter::HighResolution);
     setUpPage(printer, preferences);
@@ -90,7 +92,7 @@ void printPage(QWidget* window, const Document& document, const Preferences& pre
     if (print.exec() != QDialog::Accepted) return;
     const HandoutResult result =
         drawHandout(printer, drawingOf(document, preferences), handoutText(document), *content);
-    if (!result.problem.isEmpty()) tell(tr("The page could not be printed."), result.problem);
+    if (!result.problem.isEmpty()) tell(Text::tr("The page could not be printed."), result.problem);
 }
 
 } // namespace Module1

@@ -19,9 +19,10 @@ namespace Module1 {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SavePlots", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SavePlots)
+};
 
 QString startFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -29,7 +30,7 @@ QString startFolder() {
 }
 
 void tell(const QString& message, const QString& explanation) {
-    choice(message, explanation, tr("OK"), {}, {});
+    choice(message, explanation, Text::tr("OK"), {}, {});
 }
 
 QString nativeName(const QString& fileName) {
@@ -37,16 +38,17 @@ QString nativeName(const QString& fileName) {
 }
 
 void refuse(const ChosenFile& file) {
-    tell(tr("%1 cannot be saved.").arg(nativeName(file.fileName)),
-         tr("Its name asks for a file of the kind “%1”, which Quarzel does not write. "
-            "Quarzel saves PNG pictures, SVG drawings and PDF documents: end the name with "
-            ".png, .svg or .pdf, or leave the ending out.")
+    tell(Text::tr("%1 cannot be saved.").arg(nativeName(file.fileName)),
+         Text::tr("Its name asks for a file of the kind “%1”, which Quarzel does not write. "
+                  "Quarzel saves PNG pictures, SVG drawings and PDF documents: end the name with "
+                  ".png, .svg or .pdf, or leave the ending out.")
              .arg(file.refusedKind));
 }
 
 bool replace(const ChosenFile& file) {
-    return choice(tr("%1 already exists.").arg(nativeName(file.fileName)),
-                  tr("Do you want to replace it?"), tr("Replace"), {}, tr("Cancel")) == 1;
+    return choice(Text::tr("%1 already exists.").arg(nativeName(file.fileName)),
+                  Text::tr("Do you want to replace it?"), Text::tr("Replace"), {},
+                  Text::tr("Cancel")) == 1;
 }
 
 // Asks where to save one projection, until the name is one that can be
@@ -55,7 +57,7 @@ ChosenFile askFile(QWidget* window, const QString& suggested) {
     QString name = suggested;
     PictureFormat type = PictureFormat::png;
     for (;;) {
-        QFileDialog dialog(window, tr("Save Plot"), name);
+        QFileDialog dialog(window, Text::tr("Save Plot"), name);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         QStringList filters;
         for (const PictureFormat format : pictureFormats)
@@ -111,7 +113,7 @@ void offerPictures(Window1& window, const Drawing& drawing, const PlotPictures& 
         const QByteArray contents = fileContents(file, drawing, plots, v, size, stamp, problem);
         if (problem.isEmpty()) problem = savePicture(contents, file.fileName);
         if (!problem.isEmpty())
-            tell(tr("The picture could not be saved as %1.").arg(nativeName(file.fileName)),
+            tell(Text::tr("The picture could not be saved as %1.").arg(nativeName(file.fileName)),
                  problem);
     }
 }
@@ -131,7 +133,7 @@ void saveplot(Window1& window) {
         drawPictures(drawing, size, stamp, [&busy](double done) { return busy.progress(done); });
     busy.end();
     window.refresh();
-    if (!plots.problem.isEmpty()) tell(tr("The pictures could not be made."), plots.problem);
+    if (!plots.problem.isEmpty()) tell(Text::tr("The pictures could not be made."), plots.problem);
     if (!plots.stopped) offerPictures(window, drawing, plots, size, stamp);
     if (busy.closeRequested()) window.close();
 }

@@ -80,18 +80,20 @@ QString entryWords(const std::string& entry) {
     return Words::entryName(entry);
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WindowGroup", text);
-}
+// The context these texts are translated in.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(WindowGroup)
+};
 
 void explainRemovalRefused(Module1::Fit fit) {
-    Module1::choice(tr("The other elements cannot make a diagram without this one."),
-                    fit == Module1::Fit::tooManyPositions
-                        ? tr("From this starting point they would make more than %1 equivalent "
-                             "positions. The diagram is unchanged.")
-                              .arg(Module1::maxPositions)
-                        : tr("The diagram is unchanged."),
-                    tr("OK"), {}, {});
+    Module1::choice(
+        Text::tr("The other elements cannot make a diagram without this one."),
+        fit == Module1::Fit::tooManyPositions
+            ? Text::tr("From this starting point they would make more than %1 equivalent "
+                       "positions. The diagram is unchanged.")
+                  .arg(Module1::maxPositions)
+            : Text::tr("The diagram is unchanged."),
+        Text::tr("OK"), {}, {});
 }
 
 } // namespace
@@ -120,7 +122,7 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session(session),
       document(session.document()) {
     setObjectName(QStringLiteral("WindowGroup"));
-    setWindowTitle(tr("Space Group"));
+    setWindowTitle(Text::tr("Space Group"));
     resize(560, 600);
 
     text = new QTextEdit(this);
@@ -136,7 +138,7 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     exerciseText->setObjectName(QStringLiteral("ExerciseText"));
     exerciseText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     exerciseText->setWordWrap(true);
-    hintButton = new QPushButton(tr("Hint"), exercisePanel);
+    hintButton = new QPushButton(Text::tr("Hint"), exercisePanel);
     hintButton->setObjectName(QStringLiteral("ExerciseHint"));
     hintText = new QLabel(exercisePanel);
     hintText->setObjectName(QStringLiteral("ExerciseHintText"));
@@ -154,9 +156,10 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     entryList->setObjectName(QStringLiteral("EnteredElements"));
     entryList->setSelectionMode(QAbstractItemView::SingleSelection);
     entryList->setMaximumHeight(entryList->fontMetrics().height() * 6);
-    removeButton = new QPushButton(tr("Remove"), this);
+    removeButton = new QPushButton(Text::tr("Remove"), this);
     removeButton->setObjectName(QStringLiteral("RemoveElement"));
-    removeButton->setToolTip(tr("Remove the selected element; File \u2192 Undo puts it back"));
+    removeButton->setToolTip(
+        Text::tr("Remove the selected element; File \u2192 Undo puts it back"));
     connect(removeButton, &QPushButton::clicked, this, &WindowGroup::removeSelected);
     entryList->installEventFilter(this); // the Delete key removes too
     connect(entryList, &QListWidget::currentRowChanged, this,

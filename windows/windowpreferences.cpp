@@ -1,6 +1,7 @@
 #include "windows/windowpreferences.h"
 
 #include "model/preferences.h"
+#include "windows/choice.h"
 #include "windows/controls.h"
 #include "windows/placement.h"
 
@@ -56,6 +57,15 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
     return box;
 }
 
+// A caption longer than the button, as a translation may make it, takes
+// room on the left, where the note beside the button leaves some.
+void widenToTheLeft(QPushButton* button) {
+    const int wanted = button->fontMetrics().horizontalAdvance(button->text()) + 14;
+    const QRect at = button->geometry();
+    if (wanted > at.width())
+        button->setGeometry(at.right() + 1 - wanted, at.top(), wanted, at.height());
+}
+
 } // namespace
 
 void WindowPreferences::open(QWidget* main, const PreferencesHost& host) {
@@ -105,7 +115,7 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     : QWidget(main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), host(host) {
     setObjectName(QStringLiteral("WindowPreferences"));
     setWindowTitle(tr("Preferences"));
-    setFixedSize(275, 290);
+    setFixedSize(275, 316);
     setAttribute(Qt::WA_DeleteOnClose);
     const Preferences shown = host.preferences();
 
@@ -141,8 +151,20 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     QPushButton* close =
         makeButton(this, QStringLiteral("PushButton1"), tr("Close"), QRect(206, 252, 60, 22));
     close->setDefault(true);
+    widenToTheLeft(close);
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), shown.istep);
+
+    greyLabel(this, QStringLiteral("LabelLanguage"), tr("Language"), QRect(20, 291, 88, 20), true);
+    language = new QComboBox(this);
+    language->setObjectName(QStringLiteral("PopupLanguage"));
+    language->setGeometry(111, 290, 150, 22);
+    // The first row follows the desktop; the others are each language by
+    // its own name.
+    language->addItem(tr("System"), QString());
+    for (const QString& code : spokenLanguages())
+        language->addItem(ownName(code), code);
+    language->setCurrentIndex(std::max(0, language->findData(storedLanguage())));
 
     const QSize inner = host.contentSize();
     windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
@@ -163,6 +185,8 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     connect(step, &QCheckBox::toggled, this, &WindowPreferences::CheckBoxStep_Changed);
     connect(windowSize, &QComboBox::currentIndexChanged, this,
             &WindowPreferences::PopupMenu1_Changed);
+    connect(language, &QComboBox::currentIndexChanged, this,
+            &WindowPreferences::PopupLanguage_Changed);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -204,4 +228,13 @@ void WindowPreferences::CheckBoxStep_Changed(bool checked) {
 void WindowPreferences::PopupMenu1_Changed(int row) {
     if (row < 0 || row >= int(std::size(windowSizes))) return;
     host.setContentSize(windowSizes[row].width, windowSizes[row].height);
+}
+
+// Kept for the next start: the open windows keep the words they were made
+// with, and the message says so.
+void WindowPreferences::PopupLanguage_Changed(int row) {
+    if (row < 0) return;
+    storeLanguage(language->itemData(row).toString());
+    choice(tr("Quarzel speaks the language chosen from its next start."),
+           tr("The windows open now keep their words until then."), tr("OK"), {}, {});
 }

@@ -22,7 +22,8 @@ struct PreferencesHost {
 
 // How the diagrams are drawn and output, for this run: line thickness, font
 // size, window size, saving factor, time stamp and step index. Every change
-// shows at once; there is only a Close button.
+// shows at once; there is only a Close button. The language, below them, is
+// kept between runs and spoken from the next start.
 class WindowPreferences : public QWidget {
     Q_OBJECT
 
@@ -46,9 +47,11 @@ class WindowPreferences : public QWidget {
     void CheckBoxTimestamp_Changed(bool checked);
     void CheckBoxStep_Changed(bool checked);
     void PopupMenu1_Changed(int row);
+    void PopupLanguage_Changed(int row);
 
     QButtonGroup* thickness;
     QButtonGroup* fontSize;
     QButtonGroup* savingSize;
     QComboBox* windowSize;
+    QComboBox* language;
 };
