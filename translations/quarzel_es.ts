@@ -11,1026 +11,1038 @@ For monoclinic, b is the unique axis (β ≠ 90°).
 Saving or printing produces ab, bc, and ac views.
 
 There are multiple levels of File/Undo or CTRL-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede mostrar los elementos de simetría, las posiciones equivalentes o ambos. Los elementos de simetría llevan los símbolos de las Tablas Internacionales. Las posiciones equivalentes son círculos (una coma indica la quiralidad opuesta).
+
+En todas las vistas, el origen está arriba a la izquierda.
+En el monoclínico, b es el eje único (β ≠ 90°).
+Al guardar o imprimir salen las vistas ab, bc y ac.
+
+Archivo/Deshacer o CTRL-Z deshacen varios pasos.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
  dark mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2021–2026 el proyecto docente Quarzel
+Versión %1  (64 bits) HiDPI.
+
+ modo oscuro.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2021–2026 el proyecto docente Quarzel
+Versión %1  (64 bits) HiDPI.
+
+.</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>Quarzel ended before the diagram it showed was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel se cerró antes de guardar el diagrama que mostraba.</translation>
     </message>
     <message>
         <source>Restore brings that diagram back as it was; Discard lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar recupera ese diagrama tal como estaba; Descartar lo desecha.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>DiagramFile</name>
     <message>
         <source>&quot;%1&quot; should be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser un número entero</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; o &quot;tetragonal&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser una lista de tres números</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser una lista de textos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a whole number from 0 to the number of entries</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser un número entero de 0 al número de entradas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the Display switches</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería contener los interruptores del menú Vista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser true o false</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the number of a triclinic, monoclinic, orthorhombic or tetragonal type that a diagram can be built as</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; debería ser el número de un tipo triclínico, monoclínico, ortorrómbico o tetragonal que se pueda construir como diagrama</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is not an element</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, no es un elemento</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a monoclinic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, no cabe en un diagrama monoclínico</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a triclinic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, no cabe en un diagrama triclínico</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a tetragonal diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, no cabe en un diagrama tetragonal</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in an orthorhombic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, no cabe en un diagrama ortorrómbico</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is one more than the %3 entries a diagram holds</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, supera en una las %3 entradas que admite un diagrama</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 symmetry operations</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, llevaría el diagrama a más de %3 operaciones de simetría</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 equivalent positions</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, llevaría el diagrama a más de %3 posiciones equivalentes</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, cannot be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1, &quot;%2&quot;, no se puede introducir</translation>
     </message>
     <message>
         <source>it ends before the diagram does</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes que el diagrama</translation>
     </message>
     <message>
         <source>it is nested deeper than any diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>está anidado a más profundidad que cualquier diagrama</translation>
     </message>
     <message>
         <source>a character stands where a value should</source>
-        <translation type="unfinished"></translation>
+        <translation>hay un carácter donde debería haber un valor</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands where a value should</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está donde debería haber un valor</translation>
     </message>
     <message>
         <source>a key in quotes should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí debería haber una clave entre comillas</translation>
     </message>
     <message>
         <source>the key &quot;%1&quot; appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la clave &quot;%1&quot; aparece dos veces</translation>
     </message>
     <message>
         <source>a colon should follow the key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>tras la clave &quot;%1&quot; deberían venir dos puntos</translation>
     </message>
     <message>
         <source>a comma or a closing brace should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí debería haber una coma o una llave de cierre</translation>
     </message>
     <message>
         <source>a comma or a closing bracket should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí debería haber una coma o un corchete de cierre</translation>
     </message>
     <message>
         <source>a text is not closed by a quote before its line ends</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto no se cierra con comillas antes de que acabe su línea</translation>
     </message>
     <message>
         <source>a text holds a control character, which JSON writes as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto contiene un carácter de control, que JSON escribe como secuencia de escape</translation>
     </message>
     <message>
         <source>a text holds a backslash that starts no escape JSON knows</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto contiene una barra invertida que no inicia ninguna secuencia de escape de JSON</translation>
     </message>
     <message>
         <source>a text holds \u without four hexadecimal digits after it</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto contiene \u sin cuatro dígitos hexadecimales detrás</translation>
     </message>
     <message>
         <source>a number is not written as JSON writes numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>un número no está escrito como JSON escribe los números</translation>
     </message>
     <message>
         <source>something follows the end of the diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>algo sigue al final del diagrama</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, more than any diagram needs</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB, más de lo que necesita cualquier diagrama</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de texto</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto UTF-8</translation>
     </message>
     <message>
         <source>it is not a Quarzel diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un diagrama de Quarzel</translation>
     </message>
     <message>
         <source>it has a key &quot;%1&quot;, which no diagram file has</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene una clave &quot;%1&quot;, que ningún archivo de diagrama tiene</translation>
     </message>
     <message>
         <source>its format version is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta su versión de formato</translation>
     </message>
     <message>
         <source>it was written by a newer Quarzel (format version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió un Quarzel más reciente (versión de formato %1)</translation>
     </message>
     <message>
         <source>its format version %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>su versión de formato %1 es desconocida</translation>
     </message>
     <message>
         <source>its crystal system is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta su sistema cristalino</translation>
     </message>
     <message>
         <source>its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal type, a position&apos;s letter and whether the task names it</source>
-        <translation type="unfinished"></translation>
+        <translation>su tarea de colocación no indica un tipo triclínico, monoclínico, ortorrómbico o tetragonal, la letra de una posición y si la tarea la nombra</translation>
     </message>
     <message>
         <source>it asks for two exercises at once</source>
-        <translation type="unfinished"></translation>
+        <translation>pide dos ejercicios a la vez</translation>
     </message>
     <message>
         <source>its starting point lies farther than %1 cells from the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>su punto de partida está a más de %1 celdas del origen</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A reason a file was refused, as a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>ElementDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Elements</name>
     <message>
         <source>mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>planos de simetría</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>plano de simetría</translation>
     </message>
     <message>
         <source>%1-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>planos de deslizamiento %1</translation>
     </message>
     <message>
         <source>%1-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>plano de deslizamiento %1</translation>
     </message>
     <message>
         <source>n-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>planos de deslizamiento n</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>plano de deslizamiento n</translation>
     </message>
     <message>
         <source>e-glides (double glides)</source>
-        <translation type="unfinished"></translation>
+        <translation>planos de deslizamiento e (deslizamiento doble)</translation>
     </message>
     <message>
         <source>e-glide (double glide)</source>
-        <translation type="unfinished"></translation>
+        <translation>plano de deslizamiento e (deslizamiento doble)</translation>
     </message>
     <message>
         <source>2₁ screw axes</source>
-        <translation type="unfinished"></translation>
+        <translation>ejes helicoidales 2₁</translation>
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje helicoidal 2₁</translation>
     </message>
     <message>
         <source>2-fold rotation axes</source>
-        <translation type="unfinished"></translation>
+        <translation>ejes de rotación binarios</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de rotación binario</translation>
     </message>
     <message>
         <source>inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>centros de inversión</translation>
     </message>
     <message>
         <source>inversion centre 1̄</source>
-        <translation type="unfinished"></translation>
+        <translation>centro de inversión 1̄</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>An element without a direction at its place: &quot;inversion centre 1̄ at 0, 0, 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 %2 at %3</source>
         <extracomment>An element, its direction and its place: &quot;mirror ⟂ a at x = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en %3</translation>
     </message>
     <message>
         <source>centering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>centrado %1</translation>
     </message>
     <message>
         <source>entered  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>introducido  %1</translation>
     </message>
     <message>
         <source>implied  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>implícito    %1</translation>
     </message>
 </context>
 <context>
     <name>Exercise</name>
     <message>
         <source>The exercise ended: the diagram was opened from the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio terminó: el diagrama se abrió desde las Tablas</translation>
     </message>
     <message>
         <source>The exercise is over. Choose another from the Symmetry menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio ha terminado. Elija otro en el menú Simetría.</translation>
     </message>
     <message>
         <source>Nothing is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No falta nada.</translation>
     </message>
     <message>
         <source>The starting point is where the task asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto de partida está donde pide la tarea.</translation>
     </message>
     <message>
         <source>right  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bien  %1</translation>
     </message>
     <message>
         <source>wrong  %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mal   %1: %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>Elements of one kind and their places: &quot;mirrors at x = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 has no mirror or glide planes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene planos de simetría ni de deslizamiento %2</translation>
     </message>
     <message>
         <source>%1 has no rotation or screw axes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ejes de rotación ni helicoidales %2</translation>
     </message>
     <message>
         <source>%1 has no inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene centros de inversión</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2 %3; sus planos %3 son %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus planos %3 son %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2 %3; sus ejes %3 son %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus ejes %3 son %4</translation>
     </message>
     <message>
         <source>%1-fold rotation axes</source>
-        <translation type="unfinished"></translation>
+        <translation>ejes de rotación de orden %1</translation>
     </message>
     <message>
         <source>%1 screw axes</source>
-        <translation type="unfinished"></translation>
+        <translation>ejes helicoidales %1</translation>
     </message>
     <message>
         <source>%1-fold rotoinversion axes</source>
-        <translation type="unfinished"></translation>
+        <translation>ejes de rotoinversión de orden %1</translation>
     </message>
     <message>
         <source>mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>planos de simetría</translation>
     </message>
     <message>
         <source>%1-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>planos de deslizamiento %1</translation>
     </message>
     <message>
         <source>inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>centros de inversión</translation>
     </message>
     <message>
         <source>the %1 %2</source>
         <extracomment>Elements of one kind and the Tables&apos; lines for them: &quot;the mirrors m x,x,z and m 0,y,z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los %1 %2</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus %3 más próximos son %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus %3 son %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 nearest to it are %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus %3 %4 más próximos son %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus %3 %4 son %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus ejes %3 más próximos son %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2 %3; sus ejes %3 más próximos son %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus planos %3 más próximos son %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2 %3; sus planos %3 más próximos son %4</translation>
     </message>
     <message>
         <source>part of the %1 centering of %2: add the other translations by choosing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parte del centrado %1 de %2: añada las demás traslaciones eligiendo %1</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its lattice is primitive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene centrado %2; su red es primitiva</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its centering is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene centrado %2; su centrado es %3</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are at %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus %3 están en %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene %2; sus %3 %4 están en %5</translation>
     </message>
     <message>
         <source>the %1</source>
         <extracomment>An entry named in a list of those to remove: &quot;the mirror ⟂ c at z = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el %1</translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 takes it out: remove it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sobra algo: el grupo del diagrama no es subgrupo de %1 en ningún origen ni en ninguna orientación; %2 lo impide: quítelo</numerusform>
+            <numerusform>Sobra algo: el grupo del diagrama no es subgrupo de %1 en ningún origen ni en ninguna orientación; %2 lo impiden: quítelos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 take it out: remove them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sobra algo: el grupo del diagrama no es subgrupo de %1 en ningún origen ni en ninguna orientación; %2 lo impide: quítelo</numerusform>
+            <numerusform>Sobra algo: el grupo del diagrama no es subgrupo de %1 en ningún origen ni en ninguna orientación; %2 lo impiden: quítelos</numerusform>
         </translation>
     </message>
     <message>
         <source>This is %1 with its origin at %2; the exercise asks for the Tables&apos; setting and origin: move every element by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es %1 con el origen en %2; el ejercicio pide la orientación y el origen de las Tablas: desplace cada elemento en %3</translation>
     </message>
     <message>
         <source>This is %1 in another setting; the exercise asks for the Tables&apos; setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es %1 en otra orientación; el ejercicio pide la orientación de las Tablas</translation>
     </message>
     <message>
         <source>Done: your diagram is %1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho: su diagrama es %1 (n.º %2)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 operations generated, and %n that %3 lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 operaciones generadas, y %n que %3 no tiene</numerusform>
+            <numerusform>%1 de %2 operaciones generadas, y %n que %3 no tiene</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n operations generated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n operación generada</numerusform>
+            <numerusform>%1 de %n operaciones generadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Build %1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Construya %1 (n.º %2)</translation>
     </message>
     <message>
         <source>Hint: remove the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: quite el %1.</translation>
     </message>
     <message>
         <source>Hint: add the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: añada el %1.</translation>
     </message>
 </context>
 <context>
     <name>FileBytes</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>You may not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para leerlo.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>Its name leads through too many links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre pasa por demasiados enlaces.</translation>
     </message>
     <message>
         <source>Its name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre es demasiado largo.</translation>
     </message>
     <message>
         <source>The system has no room to open it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no tiene recursos para abrirlo ahora.</translation>
     </message>
     <message>
         <source>It is not an ordinary file but a pipe, a device or a socket, which Quarzel does not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal sino una tubería, un dispositivo o un socket, que Quarzel no lee.</translation>
     </message>
     <message>
         <source>It is larger than %1 MB, more than any diagram needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupa más de %1 MB, más de lo que necesita cualquier diagrama.</translation>
     </message>
     <message>
         <source>The system could not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no pudo leerlo.</translation>
     </message>
 </context>
 <context>
     <name>Handout</name>
     <message>
         <source>%1, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, continuación</translation>
     </message>
     <message>
         <source>The %1 projection</source>
-        <translation type="unfinished"></translation>
+        <translation>La proyección %1</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>The page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar la página.</translation>
     </message>
     <message>
         <source>The page could not be continued on a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo continuar la página en una página nueva.</translation>
     </message>
     <message>
         <source>The page could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar la página.</translation>
     </message>
 </context>
 <context>
     <name>Key</name>
     <message>
         <source>centre at height 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>centro a la altura 1/4</translation>
     </message>
     <message>
         <source>heights z, −z, ½+z, ½−z; a comma marks the opposite handedness</source>
-        <translation type="unfinished"></translation>
+        <translation>alturas z, −z, ½+z, ½−z; una coma indica la quiralidad opuesta</translation>
     </message>
     <message>
         <source>implied by the group, not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>implícito en el grupo, no introducido</translation>
     </message>
     <message>
         <source>Planes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos perpendiculares al dibujo</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>espejo</translation>
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento fuera del dibujo</translation>
     </message>
     <message>
         <source>glide along the line</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento a lo largo de la línea</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento n</translation>
     </message>
     <message>
         <source>e-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento e</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at height 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos paralelos al dibujo, a la altura 1/4</translation>
     </message>
     <message>
         <source>glide up the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento vertical en el dibujo</translation>
     </message>
     <message>
         <source>glide across the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento horizontal en el dibujo</translation>
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes binarios, en el dibujo y perpendiculares a él</translation>
     </message>
     <message>
         <source>rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de rotación</translation>
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje helicoidal 2₁</translation>
     </message>
     <message>
         <source>with centre</source>
-        <translation type="unfinished"></translation>
+        <translation>con centro</translation>
     </message>
     <message>
         <source>Inversion centres, positions and implied elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros de inversión, posiciones y elementos implícitos</translation>
     </message>
     <message>
         <source>Four-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes cuaternarios perpendiculares al dibujo</translation>
     </message>
     <message>
         <source>4₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje helicoidal 4₁</translation>
     </message>
     <message>
         <source>4₂ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje helicoidal 4₂</translation>
     </message>
     <message>
         <source>4₃ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje helicoidal 4₃</translation>
     </message>
     <message>
         <source>Other axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros ejes perpendiculares al dibujo</translation>
     </message>
     <message>
         <source>−4 inversion axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de inversión −4</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de rotación binario</translation>
     </message>
     <message>
         <source>Two-fold axes in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes binarios en el dibujo</translation>
     </message>
     <message>
         <source>diagonal rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje de rotación diagonal</translation>
     </message>
     <message>
         <source>diagonal 2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>eje helicoidal 2₁ diagonal</translation>
     </message>
     <message>
         <source>Diagonal planes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos diagonales perpendiculares al dibujo</translation>
     </message>
     <message>
         <source>d-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamiento d</translation>
     </message>
     <message>
         <source>d-glides at 1/8 and 3/8</source>
-        <translation type="unfinished"></translation>
+        <translation>deslizamientos d en 1/8 y 3/8</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos paralelos al dibujo, en 1/4</translation>
     </message>
     <message>
         <source>Centres, positions and implied elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centros, posiciones y elementos implícitos</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Print (3 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir (3 páginas)</translation>
     </message>
     <message>
         <source>Save Plots (3 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráficos (3 archivos)</translation>
     </message>
     <message>
         <source>Open Diagram…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diagrama…</translation>
     </message>
     <message>
         <source>Save Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar diagrama</translation>
     </message>
     <message>
         <source>Save Diagram As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar diagrama como…</translation>
     </message>
     <message>
         <source>Save as Exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como ejercicio…</translation>
     </message>
     <message>
         <source>Save Page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar página…</translation>
     </message>
     <message>
         <source>Print Page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir página…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este programa</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de simetría</translation>
     </message>
     <message>
         <source>Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de deslizamiento</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de rotación</translation>
     </message>
     <message>
         <source>Screw</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje helicoidal</translation>
     </message>
     <message>
         <source>Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de inversión</translation>
     </message>
     <message>
         <source>Rotoinversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de rotoinversión</translation>
     </message>
     <message>
         <source>Lattice centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado de red</translation>
     </message>
     <message>
         <source>Space group from the Tables…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo espacial de las Tablas…</translation>
     </message>
     <message>
         <source>Exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio…</translation>
     </message>
     <message>
         <source>Triclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Triclínico</translation>
     </message>
     <message>
         <source>Monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoclínico</translation>
     </message>
     <message>
         <source>Orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortorrómbico</translation>
     </message>
     <message>
         <source>Tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetragonal</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>ab plane</source>
-        <translation type="unfinished"></translation>
+        <translation>plano ab</translation>
     </message>
     <message>
         <source>bc plane</source>
-        <translation type="unfinished"></translation>
+        <translation>plano bc</translation>
     </message>
     <message>
         <source>ca plane</source>
-        <translation type="unfinished"></translation>
+        <translation>plano ca</translation>
     </message>
     <message>
         <source>all three with key</source>
-        <translation type="unfinished"></translation>
+        <translation>los tres con leyenda</translation>
     </message>
     <message>
         <source>symmetry elements</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos de simetría</translation>
     </message>
     <message>
         <source>equivalent positions</source>
-        <translation type="unfinished"></translation>
+        <translation>posiciones equivalentes</translation>
     </message>
     <message>
         <source>all elements of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los elementos del grupo</translation>
     </message>
     <message>
         <source>position coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>coordenadas de la posición</translation>
     </message>
     <message>
         <source>space group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo espacial</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
 </context>
 <context>
     <name>Module1::SaveBusy</name>
     <message>
         <source>Drawing the pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujando las imágenes…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráficos</translation>
     </message>
 </context>
 <context>
     <name>PageOptions</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Diagrams only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los diagramas</translation>
     </message>
     <message>
         <source>Diagrams and operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramas y operaciones</translation>
     </message>
     <message>
         <source>The whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>La página completa</translation>
     </message>
     <message>
         <source>A blank page for an exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Una página en blanco para un ejercicio</translation>
     </message>
 </context>
 <context>
     <name>PictureFormats</name>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>A picture of %1 × %2 pixels cannot be made: each side must be between 1 and %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una imagen de %1 × %2 píxeles: cada lado debe medir entre 1 y %3 píxeles.</translation>
     </message>
     <message>
         <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para una imagen de %1 × %2 píxeles.</translation>
     </message>
     <message>
         <source>The picture could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar la imagen como PNG.</translation>
     </message>
     <message>
         <source>Quarzel: the %1 projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel: la proyección %1</translation>
     </message>
     <message>
         <source>The drawing could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer el dibujo.</translation>
     </message>
 </context>
 <context>
     <name>Placement</name>
     <message>
         <source>No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n.º %1</translation>
     </message>
     <message>
         <source>starting point</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de partida</translation>
     </message>
     <message>
         <source>starting point in the general position, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de partida en la posición general, %1</translation>
     </message>
     <message>
         <source>starting point on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de partida en %1 (%2)</translation>
     </message>
     <message>
         <source>its place cannot be named</source>
-        <translation type="unfinished"></translation>
+        <translation>su lugar no se puede nombrar</translation>
     </message>
     <message>
         <source>the task asks for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea pide %1</translation>
     </message>
     <message>
         <source>the task asks for a position of multiplicity %1 with site symmetry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la tarea pide una posición de multiplicidad %1 con simetría de sitio %2</translation>
     </message>
     <message>
         <source>of multiplicity %1 but site symmetry %2; the task asks for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de multiplicidad %1 pero simetría de sitio %2; la tarea pide %3</translation>
     </message>
     <message>
         <source>of multiplicity %1 and site symmetry %2; the task asks for multiplicity %3 with site symmetry %4</source>
-        <translation type="unfinished"></translation>
+        <translation>de multiplicidad %1 y simetría de sitio %2; la tarea pide multiplicidad %3 con simetría de sitio %4</translation>
     </message>
     <message>
         <source>Done: the starting point lies on the general position, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho: el punto de partida está en la posición general, %1 de %2</translation>
     </message>
     <message>
         <source>Done: the starting point lies on %1 (%2) of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho: el punto de partida está en %1 (%2) de %3</translation>
     </message>
     <message>
         <source>Place the starting point on position %1 of %2 (No. %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el punto de partida en la posición %1 de %2 (n.º %3)</translation>
     </message>
     <message>
         <source>Place the starting point on a position of multiplicity %1 with site symmetry %2 in %3 (No. %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el punto de partida en una posición de multiplicidad %1 con simetría de sitio %2 en %3 (n.º %4)</translation>
     </message>
     <message>
         <source>The diagram is no longer %1: undo the change or start the exercise again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagrama ya no es %1: deshaga el cambio o empiece el ejercicio de nuevo.</translation>
     </message>
     <message>
         <source>%1 lies at %2: put %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en %2: ponga %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3 and keep %4 free.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 está en %2: ponga %3 y deje %4 sin fijar.</numerusform>
+            <numerusform>%1 está en %2: ponga %3 y deje %4 sin fijar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3, and keep %4 free.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 está en %2: ponga %3, y deje %4 sin fijar.</numerusform>
+            <numerusform>%1 está en %2: ponga %3, y deje %4 sin fijar.</numerusform>
         </translation>
     </message>
 </context>
@@ -1038,230 +1050,230 @@ Version %1  (64 bit) HiDPI.
     <name>Print</name>
     <message>
         <source>The diagrams could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir los diagramas.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The printer did not take page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no aceptó la página %1.</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo poner en marcha la impresora.</translation>
     </message>
     <message>
         <source>The printer could not finish the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no pudo terminar las páginas.</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>This element would take the diagram past %1 symmetry operations, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento llevaría el diagrama a más de %1 operaciones de simetría, el máximo que admite.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>This element does not belong in a diagram of this crystal system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento no cabe en un diagrama de este sistema cristalino.</translation>
     </message>
     <message>
         <source>This element would take the diagram past %1 equivalent positions, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento llevaría el diagrama a más de %1 posiciones equivalentes, el máximo que admite.</translation>
     </message>
     <message>
         <source>The diagram already holds %1 elements, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagrama ya contiene %1 elementos, el máximo que admite.</translation>
     </message>
     <message>
         <source>Undo an element or start a new diagram to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshaga un elemento o empiece un diagrama nuevo para añadir otro.</translation>
     </message>
     <message>
         <source>Its only symmetry elements are inversion centres: P1 has none, P1̄ has them. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus únicos elementos de simetría son centros de inversión: P1 no tiene ninguno, P1̄ sí los tiene. El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no mirror planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclínico no tiene planos de simetría.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no glide planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclínico no tiene planos de deslizamiento.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no rotation axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclínico no tiene ejes de rotación.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no screw axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclínico no tiene ejes helicoidales.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclínico no tiene ejes de rotoinversión.</translation>
     </message>
     <message>
         <source>A monoclinic crystal has no 4-fold rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal monoclínico no tiene ejes de rotoinversión cuaternarios.</translation>
     </message>
     <message>
         <source>A 4̄ axis belongs in a tetragonal diagram. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un eje 4̄ es propio de un diagrama tetragonal. El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>An orthorhombic crystal has no 4-fold rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal ortorrómbico no tiene ejes de rotoinversión cuaternarios.</translation>
     </message>
     <message>
         <source>From this starting position the diagram would have more than %1 equivalent positions, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde esta posición de partida el diagrama tendría más de %1 posiciones equivalentes, el máximo que admite.</translation>
     </message>
     <message>
         <source>The starting position is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición de partida no ha cambiado.</translation>
     </message>
     <message>
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagrama solo puede colocar una posición de partida a menos de %1 celdas del origen: cada coordenada debe estar entre -%1 y %1.</translation>
     </message>
 </context>
 <context>
     <name>SavePage</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar página</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la página como %1.</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la página.</translation>
     </message>
 </context>
 <context>
     <name>SavePlots</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>%1 cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1.</translation>
     </message>
     <message>
         <source>Its name asks for a file of the kind “%1”, which Quarzel does not write. Quarzel saves PNG pictures, SVG drawings and PDF documents: end the name with .png, .svg or .pdf, or leave the ending out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre pide un archivo del tipo “%1”, que Quarzel no escribe. Quarzel guarda imágenes PNG, dibujos SVG y documentos PDF: termine el nombre en .png, .svg o .pdf, u omita la terminación.</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen como %1.</translation>
     </message>
     <message>
         <source>The pictures could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear las imágenes.</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>triclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>triclínico</translation>
     </message>
     <message>
         <source>monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>monoclínico</translation>
     </message>
     <message>
         <source>orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>ortorrómbico</translation>
     </message>
     <message>
         <source>tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>tetragonal</translation>
     </message>
     <message>
         <source>trigonal</source>
-        <translation type="unfinished"></translation>
+        <translation>trigonal</translation>
     </message>
     <message>
         <source>hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>hexagonal</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>cúbico</translation>
     </message>
     <message>
         <source>Its d-glide planes lie at eighths of the cell, and the diagram&apos;s elements stand at quarters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus planos de deslizamiento d están en octavos de la celda, y los elementos del diagrama solo ocupan cuartos.</translation>
     </message>
     <message>
         <source>Its unique axis is %1, and a monoclinic diagram has b as its unique axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su eje único es %1, y un diagrama monoclínico tiene b como eje único.</translation>
     </message>
     <message>
         <source>Its unique axis lies along no edge of the diagram&apos;s cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su eje único no sigue ninguna arista de la celda del diagrama.</translation>
     </message>
     <message>
         <source>Its lattice is %1-centred, and a monoclinic diagram is primitive or C-centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su red está centrada en %1, y un diagrama monoclínico es primitivo o centrado en C.</translation>
     </message>
     <message>
         <source>%1, origin choice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, elección de origen %2</translation>
     </message>
 </context>
 <context>
@@ -1269,658 +1281,675 @@ Version %1  (64 bit) HiDPI.
     <message>
         <source>Web connection was unsuccessful.
 Please check network or use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión web no tuvo éxito.
+Compruebe la red o use un navegador para abrir el enlace.</translation>
     </message>
     <message>
         <source>There is a problem with the update link.
 Please use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un problema con el enlace de actualización.
+Use un navegador para abrir el enlace.</translation>
     </message>
     <message>
         <source>You are running version %1.
 
 This 64 bit version of Quarzel is up to date.
 Currently running in dark mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la versión %1.
+
+Esta versión de 64 bits de Quarzel está actualizada.
+Funciona en modo oscuro.</translation>
     </message>
     <message>
         <source>You are running version %1.
 
 This 64 bit version of Quarzel is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la versión %1.
+
+Esta versión de 64 bits de Quarzel está actualizada.</translation>
     </message>
     <message>
         <source>The newest version is %1.
 You are running version %2.
 
 Download latest version to desktop?</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión más reciente es %1.
+Está usando la versión %2.
+
+¿Descargar la última versión en el escritorio?</translation>
     </message>
     <message>
         <source>You are running version %1
 which is newer than online %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la versión %1,
+más reciente que la %2 en línea.</translation>
     </message>
     <message>
         <source>The archive could not be saved on the desktop.
 Please use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo en el escritorio.
+Use un navegador para abrir el enlace.</translation>
     </message>
     <message>
         <source>The download was unsuccessful; nothing was saved.
 Please check network or use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga no tuvo éxito; no se guardó nada.
+Compruebe la red o use un navegador para abrir el enlace.</translation>
     </message>
     <message>
         <source>The archive was saved on the desktop as %1.
 It could not be opened; please open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se guardó en el escritorio como %1.
+No se pudo abrir; ábralo desde allí.</translation>
     </message>
 </context>
 <context>
     <name>Window1</name>
     <message>
         <source>Its placement task asks for a position %1 that No. %2 does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su tarea de colocación pide una posición %1 que el n.º %2 no tiene.</translation>
     </message>
     <message>
         <source>Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel</translation>
     </message>
     <message>
         <source>%1 — Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Quarzel</translation>
     </message>
     <message>
         <source>Print (1 page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir (1 página)</translation>
     </message>
     <message>
         <source>Print (3 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir (3 páginas)</translation>
     </message>
     <message>
         <source>Save Plot (1 file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico (1 archivo)</translation>
     </message>
     <message>
         <source>Save Plots (3 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráficos (3 archivos)</translation>
     </message>
     <message>
         <source>Putting the element back would take the diagram past its limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a poner el elemento llevaría el diagrama más allá de sus límites.</translation>
     </message>
     <message>
         <source>From this starting point it would have more than %1 equivalent positions. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde este punto de partida tendría más de %1 posiciones equivalentes. El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de simetría</translation>
     </message>
     <message>
         <source>Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de deslizamiento</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de rotación</translation>
     </message>
     <message>
         <source>Screw</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje helicoidal</translation>
     </message>
     <message>
         <source>Rotoinversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje de rotoinversión</translation>
     </message>
     <message>
         <source>Centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado</translation>
     </message>
     <message>
         <source>Open Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diagrama</translation>
     </message>
     <message>
         <source>Save as Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como ejercicio</translation>
     </message>
     <message>
         <source>Which space group is to be built?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué grupo espacial hay que construir?</translation>
     </message>
     <message>
         <source>Include the elements entered so far?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Incluir los elementos introducidos hasta ahora?</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir</translation>
     </message>
     <message>
         <source>Leave Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>exercise.quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>ejercicio.quarzel</translation>
     </message>
     <message>
         <source>Start a new diagram?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Empezar un diagrama nuevo?</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Changing lattice types requires starting over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tipo de red obliga a empezar de nuevo.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save the diagram before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el diagrama antes de salir?</translation>
     </message>
     <message>
         <source>Its elements have never been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus elementos nunca se han guardado.</translation>
     </message>
     <message>
         <source>Quarzel diagrams (*.quarzel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramas de Quarzel (*.quarzel)</translation>
     </message>
     <message>
         <source>Save Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar diagrama</translation>
     </message>
     <message>
         <source>diagram.quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>diagrama.quarzel</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1.</translation>
     </message>
 </context>
 <context>
     <name>WindowCenter</name>
     <message>
         <source>Select Centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir centrado</translation>
     </message>
     <message>
         <source>Which type of lattice centering?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué tipo de centrado de red?</translation>
     </message>
 </context>
 <context>
     <name>WindowDownload</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel</translation>
     </message>
     <message>
         <source>© Quarzel<byte value="xd"/>
 project</source>
-        <translation type="unfinished"></translation>
+        <translation>© Equipo<byte value="xd"/>
+Quarzel</translation>
     </message>
     <message>
         <source>You are running version</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la versión</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Downloading to desktop...
 This window will close when finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando en el escritorio...
+Esta ventana se cerrará al terminar.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
 </context>
 <context>
     <name>WindowExercise</name>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <source>Which space group is to be built? Choose one, or a level for a random one. Or place the starting point on a special position of a random group. The space-group window then marks what you do and gives a hint when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué grupo espacial hay que construir? Elija uno, o un nivel para uno al azar. O coloque el punto de partida en una posición especial de un grupo al azar. La ventana del grupo espacial corrige lo que hace y da una pista cuando se le pide.</translation>
     </message>
     <message>
         <source>Any monoclinic P group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier grupo monoclínico P</translation>
     </message>
     <message>
         <source>Any monoclinic C group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier grupo monoclínico C</translation>
     </message>
     <message>
         <source>Any orthorhombic P group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier grupo ortorrómbico P</translation>
     </message>
     <message>
         <source>Any centred orthorhombic group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier grupo ortorrómbico centrado</translation>
     </message>
     <message>
         <source>Any tetragonal group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier grupo tetragonal</translation>
     </message>
     <message>
         <source>Place the starting point: any group</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar el punto de partida: cualquier grupo</translation>
     </message>
     <message>
         <source>Place the starting point on a named position</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar el punto de partida en una posición nombrada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>WindowGlide</name>
     <message>
         <source>Select Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir deslizamiento</translation>
     </message>
     <message>
         <source>What is the direction of the translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuál es la dirección de la traslación?</translation>
     </message>
 </context>
 <context>
     <name>WindowGroup</name>
     <message>
         <source>%1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (n.º %2)</translation>
     </message>
     <message>
         <source>%1, origin choice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, elección de origen %2</translation>
     </message>
     <message>
         <source>Transformation to the standard setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación a la orientación estándar: %1</translation>
     </message>
     <message>
         <source>Origin shift to the standard setting: %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del origen a la orientación estándar: %1, %2, %3</translation>
     </message>
     <message>
         <source>The space group could not be named.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo nombrar el grupo espacial.</translation>
     </message>
     <message>
         <source>Symmetry operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones de simetría</translation>
     </message>
     <message>
         <source>For %1+ set</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el conjunto %1+</translation>
     </message>
     <message>
         <source>Symmetry elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos de simetría</translation>
     </message>
     <message>
         <source>Equivalent positions of the starting point, as the diagram holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones equivalentes del punto de partida, tal como las contiene el diagrama</translation>
     </message>
     <message>
         <source>(a comma marks the positions of opposite handedness)</source>
-        <translation type="unfinished"></translation>
+        <translation>(una coma indica las posiciones de quiralidad opuesta)</translation>
     </message>
     <message>
         <source>Point group %1 of order %2, Laue class %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo puntual %1 de orden %2, clase de Laue %3, %4</translation>
     </message>
     <message>
         <source>Wyckoff positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones de Wyckoff</translation>
     </message>
     <message>
         <source>Mult.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mult.</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra</translation>
     </message>
     <message>
         <source>Site symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim. de sitio</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>The operations do not form a space group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las operaciones no forman un grupo espacial.</translation>
     </message>
     <message>
         <source>The other elements cannot make a diagram without this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los demás elementos no pueden formar un diagrama sin este.</translation>
     </message>
     <message>
         <source>From this starting point they would make more than %1 equivalent positions. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde este punto de partida formarían más de %1 posiciones equivalentes. El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diagrama no ha cambiado.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Space Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo espacial</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove the selected element; File → Undo puts it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita el elemento seleccionado; Archivo → Deshacer lo recupera</translation>
     </message>
 </context>
 <context>
     <name>WindowIntro</name>
     <message>
         <source>Quarzel Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramas Quarzel</translation>
     </message>
     <message>
         <source>Monoclinic and Orthorhombic 
 Quarzel Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramas Quarzel 
+monoclínicos y ortorrómbicos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(teclado = Intro)</translation>
     </message>
 </context>
 <context>
     <name>WindowLine</name>
     <message>
         <source>Select Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir eje</translation>
     </message>
     <message>
         <source>Which axis is normal to the mirror plane?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué eje es normal al plano de simetría?</translation>
     </message>
     <message>
         <source>What axis is parallel to the rotation axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué eje es paralelo al eje de rotación?</translation>
     </message>
 </context>
 <context>
     <name>WindowLocation</name>
     <message>
         <source>Select Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir punto</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Coordenadas fraccionarias del punto?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Wyckoff ▸</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff ▸</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar</translation>
     </message>
     <message>
         <source>Wyckoff ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff ▾</translation>
     </message>
     <message>
         <source>The group&apos;s positions could not be named.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron nombrar las posiciones del grupo.</translation>
     </message>
     <message>
         <source>The point&apos;s Wyckoff position could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la posición de Wyckoff del punto.</translation>
     </message>
     <message>
         <source>The point is in the general position, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto está en la posición general, %1.</translation>
     </message>
     <message>
         <source>The point lies on %1 (site symmetry %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto está en %1 (simetría de sitio %2)</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Select Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir orden</translation>
     </message>
     <message>
         <source>Which screw axis is parallel to c?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué eje helicoidal es paralelo a c?</translation>
     </message>
     <message>
         <source>What is the order of the rotation axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuál es el orden del eje de rotación?</translation>
     </message>
 </context>
 <context>
     <name>WindowPlane</name>
     <message>
         <source>Select Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir plano</translation>
     </message>
     <message>
         <source>What is the fractional coordinate along axis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Coordenada fraccionaria según el eje %1</translation>
     </message>
     <message>
         <source>for the intersection of the plane?</source>
-        <translation type="unfinished"></translation>
+        <translation>de la intersección del plano?</translation>
     </message>
 </context>
 <context>
     <name>WindowPoint</name>
     <message>
         <source>Select Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir punto</translation>
     </message>
     <message>
         <source>What are the fractional coordinates in %1 plane</source>
         <extracomment>The plane&apos;s two axes: &quot;bc&quot;, &quot;ac&quot; or &quot;ab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Coordenadas fraccionarias en el plano %1</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Coordenadas fraccionarias del</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Coordenadas fraccionarias del punto?</translation>
     </message>
     <message>
         <source>inversion point of the rotoinversion axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de inversión del eje de rotoinversión?</translation>
     </message>
     <message>
         <source>for the intersection of the axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>de la intersección del eje?</translation>
     </message>
 </context>
 <context>
     <name>WindowPreferences</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>estándar</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de letra</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño al guardar (× ventana)</translation>
     </message>
     <message>
         <source>Time stamp printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir fecha y hora</translation>
     </message>
     <message>
         <source>Live Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>En vivo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Show step index</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar n.º de paso</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Quarzel speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel hablará el idioma elegido a partir del próximo inicio.</translation>
     </message>
     <message>
         <source>The windows open now keep their words until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas abiertas ahora mantienen sus textos hasta entonces.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>WindowTables</name>
     <message>
         <source>Space Groups from the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos espaciales de las Tablas</translation>
     </message>
     <message>
         <source>Type a number or a symbol, then press Enter or double-click a row: the group&apos;s diagram opens, entered as the Tables&apos; generators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número o un símbolo y pulse Intro, o haga doble clic en una fila: se abre el diagrama del grupo, introducido con los generadores de las Tablas.</translation>
     </message>
     <message>
         <source>Number or symbol, for example 14, P21/c or Cmca</source>
-        <translation type="unfinished"></translation>
+        <translation>Número o símbolo, por ejemplo 14, P21/c o Cmca</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Full symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo completo</translation>
     </message>
     <message>
         <source>Setting of</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de</translation>
     </message>
     <message>
         <source>Cannot be built: %1 Enter opens the standard setting, %2, in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede construir: %1 Intro abre la orientación estándar, %2, en su lugar.</translation>
     </message>
     <message>
         <source>Cannot be built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede construir: %1</translation>
     </message>
 </context>
 <context>
@@ -1928,15 +1957,15 @@ Quarzel Diagrams</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, &quot;y and z&quot;; the earlier ones are joined by &quot;%1, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, y %2</translation>
     </message>
 </context>
 </TS>
