@@ -113,8 +113,8 @@ void explainNoRotoinversion(CrystalSystem system) {
 }
 
 void explainSixfoldInTrigonal() {
-    tell(tr("A trigonal crystal has no 6-fold or 6\u0304 axes."),
-         tr("With this element its 3-fold axes would become 6-fold or 6\u0304 ones, which belong "
+    tell(Text::tr("A trigonal crystal has no 6-fold or 6\u0304 axes."),
+         Text::tr("With this element its 3-fold axes would become 6-fold or 6\u0304 ones, which belong "
             "in a hexagonal diagram. The diagram is unchanged."));
 }
 

@@ -81,19 +81,19 @@ std::array<QList<Value>, 3> valuesOf(const ElementEntry& entry, const ElementDra
 
 // The question, in two lines.
 std::pair<QString, QString> questionOf(const ElementDraft& element) {
-    const auto tr = [](const char* text) { return WindowPoint::tr(text); };
     if (element.rotoinversion)
-        return {tr("What are the fractional coordinates of the"),
-                tr("inversion point of the rotoinversion axis?")};
-    if (element.isPoint()) return {tr("What are the fractional coordinates of the point?"), {}};
+        return {WindowPoint::tr("What are the fractional coordinates of the"),
+                WindowPoint::tr("inversion point of the rotoinversion axis?")};
+    if (element.isPoint())
+        return {WindowPoint::tr("What are the fractional coordinates of the point?"), {}};
     if (element.isHorizontalHexagonal())
-        return {tr("What is the fractional coordinate along axis c"),
-                tr("for the height of the axis?")};
+        return {WindowPoint::tr("What is the fractional coordinate along axis c"),
+                WindowPoint::tr("for the height of the axis?")};
     const char* faces[] = {"", "bc", "ac", "ab", "bc", "bc"};
     //: The plane's two axes: "bc", "ac" or "ab".
-    return {tr("What are the fractional coordinates in %1 plane")
+    return {WindowPoint::tr("What are the fractional coordinates in %1 plane")
                 .arg(QLatin1String(faces[std::clamp(element.axis, 0, 5)])),
-            tr("for the intersection of the axis?")};
+            WindowPoint::tr("for the intersection of the axis?")};
 }
 
 } // namespace
