@@ -733,6 +733,86 @@ Version %1  (64 Bit) HiDPI.
         <source>Centres, positions and implied elements</source>
         <translation>Zentren, Lagen und abgeleitete Elemente</translation>
     </message>
+    <message>
+        <source>Three-fold axes normal to the drawing</source>
+        <translation>Dreizählige Achsen senkrecht zur Zeichenebene</translation>
+    </message>
+    <message>
+        <source>3₁ screw axis</source>
+        <translation>Schrauben­achse 3₁</translation>
+    </message>
+    <message>
+        <source>3₂ screw axis</source>
+        <translation>Schrauben­achse 3₂</translation>
+    </message>
+    <message>
+        <source>−3 inversion axis</source>
+        <translation>Inversions­achse −3</translation>
+    </message>
+    <message>
+        <source>Six-fold axes normal to the drawing</source>
+        <translation>Sechszählige Achsen senkrecht zur Zeichenebene</translation>
+    </message>
+    <message>
+        <source>6₁ screw axis</source>
+        <translation>Schrauben­achse 6₁</translation>
+    </message>
+    <message>
+        <source>6₂ screw axis</source>
+        <translation>Schrauben­achse 6₂</translation>
+    </message>
+    <message>
+        <source>6₃ screw axis</source>
+        <translation>Schrauben­achse 6₃</translation>
+    </message>
+    <message>
+        <source>More six-fold axes normal to the drawing</source>
+        <translation>Weitere sechszählige Achsen senkrecht zur Zeichenebene</translation>
+    </message>
+    <message>
+        <source>6₄ screw axis</source>
+        <translation>Schrauben­achse 6₄</translation>
+    </message>
+    <message>
+        <source>6₅ screw axis</source>
+        <translation>Schrauben­achse 6₅</translation>
+    </message>
+    <message>
+        <source>−6 inversion axis</source>
+        <translation>Inversions­achse −6</translation>
+    </message>
+    <message>
+        <source>Two-fold axes normal to the drawing</source>
+        <translation>Zweizählige Achsen senkrecht zur Zeichenebene</translation>
+    </message>
+    <message>
+        <source>rotation axis along b</source>
+        <translation>Drehachse längs b</translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along b</source>
+        <translation>Schrauben­achse 2₁ längs b</translation>
+    </message>
+    <message>
+        <source>rotation axis along a + b</source>
+        <translation>Drehachse längs a + b</translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along a + b</source>
+        <translation>Schrauben­achse 2₁ längs a + b</translation>
+    </message>
+    <message>
+        <source>Plane parallel to the drawing, and centres</source>
+        <translation>Ebene parallel zur Zeichenebene, und Zentren</translation>
+    </message>
+    <message>
+        <source>mirror at height 1/4</source>
+        <translation>Spiegelebene in Höhe 1/4</translation>
+    </message>
+    <message>
+        <source>Positions and implied elements</source>
+        <translation>Lagen und abgeleitete Elemente</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -891,6 +971,14 @@ Version %1  (64 Bit) HiDPI.
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Trigonal</source>
+        <translation>Trigonal</translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
+        <translation>Hexagonal</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1238,14 @@ Version %1  (64 Bit) HiDPI.
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
         <translation>Das Diagramm kann einen Startpunkt nur im Umkreis von %1 Zellen um den Ursprung setzen: Jede Koordinate muss zwischen -%1 und %1 liegen.</translation>
     </message>
+    <message>
+        <source>A trigonal crystal has no 6-fold or 6̄ axes.</source>
+        <translation>Ein trigonaler Kristall hat keine sechszähligen Achsen und keine 6̄-Achsen.</translation>
+    </message>
+    <message>
+        <source>With this element its 3-fold axes would become 6-fold or 6̄ ones, which belong in a hexagonal diagram. The diagram is unchanged.</source>
+        <translation>Mit diesem Element würden seine dreizähligen Achsen zu sechszähligen oder 6̄-Achsen, die in ein hexagonales Diagramm gehören. Das Diagramm bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>SavePage</name>
@@ -1274,6 +1370,10 @@ Version %1  (64 Bit) HiDPI.
     <message>
         <source>%1, origin choice %2</source>
         <translation>%1, Ursprungswahl %2</translation>
+    </message>
+    <message>
+        <source>%1, rhombohedral axes</source>
+        <translation>%1, rhomboedrische Achsen</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1906,10 @@ Quarzel-Diagramme</translation>
         <source>What is the order of the rotation axis?</source>
         <translation>Welche Zähligkeit hat die Drehachse?</translation>
     </message>
+    <message>
+        <source>What is the order of the rotoinversion axis?</source>
+        <translation>Welche Zähligkeit hat die Drehinversionsachse?</translation>
+    </message>
 </context>
 <context>
     <name>WindowPlane</name>
@@ -1848,6 +1952,14 @@ Quarzel-Diagramme</translation>
     <message>
         <source>for the intersection of the axis?</source>
         <translation>hat der Durchstoßpunkt der Achse?</translation>
+    </message>
+    <message>
+        <source>What is the fractional coordinate along axis c</source>
+        <translation>Welche fraktionelle Koordinate längs der Achse c</translation>
+    </message>
+    <message>
+        <source>for the height of the axis?</source>
+        <translation>hat die Höhe der Achse?</translation>
     </message>
 </context>
 <context>

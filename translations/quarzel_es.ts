@@ -733,6 +733,86 @@ Versión %1  (64 bits) HiDPI.
         <source>Centres, positions and implied elements</source>
         <translation>Centros, posiciones y elementos implícitos</translation>
     </message>
+    <message>
+        <source>Three-fold axes normal to the drawing</source>
+        <translation>Ejes ternarios perpendiculares al dibujo</translation>
+    </message>
+    <message>
+        <source>3₁ screw axis</source>
+        <translation>eje helicoidal 3₁</translation>
+    </message>
+    <message>
+        <source>3₂ screw axis</source>
+        <translation>eje helicoidal 3₂</translation>
+    </message>
+    <message>
+        <source>−3 inversion axis</source>
+        <translation>eje de inversión −3</translation>
+    </message>
+    <message>
+        <source>Six-fold axes normal to the drawing</source>
+        <translation>Ejes senarios perpendiculares al dibujo</translation>
+    </message>
+    <message>
+        <source>6₁ screw axis</source>
+        <translation>eje helicoidal 6₁</translation>
+    </message>
+    <message>
+        <source>6₂ screw axis</source>
+        <translation>eje helicoidal 6₂</translation>
+    </message>
+    <message>
+        <source>6₃ screw axis</source>
+        <translation>eje helicoidal 6₃</translation>
+    </message>
+    <message>
+        <source>More six-fold axes normal to the drawing</source>
+        <translation>Más ejes senarios perpendiculares al dibujo</translation>
+    </message>
+    <message>
+        <source>6₄ screw axis</source>
+        <translation>eje helicoidal 6₄</translation>
+    </message>
+    <message>
+        <source>6₅ screw axis</source>
+        <translation>eje helicoidal 6₅</translation>
+    </message>
+    <message>
+        <source>−6 inversion axis</source>
+        <translation>eje de inversión −6</translation>
+    </message>
+    <message>
+        <source>Two-fold axes normal to the drawing</source>
+        <translation>Ejes binarios perpendiculares al dibujo</translation>
+    </message>
+    <message>
+        <source>rotation axis along b</source>
+        <translation>eje de rotación según b</translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along b</source>
+        <translation>eje helicoidal 2₁ según b</translation>
+    </message>
+    <message>
+        <source>rotation axis along a + b</source>
+        <translation>eje de rotación según a + b</translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along a + b</source>
+        <translation>eje helicoidal 2₁ según a + b</translation>
+    </message>
+    <message>
+        <source>Plane parallel to the drawing, and centres</source>
+        <translation>Plano paralelo al dibujo, y centros</translation>
+    </message>
+    <message>
+        <source>mirror at height 1/4</source>
+        <translation>espejo a la altura 1/4</translation>
+    </message>
+    <message>
+        <source>Positions and implied elements</source>
+        <translation>Posiciones y elementos implícitos</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -891,6 +971,14 @@ Versión %1  (64 bits) HiDPI.
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Trigonal</source>
+        <translation>Trigonal</translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
+        <translation>Hexagonal</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1238,14 @@ Versión %1  (64 bits) HiDPI.
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
         <translation>El diagrama solo puede colocar una posición de partida a menos de %1 celdas del origen: cada coordenada debe estar entre -%1 y %1.</translation>
     </message>
+    <message>
+        <source>A trigonal crystal has no 6-fold or 6̄ axes.</source>
+        <translation>Un cristal trigonal no tiene ejes senarios ni ejes 6̄.</translation>
+    </message>
+    <message>
+        <source>With this element its 3-fold axes would become 6-fold or 6̄ ones, which belong in a hexagonal diagram. The diagram is unchanged.</source>
+        <translation>Con este elemento sus ejes ternarios se volverían senarios o 6̄, que pertenecen a un diagrama hexagonal. El diagrama no cambia.</translation>
+    </message>
 </context>
 <context>
     <name>SavePage</name>
@@ -1274,6 +1370,10 @@ Versión %1  (64 bits) HiDPI.
     <message>
         <source>%1, origin choice %2</source>
         <translation>%1, elección de origen %2</translation>
+    </message>
+    <message>
+        <source>%1, rhombohedral axes</source>
+        <translation>%1, ejes romboédricos</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1906,10 @@ monoclínicos y ortorrómbicos</translation>
         <source>What is the order of the rotation axis?</source>
         <translation>¿Cuál es el orden del eje de rotación?</translation>
     </message>
+    <message>
+        <source>What is the order of the rotoinversion axis?</source>
+        <translation>¿Cuál es el orden del eje de rotoinversión?</translation>
+    </message>
 </context>
 <context>
     <name>WindowPlane</name>
@@ -1848,6 +1952,14 @@ monoclínicos y ortorrómbicos</translation>
     <message>
         <source>for the intersection of the axis?</source>
         <translation>de la intersección del eje?</translation>
+    </message>
+    <message>
+        <source>What is the fractional coordinate along axis c</source>
+        <translation>¿Coordenada fraccionaria según el eje c</translation>
+    </message>
+    <message>
+        <source>for the height of the axis?</source>
+        <translation>de la altura del eje?</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,86 @@ Version %1  (64 bit) HiDPI.
         <source>Centres, positions and implied elements</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Three-fold axes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3₁ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3₂ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−3 inversion axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six-fold axes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6₁ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6₂ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6₃ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More six-fold axes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6₄ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6₅ screw axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−6 inversion axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-fold axes normal to the drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation axis along b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotation axis along a + b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along a + b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane parallel to the drawing, and centres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mirror at height 1/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positions and implied elements</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -878,6 +958,14 @@ Version %1  (64 bit) HiDPI.
     </message>
     <message>
         <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigonal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1138,6 +1226,14 @@ Version %1  (64 bit) HiDPI.
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A trigonal crystal has no 6-fold or 6̄ axes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With this element its 3-fold axes would become 6-fold or 6̄ ones, which belong in a hexagonal diagram. The diagram is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavePage</name>
@@ -1261,6 +1357,10 @@ Version %1  (64 bit) HiDPI.
     </message>
     <message>
         <source>%1, origin choice %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, rhombohedral axes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1777,6 +1877,10 @@ Quarzel Diagrams</source>
         <source>What is the order of the rotation axis?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>What is the order of the rotoinversion axis?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowPlane</name>
@@ -1800,12 +1904,11 @@ Quarzel Diagrams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What are the fractional coordinates in %1 plane</source>
-        <extracomment>The plane&apos;s two axes: &quot;bc&quot;, &quot;ac&quot; or &quot;ab&quot;.</extracomment>
+        <source>What are the fractional coordinates of the</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What are the fractional coordinates of the</source>
+        <source>inversion point of the rotoinversion axis?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1813,7 +1916,16 @@ Quarzel Diagrams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>inversion point of the rotoinversion axis?</source>
+        <source>What is the fractional coordinate along axis c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for the height of the axis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What are the fractional coordinates in %1 plane</source>
+        <extracomment>The plane&apos;s two axes: &quot;bc&quot;, &quot;ac&quot; or &quot;ab&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
