@@ -11,11 +11,11 @@ For monoclinic, b is the unique axis (β ≠ 90°).
 Saving or printing produces ab, bc, and ac views.
 
 There are multiple levels of File/Undo or CTRL-Z.</source>
-        <translation>Vous pouvez afficher les éléments de symétrie, les positions équivalentes, ou les deux. Les éléments de symétrie sont représentés par les symboles des Tables internationales. Les positions équivalentes sont figurées par un cercle (une virgule marque la chiralité opposée).
+        <translation>Vous pouvez afficher les éléments de symétrie, les positions équivalentes, ou les deux. Les éléments de symétrie ont les symboles des Tables internationales. Une position équivalente est un cercle (une virgule marque la chiralité opposée).
 
-Dans toutes les vues, l&apos;origine est au coin supérieur gauche.
+Dans chaque vue, l&apos;origine est en haut à gauche.
 En monoclinique, b est l&apos;axe unique (β ≠ 90°).
-L&apos;enregistrement ou l&apos;impression produit les vues ab, bc et ac.
+Enregistrer ou imprimer donne les vues ab, bc et ac.
 
 Fichier/Annuler ou CTRL-Z annule sur plusieurs niveaux.</translation>
     </message>
@@ -478,20 +478,20 @@ Version %1  (64 bits) HiDPI.
     <message>
         <source>the %1</source>
         <extracomment>An entry named in a list of those to remove: &quot;the mirror ⟂ c at z = 0&quot;.</extracomment>
-        <translation>le %1</translation>
+        <translation>%1</translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 takes it out: remove it</source>
         <translation>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; %2 l&apos;en empêche : retirez-le</numerusform>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; %2 l&apos;en empêche : retirez-le</numerusform>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-le</numerusform>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-le</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 take it out: remove them</source>
         <translation>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; %2 l&apos;en empêchent : retirez-les</numerusform>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; %2 l&apos;en empêchent : retirez-les</numerusform>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-les</numerusform>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-les</numerusform>
         </translation>
     </message>
     <message>
@@ -526,11 +526,11 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Hint: remove the %1.</source>
-        <translation>Indice : retirez le %1.</translation>
+        <translation>Indice : retirez l&apos;élément %1.</translation>
     </message>
     <message>
         <source>Hint: add the %1.</source>
-        <translation>Indice : ajoutez le %1.</translation>
+        <translation>Indice : ajoutez l&apos;élément %1.</translation>
     </message>
 </context>
 <context>
@@ -627,7 +627,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation>glissement hors du dessin</translation>
+        <translation>glissement hors du plan</translation>
     </message>
     <message>
         <source>glide along the line</source>
@@ -655,7 +655,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
-        <translation>Axes d&apos;ordre 2, dans le dessin et perpendiculaires</translation>
+        <translation>Axes binaires, dans le dessin et perpendiculaires à celui-ci</translation>
     </message>
     <message>
         <source>rotation axis</source>
@@ -675,7 +675,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Four-fold axes normal to the drawing</source>
-        <translation>Axes d&apos;ordre 4 perpendiculaires au dessin</translation>
+        <translation>Axes quaternaires perpendiculaires au dessin</translation>
     </message>
     <message>
         <source>4₁ screw axis</source>
@@ -695,15 +695,15 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>−4 inversion axis</source>
-        <translation>axe d&apos;inversion −4</translation>
+        <translation>axe inverse −4</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation>axe de rotation d&apos;ordre 2</translation>
+        <translation>axe binaire</translation>
     </message>
     <message>
         <source>Two-fold axes in the drawing</source>
-        <translation>Axes d&apos;ordre 2 dans le dessin</translation>
+        <translation>Axes binaires dans le dessin</translation>
     </message>
     <message>
         <source>diagonal rotation axis</source>
@@ -1638,7 +1638,7 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Equivalent positions of the starting point, as the diagram holds them</source>
-        <translation>Positions équivalentes du point de départ, telles que le diagramme les contient</translation>
+        <translation>Positions équivalentes du point de départ, dans le diagramme</translation>
     </message>
     <message>
         <source>(a comma marks the positions of opposite handedness)</source>
@@ -1831,7 +1831,7 @@ monocliniques et orthorhombiques</translation>
     <message>
         <source>What are the fractional coordinates in %1 plane</source>
         <extracomment>The plane&apos;s two axes: &quot;bc&quot;, &quot;ac&quot; or &quot;ab&quot;.</extracomment>
-        <translation>Quelles sont les coordonnées réduites dans le plan %1</translation>
+        <translation>Quelles coordonnées réduites dans le plan %1</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the</source>
@@ -1847,7 +1847,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>for the intersection of the axis?</source>
-        <translation>de l&apos;intersection avec l&apos;axe ?</translation>
+        <translation>pour l&apos;intersection avec l&apos;axe ?</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>default</source>
-        <translation>par défaut</translation>
+        <translation>défaut</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -1874,7 +1874,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation>Taille fenêtre</translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
@@ -1882,7 +1882,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Time stamp printing</source>
-        <translation>Horodater l&apos;impression</translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <source>Live Edit</source>
