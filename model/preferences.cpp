@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <utility>
+
 namespace Module1 {
 
 namespace {
@@ -31,8 +33,21 @@ void storeLanguage(const QString& code) {
     settings.sync();
 }
 
+// Each language the program speaks, by its code and its own name.
+const std::pair<const char*, const char*> languages[] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Fran\u00e7ais"}, {"es", "Espa\u00f1ol"}};
+
 QStringList spokenLanguages() {
-    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    QStringList codes;
+    for (const auto& [code, name] : languages)
+        codes << QString::fromLatin1(code);
+    return codes;
+}
+
+QString ownName(const QString& code) {
+    for (const auto& [known, name] : languages)
+        if (code == QLatin1String(known)) return QString::fromUtf8(name);
+    return code;
 }
 
 QString languageToSpeak(const QString& stored, const QStringList& uiLanguages) {

@@ -27,6 +27,9 @@ void storeLanguage(const QString& code);
 
 // The codes of the languages the program speaks, English first.
 QStringList spokenLanguages();
+// A language the program speaks by its own name, as Preferences offer it:
+// "Deutsch" for "de".
+QString ownName(const QString& code);
 // The language to speak: the stored one, or else the first of the desktop's
 // languages (uiLanguages, most wanted first) that the program speaks;
 // English when it speaks none of them.

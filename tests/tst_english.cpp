@@ -6,9 +6,11 @@
 //
 // With QUARZEL_SCREENSHOTS=<folder>, every window read is also saved there as
 // a picture, to be looked at as a student would.
+#include "elementdialogrows.h"
 #include "mainwindow.h"
 #include "modalscript.h"
 #include "reversedtranslation.h"
+#include "shownwords.h"
 
 #include "model/diagram.h"
 #include "model/element.h"
@@ -68,41 +70,8 @@ RecordingTranslation& translation() {
     return recording;
 }
 
-// Runs of three or more Latin letters: "Pnma" is one, "P2₁/c" and "4c" none.
-QStringList wordsOf(const QString& text) {
-    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[A-Za-z]{3,}(?![A-Za-z])"));
-    QStringList words;
-    for (auto m = word.globalMatch(text); m.hasNext();)
-        words << m.next().captured();
-    return words;
-}
-
 bool readsTheSameReversed(const QString& word) {
     return ReversedTranslation::reversed(word) == word;
-}
-
-// The letter runs of every symbol in the Tables: a type or a setting named in
-// a window is data, whichever language it is shown in.
-const QSet<QString>& symbolWords() {
-    static const QSet<QString> symbols = [] {
-        QSet<QString> found;
-        const auto add = [&found](const std::string& symbol) {
-            for (const QString& w : wordsOf(QString::fromStdString(symbol)))
-                found.insert(w);
-        };
-        for (const TablesType& type : tablesTypes()) {
-            add(type.symbol);
-            add(type.fullSymbol);
-            for (const std::string& other : type.otherSymbols)
-                add(other);
-        }
-        for (const TablesSetting& setting : tablesSettings()) {
-            add(setting.symbol);
-            add(setting.fullSymbol);
-        }
-        return found;
-    }();
-    return symbols;
 }
 
 // The English words of every text translated so far.
@@ -113,12 +82,6 @@ QSet<QString> englishWords() {
             if (!readsTheSameReversed(w) && !symbolWords().contains(w)) english.insert(w.toLower());
     return english;
 }
-
-// One text a window shows, and where: the window's and the control's names.
-struct Shown {
-    QString where;
-    QString text;
-};
 
 // The English words a shown text keeps forwards, once the data it quotes
 // (a file name, the version) is taken out and mnemonics are read as letters.
@@ -132,95 +95,6 @@ QStringList englishLeft(const QString& text, const QSet<QString>& english,
     for (const QString& w : wordsOf(plain))
         if (english.contains(w.toLower()) && !symbolWords().contains(w)) left << w;
     return left;
-}
-
-QString nameOf(const QObject* object) {
-    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
-                                          : object->objectName();
-}
-
-void add(QList<Shown>& shown, const QString& where, const QString& text) {
-    if (!text.isEmpty()) shown.push_back({where, text});
-}
-
-void readTree(QList<Shown>& shown, const QString& at, const QTreeWidget* tree) {
-    const QTreeWidgetItem* header = tree->headerItem();
-    for (int c = 0; c < header->columnCount(); ++c)
-        add(shown, at + QStringLiteral(" header"), header->text(c));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        for (int c = 0; c < tree->columnCount(); ++c)
-            add(shown, at + QStringLiteral(" row %1").arg(i + 1), tree->topLevelItem(i)->text(c));
-}
-
-// What one control shows: its caption, its items, its tip.
-void readControl(QList<Shown>& shown, const QString& at, const QWidget* w) {
-    add(shown, at + QStringLiteral(" tip"), w->toolTip());
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        add(shown, at, label->text());
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        add(shown, at, button->text());
-    } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
-        add(shown, at, box->title());
-    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
-        add(shown, at + QStringLiteral(" placeholder"), field->placeholderText());
-        add(shown, at, field->text());
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
-        for (int i = 0; i < combo->count(); ++i)
-            add(shown, at + QStringLiteral(" item %1").arg(i + 1), combo->itemText(i));
-    } else if (const auto* tree = qobject_cast<const QTreeWidget*>(w)) {
-        readTree(shown, at, tree);
-    } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
-        for (int i = 0; i < list->count(); ++i)
-            add(shown, at + QStringLiteral(" item %1").arg(i + 1), list->item(i)->text());
-    } else if (const auto* edit = qobject_cast<const QTextEdit*>(w)) {
-        add(shown, at, edit->toPlainText());
-    }
-}
-
-void readChildren(QList<Shown>& shown, const QString& window, const QWidget* parent) {
-    for (const QObject* child : parent->children()) {
-        const auto* w = qobject_cast<const QWidget*>(child);
-        // A window of its own (a popup list, a tool window) is read on its own.
-        if (!w || w->isWindow()) continue;
-        readControl(shown, window + QLatin1Char('/') + nameOf(w), w);
-        readChildren(shown, window, w);
-    }
-}
-
-void keepScreenshot(QWidget* window) {
-    const QString folder = qEnvironmentVariable("QUARZEL_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    static int taken = 0;
-    window->grab().save(QDir(folder).filePath(
-        QStringLiteral("%1-%2.png").arg(++taken, 2, 10, QLatin1Char('0')).arg(nameOf(window))));
-}
-
-// Every text a window shows, hidden controls' too.
-QList<Shown> shownBy(QWidget* window) {
-    keepScreenshot(window);
-    QList<Shown> shown;
-    const QString name = nameOf(window);
-    add(shown, name + QStringLiteral(" title"), window->windowTitle());
-    readControl(shown, name, window);
-    readChildren(shown, name, window);
-    return shown;
-}
-
-// The main window's title, every menu's title and every item.
-QList<Shown> shownByMainWindow() {
-    Window1& window = mainWindow();
-    keepScreenshot(&window);
-    QList<Shown> shown;
-    add(shown, QStringLiteral("Window1 title"), window.windowTitle());
-    for (const QAction* top : window.menu().actions()) {
-        const QMenu* menu = top->menu();
-        if (!menu) continue;
-        add(shown, nameOf(menu) + QStringLiteral(" title"), menu->title());
-        for (const QAction* item : menu->actions())
-            add(shown, nameOf(menu) + QLatin1Char('/') + nameOf(item), item->text());
-    }
-    return shown;
 }
 
 // Each text that keeps English, with where it is shown.
@@ -424,41 +298,7 @@ void TestEnglish::introduction() {
 }
 
 void TestEnglish::elementDialogs_data() {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("dialogs");
-    // The radio button picked in each dialog before its OK; none where empty.
-    QTest::addColumn<QStringList>("picks");
-    const QString orthorhombic = QStringLiteral("SymmetryOrthorhombic");
-    const QString monoclinic = QStringLiteral("SymmetryMonoclinic");
-    const QString tetragonal = QStringLiteral("SymmetryTetragonal");
-    const QStringList plane{QStringLiteral("WindowLine"), QStringLiteral("WindowPlane")};
-    const QStringList axis{QStringLiteral("WindowLine"), QStringLiteral("WindowPoint")};
-    const QStringList point{QStringLiteral("WindowPoint")};
-    QTest::newRow("Mirror") << orthorhombic << "SymmetryMirror" << plane << QStringList();
-    QTest::newRow("Glide") << orthorhombic << "SymmetryGlide" << plane + QStringList{"WindowGlide"}
-                           << QStringList();
-    QTest::newRow("Rotation") << orthorhombic << "SymmetryRotation" << axis << QStringList();
-    QTest::newRow("Screw") << orthorhombic << "SymmetryScrew" << axis << QStringList();
-    QTest::newRow("Inversion") << orthorhombic << "SymmetryInversion" << point << QStringList();
-    QTest::newRow("Lattice centering") << orthorhombic << "SymmetryLatticecentering"
-                                       << QStringList{"WindowCenter"} << QStringList();
-    QTest::newRow("monoclinic Glide") << monoclinic << "SymmetryGlide"
-                                      << QStringList{"WindowPlane", "WindowGlide"} << QStringList();
-    QTest::newRow("monoclinic Screw") << monoclinic << "SymmetryScrew" << point << QStringList();
-    QTest::newRow("monoclinic Lattice centering") << monoclinic << "SymmetryLatticecentering"
-                                                  << QStringList{"WindowCenter"} << QStringList();
-    QTest::newRow("tetragonal Screw along c")
-        << tetragonal << "SymmetryScrew" << QStringList{"WindowLine", "WindowOrder", "WindowPoint"}
-        << QStringList{"Radiobutton3", "RadioButton2"};
-    QTest::newRow("tetragonal Rotation along c")
-        << tetragonal << "SymmetryRotation"
-        << QStringList{"WindowLine", "WindowOrder", "WindowPoint"} << QStringList{"Radiobutton3"};
-    QTest::newRow("tetragonal diagonal Glide")
-        << tetragonal << "SymmetryGlide" << plane + QStringList{"WindowGlide"}
-        << QStringList{"RadioButton4"};
-    QTest::newRow("tetragonal Rotoinversion")
-        << tetragonal << "SymmetryRotoinversion" << point << QStringList();
+    elementDialogRows();
 }
 
 // Each dialog of the sequence, read as it comes up, then answered with OK.
@@ -471,20 +311,7 @@ void TestEnglish::elementDialogs() {
     menuItem(item)->trigger();
     QList<Shown> shown;
     QStringList seen;
-    while (ElementDialog* dialog = ElementDialog::current()) {
-        QVERIFY2(seen.size() < dialogs.size(), qPrintable(seen.join(u' ')));
-        if (seen.size() < picks.size()) {
-            auto* pick = child<QRadioButton>(dialog, qPrintable(picks[seen.size()]));
-            QVERIFY2(pick, qPrintable(picks[seen.size()]));
-            pick->click();
-        }
-        seen << dialog->objectName();
-        shown << shownBy(dialog);
-        auto* ok = child<QPushButton>(dialog, "PushButton1");
-        QVERIFY(ok);
-        ok->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    readElementDialogs(dialogs, picks, shown, seen);
     QCOMPARE(seen, dialogs);
     QCOMPARE(document().diagram().entries().size(), std::size_t(1));
     verifyNoEnglish(shown);

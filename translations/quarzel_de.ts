@@ -11,1026 +11,1038 @@ For monoclinic, b is the unique axis (β ≠ 90°).
 Saving or printing produces ab, bc, and ac views.
 
 There are multiple levels of File/Undo or CTRL-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Symmetrieelemente, äquivalente Lagen oder beides anzeigen. Symmetrieelemente erscheinen mit den Symbolen der International Tables, äquivalente Lagen als Kreise (ein Komma kennzeichnet die andere Händigkeit).
+
+In allen Ansichten liegt der Ursprung oben links.
+Monoklin ist b die ausgezeichnete Achse (β ≠ 90°).
+Speichern oder Drucken ergibt ab, bc und ac.
+
+Datei/Rückgängig oder STRG-Z, auch mehrfach.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
  dark mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2021–2026 das Lehrprojekt Quarzel
+Version %1  (64 Bit) HiDPI.
+
+ Dunkelmodus.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2021–2026 das Lehrprojekt Quarzel
+Version %1  (64 Bit) HiDPI.
+
+.</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>Quarzel ended before the diagram it showed was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel wurde beendet, bevor das angezeigte Diagramm gespeichert war.</translation>
     </message>
     <message>
         <source>Restore brings that diagram back as it was; Discard lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen holt dieses Diagramm zurück, wie es war; Verwerfen gibt es auf.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
     <name>DiagramFile</name>
     <message>
         <source>&quot;%1&quot; should be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte eine ganze Zahl sein</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; oder &quot;tetragonal&quot; sein</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte eine Liste von drei Zahlen sein</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte eine Liste von Texten sein</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a whole number from 0 to the number of entries</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte eine ganze Zahl von 0 bis zur Anzahl der Einträge sein</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the Display switches</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte die Schalter des Menüs Anzeige enthalten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte true oder false sein</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the number of a triclinic, monoclinic, orthorhombic or tetragonal type that a diagram can be built as</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ sollte die Nummer eines triklinen, monoklinen, orthorhombischen oder tetragonalen Typs sein, als der sich ein Diagramm aufbauen lässt</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is not an element</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, ist kein Element</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a monoclinic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, gehört nicht in ein monoklines Diagramm</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a triclinic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, gehört nicht in ein triklines Diagramm</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a tetragonal diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, gehört nicht in ein tetragonales Diagramm</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in an orthorhombic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, gehört nicht in ein orthorhombisches Diagramm</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is one more than the %3 entries a diagram holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, ist einer mehr als die %3 Einträge, die ein Diagramm fasst</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 symmetry operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, würde dem Diagramm mehr als %3 Symmetrieoperationen geben</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 equivalent positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, würde dem Diagramm mehr als %3 äquivalente Lagen geben</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, cannot be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1, „%2“, lässt sich nicht eingeben</translation>
     </message>
     <message>
         <source>it ends before the diagram does</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet vor dem Diagramm</translation>
     </message>
     <message>
         <source>it is nested deeper than any diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist tiefer verschachtelt als jedes Diagramm</translation>
     </message>
     <message>
         <source>a character stands where a value should</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeichen steht, wo ein Wert stehen sollte</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands where a value should</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht, wo ein Wert stehen sollte</translation>
     </message>
     <message>
         <source>a key in quotes should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>hier sollte ein Schlüssel in Anführungszeichen stehen</translation>
     </message>
     <message>
         <source>the key &quot;%1&quot; appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel „%1“ kommt zweimal vor</translation>
     </message>
     <message>
         <source>a colon should follow the key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>auf den Schlüssel „%1“ sollte ein Doppelpunkt folgen</translation>
     </message>
     <message>
         <source>a comma or a closing brace should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>hier sollte ein Komma oder eine schließende geschweifte Klammer stehen</translation>
     </message>
     <message>
         <source>a comma or a closing bracket should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>hier sollte ein Komma oder eine schließende eckige Klammer stehen</translation>
     </message>
     <message>
         <source>a text is not closed by a quote before its line ends</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text wird vor dem Ende seiner Zeile nicht durch ein Anführungszeichen geschlossen</translation>
     </message>
     <message>
         <source>a text holds a control character, which JSON writes as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text enthält ein Steuerzeichen, das JSON als Escape-Sequenz schreibt</translation>
     </message>
     <message>
         <source>a text holds a backslash that starts no escape JSON knows</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text enthält einen Backslash, der keine Escape-Sequenz beginnt, die JSON kennt</translation>
     </message>
     <message>
         <source>a text holds \u without four hexadecimal digits after it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text enthält \u ohne vier folgende Hexadezimalziffern</translation>
     </message>
     <message>
         <source>a number is not written as JSON writes numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ist nicht so geschrieben, wie JSON Zahlen schreibt</translation>
     </message>
     <message>
         <source>something follows the end of the diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>auf das Ende des Diagramms folgt noch etwas</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, more than any diagram needs</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB, mehr als jedes Diagramm braucht</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Textdatei</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>it is not a Quarzel diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Quarzel-Diagramm</translation>
     </message>
     <message>
         <source>it has a key &quot;%1&quot;, which no diagram file has</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat einen Schlüssel „%1“, den keine Diagrammdatei hat</translation>
     </message>
     <message>
         <source>its format version is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Formatversion fehlt</translation>
     </message>
     <message>
         <source>it was written by a newer Quarzel (format version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einem neueren Quarzel geschrieben (Formatversion %1)</translation>
     </message>
     <message>
         <source>its format version %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Formatversion %1 ist unbekannt</translation>
     </message>
     <message>
         <source>its crystal system is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Kristallsystem fehlt</translation>
     </message>
     <message>
         <source>its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal type, a position&apos;s letter and whether the task names it</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Platzierungsaufgabe nennt keinen triklinen, monoklinen, orthorhombischen oder tetragonalen Typ, keinen Buchstaben einer Lage und nicht, ob die Aufgabe sie nennt</translation>
     </message>
     <message>
         <source>it asks for two exercises at once</source>
-        <translation type="unfinished"></translation>
+        <translation>sie verlangt zwei Übungen zugleich</translation>
     </message>
     <message>
         <source>its starting point lies farther than %1 cells from the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Startpunkt liegt weiter als %1 Zellen vom Ursprung entfernt</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A reason a file was refused, as a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>ElementDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Elements</name>
     <message>
         <source>mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelebenen</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelebene</translation>
     </message>
     <message>
         <source>%1-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Gleitspiegelebenen</translation>
     </message>
     <message>
         <source>%1-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Gleitspiegelebene</translation>
     </message>
     <message>
         <source>n-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>n-Gleitspiegelebenen</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>n-Gleitspiegelebene</translation>
     </message>
     <message>
         <source>e-glides (double glides)</source>
-        <translation type="unfinished"></translation>
+        <translation>e-Gleitspiegelebenen (doppelte Gleitspiegelebenen)</translation>
     </message>
     <message>
         <source>e-glide (double glide)</source>
-        <translation type="unfinished"></translation>
+        <translation>e-Gleitspiegelebene (doppelte Gleitspiegelebene)</translation>
     </message>
     <message>
         <source>2₁ screw axes</source>
-        <translation type="unfinished"></translation>
+        <translation>2₁-Schraubenachsen</translation>
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>2₁-Schraubenachse</translation>
     </message>
     <message>
         <source>2-fold rotation axes</source>
-        <translation type="unfinished"></translation>
+        <translation>zweizählige Drehachsen</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>zweizählige Drehachse</translation>
     </message>
     <message>
         <source>inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversionszentren</translation>
     </message>
     <message>
         <source>inversion centre 1̄</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversionszentrum 1̄</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>An element without a direction at its place: &quot;inversion centre 1̄ at 0, 0, 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2</translation>
     </message>
     <message>
         <source>%1 %2 at %3</source>
         <extracomment>An element, its direction and its place: &quot;mirror ⟂ a at x = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 bei %3</translation>
     </message>
     <message>
         <source>centering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrierung %1</translation>
     </message>
     <message>
         <source>entered  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eingegeben  %1</translation>
     </message>
     <message>
         <source>implied  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeleitet  %1</translation>
     </message>
 </context>
 <context>
     <name>Exercise</name>
     <message>
         <source>The exercise ended: the diagram was opened from the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist beendet: Das Diagramm wurde aus den International Tables geöffnet</translation>
     </message>
     <message>
         <source>The exercise is over. Choose another from the Symmetry menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist vorbei. Wählen Sie eine andere im Menü Symmetrie.</translation>
     </message>
     <message>
         <source>Nothing is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es fehlt nichts.</translation>
     </message>
     <message>
         <source>The starting point is where the task asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Startpunkt liegt, wo die Aufgabe es verlangt.</translation>
     </message>
     <message>
         <source>right  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig  %1</translation>
     </message>
     <message>
         <source>wrong  %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch  %1: %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>Elements of one kind and their places: &quot;mirrors at x = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2</translation>
     </message>
     <message>
         <source>%1 has no mirror or glide planes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Spiegel- oder Gleitspiegelebenen %2</translation>
     </message>
     <message>
         <source>%1 has no rotation or screw axes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Dreh- oder Schraubenachsen %2</translation>
     </message>
     <message>
         <source>%1 has no inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Inversionszentren</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2 %3; ihre Ebenen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2; ihre Ebenen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2 %3; ihre Achsen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2; ihre Achsen %3 sind %4</translation>
     </message>
     <message>
         <source>%1-fold rotation axes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-zählige Drehachsen</translation>
     </message>
     <message>
         <source>%1 screw axes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Schraubenachsen</translation>
     </message>
     <message>
         <source>%1-fold rotoinversion axes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-zählige Drehinversionsachsen</translation>
     </message>
     <message>
         <source>mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelebenen</translation>
     </message>
     <message>
         <source>%1-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Gleitspiegelebenen</translation>
     </message>
     <message>
         <source>inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversionszentren</translation>
     </message>
     <message>
         <source>the %1 %2</source>
         <extracomment>Elements of one kind and the Tables&apos; lines for them: &quot;the mirrors m x,x,z and m 0,y,z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die %1 %2</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 fehlt %2; die nächstgelegenen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 fehlt %2; die %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 nearest to it are %5</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 fehlt %2; die nächstgelegenen %3 %4 sind %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are %5</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 fehlt %2; die %3 %4 sind %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2; ihre nächstgelegenen Achsen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2 %3; ihre nächstgelegenen Achsen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2; ihre nächstgelegenen Ebenen %3 sind %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine %2 %3; ihre nächstgelegenen Ebenen %3 sind %4</translation>
     </message>
     <message>
         <source>part of the %1 centering of %2: add the other translations by choosing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil der %1-Zentrierung von %2: Fügen Sie die übrigen Translationen hinzu, indem Sie %1 wählen</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its lattice is primitive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Zentrierung %2; ihr Gitter ist primitiv</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its centering is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Zentrierung %2; ihre Zentrierung ist %3</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are at %4</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 fehlt %2; die %3 liegen bei %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 fehlt %2; die %3 %4 liegen bei %5</translation>
     </message>
     <message>
         <source>the %1</source>
         <extracomment>An entry named in a list of those to remove: &quot;the mirror ⟂ c at z = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 takes it out: remove it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zu viel: Die Gruppe des Diagramms ist bei keinem Ursprung und in keiner Aufstellung eine Untergruppe von %1; %2 führt aus ihr hinaus: Entfernen Sie dieses Element</numerusform>
+            <numerusform>Zu viel: Die Gruppe des Diagramms ist bei keinem Ursprung und in keiner Aufstellung eine Untergruppe von %1; %2 führen aus ihr hinaus: Entfernen Sie diese Elemente</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 take it out: remove them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zu viel: Die Gruppe des Diagramms ist bei keinem Ursprung und in keiner Aufstellung eine Untergruppe von %1; %2 führt aus ihr hinaus: Entfernen Sie dieses Element</numerusform>
+            <numerusform>Zu viel: Die Gruppe des Diagramms ist bei keinem Ursprung und in keiner Aufstellung eine Untergruppe von %1; %2 führen aus ihr hinaus: Entfernen Sie diese Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>This is %1 with its origin at %2; the exercise asks for the Tables&apos; setting and origin: move every element by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist %1 mit dem Ursprung bei %2; die Übung verlangt Aufstellung und Ursprung der International Tables: Verschieben Sie jedes Element um %3</translation>
     </message>
     <message>
         <source>This is %1 in another setting; the exercise asks for the Tables&apos; setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist %1 in einer anderen Aufstellung; die Übung verlangt die Aufstellung der International Tables</translation>
     </message>
     <message>
         <source>Done: your diagram is %1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft: Ihr Diagramm ist %1 (Nr. %2)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 operations generated, and %n that %3 lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Operationen erzeugt und %n, die %3 nicht hat</numerusform>
+            <numerusform>%1 von %2 Operationen erzeugt und %n, die %3 nicht hat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n operations generated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Operation erzeugt</numerusform>
+            <numerusform>%1 von %n Operationen erzeugt</numerusform>
         </translation>
     </message>
     <message>
         <source>Build %1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauen Sie %1 (Nr. %2)</translation>
     </message>
     <message>
         <source>Hint: remove the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1 entfernen.</translation>
     </message>
     <message>
         <source>Hint: add the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1 hinzufügen.</translation>
     </message>
 </context>
 <context>
     <name>FileBytes</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>You may not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen sie nicht lesen.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>Its name leads through too many links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name führt über zu viele Verknüpfungen.</translation>
     </message>
     <message>
         <source>Its name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name ist zu lang.</translation>
     </message>
     <message>
         <source>The system has no room to open it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System hat gerade keinen Platz, sie zu öffnen.</translation>
     </message>
     <message>
         <source>It is not an ordinary file but a pipe, a device or a socket, which Quarzel does not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket, was Quarzel nicht liest.</translation>
     </message>
     <message>
         <source>It is larger than %1 MB, more than any diagram needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist größer als %1 MB, mehr als jedes Diagramm braucht.</translation>
     </message>
     <message>
         <source>The system could not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System konnte sie nicht lesen.</translation>
     </message>
 </context>
 <context>
     <name>Handout</name>
     <message>
         <source>%1, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Fortsetzung</translation>
     </message>
     <message>
         <source>The %1 projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektion %1</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>The page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The page could not be continued on a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht auf einer neuen Seite fortgesetzt werden.</translation>
     </message>
     <message>
         <source>The page could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht fertiggestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>Key</name>
     <message>
         <source>centre at height 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum bei 1/4</translation>
     </message>
     <message>
         <source>heights z, −z, ½+z, ½−z; a comma marks the opposite handedness</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhen z, −z, ½+z, ½−z; ein Komma markiert die andere Händigkeit</translation>
     </message>
     <message>
         <source>implied by the group, not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeleitet, nicht eingegeben</translation>
     </message>
     <message>
         <source>Planes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen senkrecht zur Zeichenebene</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelebene</translation>
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitung aus der Ebene</translation>
     </message>
     <message>
         <source>glide along the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitung parallel</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>n-Gleitebene</translation>
     </message>
     <message>
         <source>e-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>e-Gleitebene</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at height 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen parallel zur Zeichenebene, in Höhe 1/4</translation>
     </message>
     <message>
         <source>glide up the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitung aufwärts</translation>
     </message>
     <message>
         <source>glide across the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitung seitwärts</translation>
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweizählige Achsen, in der Zeichenebene und senkrecht dazu</translation>
     </message>
     <message>
         <source>rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehachse</translation>
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrauben­achse 2₁</translation>
     </message>
     <message>
         <source>with centre</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Zentrum</translation>
     </message>
     <message>
         <source>Inversion centres, positions and implied elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversionszentren, Lagen und abgeleitete Elemente</translation>
     </message>
     <message>
         <source>Four-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierzählige Achsen senkrecht zur Zeichenebene</translation>
     </message>
     <message>
         <source>4₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrauben­achse 4₁</translation>
     </message>
     <message>
         <source>4₂ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrauben­achse 4₂</translation>
     </message>
     <message>
         <source>4₃ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrauben­achse 4₃</translation>
     </message>
     <message>
         <source>Other axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Achsen senkrecht zur Zeichenebene</translation>
     </message>
     <message>
         <source>−4 inversion axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversions­achse −4</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehachse 2</translation>
     </message>
     <message>
         <source>Two-fold axes in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweizählige Achsen in der Zeichenebene</translation>
     </message>
     <message>
         <source>diagonal rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>diagonale Drehachse</translation>
     </message>
     <message>
         <source>diagonal 2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>diagonale 2₁-Schrauben­achse</translation>
     </message>
     <message>
         <source>Diagonal planes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale Ebenen senkrecht zur Zeichenebene</translation>
     </message>
     <message>
         <source>d-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>d-Gleitebene</translation>
     </message>
     <message>
         <source>d-glides at 1/8 and 3/8</source>
-        <translation type="unfinished"></translation>
+        <translation>d-Ebenen bei 1/8, 3/8</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen parallel zur Zeichenebene, bei 1/4</translation>
     </message>
     <message>
         <source>Centres, positions and implied elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentren, Lagen und abgeleitete Elemente</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Print (3 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken (3 Seiten)</translation>
     </message>
     <message>
         <source>Save Plots (3 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder speichern (3 Dateien)</translation>
     </message>
     <message>
         <source>Open Diagram…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm öffnen…</translation>
     </message>
     <message>
         <source>Save Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>Save Diagram As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter…</translation>
     </message>
     <message>
         <source>Save as Exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Übung speichern…</translation>
     </message>
     <message>
         <source>Save Page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite speichern…</translation>
     </message>
     <message>
         <source>Print Page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite drucken…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelebene</translation>
     </message>
     <message>
         <source>Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitspiegelebene</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehachse</translation>
     </message>
     <message>
         <source>Screw</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraubenachse</translation>
     </message>
     <message>
         <source>Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversionszentrum</translation>
     </message>
     <message>
         <source>Rotoinversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehinversionsachse</translation>
     </message>
     <message>
         <source>Lattice centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterzentrierung</translation>
     </message>
     <message>
         <source>Space group from the Tables…</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe aus den International Tables…</translation>
     </message>
     <message>
         <source>Exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung…</translation>
     </message>
     <message>
         <source>Triclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Triklin</translation>
     </message>
     <message>
         <source>Monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoklin</translation>
     </message>
     <message>
         <source>Orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthorhombisch</translation>
     </message>
     <message>
         <source>Tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetragonal</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>ab plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene ab</translation>
     </message>
     <message>
         <source>bc plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene bc</translation>
     </message>
     <message>
         <source>ca plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene ca</translation>
     </message>
     <message>
         <source>all three with key</source>
-        <translation type="unfinished"></translation>
+        <translation>alle drei mit Legende</translation>
     </message>
     <message>
         <source>symmetry elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrieelemente</translation>
     </message>
     <message>
         <source>equivalent positions</source>
-        <translation type="unfinished"></translation>
+        <translation>äquivalente Lagen</translation>
     </message>
     <message>
         <source>all elements of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Elemente der Gruppe</translation>
     </message>
     <message>
         <source>position coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten der Lagen</translation>
     </message>
     <message>
         <source>space group</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>Module1::SaveBusy</name>
     <message>
         <source>Drawing the pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder werden gezeichnet…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder speichern</translation>
     </message>
 </context>
 <context>
     <name>PageOptions</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Diagrams only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Diagramme</translation>
     </message>
     <message>
         <source>Diagrams and operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme und Operationen</translation>
     </message>
     <message>
         <source>The whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Seite</translation>
     </message>
     <message>
         <source>A blank page for an exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Seite für eine Übung</translation>
     </message>
 </context>
 <context>
     <name>PictureFormats</name>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>A picture of %1 × %2 pixels cannot be made: each side must be between 1 and %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild von %1 × %2 Pixeln lässt sich nicht erstellen: Jede Seite muss zwischen 1 und %3 Pixeln messen.</translation>
     </message>
     <message>
         <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.</translation>
     </message>
     <message>
         <source>The picture could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
     </message>
     <message>
         <source>Quarzel: the %1 projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel: die Projektion %1</translation>
     </message>
     <message>
         <source>The drawing could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>Placement</name>
     <message>
         <source>No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. %1</translation>
     </message>
     <message>
         <source>starting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt</translation>
     </message>
     <message>
         <source>starting point in the general position, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt in der allgemeinen Lage, %1</translation>
     </message>
     <message>
         <source>starting point on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt auf %1 (%2)</translation>
     </message>
     <message>
         <source>its place cannot be named</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Lage lässt sich nicht benennen</translation>
     </message>
     <message>
         <source>the task asks for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabe verlangt %1</translation>
     </message>
     <message>
         <source>the task asks for a position of multiplicity %1 with site symmetry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabe verlangt eine Lage der Zähligkeit %1 mit der Lagesymmetrie %2</translation>
     </message>
     <message>
         <source>of multiplicity %1 but site symmetry %2; the task asks for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähligkeit %1, aber Lagesymmetrie %2; die Aufgabe verlangt %3</translation>
     </message>
     <message>
         <source>of multiplicity %1 and site symmetry %2; the task asks for multiplicity %3 with site symmetry %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähligkeit %1 und Lagesymmetrie %2; die Aufgabe verlangt Zähligkeit %3 mit Lagesymmetrie %4</translation>
     </message>
     <message>
         <source>Done: the starting point lies on the general position, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft: Der Startpunkt liegt in der allgemeinen Lage, %1 von %2</translation>
     </message>
     <message>
         <source>Done: the starting point lies on %1 (%2) of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft: Der Startpunkt liegt auf %1 (%2) von %3</translation>
     </message>
     <message>
         <source>Place the starting point on position %1 of %2 (No. %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie den Startpunkt auf die Lage %1 von %2 (Nr. %3)</translation>
     </message>
     <message>
         <source>Place the starting point on a position of multiplicity %1 with site symmetry %2 in %3 (No. %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie den Startpunkt auf eine Lage der Zähligkeit %1 mit der Lagesymmetrie %2 in %3 (Nr. %4)</translation>
     </message>
     <message>
         <source>The diagram is no longer %1: undo the change or start the exercise again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm ist nicht mehr %1: Machen Sie die Änderung rückgängig oder beginnen Sie die Übung neu.</translation>
     </message>
     <message>
         <source>%1 lies at %2: put %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt bei %2: Setzen Sie %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3 and keep %4 free.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 liegt bei %2: Setzen Sie %3 und lassen Sie %4 frei.</numerusform>
+            <numerusform>%1 liegt bei %2: Setzen Sie %3 und lassen Sie %4 frei.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3, and keep %4 free.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 liegt bei %2: Setzen Sie %3 und lassen Sie %4 frei.</numerusform>
+            <numerusform>%1 liegt bei %2: Setzen Sie %3 und lassen Sie %4 frei.</numerusform>
         </translation>
     </message>
 </context>
@@ -1038,230 +1050,230 @@ Version %1  (64 bit) HiDPI.
     <name>Print</name>
     <message>
         <source>The diagrams could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Diagramme konnten nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The printer did not take page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat Seite %1 nicht angenommen.</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The printer could not finish the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte die Seiten nicht fertigstellen.</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This element would take the diagram past %1 symmetry operations, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element würde dem Diagramm mehr als %1 Symmetrieoperationen geben; mehr fasst es nicht.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>This element does not belong in a diagram of this crystal system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element gehört nicht in ein Diagramm dieses Kristallsystems.</translation>
     </message>
     <message>
         <source>This element would take the diagram past %1 equivalent positions, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element würde dem Diagramm mehr als %1 äquivalente Lagen geben; mehr fasst es nicht.</translation>
     </message>
     <message>
         <source>The diagram already holds %1 elements, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm enthält schon %1 Elemente; mehr fasst es nicht.</translation>
     </message>
     <message>
         <source>Undo an element or start a new diagram to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie ein Element rückgängig oder beginnen Sie ein neues Diagramm, um ein weiteres hinzuzufügen.</translation>
     </message>
     <message>
         <source>Its only symmetry elements are inversion centres: P1 has none, P1̄ has them. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine einzigen Symmetrieelemente sind Inversionszentren: P1 hat keine, P1̄ hat sie. Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no mirror planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein trikliner Kristall hat keine Spiegelebenen.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no glide planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein trikliner Kristall hat keine Gleitspiegelebenen.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no rotation axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein trikliner Kristall hat keine Drehachsen.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no screw axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein trikliner Kristall hat keine Schraubenachsen.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein trikliner Kristall hat keine Drehinversionsachsen.</translation>
     </message>
     <message>
         <source>A monoclinic crystal has no 4-fold rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein monokliner Kristall hat keine vierzähligen Drehinversionsachsen.</translation>
     </message>
     <message>
         <source>A 4̄ axis belongs in a tetragonal diagram. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine 4̄-Achse gehört in ein tetragonales Diagramm. Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>An orthorhombic crystal has no 4-fold rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein orthorhombischer Kristall hat keine vierzähligen Drehinversionsachsen.</translation>
     </message>
     <message>
         <source>From this starting position the diagram would have more than %1 equivalent positions, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Startpunkt aus hätte das Diagramm mehr als %1 äquivalente Lagen; so viele fasst es nicht.</translation>
     </message>
     <message>
         <source>The starting position is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Startpunkt bleibt unverändert.</translation>
     </message>
     <message>
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm kann einen Startpunkt nur im Umkreis von %1 Zellen um den Ursprung setzen: Jede Koordinate muss zwischen -%1 und %1 liegen.</translation>
     </message>
 </context>
 <context>
     <name>SavePage</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite speichern</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>SavePlots</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Its name asks for a file of the kind “%1”, which Quarzel does not write. Quarzel saves PNG pictures, SVG drawings and PDF documents: end the name with .png, .svg or .pdf, or leave the ending out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name verlangt eine Datei der Art „%1“, die Quarzel nicht schreibt. Quarzel speichert PNG-Bilder, SVG-Zeichnungen und PDF-Dokumente: Beenden Sie den Namen mit .png, .svg oder .pdf, oder lassen Sie die Endung weg.</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>The pictures could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder konnten nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>triclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>triklin</translation>
     </message>
     <message>
         <source>monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>monoklin</translation>
     </message>
     <message>
         <source>orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>orthorhombisch</translation>
     </message>
     <message>
         <source>tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>tetragonal</translation>
     </message>
     <message>
         <source>trigonal</source>
-        <translation type="unfinished"></translation>
+        <translation>trigonal</translation>
     </message>
     <message>
         <source>hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>hexagonal</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>kubisch</translation>
     </message>
     <message>
         <source>Its d-glide planes lie at eighths of the cell, and the diagram&apos;s elements stand at quarters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre d-Gleitspiegelebenen liegen bei Achteln der Zelle, und die Elemente des Diagramms stehen nur bei Vierteln.</translation>
     </message>
     <message>
         <source>Its unique axis is %1, and a monoclinic diagram has b as its unique axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre ausgezeichnete Achse ist %1, und ein monoklines Diagramm hat b als ausgezeichnete Achse.</translation>
     </message>
     <message>
         <source>Its unique axis lies along no edge of the diagram&apos;s cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre ausgezeichnete Achse liegt entlang keiner Kante der Zelle des Diagramms.</translation>
     </message>
     <message>
         <source>Its lattice is %1-centred, and a monoclinic diagram is primitive or C-centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gitter ist %1-zentriert, und ein monoklines Diagramm ist primitiv oder C-zentriert.</translation>
     </message>
     <message>
         <source>%1, origin choice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Ursprungswahl %2</translation>
     </message>
 </context>
 <context>
@@ -1269,658 +1281,675 @@ Version %1  (64 bit) HiDPI.
     <message>
         <source>Web connection was unsuccessful.
 Please check network or use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung ins Netz ist fehlgeschlagen.
+Bitte prüfen Sie das Netzwerk oder öffnen Sie den Link in einem Browser.</translation>
     </message>
     <message>
         <source>There is a problem with the update link.
 Please use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Link zur Aktualisierung stimmt etwas nicht.
+Bitte öffnen Sie den Link in einem Browser.</translation>
     </message>
     <message>
         <source>You are running version %1.
 
 This 64 bit version of Quarzel is up to date.
 Currently running in dark mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden Version %1.
+
+Diese 64-Bit-Version von Quarzel ist aktuell.
+Derzeit im Dunkelmodus.</translation>
     </message>
     <message>
         <source>You are running version %1.
 
 This 64 bit version of Quarzel is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden Version %1.
+
+Diese 64-Bit-Version von Quarzel ist aktuell.</translation>
     </message>
     <message>
         <source>The newest version is %1.
 You are running version %2.
 
 Download latest version to desktop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Version ist %1.
+Sie verwenden Version %2.
+
+Neueste Version auf den Schreibtisch laden?</translation>
     </message>
     <message>
         <source>You are running version %1
 which is newer than online %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden Version %1,
+die neuer ist als die Version %2 im Netz.</translation>
     </message>
     <message>
         <source>The archive could not be saved on the desktop.
 Please use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv konnte nicht auf dem Schreibtisch gespeichert werden.
+Bitte öffnen Sie den Link in einem Browser.</translation>
     </message>
     <message>
         <source>The download was unsuccessful; nothing was saved.
 Please check network or use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Herunterladen ist fehlgeschlagen; nichts wurde gespeichert.
+Bitte prüfen Sie das Netzwerk oder öffnen Sie den Link in einem Browser.</translation>
     </message>
     <message>
         <source>The archive was saved on the desktop as %1.
 It could not be opened; please open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv wurde als %1 auf dem Schreibtisch gespeichert.
+Es konnte nicht geöffnet werden; bitte öffnen Sie es von dort.</translation>
     </message>
 </context>
 <context>
     <name>Window1</name>
     <message>
         <source>Its placement task asks for a position %1 that No. %2 does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Platzierungsaufgabe verlangt eine Lage %1, die Nr. %2 nicht hat.</translation>
     </message>
     <message>
         <source>Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel</translation>
     </message>
     <message>
         <source>%1 — Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Quarzel</translation>
     </message>
     <message>
         <source>Print (1 page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken (1 Seite)</translation>
     </message>
     <message>
         <source>Print (3 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken (3 Seiten)</translation>
     </message>
     <message>
         <source>Save Plot (1 file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern (1 Datei)</translation>
     </message>
     <message>
         <source>Save Plots (3 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder speichern (3 Dateien)</translation>
     </message>
     <message>
         <source>Putting the element back would take the diagram past its limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element zurückzuholen würde das Diagramm über seine Grenzen bringen.</translation>
     </message>
     <message>
         <source>From this starting point it would have more than %1 equivalent positions. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Startpunkt aus hätte es mehr als %1 äquivalente Lagen. Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelebene</translation>
     </message>
     <message>
         <source>Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitspiegelebene</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehachse</translation>
     </message>
     <message>
         <source>Screw</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraubenachse</translation>
     </message>
     <message>
         <source>Rotoinversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehinversionsachse</translation>
     </message>
     <message>
         <source>Centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrierung</translation>
     </message>
     <message>
         <source>Open Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm öffnen</translation>
     </message>
     <message>
         <source>Save as Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Übung speichern</translation>
     </message>
     <message>
         <source>Which space group is to be built?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Raumgruppe soll gebaut werden?</translation>
     </message>
     <message>
         <source>Include the elements entered so far?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bisher eingegebenen Elemente übernehmen?</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Leave Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Weglassen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>exercise.quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>uebung.quarzel</translation>
     </message>
     <message>
         <source>Start a new diagram?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Diagramm beginnen?</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Changing lattice types requires starting over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wechsel des Gittertyps erfordert einen Neubeginn.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Save the diagram before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Its elements have never been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Elemente wurden nie gespeichert.</translation>
     </message>
     <message>
         <source>Quarzel diagrams (*.quarzel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel-Diagramme (*.quarzel)</translation>
     </message>
     <message>
         <source>Save Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>diagram.quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>diagramm.quarzel</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>WindowCenter</name>
     <message>
         <source>Select Centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrierung wählen</translation>
     </message>
     <message>
         <source>Which type of lattice centering?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art der Gitterzentrierung?</translation>
     </message>
 </context>
 <context>
     <name>WindowDownload</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel</translation>
     </message>
     <message>
         <source>© Quarzel<byte value="xd"/>
 project</source>
-        <translation type="unfinished"></translation>
+        <translation>© Projekt<byte value="xd"/>
+Quarzel</translation>
     </message>
     <message>
         <source>You are running version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden Version</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Downloading to desktop...
 This window will close when finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf den Schreibtisch geladen...
+Dieses Fenster schließt sich danach.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
     <name>WindowExercise</name>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>Which space group is to be built? Choose one, or a level for a random one. Or place the starting point on a special position of a random group. The space-group window then marks what you do and gives a hint when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Raumgruppe soll gebaut werden? Wählen Sie eine oder eine Stufe für eine zufällige. Oder setzen Sie den Startpunkt auf eine spezielle Lage einer zufälligen Gruppe. Das Raumgruppenfenster bewertet dann, was Sie tun, und gibt auf Wunsch einen Tipp.</translation>
     </message>
     <message>
         <source>Any monoclinic P group</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige monokline P-Gruppe</translation>
     </message>
     <message>
         <source>Any monoclinic C group</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige monokline C-Gruppe</translation>
     </message>
     <message>
         <source>Any orthorhombic P group</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige orthorhombische P-Gruppe</translation>
     </message>
     <message>
         <source>Any centred orthorhombic group</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige zentrierte orthorhombische Gruppe</translation>
     </message>
     <message>
         <source>Any tetragonal group</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige tetragonale Gruppe</translation>
     </message>
     <message>
         <source>Place the starting point: any group</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt setzen: beliebige Gruppe</translation>
     </message>
     <message>
         <source>Place the starting point on a named position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt auf eine genannte Lage setzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WindowGlide</name>
     <message>
         <source>Select Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitung wählen</translation>
     </message>
     <message>
         <source>What is the direction of the translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welche Richtung geht die Translation?</translation>
     </message>
 </context>
 <context>
     <name>WindowGroup</name>
     <message>
         <source>%1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Nr. %2)</translation>
     </message>
     <message>
         <source>%1, origin choice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Ursprungswahl %2</translation>
     </message>
     <message>
         <source>Transformation to the standard setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation in die Standardaufstellung: %1</translation>
     </message>
     <message>
         <source>Origin shift to the standard setting: %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungsverschiebung in die Standardaufstellung: %1, %2, %3</translation>
     </message>
     <message>
         <source>The space group could not be named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumgruppe konnte nicht benannt werden.</translation>
     </message>
     <message>
         <source>Symmetry operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrieoperationen</translation>
     </message>
     <message>
         <source>For %1+ set</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Satz %1+</translation>
     </message>
     <message>
         <source>Symmetry elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrieelemente</translation>
     </message>
     <message>
         <source>Equivalent positions of the starting point, as the diagram holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>Äquivalente Lagen des Startpunkts, wie das Diagramm sie enthält</translation>
     </message>
     <message>
         <source>(a comma marks the positions of opposite handedness)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ein Komma kennzeichnet die Lagen entgegengesetzter Händigkeit)</translation>
     </message>
     <message>
         <source>Point group %1 of order %2, Laue class %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgruppe %1 der Ordnung %2, Laue-Klasse %3, %4</translation>
     </message>
     <message>
         <source>Wyckoff positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff-Lagen</translation>
     </message>
     <message>
         <source>Mult.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähl.</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchst.</translation>
     </message>
     <message>
         <source>Site symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagesymmetrie</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten</translation>
     </message>
     <message>
         <source>The operations do not form a space group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Operationen bilden keine Raumgruppe.</translation>
     </message>
     <message>
         <source>The other elements cannot make a diagram without this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die übrigen Elemente ergeben ohne dieses kein Diagramm.</translation>
     </message>
     <message>
         <source>From this starting point they would make more than %1 equivalent positions. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Startpunkt aus ergäben sie mehr als %1 äquivalente Lagen. Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm bleibt unverändert.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Space Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppe</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the selected element; File → Undo puts it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt das gewählte Element; Datei → Rückgängig holt es zurück</translation>
     </message>
 </context>
 <context>
     <name>WindowIntro</name>
     <message>
         <source>Quarzel Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel-Diagramme</translation>
     </message>
     <message>
         <source>Monoclinic and Orthorhombic 
 Quarzel Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Monokline und orthorhombische 
+Quarzel-Diagramme</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Tastatur = Eingabe)</translation>
     </message>
 </context>
 <context>
     <name>WindowLine</name>
     <message>
         <source>Select Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse wählen</translation>
     </message>
     <message>
         <source>Which axis is normal to the mirror plane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Achse steht senkrecht auf der Spiegelebene?</translation>
     </message>
     <message>
         <source>What axis is parallel to the rotation axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Achse ist parallel zur Drehachse?</translation>
     </message>
 </context>
 <context>
     <name>WindowLocation</name>
     <message>
         <source>Select Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt wählen</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche fraktionellen Koordinaten hat der Punkt?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Wyckoff ▸</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff ▸</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Wyckoff ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff ▾</translation>
     </message>
     <message>
         <source>The group&apos;s positions could not be named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagen der Gruppe konnten nicht benannt werden.</translation>
     </message>
     <message>
         <source>The point&apos;s Wyckoff position could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wyckoff-Lage des Punkts wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The point is in the general position, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Punkt liegt in der allgemeinen Lage, %1.</translation>
     </message>
     <message>
         <source>The point lies on %1 (site symmetry %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Punkt liegt auf %1 (Lagesymmetrie %2)</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Select Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähligkeit wählen</translation>
     </message>
     <message>
         <source>Which screw axis is parallel to c?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Schraubenachse ist parallel zu c?</translation>
     </message>
     <message>
         <source>What is the order of the rotation axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Zähligkeit hat die Drehachse?</translation>
     </message>
 </context>
 <context>
     <name>WindowPlane</name>
     <message>
         <source>Select Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene wählen</translation>
     </message>
     <message>
         <source>What is the fractional coordinate along axis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei welcher fraktionellen Koordinate auf Achse %1</translation>
     </message>
     <message>
         <source>for the intersection of the plane?</source>
-        <translation type="unfinished"></translation>
+        <translation>schneidet die Ebene diese Achse?</translation>
     </message>
 </context>
 <context>
     <name>WindowPoint</name>
     <message>
         <source>Select Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt wählen</translation>
     </message>
     <message>
         <source>What are the fractional coordinates in %1 plane</source>
         <extracomment>The plane&apos;s two axes: &quot;bc&quot;, &quot;ac&quot; or &quot;ab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Welche fraktionellen Koordinaten in der Ebene %1</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche fraktionellen Koordinaten hat der</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche fraktionellen Koordinaten hat der Punkt?</translation>
     </message>
     <message>
         <source>inversion point of the rotoinversion axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversionspunkt der Drehinversionsachse?</translation>
     </message>
     <message>
         <source>for the intersection of the axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>hat der Durchstoßpunkt der Achse?</translation>
     </message>
 </context>
 <context>
     <name>WindowPreferences</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergröße mal Fenstergröße</translation>
     </message>
     <message>
         <source>Time stamp printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel drucken</translation>
     </message>
     <message>
         <source>Live Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Show step index</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittindex anzeigen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Quarzel speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel spricht die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>The windows open now keep their words until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die jetzt offenen Fenster behalten ihre Texte bis dahin.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WindowTables</name>
     <message>
         <source>Space Groups from the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumgruppen aus den International Tables</translation>
     </message>
     <message>
         <source>Type a number or a symbol, then press Enter or double-click a row: the group&apos;s diagram opens, entered as the Tables&apos; generators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Nummer oder ein Symbol ein und drücken Sie die Eingabetaste, oder doppelklicken Sie eine Zeile: Das Diagramm der Gruppe öffnet sich, eingegeben als die Generatoren der International Tables.</translation>
     </message>
     <message>
         <source>Number or symbol, for example 14, P21/c or Cmca</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer oder Symbol, zum Beispiel 14, P21/c oder Cmca</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Full symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiges Symbol</translation>
     </message>
     <message>
         <source>Setting of</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufstellung von</translation>
     </message>
     <message>
         <source>Cannot be built: %1 Enter opens the standard setting, %2, in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht darstellbar: %1 Die Eingabetaste öffnet stattdessen die Standardaufstellung %2.</translation>
     </message>
     <message>
         <source>Cannot be built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht darstellbar: %1</translation>
     </message>
 </context>
 <context>
@@ -1928,15 +1957,15 @@ Quarzel Diagrams</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, &quot;y and z&quot;; the earlier ones are joined by &quot;%1, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 </TS>

@@ -30,21 +30,6 @@ const WindowSize windowSizes[] = {
     {"1920x1080 (16:9)", 1920, 1080}, {"1200x600 (16:8)", 1200, 600},
 };
 
-// The languages as Preferences offers them, each by its own name; the first
-// follows the desktop.
-struct Language {
-    const char* code;
-    const char* name;
-};
-
-const Language languages[] = {
-    {"", QT_TRANSLATE_NOOP("WindowPreferences", "System")},
-    {"en", "English"},
-    {"de", "Deutsch"},
-    {"fr", "Fran\u00e7ais"},
-    {"es", "Espa\u00f1ol"},
-};
-
 QLabel* greyLabel(QWidget* parent, const QString& name, const QString& text, QRect at,
                   bool bold = false) {
     QLabel* label = makeLabel(parent, name, text, at);
@@ -70,6 +55,15 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& tex
     box->setGeometry(at);
     box->setChecked(checked);
     return box;
+}
+
+// A caption longer than the button, as a translation may make it, takes
+// room on the left, where the note beside the button leaves some.
+void widenToTheLeft(QPushButton* button) {
+    const int wanted = button->fontMetrics().horizontalAdvance(button->text()) + 14;
+    const QRect at = button->geometry();
+    if (wanted > at.width())
+        button->setGeometry(at.right() + 1 - wanted, at.top(), wanted, at.height());
 }
 
 } // namespace
@@ -157,6 +151,7 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     QPushButton* close =
         makeButton(this, QStringLiteral("PushButton1"), tr("Close"), QRect(206, 252, 60, 22));
     close->setDefault(true);
+    widenToTheLeft(close);
     QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
                                    QRect(10, 264, 163, 20), shown.istep);
 
@@ -164,9 +159,11 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     language = new QComboBox(this);
     language->setObjectName(QStringLiteral("PopupLanguage"));
     language->setGeometry(111, 290, 150, 22);
-    for (const Language& l : languages)
-        language->addItem(*l.code ? QString::fromUtf8(l.name) : tr(l.name),
-                          QString::fromLatin1(l.code));
+    // The first row follows the desktop; the others are each language by
+    // its own name.
+    language->addItem(tr("System"), QString());
+    for (const QString& code : spokenLanguages())
+        language->addItem(ownName(code), code);
     language->setCurrentIndex(std::max(0, language->findData(storedLanguage())));
 
     const QSize inner = host.contentSize();

@@ -1,0 +1,154 @@
+#pragma once
+
+// Every text a window shows, read as a student sees it: the title, each
+// control's caption, items and tip, and the menus of the main window. The
+// tests of the translations read the windows with it.
+
+#include "mainwindow.h"
+
+#include "model/spacegrouptype.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// Runs of three or more Latin letters: "Pnma" is one, "P2₁/c" and "4c" none.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[A-Za-z]{3,}(?![A-Za-z])"));
+    QStringList words;
+    for (auto m = word.globalMatch(text); m.hasNext();)
+        words << m.next().captured();
+    return words;
+}
+
+// The letter runs of every symbol in the Tables: a type or a setting named in
+// a window is data, whichever language it is shown in.
+const QSet<QString>& symbolWords() {
+    static const QSet<QString> symbols = [] {
+        QSet<QString> found;
+        const auto add = [&found](const std::string& symbol) {
+            for (const QString& w : wordsOf(QString::fromStdString(symbol)))
+                found.insert(w);
+        };
+        for (const Module1::TablesType& type : Module1::tablesTypes()) {
+            add(type.symbol);
+            add(type.fullSymbol);
+            for (const std::string& other : type.otherSymbols)
+                add(other);
+        }
+        for (const Module1::TablesSetting& setting : Module1::tablesSettings()) {
+            add(setting.symbol);
+            add(setting.fullSymbol);
+        }
+        return found;
+    }();
+    return symbols;
+}
+
+// One text a window shows, and where: the window's and the control's names.
+struct Shown {
+    QString where;
+    QString text;
+};
+
+QString nameOf(const QObject* object) {
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+void add(QList<Shown>& shown, const QString& where, const QString& text) {
+    if (!text.isEmpty()) shown.push_back({where, text});
+}
+
+void readTree(QList<Shown>& shown, const QString& at, const QTreeWidget* tree) {
+    const QTreeWidgetItem* header = tree->headerItem();
+    for (int c = 0; c < header->columnCount(); ++c)
+        add(shown, at + QStringLiteral(" header"), header->text(c));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int c = 0; c < tree->columnCount(); ++c)
+            add(shown, at + QStringLiteral(" row %1").arg(i + 1), tree->topLevelItem(i)->text(c));
+}
+
+// What one control shows: its caption, its items, its tip.
+void readControl(QList<Shown>& shown, const QString& at, const QWidget* w) {
+    add(shown, at + QStringLiteral(" tip"), w->toolTip());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        add(shown, at, label->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        add(shown, at, button->text());
+    } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+        add(shown, at, box->title());
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+        add(shown, at + QStringLiteral(" placeholder"), field->placeholderText());
+        add(shown, at, field->text());
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            add(shown, at + QStringLiteral(" item %1").arg(i + 1), combo->itemText(i));
+    } else if (const auto* tree = qobject_cast<const QTreeWidget*>(w)) {
+        readTree(shown, at, tree);
+    } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            add(shown, at + QStringLiteral(" item %1").arg(i + 1), list->item(i)->text());
+    } else if (const auto* edit = qobject_cast<const QTextEdit*>(w)) {
+        add(shown, at, edit->toPlainText());
+    }
+}
+
+void readChildren(QList<Shown>& shown, const QString& window, const QWidget* parent) {
+    for (const QObject* child : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        // A window of its own (a popup list, a tool window) is read on its own.
+        if (!w || w->isWindow()) continue;
+        readControl(shown, window + QLatin1Char('/') + nameOf(w), w);
+        readChildren(shown, window, w);
+    }
+}
+
+void keepScreenshot(QWidget* window) {
+    const QString folder = qEnvironmentVariable("QUARZEL_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    static int taken = 0;
+    window->grab().save(QDir(folder).filePath(
+        QStringLiteral("%1-%2.png").arg(++taken, 2, 10, QLatin1Char('0')).arg(nameOf(window))));
+}
+
+// Every text a window shows, hidden controls' too.
+QList<Shown> shownBy(QWidget* window) {
+    keepScreenshot(window);
+    QList<Shown> shown;
+    const QString name = nameOf(window);
+    add(shown, name + QStringLiteral(" title"), window->windowTitle());
+    readControl(shown, name, window);
+    readChildren(shown, name, window);
+    return shown;
+}
+
+// The main window's title, every menu's title and every item.
+QList<Shown> shownByMainWindow() {
+    Window1& window = mainWindow();
+    keepScreenshot(&window);
+    QList<Shown> shown;
+    add(shown, QStringLiteral("Window1 title"), window.windowTitle());
+    for (const QAction* top : window.menu().actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu) continue;
+        add(shown, nameOf(menu) + QStringLiteral(" title"), menu->title());
+        for (const QAction* item : menu->actions())
+            add(shown, nameOf(menu) + QLatin1Char('/') + nameOf(item), item->text());
+    }
+    return shown;
+}
+
+} // namespace

@@ -1,0 +1,585 @@
+// The translations as a student meets them. Each finished language's file
+// is checked by lrelease: no text unfinished, none vanished. The program is
+// then started in German, chosen in Preferences in an earlier run, and each
+// window is read as a student opens it: a text that keeps a word of the
+// English texts that German never uses was shown untranslated. Every text
+// the program looks up has a German translation, the key's too, and Qt's
+// own dialogs speak German with it.
+//
+// With QUARZEL_SCREENSHOTS=<folder>, every window read is also saved there as
+// a picture, to be looked at as a student would.
+#include "elementdialogrows.h"
+#include "mainwindow.h"
+#include "modalscript.h"
+#include "shownwords.h"
+
+#include "model/element.h"
+#include "model/placementtask.h"
+#include "model/preferences.h"
+#include "model/texts.h"
+#include "output/plotdrawing.h"
+#include "render/key.h"
+#include "render/squarekey.h"
+#include "session/document.h"
+#include "session/session.h"
+#include "update/updatesettings.h"
+#include "windows/about.h"
+#include "windows/elementdialog.h"
+#include "windows/refusal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace Module1;
+
+namespace {
+
+// One message of a .ts file.
+struct Message {
+    QString context;
+    QString source;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList translations;
+};
+
+QList<Message> messagesOf(const QString& tsFile) {
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QList<Message> messages;
+    QString context;
+    Message m;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message") messages << m;
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            m = Message{context, {}, {}, {}};
+        } else if (xml.name() == u"source") {
+            // A control character stands in an element of its own.
+            m.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == u"translation") {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            // The plural forms of a text run together: only their words count.
+            m.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return messages;
+}
+
+// The numbered arguments a text takes, "%1" and "%L2": a translation takes
+// the same ones. ("%n" may be left out of a singular form.)
+QSet<QString> placeholders(const QString& text) {
+    static const QRegularExpression argument(QStringLiteral("%L?\\d+"));
+    QSet<QString> found;
+    for (auto m = argument.globalMatch(text); m.hasNext();)
+        found.insert(m.next().captured());
+    return found;
+}
+
+QString tsFile(const QString& language) {
+    return QStringLiteral(QUARZEL_TRANSLATIONS_DIR "/quarzel_%1.ts").arg(language);
+}
+
+// What a text quotes from a diagram file ("orthorhombic", true) is data.
+QString withoutQuotes(QString text) {
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    return text.remove(quoted);
+}
+
+// The words German writes as English does: names, abbreviations and words
+// both languages have. Any other word a German text takes from its English
+// one is English left in it.
+const QSet<QString> keptWords{
+    "quarzel",   "wyckoff", "laue",     "tables",      "json",           "utf",        "png",
+    "svg",       "pdf",     "hidpi",    "bit",         "cmca",           "version",    "symbol",
+    "name",      "start",   "link",     "browser",     "socket",         "pipe",       "backslash",
+    "escape",    "text",    "parallel", "translation", "transformation", "tetragonal", "trigonal",
+    "hexagonal", "live",    "system"};
+
+// The German texts the program knows, and the English words they never use:
+// the words of the English texts, less the words German uses of its own
+// accord, the words it keeps and the Tables' symbols.
+struct German {
+    QSet<QString> contexts;
+    QSet<QString> english;
+};
+
+const German& german() {
+    static const German known = [] {
+        German g;
+        QSet<QString> shared = keptWords;
+        const QList<Message> messages = messagesOf(tsFile(QStringLiteral("de")));
+        for (const Message& m : messages) {
+            g.contexts.insert(m.context);
+            QSet<QString> own;
+            for (const QString& w : wordsOf(m.source))
+                own.insert(w.toLower());
+            for (const QString& t : m.translations)
+                for (const QString& w : wordsOf(withoutQuotes(t)))
+                    if (!own.contains(w.toLower())) shared.insert(w.toLower());
+        }
+        for (const Message& m : messages)
+            for (const QString& w : wordsOf(m.source))
+                if (!shared.contains(w.toLower()) && !symbolWords().contains(w))
+                    g.english.insert(w.toLower());
+        return g;
+    }();
+    return known;
+}
+
+// Asked first for every text, it answers none, and remembers each text of
+// the program's own that German lacks.
+class Lookups : public QTranslator {
+  public:
+    Lookups() { loaded = german.load(QStringLiteral(":/i18n/quarzel_de.qm")); }
+
+    bool ready() const { return loaded; }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override {
+        const QString c = QString::fromUtf8(context);
+        if (sourceText && *sourceText && ::german().contexts.contains(c) &&
+            german.translate(context, sourceText, disambiguation, n).isEmpty())
+            missed.insert(c + QStringLiteral(": ") + QString::fromUtf8(sourceText));
+        return {};
+    }
+
+    // The texts looked up without a German translation since the last call.
+    QStringList takeMissed() {
+        QStringList texts(missed.begin(), missed.end());
+        missed.clear();
+        texts.sort();
+        return texts;
+    }
+
+  private:
+    QTranslator german;
+    bool loaded = false;
+    mutable QSet<QString> missed;
+};
+
+Lookups& lookups() {
+    static Lookups recording;
+    return recording;
+}
+
+// The words of the English texts that a shown text keeps, once the data it
+// quotes (a file name, the version) is taken out.
+QStringList englishShown(const QList<Shown>& shown, const QStringList& data = {}) {
+    QStringList faults;
+    for (const Shown& s : shown) {
+        QString plain = s.text;
+        for (const QString& d : data)
+            plain.remove(d);
+        plain = withoutQuotes(plain);
+        QStringList left;
+        for (const QString& w : wordsOf(plain))
+            if (german().english.contains(w.toLower()) && !symbolWords().contains(w)) left << w;
+        if (!left.isEmpty())
+            faults << QStringLiteral("%1: \"%2\" keeps %3").arg(s.where, s.text, left.join(u' '));
+    }
+    return faults;
+}
+
+// Fails with every text that keeps English, and with every text looked up
+// that German lacks.
+void verifyGerman(const QList<Shown>& shown, const QStringList& data = {}) {
+    QVERIFY2(!shown.isEmpty(), "nothing was read");
+    const QStringList faults = englishShown(shown, data);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const QStringList missed = lookups().takeMissed();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u'\n')));
+}
+
+QWidget* window(const char* name) {
+    QWidget* found = mainWindow().findChild<QWidget*>(QLatin1String(name));
+    return found && found->isVisible() ? found : nullptr;
+}
+
+Session& session() {
+    return mainWindow().session();
+}
+
+void addEntry(const char* entry) {
+    QCOMPARE(session().document().add(Element::parse(entry).value()), Fit::ok);
+}
+
+// Reads a question or a dialog as it stands and closes it unanswered.
+ModalScript::Step readAndClose(QList<Shown>& shown) {
+    return [&shown](QDialog* dialog) {
+        shown << shownBy(dialog);
+        dialog->reject();
+    };
+}
+
+// The language a run chose in Preferences, kept in a settings folder of the
+// test's own before the program starts.
+QTemporaryDir& settingsFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void finished_data();
+    void finished();
+    void languageToSpeak_data();
+    void languageToSpeak();
+    void startsInTheLanguageKept();
+    void qtDialogsSpeakIt();
+    void stampsAreWrittenInGerman();
+    void mainWindowAndMenus();
+    void elementDialogs_data();
+    void elementDialogs();
+    void spaceGroupWindow();
+    void tablesWindow();
+    void exerciseWithAWrongElement();
+    void preferences();
+    void refusals_data();
+    void refusals();
+    void questions_data();
+    void questions();
+    void introduction();
+    void exerciseDialog();
+    void placementExercise();
+    void updateWindow();
+    void pageOptions();
+    void keys();
+    void choosingALanguageKeepsIt();
+};
+
+void TestTranslations::init() {
+    openMainWindow();
+    lookups().takeMissed();
+}
+
+void TestTranslations::cleanup() {
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+}
+
+void TestTranslations::finished_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : QStringLiteral(QUARZEL_FINISHED_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// lrelease takes every text of the file: none unfinished, and none left
+// over from a text the program no longer has; each keeps its arguments.
+void TestTranslations::finished() {
+    QFETCH(QString, language);
+    const QString ts = tsFile(language);
+    const QList<Message> messages = messagesOf(ts);
+    QVERIFY2(!messages.isEmpty(), qPrintable(ts));
+    QStringList open;
+    for (const Message& m : messages)
+        if (!m.type.isEmpty())
+            open << QStringLiteral("%1 (%2): %3").arg(m.context, m.type, m.source);
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(u'\n')));
+    QStringList changed;
+    for (const Message& m : messages)
+        for (const QString& t : m.translations)
+            if (placeholders(t) != placeholders(m.source))
+                changed << QStringLiteral("%1: %2 -> %3").arg(m.context, m.source, t);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+
+    QTemporaryDir out;
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(QUARZEL_LRELEASE),
+                   {ts, QStringLiteral("-qm"), out.filePath("t.qm")});
+    QVERIFY(lrelease.waitForFinished());
+    QCOMPARE(lrelease.exitCode(), 0);
+    const QString report = QString::fromUtf8(lrelease.readAllStandardOutput());
+    static const QRegularExpression generated(QStringLiteral(
+        "Generated (\\d+) translation\\(s\\) \\((\\d+) finished and (\\d+) unfinished\\)"));
+    const auto counts = generated.match(report);
+    QVERIFY2(counts.hasMatch(), qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("Ignored")), qPrintable(report));
+    QCOMPARE(counts.captured(3).toInt(), 0);
+    // A vanished text is left out of the count.
+    QCOMPARE(counts.captured(1).toInt(), messages.size());
+}
+
+void TestTranslations::languageToSpeak_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the desktop's") << "" << QStringList{"de-AT", "en-US"} << "de";
+    QTest::newRow("English wanted first") << "" << QStringList{"en-GB", "de"} << "en";
+    QTest::newRow("the first it speaks") << "" << QStringList{"it-IT", "fr-CA", "es"} << "fr";
+    QTest::newRow("none it speaks") << "" << QStringList{"it", "pt-BR"} << "en";
+    QTest::newRow("the C locale") << "" << QStringList{"C"} << "en";
+    QTest::newRow("the one chosen") << "es" << QStringList{"de-DE"} << "es";
+    QTest::newRow("English chosen") << "en" << QStringList{"fr-FR"} << "en";
+    QTest::newRow("one it does not speak") << "it" << QStringList{"fr-FR"} << "fr";
+}
+
+void TestTranslations::languageToSpeak() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, spoken);
+    QCOMPARE(Module1::languageToSpeak(stored, desktop), spoken);
+}
+
+// The test's settings held German before the program started; the desktop
+// speaks English.
+void TestTranslations::startsInTheLanguageKept() {
+    QVERIFY(lookups().ready());
+    QCOMPARE(static_cast<App*>(qApp)->language(), QStringLiteral("de"));
+    QCOMPARE(mainWindow().menu().item(QStringLiteral("FileQuit"))->text(),
+             QStringLiteral("Beenden"));
+}
+
+void TestTranslations::qtDialogsSpeakIt() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's own German translation is not installed");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+// A language chosen in Preferences writes the dates of saved and printed
+// pictures as it does, on a desktop that speaks another.
+void TestTranslations::stampsAreWrittenInGerman() {
+    QCOMPARE(stampText(QDateTime(QDate(2027, 1, 4), QTime(9, 5))),
+             QStringLiteral("04.01.27 09:05"));
+}
+
+void TestTranslations::mainWindowAndMenus() {
+    const QList<Shown> shown = shownByMainWindow();
+    QVERIFY(shown.size() > 30);
+    verifyGerman(shown);
+}
+
+void TestTranslations::elementDialogs_data() {
+    elementDialogRows();
+}
+
+void TestTranslations::elementDialogs() {
+    QFETCH(QString, system);
+    QFETCH(QString, item);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, picks);
+    menuItem(system)->trigger();
+    menuItem(item)->trigger();
+    QList<Shown> shown;
+    QStringList seen;
+    readElementDialogs(dialogs, picks, shown, seen);
+    QCOMPARE(seen, dialogs);
+    verifyGerman(shown);
+}
+
+void TestTranslations::spaceGroupWindow() {
+    QVERIFY(session().openFromTables(62));
+    menuItem(QStringLiteral("Windowgroup"))->trigger();
+    QWidget* group = window("WindowGroup");
+    QVERIFY(group);
+    verifyGerman(shownBy(group));
+}
+
+// Its headers and search field, and every row's reason.
+void TestTranslations::tablesWindow() {
+    menuItem(QStringLiteral("SymmetryTables"))->trigger();
+    QWidget* tables = window("WindowTables");
+    QVERIFY(tables);
+    auto* list = tables->findChild<QTreeWidget*>(QStringLiteral("TablesList"));
+    auto* reason = tables->findChild<QLabel*>(QStringLiteral("TablesReason"));
+    QVERIFY(list && reason);
+    QList<Shown> shown = shownBy(tables);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        list->setCurrentItem(list->topLevelItem(i));
+        add(shown, QStringLiteral("WindowTables/TablesReason at row %1").arg(i + 1),
+            reason->text());
+    }
+    verifyGerman(shown);
+}
+
+// Pnma with a mirror it lacks: the mark, its reason and the hint.
+void TestTranslations::exerciseWithAWrongElement() {
+    QVERIFY(session().startExercise(62));
+    addEntry("m10");
+    QWidget* group = window("WindowGroup");
+    QVERIFY(group);
+    auto* hint = group->findChild<QPushButton*>(QStringLiteral("ExerciseHint"));
+    QVERIFY(hint);
+    hint->click();
+    const QList<Shown> shown = shownBy(group);
+    const auto text = [&shown](const char* name) {
+        for (const Shown& s : shown)
+            if (s.where.endsWith(QLatin1Char('/') + QLatin1String(name))) return s.text;
+        return QString();
+    };
+    QVERIFY2(text("ExerciseText").contains(QStringLiteral("falsch  Spiegelebene")),
+             qPrintable(text("ExerciseText")));
+    QVERIFY(text("ExerciseHintText").startsWith(QStringLiteral("Tipp: ")));
+    verifyGerman(shown);
+}
+
+void TestTranslations::preferences() {
+    menuItem(QStringLiteral("Windowpref"))->trigger();
+    QWidget* preferences = window("WindowPreferences");
+    QVERIFY(preferences);
+    verifyGerman(shownBy(preferences));
+}
+
+void TestTranslations::refusals_data() {
+    QTest::addColumn<int>("fit");
+    QTest::newRow("too many operations") << int(Fit::tooManyOperations);
+    QTest::newRow("too many positions") << int(Fit::tooManyPositions);
+    QTest::newRow("too many entries") << int(Fit::tooManyEntries);
+    QTest::newRow("not in the system") << int(Fit::notInSystem);
+    QTest::newRow("start out of reach") << int(Fit::startOutOfReach);
+}
+
+void TestTranslations::refusals() {
+    QFETCH(int, fit);
+    QList<Shown> shown;
+    {
+        ModalScript script({readAndClose(shown)});
+        explainRefusal(Fit(fit));
+        QCOMPARE(script.answered().size(), 1);
+    }
+    verifyGerman(shown);
+}
+
+void TestTranslations::questions_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("New with elements") << "FileNew";
+    QTest::newRow("another crystal system with elements") << "SymmetryMonoclinic";
+    QTest::newRow("quitting with unsaved entries") << "FileQuit";
+    QTest::newRow("the type of an exercise to save") << "FileSaveExercise";
+}
+
+// What the program asks when there are entries it would lose.
+void TestTranslations::questions() {
+    QFETCH(QString, item);
+    addEntry("m10");
+    QList<Shown> shown;
+    {
+        ModalScript script({readAndClose(shown)});
+        menuItem(item)->trigger();
+        QCOMPARE(script.answered().size(), 1);
+    }
+    verifyGerman(shown);
+}
+
+void TestTranslations::introduction() {
+    menuItem(QStringLiteral("FileAbout"))->trigger();
+    QWidget* intro = window("WindowIntro");
+    QVERIFY(intro);
+    verifyGerman(shownBy(intro), {version});
+}
+
+void TestTranslations::exerciseDialog() {
+    menuItem(QStringLiteral("SymmetryExercise"))->trigger();
+    QWidget* exercise = window("WindowExercise");
+    QVERIFY(exercise);
+    verifyGerman(shownBy(exercise));
+}
+
+// Position 4c of Pnma asked for, the starting point elsewhere, and the hint.
+void TestTranslations::placementExercise() {
+    QVERIFY(session().startPlacement(PlacementTask{62, 'c', true}));
+    QWidget* group = window("WindowGroup");
+    QVERIFY(group);
+    group->findChild<QPushButton*>(QStringLiteral("ExerciseHint"))->click();
+    verifyGerman(shownBy(group));
+}
+
+// Opened with no network, as it opens offline.
+void TestTranslations::updateWindow() {
+    const Update::Settings before = Update::settings();
+    Update::settings().networkAvailable = [] { return false; };
+    menuItem(QStringLiteral("FileCheck"))->trigger();
+    Update::settings() = before;
+    QWidget* update = window("WindowDownload");
+    QVERIFY(update);
+    verifyGerman(shownBy(update), {version, Update::settings().websource});
+}
+
+void TestTranslations::pageOptions() {
+    QList<Shown> shown;
+    ModalScript script({readAndClose(shown)});
+    menuItem(QStringLiteral("FileSavePage"))->trigger();
+    QCOMPARE(script.answered(), QStringList{QStringLiteral("PageOptions")});
+    verifyGerman(shown);
+}
+
+// The key's words are drawn, not shown in a control: each one it looks up
+// has its German translation.
+void TestTranslations::keys() {
+    const QImage key = keyPicture(QSize(745, 535), 1);
+    const QImage squareKey = squareKeyPicture(QSize(400, 624), 1);
+    const QStringList missed = lookups().takeMissed();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u'\n')));
+    const QString folder = qEnvironmentVariable("QUARZEL_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    key.save(QDir(folder).filePath(QStringLiteral("key.png")));
+    squareKey.save(QDir(folder).filePath(QStringLiteral("squarekey.png")));
+}
+
+// Chosen in Preferences, a language is kept for the next start, and the
+// window says so; Preferences open again with it.
+void TestTranslations::choosingALanguageKeepsIt() {
+    menuItem(QStringLiteral("Windowpref"))->trigger();
+    QWidget* preferences = window("WindowPreferences");
+    QVERIFY(preferences);
+    auto* language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
+    QVERIFY(language);
+    QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
+    QList<Shown> told;
+    {
+        ModalScript script({readAndClose(told)});
+        language->setCurrentIndex(language->findData(QStringLiteral("fr")));
+        QCOMPARE(script.answered().size(), 1);
+    }
+    verifyGerman(told);
+    QCOMPARE(storedLanguage(), QStringLiteral("fr"));
+    preferences->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menuItem(QStringLiteral("Windowpref"))->trigger();
+    preferences = window("WindowPreferences");
+    QVERIFY(preferences);
+    language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
+    QCOMPARE(language->currentText(), QStringLiteral("Fran\u00e7ais"));
+    {
+        ModalScript script({[](QDialog* d) { d->accept(); }});
+        language->setCurrentIndex(0);
+        QCOMPARE(script.answered().size(), 1);
+    }
+    QCOMPARE(storedLanguage(), QString());
+    storeLanguage(QStringLiteral("de"));
+}
+
+int main(int argc, char** argv) {
+    // German, as an earlier run chose it, in settings of the test's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder().path()));
+    storeLanguage(QStringLiteral("de"));
+    App app(argc, argv);
+    // Known before the lookups are watched, which ask for it.
+    (void)german();
+    QCoreApplication::installTranslator(&lookups());
+    app.opening();
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"
