@@ -11,1114 +11,1038 @@ For monoclinic, b is the unique axis (β ≠ 90°).
 Saving or printing produces ab, bc, and ac views.
 
 There are multiple levels of File/Undo or CTRL-Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez afficher les éléments de symétrie, les positions équivalentes, ou les deux. Les éléments de symétrie ont les symboles des Tables internationales. Une position équivalente est un cercle (une virgule marque la chiralité opposée).
+
+Dans chaque vue, l&apos;origine est en haut à gauche.
+En monoclinique, b est l&apos;axe unique (β ≠ 90°).
+Enregistrer ou imprimer donne les vues ab, bc et ac.
+
+Fichier/Annuler ou CTRL-Z annule sur plusieurs niveaux.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
  dark mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2021–2026 le projet pédagogique Quarzel
+Version %1  (64 bits) HiDPI.
+
+ mode sombre.</translation>
     </message>
     <message>
         <source>© 2021–2026 the Quarzel teaching project
 Version %1  (64 bit) HiDPI.
 
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2021–2026 le projet pédagogique Quarzel
+Version %1  (64 bits) HiDPI.
+
+.</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>Quarzel ended before the diagram it showed was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel s&apos;est arrêté avant que le diagramme affiché soit enregistré.</translation>
     </message>
     <message>
         <source>Restore brings that diagram back as it was; Discard lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer rétablit ce diagramme tel qu&apos;il était ; Abandonner y renonce.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
 </context>
 <context>
     <name>DiagramFile</name>
     <message>
         <source>&quot;%1&quot; should be a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait être un nombre entier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait valoir « orthorhombic », « monoclinic », « triclinic » ou « tetragonal »</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait être une liste de trois nombres</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait être une liste de textes</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a whole number from 0 to the number of entries</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait être un nombre entier entre 0 et le nombre d&apos;entrées</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the Display switches</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait contenir les options du menu Affichage</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait valoir true ou false</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the number of a triclinic, monoclinic, orthorhombic or tetragonal type that a diagram can be built as</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » devrait être le numéro d&apos;un type triclinique, monoclinique, orthorhombique ou quadratique qu&apos;un diagramme peut représenter</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is not an element</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », n&apos;est pas un élément</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a monoclinic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme monoclinique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a triclinic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme triclinique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a tetragonal diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme quadratique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in an orthorhombic diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme orthorhombique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is one more than the %3 entries a diagram holds</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », dépasse les %3 entrées que peut contenir un diagramme</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 symmetry operations</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », porterait le diagramme au-delà de %3 opérations de symétrie</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 equivalent positions</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », porterait le diagramme au-delà de %3 positions équivalentes</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, cannot be entered</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1, « %2 », ne peut pas être saisie</translation>
     </message>
     <message>
         <source>it ends before the diagram does</source>
-        <translation type="unfinished"></translation>
+        <translation>il se termine avant la fin du diagramme</translation>
     </message>
     <message>
         <source>it is nested deeper than any diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>il est plus profondément imbriqué qu&apos;aucun diagramme</translation>
     </message>
     <message>
         <source>a character stands where a value should</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère se trouve là où devrait figurer une valeur</translation>
     </message>
     <message>
         <source>&quot;%1&quot; stands where a value should</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » se trouve là où devrait figurer une valeur</translation>
     </message>
     <message>
         <source>a key in quotes should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>une clé entre guillemets devrait figurer ici</translation>
     </message>
     <message>
         <source>the key &quot;%1&quot; appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé « %1 » apparaît deux fois</translation>
     </message>
     <message>
         <source>a colon should follow the key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un deux-points devrait suivre la clé « %1 »</translation>
     </message>
     <message>
         <source>a comma or a closing brace should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>une virgule ou une accolade fermante devrait figurer ici</translation>
     </message>
     <message>
         <source>a comma or a closing bracket should stand here</source>
-        <translation type="unfinished"></translation>
+        <translation>une virgule ou un crochet fermant devrait figurer ici</translation>
     </message>
     <message>
         <source>a text is not closed by a quote before its line ends</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte n&apos;est pas fermé par un guillemet avant la fin de sa ligne</translation>
     </message>
     <message>
         <source>a text holds a control character, which JSON writes as an escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte contient un caractère de contrôle, que JSON écrit sous forme d&apos;échappement</translation>
     </message>
     <message>
         <source>a text holds a backslash that starts no escape JSON knows</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte contient une barre oblique inverse qui ne commence aucun échappement connu de JSON</translation>
     </message>
     <message>
         <source>a text holds \u without four hexadecimal digits after it</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte contient \u sans quatre chiffres hexadécimaux à sa suite</translation>
     </message>
     <message>
         <source>a number is not written as JSON writes numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre n&apos;est pas écrit comme JSON écrit les nombres</translation>
     </message>
     <message>
         <source>something follows the end of the diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose suit la fin du diagramme</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, more than any diagram needs</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mo, plus qu&apos;aucun diagramme n&apos;en demande</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier texte</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>it is not a Quarzel diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un diagramme Quarzel</translation>
     </message>
     <message>
         <source>it has a key &quot;%1&quot;, which no diagram file has</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient une clé « %1 », qu&apos;aucun fichier de diagramme ne contient</translation>
     </message>
     <message>
         <source>its format version is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>sa version de format manque</translation>
     </message>
     <message>
         <source>it was written by a newer Quarzel (format version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit par un Quarzel plus récent (version de format %1)</translation>
     </message>
     <message>
         <source>its format version %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sa version de format %1 est inconnue</translation>
     </message>
     <message>
         <source>its crystal system is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>son système cristallin manque</translation>
     </message>
     <message>
         <source>its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal type, a position&apos;s letter and whether the task names it</source>
-        <translation type="unfinished"></translation>
+        <translation>sa tâche de placement n&apos;indique pas un type triclinique, monoclinique, orthorhombique ou quadratique, la lettre d&apos;une position et si la tâche la nomme</translation>
     </message>
     <message>
         <source>it asks for two exercises at once</source>
-        <translation type="unfinished"></translation>
+        <translation>il demande deux exercices à la fois</translation>
     </message>
     <message>
         <source>its starting point lies farther than %1 cells from the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>son point de départ est à plus de %1 mailles de l&apos;origine</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A reason a file was refused, as a sentence of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>ElementDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Elements</name>
     <message>
         <source>mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>plans miroirs</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>plan miroir</translation>
     </message>
     <message>
         <source>%1-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>plans de glissement %1</translation>
     </message>
     <message>
         <source>%1-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>plan de glissement %1</translation>
     </message>
     <message>
         <source>n-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>plans de glissement n</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>plan de glissement n</translation>
     </message>
     <message>
         <source>e-glides (double glides)</source>
-        <translation type="unfinished"></translation>
+        <translation>plans de glissement e (double glissement)</translation>
     </message>
     <message>
         <source>e-glide (double glide)</source>
-        <translation type="unfinished"></translation>
+        <translation>plan de glissement e (double glissement)</translation>
     </message>
     <message>
         <source>2₁ screw axes</source>
-        <translation type="unfinished"></translation>
+        <translation>axes hélicoïdaux 2₁</translation>
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe hélicoïdal 2₁</translation>
     </message>
     <message>
         <source>2-fold rotation axes</source>
-        <translation type="unfinished"></translation>
+        <translation>axes de rotation d&apos;ordre 2</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe de rotation d&apos;ordre 2</translation>
     </message>
     <message>
         <source>inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>centres d&apos;inversion</translation>
     </message>
     <message>
         <source>inversion centre 1̄</source>
-        <translation type="unfinished"></translation>
+        <translation>centre d&apos;inversion 1̄</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>An element without a direction at its place: &quot;inversion centre 1̄ at 0, 0, 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 %2 at %3</source>
         <extracomment>An element, its direction and its place: &quot;mirror ⟂ a at x = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en %3</translation>
     </message>
     <message>
         <source>centering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>centrage %1</translation>
     </message>
     <message>
         <source>entered  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saisi   %1</translation>
     </message>
     <message>
         <source>implied  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>induit  %1</translation>
     </message>
 </context>
 <context>
     <name>Exercise</name>
     <message>
         <source>The exercise ended: the diagram was opened from the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice est terminé : le diagramme a été ouvert depuis les Tables</translation>
     </message>
     <message>
         <source>The exercise is over. Choose another from the Symmetry menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice est fini. Choisissez-en un autre dans le menu Symétrie.</translation>
     </message>
     <message>
         <source>Nothing is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne manque.</translation>
     </message>
     <message>
         <source>The starting point is where the task asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point de départ est à la place demandée.</translation>
     </message>
     <message>
         <source>right  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>juste  %1</translation>
     </message>
     <message>
         <source>wrong  %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>faux  %1 : %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <extracomment>Elements of one kind and their places: &quot;mirrors at x = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 has no mirror or glide planes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a ni plan miroir ni plan de glissement %2</translation>
     </message>
     <message>
         <source>%1 has no rotation or screw axes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a ni axe de rotation ni axe hélicoïdal %2</translation>
     </message>
     <message>
         <source>%1 has no inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de centre d&apos;inversion</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de %2 %3 ; ses plans %3 sont : %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de %2 ; ses plans %3 sont : %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;%2 %3 ; ses axes %3 sont : %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;%2 ; ses axes %3 sont : %4</translation>
     </message>
     <message>
         <source>%1-fold rotation axes</source>
-        <translation type="unfinished"></translation>
+        <translation>axes de rotation d&apos;ordre %1</translation>
     </message>
     <message>
         <source>%1 screw axes</source>
-        <translation type="unfinished"></translation>
+        <translation>axes hélicoïdaux %1</translation>
     </message>
     <message>
         <source>%1-fold rotoinversion axes</source>
-        <translation type="unfinished"></translation>
+        <translation>axes de rotoinversion d&apos;ordre %1</translation>
     </message>
     <message>
         <source>mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>plans miroirs</translation>
     </message>
     <message>
         <source>%1-glides</source>
-        <translation type="unfinished"></translation>
+        <translation>plans de glissement %1</translation>
     </message>
     <message>
         <source>inversion centres</source>
-        <translation type="unfinished"></translation>
+        <translation>centres d&apos;inversion</translation>
     </message>
     <message>
         <source>the %1 %2</source>
         <extracomment>Elements of one kind and the Tables&apos; lines for them: &quot;the mirrors m x,x,z and m 0,y,z&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les %1 %2</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun %2 ; ses %3 les plus proches de celui-ci sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun %2 ; ses %3 sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 nearest to it are %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun %2 ; ses %3 %4 les plus proches de celui-ci sont %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun %2 ; ses %3 %4 sont %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;%2 ; ses axes %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;%2 %3 ; ses axes %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de %2 ; ses plans %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 nearest to it are %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de %2 %3 ; ses plans %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>part of the %1 centering of %2: add the other translations by choosing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>partie du centrage %1 de %2 : ajoutez les autres translations en choisissant %1</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its lattice is primitive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de centrage %2 ; son réseau est primitif</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its centering is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de centrage %2 ; son centrage est %3</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are at %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun %2 ; ses %3 sont en %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are at %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a aucun %2 ; ses %3 %4 sont en %5</translation>
     </message>
     <message>
         <source>the %1</source>
         <extracomment>An entry named in a list of those to remove: &quot;the mirror ⟂ c at z = 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 takes it out: remove it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-le</numerusform>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-le</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 take it out: remove them</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-les</numerusform>
+            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-les</numerusform>
         </translation>
     </message>
     <message>
         <source>This is %1 with its origin at %2; the exercise asks for the Tables&apos; setting and origin: move every element by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est %1 avec son origine en %2 ; l&apos;exercice demande le choix d&apos;axes et l&apos;origine des Tables : déplacez chaque élément de %3</translation>
     </message>
     <message>
         <source>This is %1 in another setting; the exercise asks for the Tables&apos; setting</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est %1 dans un autre choix d&apos;axes ; l&apos;exercice demande le choix d&apos;axes des Tables</translation>
     </message>
     <message>
         <source>Done: your diagram is %1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : votre diagramme est %1 (n° %2)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 operations generated, and %n that %3 lacks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 des %2 opérations générées, et %n qui manque à %3</numerusform>
+            <numerusform>%1 des %2 opérations générées, et %n qui manquent à %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n operations generated</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n opération générée</numerusform>
+            <numerusform>%1 des %n opérations générées</numerusform>
         </translation>
     </message>
     <message>
         <source>Build %1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Construisez %1 (n° %2)</translation>
     </message>
     <message>
         <source>Hint: remove the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : retirez l&apos;élément %1.</translation>
     </message>
     <message>
         <source>Hint: add the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : ajoutez l&apos;élément %1.</translation>
     </message>
 </context>
 <context>
     <name>FileBytes</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>You may not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>Its name leads through too many links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son nom passe par trop de liens.</translation>
     </message>
     <message>
         <source>Its name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son nom est trop long.</translation>
     </message>
     <message>
         <source>The system has no room to open it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n&apos;a pas la place de l&apos;ouvrir pour l&apos;instant.</translation>
     </message>
     <message>
         <source>It is not an ordinary file but a pipe, a device or a socket, which Quarzel does not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire mais un tube, un périphérique ou un socket, que Quarzel ne lit pas.</translation>
     </message>
     <message>
         <source>It is larger than %1 MB, more than any diagram needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dépasse %1 Mo, plus qu&apos;aucun diagramme n&apos;en demande.</translation>
     </message>
     <message>
         <source>The system could not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n&apos;a pas pu le lire.</translation>
     </message>
 </context>
 <context>
     <name>Handout</name>
     <message>
         <source>%1, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (suite)</translation>
     </message>
     <message>
         <source>The %1 projection</source>
-        <translation type="unfinished"></translation>
+        <translation>La projection %1</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>The page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être commencée.</translation>
     </message>
     <message>
         <source>The page could not be continued on a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être poursuivie sur une nouvelle page.</translation>
     </message>
     <message>
         <source>The page could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être terminée.</translation>
     </message>
 </context>
 <context>
     <name>Key</name>
     <message>
         <source>centre at height 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>centre à la cote 1/4</translation>
     </message>
     <message>
         <source>heights z, −z, ½+z, ½−z; a comma marks the opposite handedness</source>
-        <translation type="unfinished"></translation>
+        <translation>cotes z, −z, ½+z, ½−z ; une virgule marque la chiralité opposée</translation>
     </message>
     <message>
         <source>implied by the group, not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>induit par le groupe, non saisi</translation>
     </message>
     <message>
         <source>Planes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans perpendiculaires au dessin</translation>
     </message>
     <message>
         <source>mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>miroir</translation>
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement hors du plan</translation>
     </message>
     <message>
         <source>glide along the line</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement le long du trait</translation>
     </message>
     <message>
         <source>n-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement n</translation>
     </message>
     <message>
         <source>e-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement e</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at height 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans parallèles au dessin, à la cote 1/4</translation>
     </message>
     <message>
         <source>glide up the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement vertical</translation>
     </message>
     <message>
         <source>glide across the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement horizontal</translation>
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes binaires, dans le dessin et perpendiculaires à celui-ci</translation>
     </message>
     <message>
         <source>rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe de rotation</translation>
     </message>
     <message>
         <source>2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe hélicoïdal 2₁</translation>
     </message>
     <message>
         <source>with centre</source>
-        <translation type="unfinished"></translation>
+        <translation>avec centre</translation>
     </message>
     <message>
         <source>Inversion centres, positions and implied elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centres d&apos;inversion, positions et éléments induits</translation>
     </message>
     <message>
         <source>Four-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes quaternaires perpendiculaires au dessin</translation>
     </message>
     <message>
         <source>4₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe hélicoïdal 4₁</translation>
     </message>
     <message>
         <source>4₂ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe hélicoïdal 4₂</translation>
     </message>
     <message>
         <source>4₃ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe hélicoïdal 4₃</translation>
     </message>
     <message>
         <source>Other axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres axes perpendiculaires au dessin</translation>
     </message>
     <message>
         <source>−4 inversion axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe inverse −4</translation>
     </message>
     <message>
         <source>2-fold rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe binaire</translation>
     </message>
     <message>
         <source>Two-fold axes in the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes binaires dans le dessin</translation>
     </message>
     <message>
         <source>diagonal rotation axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe de rotation diagonal</translation>
     </message>
     <message>
         <source>diagonal 2₁ screw axis</source>
-        <translation type="unfinished"></translation>
+        <translation>axe hélicoïdal 2₁ diagonal</translation>
     </message>
     <message>
         <source>Diagonal planes normal to the drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans diagonaux perpendiculaires au dessin</translation>
     </message>
     <message>
         <source>d-glide</source>
-        <translation type="unfinished"></translation>
+        <translation>glissement d</translation>
     </message>
     <message>
         <source>d-glides at 1/8 and 3/8</source>
-        <translation type="unfinished"></translation>
+        <translation>glissements d à 1/8 et 3/8</translation>
     </message>
     <message>
         <source>Planes parallel to the drawing, at 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans parallèles au dessin, à 1/4</translation>
     </message>
     <message>
         <source>Centres, positions and implied elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Three-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3₁ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3₂ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>−3 inversion axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Six-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6₁ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6₂ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6₃ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More six-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6₄ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6₅ screw axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>−6 inversion axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two-fold axes normal to the drawing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rotation axis along b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2₁ screw axis along b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rotation axis along a + b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2₁ screw axis along a + b</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plane parallel to the drawing, and centres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mirror at height 1/4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Positions and implied elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Centres, positions et éléments induits</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Print (3 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer (3 pages)</translation>
     </message>
     <message>
         <source>Save Plots (3 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les figures (3 fichiers)</translation>
     </message>
     <message>
         <source>Open Diagram…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un diagramme…</translation>
     </message>
     <message>
         <source>Save Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le diagramme</translation>
     </message>
     <message>
         <source>Save Diagram As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le diagramme sous…</translation>
     </message>
     <message>
         <source>Save as Exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme exercice…</translation>
     </message>
     <message>
         <source>Save Page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page…</translation>
     </message>
     <message>
         <source>Print Page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la page…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrie</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan miroir</translation>
     </message>
     <message>
         <source>Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de glissement</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe de rotation</translation>
     </message>
     <message>
         <source>Screw</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe hélicoïdal</translation>
     </message>
     <message>
         <source>Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre d&apos;inversion</translation>
     </message>
     <message>
         <source>Rotoinversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe de rotoinversion</translation>
     </message>
     <message>
         <source>Lattice centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrage du réseau</translation>
     </message>
     <message>
         <source>Space group from the Tables…</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe d&apos;espace des Tables…</translation>
     </message>
     <message>
         <source>Exercise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice…</translation>
     </message>
     <message>
         <source>Triclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Triclinique</translation>
     </message>
     <message>
         <source>Monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>Monoclinique</translation>
     </message>
     <message>
         <source>Orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthorhombique</translation>
     </message>
     <message>
         <source>Tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratique</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>ab plane</source>
-        <translation type="unfinished"></translation>
+        <translation>plan ab</translation>
     </message>
     <message>
         <source>bc plane</source>
-        <translation type="unfinished"></translation>
+        <translation>plan bc</translation>
     </message>
     <message>
         <source>ca plane</source>
-        <translation type="unfinished"></translation>
+        <translation>plan ca</translation>
     </message>
     <message>
         <source>all three with key</source>
-        <translation type="unfinished"></translation>
+        <translation>les trois avec légende</translation>
     </message>
     <message>
         <source>symmetry elements</source>
-        <translation type="unfinished"></translation>
+        <translation>éléments de symétrie</translation>
     </message>
     <message>
         <source>equivalent positions</source>
-        <translation type="unfinished"></translation>
+        <translation>positions équivalentes</translation>
     </message>
     <message>
         <source>all elements of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les éléments du groupe</translation>
     </message>
     <message>
         <source>position coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>coordonnées des positions</translation>
     </message>
     <message>
         <source>space group</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe d&apos;espace</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigonal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
     <name>Module1::SaveBusy</name>
     <message>
         <source>Drawing the pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin des images…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les figures</translation>
     </message>
 </context>
 <context>
     <name>PageOptions</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Diagrams only</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammes seuls</translation>
     </message>
     <message>
         <source>Diagrams and operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammes et opérations</translation>
     </message>
     <message>
         <source>The whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>La page entière</translation>
     </message>
     <message>
         <source>A blank page for an exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page vierge pour un exercice</translation>
     </message>
 </context>
 <context>
     <name>PictureFormats</name>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>A picture of %1 × %2 pixels cannot be made: each side must be between 1 and %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de %1 × %2 pixels ne peut pas être créée : chaque côté doit mesurer entre 1 et %3 pixels.</translation>
     </message>
     <message>
         <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne suffit pas pour une image de %1 × %2 pixels.</translation>
     </message>
     <message>
         <source>The picture could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être encodée en PNG.</translation>
     </message>
     <message>
         <source>Quarzel: the %1 projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel : la projection %1</translation>
     </message>
     <message>
         <source>The drawing could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin n&apos;a pas pu être créé.</translation>
     </message>
 </context>
 <context>
     <name>Placement</name>
     <message>
         <source>No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n° %1</translation>
     </message>
     <message>
         <source>starting point</source>
-        <translation type="unfinished"></translation>
+        <translation>point de départ</translation>
     </message>
     <message>
         <source>starting point in the general position, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>point de départ en position générale, %1</translation>
     </message>
     <message>
         <source>starting point on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>point de départ sur %1 (%2)</translation>
     </message>
     <message>
         <source>its place cannot be named</source>
-        <translation type="unfinished"></translation>
+        <translation>sa position ne peut pas être nommée</translation>
     </message>
     <message>
         <source>the task asks for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la tâche demande %1</translation>
     </message>
     <message>
         <source>the task asks for a position of multiplicity %1 with site symmetry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la tâche demande une position de multiplicité %1 et de symétrie du site %2</translation>
     </message>
     <message>
         <source>of multiplicity %1 but site symmetry %2; the task asks for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de multiplicité %1 mais de symétrie du site %2 ; la tâche demande %3</translation>
     </message>
     <message>
         <source>of multiplicity %1 and site symmetry %2; the task asks for multiplicity %3 with site symmetry %4</source>
-        <translation type="unfinished"></translation>
+        <translation>de multiplicité %1 et de symétrie du site %2 ; la tâche demande la multiplicité %3 avec la symétrie du site %4</translation>
     </message>
     <message>
         <source>Done: the starting point lies on the general position, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : le point de départ est en position générale, %1 de %2</translation>
     </message>
     <message>
         <source>Done: the starting point lies on %1 (%2) of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : le point de départ est sur %1 (%2) de %3</translation>
     </message>
     <message>
         <source>Place the starting point on position %1 of %2 (No. %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le point de départ sur la position %1 de %2 (n° %3)</translation>
     </message>
     <message>
         <source>Place the starting point on a position of multiplicity %1 with site symmetry %2 in %3 (No. %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le point de départ sur une position de multiplicité %1 et de symétrie du site %2 dans %3 (n° %4)</translation>
     </message>
     <message>
         <source>The diagram is no longer %1: undo the change or start the exercise again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagramme n&apos;est plus %1 : annulez la modification ou recommencez l&apos;exercice.</translation>
     </message>
     <message>
         <source>%1 lies at %2: put %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve en %2 : mettez %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3 and keep %4 free.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 se trouve en %2 : mettez %3 et laissez varier %4.</numerusform>
+            <numerusform>%1 se trouve en %2 : mettez %3 et laissez varier %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3, and keep %4 free.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 se trouve en %2 : mettez %3, et laissez varier %4.</numerusform>
+            <numerusform>%1 se trouve en %2 : mettez %3, et laissez varier %4.</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,242 +1050,230 @@ Version %1  (64 bit) HiDPI.
     <name>Print</name>
     <message>
         <source>The diagrams could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les diagrammes n&apos;ont pas pu être imprimés.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The printer did not take page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté la page %1.</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The printer could not finish the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer les pages.</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This element would take the diagram past %1 symmetry operations, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément porterait le diagramme au-delà de %1 opérations de symétrie, le maximum qu&apos;il puisse contenir.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>This element does not belong in a diagram of this crystal system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément n&apos;a pas sa place dans un diagramme de ce système cristallin.</translation>
     </message>
     <message>
         <source>This element would take the diagram past %1 equivalent positions, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément porterait le diagramme au-delà de %1 positions équivalentes, le maximum qu&apos;il puisse contenir.</translation>
     </message>
     <message>
         <source>The diagram already holds %1 elements, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagramme contient déjà %1 éléments, le maximum qu&apos;il puisse contenir.</translation>
     </message>
     <message>
         <source>Undo an element or start a new diagram to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulez un élément ou commencez un nouveau diagramme pour en ajouter un autre.</translation>
     </message>
     <message>
         <source>Its only symmetry elements are inversion centres: P1 has none, P1̄ has them. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses seuls éléments de symétrie sont des centres d&apos;inversion : P1 n&apos;en a pas, P1̄ en a. Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no mirror planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclinique n&apos;a pas de plans miroirs.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no glide planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclinique n&apos;a pas de plans de glissement.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no rotation axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclinique n&apos;a pas d&apos;axes de rotation.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no screw axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclinique n&apos;a pas d&apos;axes hélicoïdaux.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal triclinique n&apos;a pas d&apos;axes de rotoinversion.</translation>
     </message>
     <message>
         <source>A monoclinic crystal has no 4-fold rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal monoclinique n&apos;a pas d&apos;axes de rotoinversion d&apos;ordre 4.</translation>
     </message>
     <message>
         <source>A 4̄ axis belongs in a tetragonal diagram. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un axe 4̄ a sa place dans un diagramme quadratique. Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>An orthorhombic crystal has no 4-fold rotoinversion axes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cristal orthorhombique n&apos;a pas d&apos;axes de rotoinversion d&apos;ordre 4.</translation>
     </message>
     <message>
         <source>From this starting position the diagram would have more than %1 equivalent positions, the most it can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de cette position de départ, le diagramme aurait plus de %1 positions équivalentes, le maximum qu&apos;il puisse contenir.</translation>
     </message>
     <message>
         <source>The starting position is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de départ reste inchangée.</translation>
     </message>
     <message>
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A trigonal crystal has no 6-fold or 6̄ axes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With this element its 3-fold axes would become 6-fold or 6̄ ones, which belong in a hexagonal diagram. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagramme ne peut placer une position de départ qu&apos;à moins de %1 mailles de l&apos;origine : chaque coordonnée doit être comprise entre -%1 et %1.</translation>
     </message>
 </context>
 <context>
     <name>SavePage</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>The page could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être enregistrée sous %1.</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
     <name>SavePlots</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être enregistré.</translation>
     </message>
     <message>
         <source>Its name asks for a file of the kind “%1”, which Quarzel does not write. Quarzel saves PNG pictures, SVG drawings and PDF documents: end the name with .png, .svg or .pdf, or leave the ending out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son nom demande un fichier du type « %1 », que Quarzel n&apos;écrit pas. Quarzel enregistre des images PNG, des dessins SVG et des documents PDF : terminez le nom par .png, .svg ou .pdf, ou omettez l&apos;extension.</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la figure</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.</translation>
     </message>
     <message>
         <source>The pictures could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images n&apos;ont pas pu être créées.</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>triclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>triclinique</translation>
     </message>
     <message>
         <source>monoclinic</source>
-        <translation type="unfinished"></translation>
+        <translation>monoclinique</translation>
     </message>
     <message>
         <source>orthorhombic</source>
-        <translation type="unfinished"></translation>
+        <translation>orthorhombique</translation>
     </message>
     <message>
         <source>tetragonal</source>
-        <translation type="unfinished"></translation>
+        <translation>quadratique</translation>
     </message>
     <message>
         <source>trigonal</source>
-        <translation type="unfinished"></translation>
+        <translation>trigonal</translation>
     </message>
     <message>
         <source>hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>hexagonal</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>cubique</translation>
     </message>
     <message>
         <source>Its d-glide planes lie at eighths of the cell, and the diagram&apos;s elements stand at quarters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses plans de glissement d sont aux huitièmes de la maille, et les éléments du diagramme ne se placent qu&apos;aux quarts.</translation>
     </message>
     <message>
         <source>Its unique axis is %1, and a monoclinic diagram has b as its unique axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son axe unique est %1, et un diagramme monoclinique a b pour axe unique.</translation>
     </message>
     <message>
         <source>Its unique axis lies along no edge of the diagram&apos;s cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son axe unique ne suit aucune arête de la maille du diagramme.</translation>
     </message>
     <message>
         <source>Its lattice is %1-centred, and a monoclinic diagram is primitive or C-centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son réseau est centré %1, et un diagramme monoclinique est primitif ou centré C.</translation>
     </message>
     <message>
         <source>%1, origin choice %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, rhombohedral axes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, choix d&apos;origine %2</translation>
     </message>
 </context>
 <context>
@@ -1369,670 +1281,675 @@ Version %1  (64 bit) HiDPI.
     <message>
         <source>Web connection was unsuccessful.
 Please check network or use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion web a échoué.
+Vérifiez le réseau ou ouvrez le lien dans un navigateur.</translation>
     </message>
     <message>
         <source>There is a problem with the update link.
 Please use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien de mise à jour pose problème.
+Ouvrez le lien dans un navigateur.</translation>
     </message>
     <message>
         <source>You are running version %1.
 
 This 64 bit version of Quarzel is up to date.
 Currently running in dark mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version %1.
+
+Cette version 64 bits de Quarzel est à jour.
+Elle fonctionne en mode sombre.</translation>
     </message>
     <message>
         <source>You are running version %1.
 
 This 64 bit version of Quarzel is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version %1.
+
+Cette version 64 bits de Quarzel est à jour.</translation>
     </message>
     <message>
         <source>The newest version is %1.
 You are running version %2.
 
 Download latest version to desktop?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version la plus récente est %1.
+Vous utilisez la version %2.
+
+Télécharger la dernière version sur le bureau ?</translation>
     </message>
     <message>
         <source>You are running version %1
 which is newer than online %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version %1,
+plus récente que la version %2 en ligne.</translation>
     </message>
     <message>
         <source>The archive could not be saved on the desktop.
 Please use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive n&apos;a pas pu être enregistrée sur le bureau.
+Ouvrez le lien dans un navigateur.</translation>
     </message>
     <message>
         <source>The download was unsuccessful; nothing was saved.
 Please check network or use a browser to access link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a échoué ; rien n&apos;a été enregistré.
+Vérifiez le réseau ou ouvrez le lien dans un navigateur.</translation>
     </message>
     <message>
         <source>The archive was saved on the desktop as %1.
 It could not be opened; please open it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive a été enregistrée sur le bureau sous %1.
+Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
     </message>
 </context>
 <context>
     <name>Window1</name>
     <message>
         <source>Its placement task asks for a position %1 that No. %2 does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa tâche de placement demande une position %1 que le n° %2 n&apos;a pas.</translation>
     </message>
     <message>
         <source>Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel</translation>
     </message>
     <message>
         <source>%1 — Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Quarzel</translation>
     </message>
     <message>
         <source>Print (1 page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer (1 page)</translation>
     </message>
     <message>
         <source>Print (3 pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer (3 pages)</translation>
     </message>
     <message>
         <source>Save Plot (1 file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la figure (1 fichier)</translation>
     </message>
     <message>
         <source>Save Plots (3 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les figures (3 fichiers)</translation>
     </message>
     <message>
         <source>Putting the element back would take the diagram past its limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;élément porterait le diagramme au-delà de ses limites.</translation>
     </message>
     <message>
         <source>From this starting point it would have more than %1 equivalent positions. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de ce point de départ, il aurait plus de %1 positions équivalentes. Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan miroir</translation>
     </message>
     <message>
         <source>Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de glissement</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe de rotation</translation>
     </message>
     <message>
         <source>Screw</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe hélicoïdal</translation>
     </message>
     <message>
         <source>Rotoinversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe de rotoinversion</translation>
     </message>
     <message>
         <source>Centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrage</translation>
     </message>
     <message>
         <source>Open Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un diagramme</translation>
     </message>
     <message>
         <source>Save as Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme exercice</translation>
     </message>
     <message>
         <source>Which space group is to be built?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel groupe d&apos;espace construire ?</translation>
     </message>
     <message>
         <source>Include the elements entered so far?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les éléments déjà saisis ?</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Leave Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>exercise.quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>exercice.quarzel</translation>
     </message>
     <message>
         <source>Start a new diagram?</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer un nouveau diagramme ?</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Changing lattice types requires starting over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de type de réseau oblige à recommencer.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Save the diagram before quitting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le diagramme avant de quitter ?</translation>
     </message>
     <message>
         <source>Its elements have never been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses éléments n&apos;ont jamais été enregistrés.</translation>
     </message>
     <message>
         <source>Quarzel diagrams (*.quarzel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammes Quarzel (*.quarzel)</translation>
     </message>
     <message>
         <source>Save Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le diagramme</translation>
     </message>
     <message>
         <source>diagram.quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>diagramme.quarzel</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
     <name>WindowCenter</name>
     <message>
         <source>Select Centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du centrage</translation>
     </message>
     <message>
         <source>Which type of lattice centering?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de centrage du réseau ?</translation>
     </message>
 </context>
 <context>
     <name>WindowDownload</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Quarzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel</translation>
     </message>
     <message>
         <source>© Quarzel<byte value="xd"/>
 project</source>
-        <translation type="unfinished"></translation>
+        <translation>© projet<byte value="xd"/>
+Quarzel</translation>
     </message>
     <message>
         <source>You are running version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Downloading to desktop...
 This window will close when finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement sur le bureau...
+Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>WindowExercise</name>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Which space group is to be built? Choose one, or a level for a random one. Or place the starting point on a special position of a random group. The space-group window then marks what you do and gives a hint when asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel groupe d&apos;espace construire ? Choisissez-en un, ou un niveau pour un groupe tiré au hasard. Ou placez le point de départ sur une position particulière d&apos;un groupe tiré au hasard. La fenêtre du groupe d&apos;espace note alors ce que vous faites et donne un indice sur demande.</translation>
     </message>
     <message>
         <source>Any monoclinic P group</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe monoclinique P quelconque</translation>
     </message>
     <message>
         <source>Any monoclinic C group</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe monoclinique C quelconque</translation>
     </message>
     <message>
         <source>Any orthorhombic P group</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe orthorhombique P quelconque</translation>
     </message>
     <message>
         <source>Any centred orthorhombic group</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe orthorhombique centré quelconque</translation>
     </message>
     <message>
         <source>Any tetragonal group</source>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe quadratique quelconque</translation>
     </message>
     <message>
         <source>Place the starting point: any group</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le point de départ : groupe quelconque</translation>
     </message>
     <message>
         <source>Place the starting point on a named position</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le point de départ sur une position nommée</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WindowGlide</name>
     <message>
         <source>Select Glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du glissement</translation>
     </message>
     <message>
         <source>What is the direction of the translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la direction de la translation ?</translation>
     </message>
 </context>
 <context>
     <name>WindowGroup</name>
     <message>
         <source>%1 (No. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (n° %2)</translation>
     </message>
     <message>
         <source>%1, origin choice %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, choix d&apos;origine %2</translation>
     </message>
     <message>
         <source>Transformation to the standard setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation vers le choix d&apos;axes standard : %1</translation>
     </message>
     <message>
         <source>Origin shift to the standard setting: %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d&apos;origine vers le choix d&apos;axes standard : %1, %2, %3</translation>
     </message>
     <message>
         <source>The space group could not be named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe d&apos;espace n&apos;a pas pu être nommé.</translation>
     </message>
     <message>
         <source>Symmetry operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations de symétrie</translation>
     </message>
     <message>
         <source>For %1+ set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;ensemble %1+</translation>
     </message>
     <message>
         <source>Symmetry elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments de symétrie</translation>
     </message>
     <message>
         <source>Equivalent positions of the starting point, as the diagram holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions équivalentes du point de départ, dans le diagramme</translation>
     </message>
     <message>
         <source>(a comma marks the positions of opposite handedness)</source>
-        <translation type="unfinished"></translation>
+        <translation>(une virgule marque les positions de chiralité opposée)</translation>
     </message>
     <message>
         <source>Point group %1 of order %2, Laue class %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe ponctuel %1 d&apos;ordre %2, classe de Laue %3, %4</translation>
     </message>
     <message>
         <source>Wyckoff positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions de Wyckoff</translation>
     </message>
     <message>
         <source>Mult.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mult.</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre</translation>
     </message>
     <message>
         <source>Site symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sym. du site</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées</translation>
     </message>
     <message>
         <source>The operations do not form a space group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérations ne forment pas un groupe d&apos;espace.</translation>
     </message>
     <message>
         <source>The other elements cannot make a diagram without this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres éléments ne peuvent pas former un diagramme sans celui-ci.</translation>
     </message>
     <message>
         <source>From this starting point they would make more than %1 equivalent positions. The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de ce point de départ, ils donneraient plus de %1 positions équivalentes. Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>The diagram is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Space Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe d&apos;espace</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Remove the selected element; File → Undo puts it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire l&apos;élément sélectionné ; Fichier → Annuler le rétablit</translation>
     </message>
 </context>
 <context>
     <name>WindowIntro</name>
     <message>
         <source>Quarzel Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammes Quarzel</translation>
     </message>
     <message>
         <source>Monoclinic and Orthorhombic 
 Quarzel Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammes Quarzel 
+monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>(keyboard = enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(clavier = Entrée)</translation>
     </message>
 </context>
 <context>
     <name>WindowLine</name>
     <message>
         <source>Select Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;axe</translation>
     </message>
     <message>
         <source>Which axis is normal to the mirror plane?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel axe est perpendiculaire au plan miroir ?</translation>
     </message>
     <message>
         <source>What axis is parallel to the rotation axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel axe est parallèle à l&apos;axe de rotation ?</translation>
     </message>
 </context>
 <context>
     <name>WindowLocation</name>
     <message>
         <source>Select Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du point</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles sont les coordonnées réduites du point ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Wyckoff ▸</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff ▸</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer</translation>
     </message>
     <message>
         <source>Wyckoff ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyckoff ▾</translation>
     </message>
     <message>
         <source>The group&apos;s positions could not be named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les positions du groupe n&apos;ont pas pu être nommées.</translation>
     </message>
     <message>
         <source>The point&apos;s Wyckoff position could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de Wyckoff du point est introuvable.</translation>
     </message>
     <message>
         <source>The point is in the general position, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point est en position générale, %1.</translation>
     </message>
     <message>
         <source>The point lies on %1 (site symmetry %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point est sur %1 (symétrie du site %2)</translation>
     </message>
 </context>
 <context>
     <name>WindowOrder</name>
     <message>
         <source>Select Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;ordre</translation>
     </message>
     <message>
         <source>Which screw axis is parallel to c?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel axe hélicoïdal est parallèle à c ?</translation>
     </message>
     <message>
         <source>What is the order of the rotation axis?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What is the order of the rotoinversion axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est l&apos;ordre de l&apos;axe de rotation ?</translation>
     </message>
 </context>
 <context>
     <name>WindowPlane</name>
     <message>
         <source>Select Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du plan</translation>
     </message>
     <message>
         <source>What is the fractional coordinate along axis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la coordonnée réduite selon l&apos;axe %1</translation>
     </message>
     <message>
         <source>for the intersection of the plane?</source>
-        <translation type="unfinished"></translation>
+        <translation>de l&apos;intersection avec le plan ?</translation>
     </message>
 </context>
 <context>
     <name>WindowPoint</name>
     <message>
         <source>Select Point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What are the fractional coordinates of the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>inversion point of the rotoinversion axis?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What are the fractional coordinates of the point?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What is the fractional coordinate along axis c</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>for the height of the axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du point</translation>
     </message>
     <message>
         <source>What are the fractional coordinates in %1 plane</source>
         <extracomment>The plane&apos;s two axes: &quot;bc&quot;, &quot;ac&quot; or &quot;ab&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quelles coordonnées réduites dans le plan %1</translation>
+    </message>
+    <message>
+        <source>What are the fractional coordinates of the</source>
+        <translation>Quelles sont les coordonnées réduites du</translation>
+    </message>
+    <message>
+        <source>What are the fractional coordinates of the point?</source>
+        <translation>Quelles sont les coordonnées réduites du point ?</translation>
+    </message>
+    <message>
+        <source>inversion point of the rotoinversion axis?</source>
+        <translation>point d&apos;inversion de l&apos;axe de rotoinversion ?</translation>
     </message>
     <message>
         <source>for the intersection of the axis?</source>
-        <translation type="unfinished"></translation>
+        <translation>pour l&apos;intersection avec l&apos;axe ?</translation>
     </message>
 </context>
 <context>
     <name>WindowPreferences</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des traits</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>défaut</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police</translation>
     </message>
     <message>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Saving size times window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille enregistrée × taille fenêtre</translation>
     </message>
     <message>
         <source>Time stamp printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <source>Live Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>En direct</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Show step index</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le n° d&apos;étape</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Quarzel speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarzel parlera la langue choisie dès son prochain démarrage.</translation>
     </message>
     <message>
         <source>The windows open now keep their words until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres déjà ouvertes gardent leurs textes jusque-là.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WindowTables</name>
     <message>
         <source>Space Groups from the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes d&apos;espace des Tables</translation>
     </message>
     <message>
         <source>Type a number or a symbol, then press Enter or double-click a row: the group&apos;s diagram opens, entered as the Tables&apos; generators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un numéro ou un symbole, puis appuyez sur Entrée ou double-cliquez sur une ligne : le diagramme du groupe s&apos;ouvre, saisi selon les générateurs des Tables.</translation>
     </message>
     <message>
         <source>Number or symbol, for example 14, P21/c or Cmca</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro ou symbole, par exemple 14, P21/c ou Cmca</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Full symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole complet</translation>
     </message>
     <message>
         <source>Setting of</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix d&apos;axes de</translation>
     </message>
     <message>
         <source>Cannot be built: %1 Enter opens the standard setting, %2, in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction impossible : %1 Entrée ouvre à sa place le choix d&apos;axes standard, %2.</translation>
     </message>
     <message>
         <source>Cannot be built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction impossible : %1</translation>
     </message>
 </context>
 <context>
@@ -2040,15 +1957,15 @@ Quarzel Diagrams</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list, &quot;y and z&quot;; the earlier ones are joined by &quot;%1, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et %2</translation>
     </message>
 </context>
 </TS>
