@@ -48,7 +48,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Restore brings that diagram back as it was; Discard lets it go.</source>
-        <translation>Restaurer rétablit ce diagramme tel qu&apos;il était ; Abandonner y renonce.</translation>
+        <translation>Restaurer rétablit ce diagramme tel qu&apos;il était&#xa0;; Abandonner y renonce.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -63,71 +63,71 @@ Version %1  (64 bits) HiDPI.
     <name>DiagramFile</name>
     <message>
         <source>&quot;%1&quot; should be a whole number</source>
-        <translation>« %1 » devrait être un nombre entier</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait être un nombre entier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation>« %1 » devrait valoir « orthorhombic », « monoclinic », « triclinic » ou « tetragonal »</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait valoir «&#xa0;orthorhombic&#xa0;», «&#xa0;monoclinic&#xa0;», «&#xa0;triclinic&#xa0;» ou «&#xa0;tetragonal&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
-        <translation>« %1 » devrait être une liste de trois nombres</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait être une liste de trois nombres</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a list of texts</source>
-        <translation>« %1 » devrait être une liste de textes</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait être une liste de textes</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be a whole number from 0 to the number of entries</source>
-        <translation>« %1 » devrait être un nombre entier entre 0 et le nombre d&apos;entrées</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait être un nombre entier entre 0 et le nombre d&apos;entrées</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the Display switches</source>
-        <translation>« %1 » devrait contenir les options du menu Affichage</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait contenir les options du menu Affichage</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be true or false</source>
-        <translation>« %1 » devrait valoir true ou false</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait valoir true ou false</translation>
     </message>
     <message>
         <source>&quot;%1&quot; should be the number of a triclinic, monoclinic, orthorhombic or tetragonal type that a diagram can be built as</source>
-        <translation>« %1 » devrait être le numéro d&apos;un type triclinique, monoclinique, orthorhombique ou quadratique qu&apos;un diagramme peut représenter</translation>
+        <translation>«&#xa0;%1&#xa0;» devrait être le numéro d&apos;un type triclinique, monoclinique, orthorhombique ou quadratique qu&apos;un diagramme peut représenter</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is not an element</source>
-        <translation>l&apos;entrée %1, « %2 », n&apos;est pas un élément</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;est pas un élément</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a monoclinic diagram</source>
-        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme monoclinique</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;a pas sa place dans un diagramme monoclinique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a triclinic diagram</source>
-        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme triclinique</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;a pas sa place dans un diagramme triclinique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in a tetragonal diagram</source>
-        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme quadratique</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;a pas sa place dans un diagramme quadratique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, does not belong in an orthorhombic diagram</source>
-        <translation>l&apos;entrée %1, « %2 », n&apos;a pas sa place dans un diagramme orthorhombique</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;a pas sa place dans un diagramme orthorhombique</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, is one more than the %3 entries a diagram holds</source>
-        <translation>l&apos;entrée %1, « %2 », dépasse les %3 entrées que peut contenir un diagramme</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», dépasse les %3 entrées que peut contenir un diagramme</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 symmetry operations</source>
-        <translation>l&apos;entrée %1, « %2 », porterait le diagramme au-delà de %3 opérations de symétrie</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», porterait le diagramme au-delà de %3 opérations de symétrie</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, would take the diagram past %3 equivalent positions</source>
-        <translation>l&apos;entrée %1, « %2 », porterait le diagramme au-delà de %3 positions équivalentes</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», porterait le diagramme au-delà de %3 positions équivalentes</translation>
     </message>
     <message>
         <source>entry %1, &quot;%2&quot;, cannot be entered</source>
-        <translation>l&apos;entrée %1, « %2 », ne peut pas être saisie</translation>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», ne peut pas être saisie</translation>
     </message>
     <message>
         <source>it ends before the diagram does</source>
@@ -143,7 +143,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>&quot;%1&quot; stands where a value should</source>
-        <translation>« %1 » se trouve là où devrait figurer une valeur</translation>
+        <translation>«&#xa0;%1&#xa0;» se trouve là où devrait figurer une valeur</translation>
     </message>
     <message>
         <source>a key in quotes should stand here</source>
@@ -151,11 +151,11 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>the key &quot;%1&quot; appears twice</source>
-        <translation>la clé « %1 » apparaît deux fois</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» apparaît deux fois</translation>
     </message>
     <message>
         <source>a colon should follow the key &quot;%1&quot;</source>
-        <translation>un deux-points devrait suivre la clé « %1 »</translation>
+        <translation>un deux-points devrait suivre la clé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a comma or a closing brace should stand here</source>
@@ -207,7 +207,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>it has a key &quot;%1&quot;, which no diagram file has</source>
-        <translation>il contient une clé « %1 », qu&apos;aucun fichier de diagramme ne contient</translation>
+        <translation>il contient une clé «&#xa0;%1&#xa0;», qu&apos;aucun fichier de diagramme ne contient</translation>
     </message>
     <message>
         <source>its format version is missing</source>
@@ -239,7 +239,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Line %1: %2.</source>
-        <translation>Ligne %1 : %2.</translation>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -339,7 +339,7 @@ Version %1  (64 bits) HiDPI.
     <name>Exercise</name>
     <message>
         <source>The exercise ended: the diagram was opened from the Tables</source>
-        <translation>L&apos;exercice est terminé : le diagramme a été ouvert depuis les Tables</translation>
+        <translation>L&apos;exercice est terminé&#xa0;: le diagramme a été ouvert depuis les Tables</translation>
     </message>
     <message>
         <source>The exercise is over. Choose another from the Symmetry menu.</source>
@@ -359,7 +359,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>wrong  %1: %2</source>
-        <translation>faux  %1 : %2</translation>
+        <translation>faux  %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 at %2</source>
@@ -380,19 +380,19 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 are %4</source>
-        <translation>%1 n&apos;a pas de %2 %3 ; ses plans %3 sont : %4</translation>
+        <translation>%1 n&apos;a pas de %2 %3&#xa0;; ses plans %3 sont&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 are %4</source>
-        <translation>%1 n&apos;a pas de %2 ; ses plans %3 sont : %4</translation>
+        <translation>%1 n&apos;a pas de %2&#xa0;; ses plans %3 sont&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 are %4</source>
-        <translation>%1 n&apos;a pas d&apos;%2 %3 ; ses axes %3 sont : %4</translation>
+        <translation>%1 n&apos;a pas d&apos;%2 %3&#xa0;; ses axes %3 sont&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 are %4</source>
-        <translation>%1 n&apos;a pas d&apos;%2 ; ses axes %3 sont : %4</translation>
+        <translation>%1 n&apos;a pas d&apos;%2&#xa0;; ses axes %3 sont&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1-fold rotation axes</source>
@@ -425,55 +425,55 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>%1 has no %2; its %3 nearest to it are %4</source>
-        <translation>%1 n&apos;a aucun %2 ; ses %3 les plus proches de celui-ci sont %4</translation>
+        <translation>%1 n&apos;a aucun %2&#xa0;; ses %3 les plus proches de celui-ci sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are %4</source>
-        <translation>%1 n&apos;a aucun %2 ; ses %3 sont %4</translation>
+        <translation>%1 n&apos;a aucun %2&#xa0;; ses %3 sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 nearest to it are %5</source>
-        <translation>%1 n&apos;a aucun %2 ; ses %3 %4 les plus proches de celui-ci sont %5</translation>
+        <translation>%1 n&apos;a aucun %2&#xa0;; ses %3 %4 les plus proches de celui-ci sont %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are %5</source>
-        <translation>%1 n&apos;a aucun %2 ; ses %3 %4 sont %5</translation>
+        <translation>%1 n&apos;a aucun %2&#xa0;; ses %3 %4 sont %5</translation>
     </message>
     <message>
         <source>%1 has no %2; its axes %3 nearest to it are %4</source>
-        <translation>%1 n&apos;a pas d&apos;%2 ; ses axes %3 les plus proches de l&apos;élément saisi sont %4</translation>
+        <translation>%1 n&apos;a pas d&apos;%2&#xa0;; ses axes %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its axes %3 nearest to it are %4</source>
-        <translation>%1 n&apos;a pas d&apos;%2 %3 ; ses axes %3 les plus proches de l&apos;élément saisi sont %4</translation>
+        <translation>%1 n&apos;a pas d&apos;%2 %3&#xa0;; ses axes %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its planes %3 nearest to it are %4</source>
-        <translation>%1 n&apos;a pas de %2 ; ses plans %3 les plus proches de l&apos;élément saisi sont %4</translation>
+        <translation>%1 n&apos;a pas de %2&#xa0;; ses plans %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>%1 has no %2 %3; its planes %3 nearest to it are %4</source>
-        <translation>%1 n&apos;a pas de %2 %3 ; ses plans %3 les plus proches de l&apos;élément saisi sont %4</translation>
+        <translation>%1 n&apos;a pas de %2 %3&#xa0;; ses plans %3 les plus proches de l&apos;élément saisi sont %4</translation>
     </message>
     <message>
         <source>part of the %1 centering of %2: add the other translations by choosing %1</source>
-        <translation>partie du centrage %1 de %2 : ajoutez les autres translations en choisissant %1</translation>
+        <translation>partie du centrage %1 de %2&#xa0;: ajoutez les autres translations en choisissant %1</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its lattice is primitive</source>
-        <translation>%1 n&apos;a pas de centrage %2 ; son réseau est primitif</translation>
+        <translation>%1 n&apos;a pas de centrage %2&#xa0;; son réseau est primitif</translation>
     </message>
     <message>
         <source>%1 has no centering %2; its centering is %3</source>
-        <translation>%1 n&apos;a pas de centrage %2 ; son centrage est %3</translation>
+        <translation>%1 n&apos;a pas de centrage %2&#xa0;; son centrage est %3</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 are at %4</source>
-        <translation>%1 n&apos;a aucun %2 ; ses %3 sont en %4</translation>
+        <translation>%1 n&apos;a aucun %2&#xa0;; ses %3 sont en %4</translation>
     </message>
     <message>
         <source>%1 has no %2; its %3 %4 are at %5</source>
-        <translation>%1 n&apos;a aucun %2 ; ses %3 %4 sont en %5</translation>
+        <translation>%1 n&apos;a aucun %2&#xa0;; ses %3 %4 sont en %5</translation>
     </message>
     <message>
         <source>the %1</source>
@@ -483,28 +483,28 @@ Version %1  (64 bits) HiDPI.
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 takes it out: remove it</source>
         <translation>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-le</numerusform>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-le</numerusform>
+            <numerusform>En trop&#xa0;: le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes&#xa0;; en cause&#xa0;: %2&#xa0;; retirez-le</numerusform>
+            <numerusform>En trop&#xa0;: le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes&#xa0;; en cause&#xa0;: %2&#xa0;; retirez-le</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Too much: the diagram&apos;s group is not a subgroup of %1 at any origin or in any setting; %2 take it out: remove them</source>
         <translation>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-les</numerusform>
-            <numerusform>En trop : le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes ; en cause : %2 ; retirez-les</numerusform>
+            <numerusform>En trop&#xa0;: le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes&#xa0;; en cause&#xa0;: %2&#xa0;; retirez-les</numerusform>
+            <numerusform>En trop&#xa0;: le groupe du diagramme n&apos;est sous-groupe de %1 pour aucune origine ni aucun choix d&apos;axes&#xa0;; en cause&#xa0;: %2&#xa0;; retirez-les</numerusform>
         </translation>
     </message>
     <message>
         <source>This is %1 with its origin at %2; the exercise asks for the Tables&apos; setting and origin: move every element by %3</source>
-        <translation>C&apos;est %1 avec son origine en %2 ; l&apos;exercice demande le choix d&apos;axes et l&apos;origine des Tables : déplacez chaque élément de %3</translation>
+        <translation>C&apos;est %1 avec son origine en %2&#xa0;; l&apos;exercice demande le choix d&apos;axes et l&apos;origine des Tables&#xa0;: déplacez chaque élément de %3</translation>
     </message>
     <message>
         <source>This is %1 in another setting; the exercise asks for the Tables&apos; setting</source>
-        <translation>C&apos;est %1 dans un autre choix d&apos;axes ; l&apos;exercice demande le choix d&apos;axes des Tables</translation>
+        <translation>C&apos;est %1 dans un autre choix d&apos;axes&#xa0;; l&apos;exercice demande le choix d&apos;axes des Tables</translation>
     </message>
     <message>
         <source>Done: your diagram is %1 (No. %2)</source>
-        <translation>Terminé : votre diagramme est %1 (n° %2)</translation>
+        <translation>Terminé&#xa0;: votre diagramme est %1 (n° %2)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 operations generated, and %n that %3 lacks</source>
@@ -526,11 +526,11 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Hint: remove the %1.</source>
-        <translation>Indice : retirez l&apos;élément %1.</translation>
+        <translation>Indice&#xa0;: retirez l&apos;élément %1.</translation>
     </message>
     <message>
         <source>Hint: add the %1.</source>
-        <translation>Indice : ajoutez l&apos;élément %1.</translation>
+        <translation>Indice&#xa0;: ajoutez l&apos;élément %1.</translation>
     </message>
 </context>
 <context>
@@ -611,7 +611,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>heights z, −z, ½+z, ½−z; a comma marks the opposite handedness</source>
-        <translation>cotes z, −z, ½+z, ½−z ; une virgule marque la chiralité opposée</translation>
+        <translation>cotes z, −z, ½+z, ½−z&#xa0;; une virgule marque la chiralité opposée</translation>
     </message>
     <message>
         <source>implied by the group, not entered</source>
@@ -732,6 +732,86 @@ Version %1  (64 bits) HiDPI.
     <message>
         <source>Centres, positions and implied elements</source>
         <translation>Centres, positions et éléments induits</translation>
+    </message>
+    <message>
+        <source>Three-fold axes normal to the drawing</source>
+        <translation>Axes ternaires perpendiculaires au dessin</translation>
+    </message>
+    <message>
+        <source>3₁ screw axis</source>
+        <translation>axe hélicoïdal 3₁</translation>
+    </message>
+    <message>
+        <source>3₂ screw axis</source>
+        <translation>axe hélicoïdal 3₂</translation>
+    </message>
+    <message>
+        <source>−3 inversion axis</source>
+        <translation>axe inverse −3</translation>
+    </message>
+    <message>
+        <source>Six-fold axes normal to the drawing</source>
+        <translation>Axes sénaires perpendiculaires au dessin</translation>
+    </message>
+    <message>
+        <source>6₁ screw axis</source>
+        <translation>axe hélicoïdal 6₁</translation>
+    </message>
+    <message>
+        <source>6₂ screw axis</source>
+        <translation>axe hélicoïdal 6₂</translation>
+    </message>
+    <message>
+        <source>6₃ screw axis</source>
+        <translation>axe hélicoïdal 6₃</translation>
+    </message>
+    <message>
+        <source>More six-fold axes normal to the drawing</source>
+        <translation>Autres axes sénaires perpendiculaires au dessin</translation>
+    </message>
+    <message>
+        <source>6₄ screw axis</source>
+        <translation>axe hélicoïdal 6₄</translation>
+    </message>
+    <message>
+        <source>6₅ screw axis</source>
+        <translation>axe hélicoïdal 6₅</translation>
+    </message>
+    <message>
+        <source>−6 inversion axis</source>
+        <translation>axe inverse −6</translation>
+    </message>
+    <message>
+        <source>Two-fold axes normal to the drawing</source>
+        <translation>Axes binaires perpendiculaires au dessin</translation>
+    </message>
+    <message>
+        <source>rotation axis along b</source>
+        <translation>axe de rotation selon b</translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along b</source>
+        <translation>axe hélicoïdal 2₁ selon b</translation>
+    </message>
+    <message>
+        <source>rotation axis along a + b</source>
+        <translation>axe de rotation selon a + b</translation>
+    </message>
+    <message>
+        <source>2₁ screw axis along a + b</source>
+        <translation>axe hélicoïdal 2₁ selon a + b</translation>
+    </message>
+    <message>
+        <source>Plane parallel to the drawing, and centres</source>
+        <translation>Plan parallèle au dessin, et centres</translation>
+    </message>
+    <message>
+        <source>mirror at height 1/4</source>
+        <translation>miroir à la cote 1/4</translation>
+    </message>
+    <message>
+        <source>Positions and implied elements</source>
+        <translation>Positions et éléments induits</translation>
     </message>
 </context>
 <context>
@@ -892,6 +972,14 @@ Version %1  (64 bits) HiDPI.
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
+    <message>
+        <source>Trigonal</source>
+        <translation>Trigonal</translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
+        <translation>Hexagonal</translation>
+    </message>
 </context>
 <context>
     <name>Module1::SaveBusy</name>
@@ -950,7 +1038,7 @@ Version %1  (64 bits) HiDPI.
     <name>Pictures</name>
     <message>
         <source>A picture of %1 × %2 pixels cannot be made: each side must be between 1 and %3 pixels.</source>
-        <translation>Une image de %1 × %2 pixels ne peut pas être créée : chaque côté doit mesurer entre 1 et %3 pixels.</translation>
+        <translation>Une image de %1 × %2 pixels ne peut pas être créée&#xa0;: chaque côté doit mesurer entre 1 et %3 pixels.</translation>
     </message>
     <message>
         <source>There is not enough memory for a picture of %1 × %2 pixels.</source>
@@ -962,7 +1050,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Quarzel: the %1 projection</source>
-        <translation>Quarzel : la projection %1</translation>
+        <translation>Quarzel&#xa0;: la projection %1</translation>
     </message>
     <message>
         <source>The drawing could not be made.</source>
@@ -1001,19 +1089,19 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>of multiplicity %1 but site symmetry %2; the task asks for %3</source>
-        <translation>de multiplicité %1 mais de symétrie du site %2 ; la tâche demande %3</translation>
+        <translation>de multiplicité %1 mais de symétrie du site %2&#xa0;; la tâche demande %3</translation>
     </message>
     <message>
         <source>of multiplicity %1 and site symmetry %2; the task asks for multiplicity %3 with site symmetry %4</source>
-        <translation>de multiplicité %1 et de symétrie du site %2 ; la tâche demande la multiplicité %3 avec la symétrie du site %4</translation>
+        <translation>de multiplicité %1 et de symétrie du site %2&#xa0;; la tâche demande la multiplicité %3 avec la symétrie du site %4</translation>
     </message>
     <message>
         <source>Done: the starting point lies on the general position, %1 of %2</source>
-        <translation>Terminé : le point de départ est en position générale, %1 de %2</translation>
+        <translation>Terminé&#xa0;: le point de départ est en position générale, %1 de %2</translation>
     </message>
     <message>
         <source>Done: the starting point lies on %1 (%2) of %3</source>
-        <translation>Terminé : le point de départ est sur %1 (%2) de %3</translation>
+        <translation>Terminé&#xa0;: le point de départ est sur %1 (%2) de %3</translation>
     </message>
     <message>
         <source>Place the starting point on position %1 of %2 (No. %3)</source>
@@ -1025,24 +1113,24 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>The diagram is no longer %1: undo the change or start the exercise again.</source>
-        <translation>Le diagramme n&apos;est plus %1 : annulez la modification ou recommencez l&apos;exercice.</translation>
+        <translation>Le diagramme n&apos;est plus %1&#xa0;: annulez la modification ou recommencez l&apos;exercice.</translation>
     </message>
     <message>
         <source>%1 lies at %2: put %3.</source>
-        <translation>%1 se trouve en %2 : mettez %3.</translation>
+        <translation>%1 se trouve en %2&#xa0;: mettez %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3 and keep %4 free.</source>
         <translation>
-            <numerusform>%1 se trouve en %2 : mettez %3 et laissez varier %4.</numerusform>
-            <numerusform>%1 se trouve en %2 : mettez %3 et laissez varier %4.</numerusform>
+            <numerusform>%1 se trouve en %2&#xa0;: mettez %3 et laissez varier %4.</numerusform>
+            <numerusform>%1 se trouve en %2&#xa0;: mettez %3 et laissez varier %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lies at %2: put %3, and keep %4 free.</source>
         <translation>
-            <numerusform>%1 se trouve en %2 : mettez %3, et laissez varier %4.</numerusform>
-            <numerusform>%1 se trouve en %2 : mettez %3, et laissez varier %4.</numerusform>
+            <numerusform>%1 se trouve en %2&#xa0;: mettez %3, et laissez varier %4.</numerusform>
+            <numerusform>%1 se trouve en %2&#xa0;: mettez %3, et laissez varier %4.</numerusform>
         </translation>
     </message>
 </context>
@@ -1104,7 +1192,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Its only symmetry elements are inversion centres: P1 has none, P1̄ has them. The diagram is unchanged.</source>
-        <translation>Ses seuls éléments de symétrie sont des centres d&apos;inversion : P1 n&apos;en a pas, P1̄ en a. Le diagramme reste inchangé.</translation>
+        <translation>Ses seuls éléments de symétrie sont des centres d&apos;inversion&#xa0;: P1 n&apos;en a pas, P1̄ en a. Le diagramme reste inchangé.</translation>
     </message>
     <message>
         <source>A triclinic crystal has no mirror planes.</source>
@@ -1148,7 +1236,15 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>The diagram can place a starting position only within %1 cells of the origin: each coordinate must lie between -%1 and %1.</source>
-        <translation>Le diagramme ne peut placer une position de départ qu&apos;à moins de %1 mailles de l&apos;origine : chaque coordonnée doit être comprise entre -%1 et %1.</translation>
+        <translation>Le diagramme ne peut placer une position de départ qu&apos;à moins de %1 mailles de l&apos;origine&#xa0;: chaque coordonnée doit être comprise entre -%1 et %1.</translation>
+    </message>
+    <message>
+        <source>A trigonal crystal has no 6-fold or 6̄ axes.</source>
+        <translation>Un cristal trigonal n&apos;a pas d&apos;axes sénaires ni d&apos;axes 6̄.</translation>
+    </message>
+    <message>
+        <source>With this element its 3-fold axes would become 6-fold or 6̄ ones, which belong in a hexagonal diagram. The diagram is unchanged.</source>
+        <translation>Avec cet élément, ses axes ternaires deviendraient sénaires ou 6̄, qui ont leur place dans un diagramme hexagonal. Le diagramme reste inchangé.</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1290,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Its name asks for a file of the kind “%1”, which Quarzel does not write. Quarzel saves PNG pictures, SVG drawings and PDF documents: end the name with .png, .svg or .pdf, or leave the ending out.</source>
-        <translation>Son nom demande un fichier du type « %1 », que Quarzel n&apos;écrit pas. Quarzel enregistre des images PNG, des dessins SVG et des documents PDF : terminez le nom par .png, .svg ou .pdf, ou omettez l&apos;extension.</translation>
+        <translation>Son nom demande un fichier du type «&#xa0;%1&#xa0;», que Quarzel n&apos;écrit pas. Quarzel enregistre des images PNG, des dessins SVG et des documents PDF&#xa0;: terminez le nom par .png, .svg ou .pdf, ou omettez l&apos;extension.</translation>
     </message>
     <message>
         <source>%1 already exists.</source>
@@ -1202,7 +1298,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation>Voulez-vous le remplacer ?</translation>
+        <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -1275,6 +1371,10 @@ Version %1  (64 bits) HiDPI.
         <source>%1, origin choice %2</source>
         <translation>%1, choix d&apos;origine %2</translation>
     </message>
+    <message>
+        <source>%1, rhombohedral axes</source>
+        <translation>%1, axes rhomboédriques</translation>
+    </message>
 </context>
 <context>
     <name>Update</name>
@@ -1316,7 +1416,7 @@ Download latest version to desktop?</source>
         <translation>La version la plus récente est %1.
 Vous utilisez la version %2.
 
-Télécharger la dernière version sur le bureau ?</translation>
+Télécharger la dernière version sur le bureau&#xa0;?</translation>
     </message>
     <message>
         <source>You are running version %1
@@ -1333,14 +1433,14 @@ Ouvrez le lien dans un navigateur.</translation>
     <message>
         <source>The download was unsuccessful; nothing was saved.
 Please check network or use a browser to access link.</source>
-        <translation>Le téléchargement a échoué ; rien n&apos;a été enregistré.
+        <translation>Le téléchargement a échoué&#xa0;; rien n&apos;a été enregistré.
 Vérifiez le réseau ou ouvrez le lien dans un navigateur.</translation>
     </message>
     <message>
         <source>The archive was saved on the desktop as %1.
 It could not be opened; please open it from there.</source>
         <translation>L&apos;archive a été enregistrée sur le bureau sous %1.
-Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
+Elle n&apos;a pas pu être ouverte&#xa0;; ouvrez-la depuis le bureau.</translation>
     </message>
 </context>
 <context>
@@ -1423,11 +1523,11 @@ Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
     </message>
     <message>
         <source>Which space group is to be built?</source>
-        <translation>Quel groupe d&apos;espace construire ?</translation>
+        <translation>Quel groupe d&apos;espace construire&#xa0;?</translation>
     </message>
     <message>
         <source>Include the elements entered so far?</source>
-        <translation>Inclure les éléments déjà saisis ?</translation>
+        <translation>Inclure les éléments déjà saisis&#xa0;?</translation>
     </message>
     <message>
         <source>Include</source>
@@ -1447,7 +1547,7 @@ Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
     </message>
     <message>
         <source>Start a new diagram?</source>
-        <translation>Commencer un nouveau diagramme ?</translation>
+        <translation>Commencer un nouveau diagramme&#xa0;?</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -1459,7 +1559,7 @@ Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1471,7 +1571,7 @@ Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
     </message>
     <message>
         <source>Save the diagram before quitting?</source>
-        <translation>Enregistrer le diagramme avant de quitter ?</translation>
+        <translation>Enregistrer le diagramme avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Its elements have never been saved.</source>
@@ -1506,7 +1606,7 @@ Elle n&apos;a pas pu être ouverte ; ouvrez-la depuis le bureau.</translation>
     </message>
     <message>
         <source>Which type of lattice centering?</source>
-        <translation>Quel type de centrage du réseau ?</translation>
+        <translation>Quel type de centrage du réseau&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1556,7 +1656,7 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Which space group is to be built? Choose one, or a level for a random one. Or place the starting point on a special position of a random group. The space-group window then marks what you do and gives a hint when asked.</source>
-        <translation>Quel groupe d&apos;espace construire ? Choisissez-en un, ou un niveau pour un groupe tiré au hasard. Ou placez le point de départ sur une position particulière d&apos;un groupe tiré au hasard. La fenêtre du groupe d&apos;espace note alors ce que vous faites et donne un indice sur demande.</translation>
+        <translation>Quel groupe d&apos;espace construire&#xa0;? Choisissez-en un, ou un niveau pour un groupe tiré au hasard. Ou placez le point de départ sur une position particulière d&apos;un groupe tiré au hasard. La fenêtre du groupe d&apos;espace note alors ce que vous faites et donne un indice sur demande.</translation>
     </message>
     <message>
         <source>Any monoclinic P group</source>
@@ -1580,7 +1680,7 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Place the starting point: any group</source>
-        <translation>Placer le point de départ : groupe quelconque</translation>
+        <translation>Placer le point de départ&#xa0;: groupe quelconque</translation>
     </message>
     <message>
         <source>Place the starting point on a named position</source>
@@ -1599,7 +1699,7 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>What is the direction of the translation?</source>
-        <translation>Quelle est la direction de la translation ?</translation>
+        <translation>Quelle est la direction de la translation&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1614,11 +1714,11 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Transformation to the standard setting: %1</source>
-        <translation>Transformation vers le choix d&apos;axes standard : %1</translation>
+        <translation>Transformation vers le choix d&apos;axes standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Origin shift to the standard setting: %1, %2, %3</source>
-        <translation>Décalage d&apos;origine vers le choix d&apos;axes standard : %1, %2, %3</translation>
+        <translation>Décalage d&apos;origine vers le choix d&apos;axes standard&#xa0;: %1, %2, %3</translation>
     </message>
     <message>
         <source>The space group could not be named.</source>
@@ -1702,7 +1802,7 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Remove the selected element; File → Undo puts it back</source>
-        <translation>Retire l&apos;élément sélectionné ; Fichier → Annuler le rétablit</translation>
+        <translation>Retire l&apos;élément sélectionné&#xa0;; Fichier → Annuler le rétablit</translation>
     </message>
 </context>
 <context>
@@ -1738,11 +1838,11 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Which axis is normal to the mirror plane?</source>
-        <translation>Quel axe est perpendiculaire au plan miroir ?</translation>
+        <translation>Quel axe est perpendiculaire au plan miroir&#xa0;?</translation>
     </message>
     <message>
         <source>What axis is parallel to the rotation axis?</source>
-        <translation>Quel axe est parallèle à l&apos;axe de rotation ?</translation>
+        <translation>Quel axe est parallèle à l&apos;axe de rotation&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1753,7 +1853,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation>Quelles sont les coordonnées réduites du point ?</translation>
+        <translation>Quelles sont les coordonnées réduites du point&#xa0;?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1800,11 +1900,15 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Which screw axis is parallel to c?</source>
-        <translation>Quel axe hélicoïdal est parallèle à c ?</translation>
+        <translation>Quel axe hélicoïdal est parallèle à c&#xa0;?</translation>
     </message>
     <message>
         <source>What is the order of the rotation axis?</source>
-        <translation>Quel est l&apos;ordre de l&apos;axe de rotation ?</translation>
+        <translation>Quel est l&apos;ordre de l&apos;axe de rotation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is the order of the rotoinversion axis?</source>
+        <translation>Quel est l&apos;ordre de l&apos;axe de rotoinversion&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1819,7 +1923,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>for the intersection of the plane?</source>
-        <translation>de l&apos;intersection avec le plan ?</translation>
+        <translation>de l&apos;intersection avec le plan&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1839,15 +1943,23 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>What are the fractional coordinates of the point?</source>
-        <translation>Quelles sont les coordonnées réduites du point ?</translation>
+        <translation>Quelles sont les coordonnées réduites du point&#xa0;?</translation>
     </message>
     <message>
         <source>inversion point of the rotoinversion axis?</source>
-        <translation>point d&apos;inversion de l&apos;axe de rotoinversion ?</translation>
+        <translation>point d&apos;inversion de l&apos;axe de rotoinversion&#xa0;?</translation>
     </message>
     <message>
         <source>for the intersection of the axis?</source>
-        <translation>pour l&apos;intersection avec l&apos;axe ?</translation>
+        <translation>pour l&apos;intersection avec l&apos;axe&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is the fractional coordinate along axis c</source>
+        <translation>Quelle est la coordonnée réduite selon l&apos;axe c</translation>
+    </message>
+    <message>
+        <source>for the height of the axis?</source>
+        <translation>pour la cote de l&apos;axe&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +2033,7 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Type a number or a symbol, then press Enter or double-click a row: the group&apos;s diagram opens, entered as the Tables&apos; generators.</source>
-        <translation>Tapez un numéro ou un symbole, puis appuyez sur Entrée ou double-cliquez sur une ligne : le diagramme du groupe s&apos;ouvre, saisi selon les générateurs des Tables.</translation>
+        <translation>Tapez un numéro ou un symbole, puis appuyez sur Entrée ou double-cliquez sur une ligne&#xa0;: le diagramme du groupe s&apos;ouvre, saisi selon les générateurs des Tables.</translation>
     </message>
     <message>
         <source>Number or symbol, for example 14, P21/c or Cmca</source>
@@ -1945,11 +2057,11 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Cannot be built: %1 Enter opens the standard setting, %2, in its place.</source>
-        <translation>Construction impossible : %1 Entrée ouvre à sa place le choix d&apos;axes standard, %2.</translation>
+        <translation>Construction impossible&#xa0;: %1 Entrée ouvre à sa place le choix d&apos;axes standard, %2.</translation>
     </message>
     <message>
         <source>Cannot be built: %1</source>
-        <translation>Construction impossible : %1</translation>
+        <translation>Construction impossible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
