@@ -17,18 +17,18 @@ void tell(const QString& message, const QString& explanation) {
 }
 } // namespace
 
-void explainRefusal(Fit fit) {
+void explainRefusal(Fit fit, Capacity capacity) {
     switch (fit) {
     case Fit::ok:
         return;
     case Fit::tooManyOperations:
         tell(tr("This element would take the diagram past %1 symmetry operations, the most it "
                 "can hold.")
-                 .arg(maxOperations),
+                 .arg(capacity.operations),
              tr("The diagram is unchanged."));
         return;
     case Fit::tooManyEntries:
-        explainFullLog();
+        explainFullLog(capacity);
         return;
     case Fit::startOutOfReach:
         explainStartingPositionOutOfReach();
@@ -43,12 +43,13 @@ void explainRefusal(Fit fit) {
     }
     tell(tr("This element would take the diagram past %1 equivalent positions, the most it "
             "can hold.")
-             .arg(maxPositions),
+             .arg(capacity.positions),
          tr("The diagram is unchanged."));
 }
 
-void explainFullLog() {
-    tell(tr("The diagram already holds %1 elements, the most it can hold.").arg(maxCommands),
+void explainFullLog(Capacity capacity) {
+    tell(tr("The diagram already holds %1 elements, the most it can hold.")
+             .arg(capacity.commands),
          tr("Undo an element or start a new diagram to add another."));
 }
 
