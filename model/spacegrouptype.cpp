@@ -456,12 +456,15 @@ bool onTheQuarters(const std::vector<GroupOperation>& group) {
 }
 
 // Whether a diagram of the type's system builds the group from its
-// generators. A tetragonal diagram takes the Tables' line of any element its
-// system allows; the others keep to the elements at quarters the dialogs
-// enter, which the d-glide planes at eighths of Fdd2 and Fddd are not.
+// generators. A tetragonal, trigonal or hexagonal diagram takes the Tables'
+// line of any element its system allows; the others keep to the elements at
+// quarters the dialogs enter, which the d-glide planes at eighths of Fdd2
+// and Fddd are not.
 bool buildable(int number, const std::optional<std::vector<GroupOperation>>& group) {
     if (!group) return false;
-    return systemOfType(number) == CrystalSystem::tetragonal || onTheQuarters(*group);
+    const CrystalSystem system = systemOfType(number);
+    return system == CrystalSystem::tetragonal || cellAxesOf(system) == CellAxes::hexagonal ||
+           onTheQuarters(*group);
 }
 
 // The centering whose translations the group holds, as its log entry.
@@ -490,24 +493,27 @@ std::string centeringEntry(const std::vector<GroupOperation>& group) {
 
 namespace {
 
+TablesType listedType(int number) {
+    const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
+    TablesType type;
+    type.number = number;
+    type.symbol = withSubscripts(named.international_short);
+    type.fullSymbol = withSubscripts(named.international_full);
+    const auto group = closure(tablesOperations(number));
+    const std::string plain = settingSymbol(named.international);
+    if (plain != named.international_full) type.otherSymbols.push_back(plain);
+    if (group) {
+        const std::string older = olderSymbol(named.international_short, *group);
+        if (!older.empty()) type.otherSymbols.push_back(older);
+    }
+    if (!buildable(number, group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
+    return type;
+}
+
 std::vector<TablesType> listedTypes() {
     std::vector<TablesType> types;
-    for (int number = firstTablesType; number <= lastTablesType; ++number) {
-        const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
-        TablesType type;
-        type.number = number;
-        type.symbol = withSubscripts(named.international_short);
-        type.fullSymbol = withSubscripts(named.international_full);
-        const auto group = closure(tablesOperations(number));
-        const std::string plain = settingSymbol(named.international);
-        if (plain != named.international_full) type.otherSymbols.push_back(plain);
-        if (group) {
-            const std::string older = olderSymbol(named.international_short, *group);
-            if (!older.empty()) type.otherSymbols.push_back(older);
-        }
-        if (!buildable(number, group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
-        types.push_back(type);
-    }
+    for (int number = firstTablesType; number <= lastTablesType; ++number)
+        types.push_back(listedType(number));
     return types;
 }
 
@@ -517,6 +523,20 @@ std::vector<TablesType> listedTypes() {
 std::vector<TablesType> tablesTypes() {
     static const std::vector<TablesType> types = listedTypes();
     return types;
+}
+
+TablesType tablesType(int number) {
+    if (number >= firstTablesType && number <= lastTablesType)
+        return tablesTypes()[std::size_t(number - firstTablesType)];
+    if (number < firstTablesType || number > lastDiagramType) return {};
+    // The types past the window's list, worked out once as well.
+    static const std::vector<TablesType> others = [] {
+        std::vector<TablesType> types;
+        for (int n = lastTablesType + 1; n <= lastDiagramType; ++n)
+            types.push_back(listedType(n));
+        return types;
+    }();
+    return others[std::size_t(number - lastTablesType - 1)];
 }
 
 namespace {

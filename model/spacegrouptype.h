@@ -103,6 +103,13 @@ inline constexpr int lastTablesType = 142;
 // Every type from firstTablesType to lastTablesType, in order.
 std::vector<TablesType> tablesTypes();
 
+// The last type of the systems a diagram draws: the hexagonal ones too,
+// which exercises and diagram files may name.
+inline constexpr int lastDiagramType = 194;
+
+// One type from firstTablesType to lastDiagramType, as tablesTypes lists it.
+TablesType tablesType(int number);
+
 // The log entries that build the type's standard setting as the Tables give
 // it: its centering, then each operation, in the Tables' order, that the
 // entries before it do not yet generate. Empty for a type that cannot be

@@ -23,6 +23,11 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::wholeNumber:
         return tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
+        if (rulesOf(CrystalSystem::trigonal).buildable &&
+            rulesOf(CrystalSystem::hexagonal).buildable)
+            return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\", "
+                      "\"tetragonal\", \"trigonal\" or \"hexagonal\"")
+                .arg(r.key);
         return tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
                   "\"tetragonal\"")
             .arg(r.key);
@@ -37,10 +42,20 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::trueOrFalse:
         return tr("\"%1\" should be true or false").arg(r.key);
     default:
-        return tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
-                  "tetragonal type that a diagram can be built as")
-            .arg(r.key);
+        break;
     }
+    // A type of the file's own system on hexagonal axes, of the other systems
+    // otherwise.
+    if (r.system == CrystalSystem::trigonal)
+        return tr("\"%1\" should be the number of a trigonal type that a diagram can be built as")
+            .arg(r.key);
+    if (r.system == CrystalSystem::hexagonal)
+        return tr("\"%1\" should be the number of a hexagonal type that a diagram can be built "
+                  "as")
+            .arg(r.key);
+    return tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
+              "tetragonal type that a diagram can be built as")
+        .arg(r.key);
 }
 
 // Why an entry was refused: "entry 3, \"m40\", is not an element".
@@ -59,17 +74,23 @@ QString badEntry(const DiagramFileRefusal& r) {
         if (r.system == CrystalSystem::tetragonal)
             return tr("entry %1, \"%2\", does not belong in a tetragonal diagram")
                 .arg(n, r.entryText);
+        if (r.system == CrystalSystem::trigonal)
+            return tr("entry %1, \"%2\", does not belong in a trigonal diagram")
+                .arg(n, r.entryText);
+        if (r.system == CrystalSystem::hexagonal)
+            return tr("entry %1, \"%2\", does not belong in a hexagonal diagram")
+                .arg(n, r.entryText);
         return tr("entry %1, \"%2\", does not belong in an orthorhombic diagram")
             .arg(n, r.entryText);
     case Fit::tooManyEntries:
         return tr("entry %1, \"%2\", is one more than the %3 entries a diagram holds")
-            .arg(n, r.entryText, QString::number(maxCommands));
+            .arg(n, r.entryText, QString::number(capacityOf(r.system).commands));
     case Fit::tooManyOperations:
         return tr("entry %1, \"%2\", would take the diagram past %3 symmetry operations")
-            .arg(n, r.entryText, QString::number(maxOperations));
+            .arg(n, r.entryText, QString::number(capacityOf(r.system).operations));
     case Fit::tooManyPositions:
         return tr("entry %1, \"%2\", would take the diagram past %3 equivalent positions")
-            .arg(n, r.entryText, QString::number(maxPositions));
+            .arg(n, r.entryText, QString::number(capacityOf(r.system).positions));
     default:
         return tr("entry %1, \"%2\", cannot be entered").arg(n, r.entryText);
     }
@@ -142,6 +163,12 @@ QString reason(const DiagramFileRefusal& r) {
     case Kind::systemMissing:
         return tr("its crystal system is missing");
     case Kind::badPlacement:
+        if (r.system == CrystalSystem::trigonal)
+            return tr("its placement task does not name a trigonal type, a position's letter and "
+                      "whether the task names it");
+        if (r.system == CrystalSystem::hexagonal)
+            return tr("its placement task does not name a hexagonal type, a position's letter and "
+                      "whether the task names it");
         return tr(
             "its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal "
             "type, a position's letter and whether the task names it");

@@ -48,8 +48,7 @@ void explainRefusal(Fit fit, Capacity capacity) {
 }
 
 void explainFullLog(Capacity capacity) {
-    tell(tr("The diagram already holds %1 elements, the most it can hold.")
-             .arg(capacity.commands),
+    tell(tr("The diagram already holds %1 elements, the most it can hold.").arg(capacity.commands),
          tr("Undo an element or start a new diagram to add another."));
 }
 
