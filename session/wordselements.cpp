@@ -73,7 +73,9 @@ QString elementName(const DrawnElement& element, const std::array<int, 3>& quart
 }
 
 QString entryName(const std::string& entry) {
-    const auto parsed = Element::parse(entry);
+    // A line only hexagonal axes read, "6+ 0,0,z" or R, is named as well.
+    auto parsed = Element::parse(entry);
+    if (!parsed) parsed = Element::parse(entry, CellAxes::hexagonal);
     if (parsed && parsed->isCentering())
         return tr("centering %1").arg(QLatin1Char(parsed->centeringLetter()));
     // A general element is named by the Tables' own line for it.
