@@ -1,6 +1,10 @@
 // Exercises of the trigonal and hexagonal systems: a level for each, every
 // type of them reachable hint by hint, entries read on hexagonal axes, and a
 // wrong line told what the target has in its place.
+#include "elemententry.h"
+#include "mainwindow.h"
+#include "questions.h"
+
 #include "model/diagram.h"
 #include "model/diagramgroup.h"
 #include "model/exercise.h"
@@ -8,6 +12,8 @@
 #include "model/spacegrouptype.h"
 #include "session/words.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <numeric>
@@ -26,6 +32,32 @@ std::vector<GroupOperation> groupOf(int target, const std::vector<std::string>& 
 
 ExerciseProgress progressOf(int target, const std::vector<std::string>& entries) {
     return exerciseProgress(target, entries, groupOf(target, entries), systemOfType(target));
+}
+
+bool offered() {
+    return rulesOf(CrystalSystem::trigonal).buildable &&
+           rulesOf(CrystalSystem::hexagonal).buildable;
+}
+
+// The Exercise window's list, opened from the Symmetry menu.
+QComboBox* exerciseTargets() {
+    triggerItem("SymmetryExercise");
+    return mainWindow().findChild<QComboBox*>(QStringLiteral("ExerciseTarget"));
+}
+
+// Chooses an entry of the Exercise window and presses OK, erasing the
+// diagram when asked.
+void chooseExercise(const QString& entry) {
+    QComboBox* targets = exerciseTargets();
+    QVERIFY(targets);
+    const int index = targets->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    targets->setCurrentIndex(index);
+    Answer erase("Erase");
+    mainWindow()
+        .findChild<QWidget*>(QStringLiteral("WindowExercise"))
+        ->findChild<QPushButton*>(QStringLiteral("PushButton1"))
+        ->click();
 }
 
 std::vector<int> numbers(int first, int last) {
@@ -48,6 +80,7 @@ class TestHexagonalExercise : public QObject {
     void wrongLinesAreToldWhatIsThere_data();
     void wrongLinesAreToldWhatIsThere();
     void placementTasksOfEachSystem();
+    void levelsThroughTheWindow();
 };
 
 void TestHexagonalExercise::levelsHoldEveryType() {
@@ -184,5 +217,40 @@ void TestHexagonalExercise::placementTasksOfEachSystem() {
         QVERIFY(n <= 142);
 }
 
-QTEST_GUILESS_MAIN(TestHexagonalExercise)
+// The window offers the levels once the Symmetry menu offers the systems,
+// after the tetragonal one; each sets an exercise of its own system.
+void TestHexagonalExercise::levelsThroughTheWindow() {
+    QComboBox* targets = exerciseTargets();
+    QVERIFY(targets);
+    const int tetragonal = targets->findText(QStringLiteral("Any tetragonal group"));
+    QVERIFY(tetragonal >= 0);
+    const QStringList captions{QStringLiteral("Any trigonal group"),
+                               QStringLiteral("Any hexagonal group"),
+                               QStringLiteral("Place the starting point: any trigonal group"),
+                               QStringLiteral("Place the starting point: any hexagonal group")};
+    if (!offered()) {
+        for (const QString& caption : captions)
+            QCOMPARE(targets->findText(caption), -1);
+        QSKIP("the Symmetry menu does not offer the trigonal and hexagonal systems yet");
+    }
+    QCOMPARE(targets->findText(captions[0]), tetragonal + 1);
+    QCOMPARE(targets->findText(captions[1]), tetragonal + 2);
+    const std::pair<int, CrystalSystem> chosen[] = {{0, CrystalSystem::trigonal},
+                                                    {1, CrystalSystem::hexagonal},
+                                                    {2, CrystalSystem::trigonal},
+                                                    {3, CrystalSystem::hexagonal}};
+    for (const auto& [caption, system] : chosen) {
+        chooseExercise(captions[caption]);
+        const int target = mainWindow().session().exerciseTarget();
+        QCOMPARE(systemOfType(target), system);
+        QCOMPARE(mainWindow().document().diagram().system, system);
+    }
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.opening();
+    TestHexagonalExercise test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_hexagonalexercise.moc"
