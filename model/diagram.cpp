@@ -53,7 +53,9 @@ bool inStrip(double coordinate) {
 // A coordinate of a position as the operations take it. On hexagonal axes a
 // start outside the cell is taken as its copy in the cell, rounded to the
 // steps: far out a Single's own spacing is coarser than the steps, and its
-// images would not meet the images of their images.
+// images would not meet the images of their images. Up to 512 cells the
+// copy is the start's own place in the cell; beyond, the step nearest to
+// what the Single holds.
 Single sourceCoordinate(Single coordinate, bool anyCells, double steps) {
     if (!anyCells || inStrip(double(coordinate))) return coordinate;
     const double inCell = double(coordinate) - std::floor(double(coordinate));

@@ -87,6 +87,8 @@ class TestHexagonalCapacity : public QObject {
     void everyElementFits();
     void theFiguresAreTheLargestTypes();
     void pastTheFiguresIsRefused();
+    void farStartsTakeTheirCopyInTheCell_data();
+    void farStartsTakeTheirCopyInTheCell();
 };
 
 void TestHexagonalCapacity::everyElementFits_data() {
@@ -161,6 +163,36 @@ void TestHexagonalCapacity::pastTheFiguresIsRefused() {
         QCOMPARE(c.positions, Integer(129));
         QCOMPARE(c.commands, Integer(25));
     }
+}
+
+void TestHexagonalCapacity::farStartsTakeTheirCopyInTheCell_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<Start>("far");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("R-3m, 500 cells out") << 166 << Start{499.13f, -499.73f, 5.29f} << true;
+    QTest::newRow("P6/mmm, two cells out") << 191 << Start{-1.87f, 2.27f, -3.71f} << true;
+    QTest::newRow("P6_122, 500 cells below") << 178 << Start{0.13f, 0.27f, -498.71f} << true;
+    // Past 512 cells a Single is coarser than half a step: the copy is the
+    // step nearest to what it holds.
+    QTest::newRow("P6_122, 999 cells below") << 178 << Start{0.13f, 0.27f, -998.71f} << false;
+}
+
+// The images of a start outside the cell are those of its copy in the cell,
+// which comes after it, and the rest follow in the same order.
+void TestHexagonalCapacity::farStartsTakeTheirCopyInTheCell() {
+    QFETCH(int, number);
+    QFETCH(Start, far);
+    QFETCH(bool, exact);
+    const std::vector<std::string> entries = everyElement(diagramSettingOperations(hallOf(number)));
+    const auto inCell = Diagram::make(systemOfType(number), starts().front(), entries);
+    const auto outside = Diagram::make(systemOfType(number), far, entries);
+    QVERIFY(inCell && outside);
+    QCOMPARE(outside->np, inCell->np + 1);
+    for (Integer f = 1; f <= 3; ++f)
+        QCOMPARE(outside->pos(f, 1), far[std::size_t(f - 1)]);
+    for (Integer j = 1; j <= inCell->np && exact; ++j)
+        for (Integer f = 1; f <= 4; ++f)
+            QCOMPARE(outside->pos(f, j + 1), inCell->pos(f, j));
 }
 
 QTEST_APPLESS_MAIN(TestHexagonalCapacity)
