@@ -239,6 +239,9 @@ void TestHexagonalExercise::levelsThroughTheWindow() {
                                                     {1, CrystalSystem::hexagonal},
                                                     {2, CrystalSystem::trigonal},
                                                     {3, CrystalSystem::hexagonal}};
+    // And each type on its own, by its number and symbol.
+    QVERIFY(targets->findText(QStringLiteral("166  R-3m")) >= 0);
+    QVERIFY(targets->findText(QStringLiteral("194  P6\u2083/mmc")) >= 0);
     for (const auto& [caption, system] : chosen) {
         chooseExercise(captions[caption]);
         const int target = mainWindow().session().exerciseTarget();

@@ -79,7 +79,10 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
         if (!onHexagonalAxes || hexagonalOffered())
             targets->addItem(caption, QVariant::fromValue(int(level)));
     }
-    for (const TablesType& type : tablesTypes()) {
+    // Every type a diagram of an offered system can be built as.
+    for (int number = firstTablesType; number <= lastDiagramType; ++number) {
+        if (!rulesOf(systemOfType(number)).buildable) continue;
+        const TablesType type = tablesType(number);
         if (!type.unbuildable.empty()) continue;
         targets->addItem(
             QStringLiteral("%1  %2").arg(type.number).arg(QString::fromStdString(type.symbol)),
