@@ -1,7 +1,10 @@
 // What one change costs: an entry added through the session to the diagram
 // of the largest group, Fmmm (No. 69) as the Tables give it, until the main
 // window and the space-group window have repainted, at 1920 x 1080 with
-// every element of the group and the positions shown.
+// every element of the group and the positions shown; and the same for the
+// largest trigonal and hexagonal diagrams, R-3m and P6/mmm with every
+// element entered.
+#include "everyelement.h"
 #include "fulldiagram.h"
 #include "targets.h"
 
@@ -25,13 +28,12 @@ struct Windows {
     QWidget& group;
 };
 
-Windows fullWindows() {
+Windows fullWindows(const Diagram& diagram) {
     Window1& window = static_cast<App*>(qApp)->window();
     window.setContentSize(1920, 1080);
     QTest::qWait(50);
     window.layoutView(Window1::View::all);
-    const auto fmmm = Diagram::make(systemOfType(69), Diagram{}.start(), tablesEntries(69));
-    window.document().replace(*fmmm, {1, 1, 1}, {});
+    window.document().replace(diagram, {1, 1, 1}, {});
     WindowGroup::open(&window, window.session());
     auto* group = window.findChild<QWidget*>(QStringLiteral("WindowGroup"));
     QTest::qWait(50);
@@ -43,10 +45,12 @@ void paint(QWidget& window, QImage& surface) {
     window.render(&painter);
 }
 
-void BM_change(benchmark::State& state) {
-    const Windows windows = fullWindows();
+// Takes the newest entry back and enters it again, timing the entry and the
+// repaints.
+void changeNewest(benchmark::State& state, const Windows& windows) {
     Session& session = windows.main.session();
-    const Element last = *Element::parse(session.diagram().entries().back());
+    const Element last =
+        *Element::parse(session.diagram().entries().back(), cellAxesOf(session.diagram().system));
     QImage main(windows.main.size(), QImage::Format_ARGB32_Premultiplied);
     QImage group(windows.group.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -61,8 +65,29 @@ void BM_change(benchmark::State& state) {
     }
     state.counters["entries"] = double(session.diagram().nc);
     state.counters["operations"] = double(session.diagram().nsym);
+    state.counters["positions"] = double(session.diagram().np);
+}
+
+void BM_change(benchmark::State& state) {
+    const auto fmmm = Diagram::make(systemOfType(69), Diagram{}.start(), tablesEntries(69));
+    changeNewest(state, fullWindows(*fmmm));
 }
 BENCHMARK(BM_change)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_change_hexagonal(benchmark::State& state) {
+    const Diagram made = bench::everyElementDiagram(int(state.range(0)));
+    if (made.nc == 0) {
+        state.SkipWithError("the diagram was refused");
+        return;
+    }
+    changeNewest(state, fullWindows(made));
+}
+BENCHMARK(BM_change_hexagonal)
+    ->Arg(166)
+    ->Arg(191)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace
 
@@ -72,5 +97,7 @@ int main(int argc, char** argv) {
     bench::Targets targets;
     targets.run(argc, argv);
     targets.time("one entry added to Fmmm, both windows repainted", "BM_change", 0.008);
+    targets.time("the same to R-3m with every element", "BM_change_hexagonal/166", 0.008);
+    targets.time("the same to P6/mmm with every element", "BM_change_hexagonal/191", 0.008);
     return targets.verdict();
 }

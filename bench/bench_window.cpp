@@ -1,6 +1,7 @@
 // A full repaint of the main window at 1920 × 1080 with the largest diagram:
 // three projections drawn anew from the log, and the key.
 
+#include "everyelement.h"
 #include "fulldiagram.h"
 #include "targets.h"
 
@@ -95,6 +96,25 @@ BENCHMARK(BM_repaint_tetragonal)
     ->Unit(benchmark::kMillisecond)
     ->Apply(repeated);
 
+// The largest trigonal and hexagonal diagrams, R-3m and P6/mmm as the Tables
+// give them, with every element of the group entered, drawn with the
+// positions.
+void BM_repaint_hexagonal(benchmark::State& state) {
+    Window1& window = fullWindow();
+    const Diagram made = bench::everyElementDiagram(int(state.range(0)));
+    if (made.nc == 0) {
+        state.SkipWithError("the diagram was refused");
+        return;
+    }
+    const Diagram largest = window.document().diagram();
+    window.document().setDiagram(made);
+    repaintEveryElement(state, window);
+    state.counters["entries"] = double(made.nc);
+    state.counters["operations"] = double(made.nsym);
+    window.document().setDiagram(largest);
+}
+BENCHMARK(BM_repaint_hexagonal)->Arg(166)->Arg(191)->Unit(benchmark::kMillisecond)->Apply(repeated);
+
 // The same window on a screen of device pixel ratio 2: 3840 × 2160 pixels,
 // with the key drawn once for that ratio.
 void BM_repaint_ratio_2(benchmark::State& state) {
@@ -141,6 +161,8 @@ int main(int argc, char** argv) {
     targets.time("the same with every element of the group", "BM_repaint_all_elements", 0.008);
     targets.time("the same with I4/mmm, every element", "BM_repaint_tetragonal/424", 0.008);
     targets.time("the same with I4_1/amd, every element", "BM_repaint_tetragonal/427", 0.008);
+    targets.time("the same with R-3m, every element entered", "BM_repaint_hexagonal/166", 0.008);
+    targets.time("the same with P6/mmm, every element entered", "BM_repaint_hexagonal/191", 0.008);
     targets.time("full repaint at device pixel ratio 2 (3840 x 2160)", "BM_repaint_ratio_2", 0.008);
     targets.ratio("full repaint against clearing the four canvases", "BM_repaint",
                   "BM_repaint_clear_only/1");

@@ -14,7 +14,7 @@ namespace {
 using Point = std::array<Single, 5>; // used from index 1: x, y, z, handedness
 
 // One pass needs room for every position and one image of each.
-using WorkList = std::array<Point, 2 * maxPositions + 1>;
+using WorkList = std::array<Point, 2 * positionSlots + 1>;
 
 bool samePosition(const Point& a, const Point& b) {
     for (int f = 1; f <= 4; ++f)
@@ -44,18 +44,44 @@ double positionSteps(CrystalSystem system) {
     return cellAxesOf(system) == CellAxes::hexagonal ? 30000.0 : 10000.0;
 }
 
+// Whether a coordinate lies in the strip of the cell the positions are kept
+// in: the cell and a little beyond each face.
+bool inStrip(double coordinate) {
+    return coordinate > -0.09 && coordinate < 1.09;
+}
+
+// A coordinate of a position as the operations take it. On hexagonal axes a
+// start outside the cell is taken as its copy in the cell, rounded to the
+// steps: far out a Single's own spacing is coarser than the steps, and its
+// images would not meet the images of their images. Up to 512 cells the
+// copy is the start's own place in the cell; beyond, the step nearest to
+// what the Single holds.
+Single sourceCoordinate(Single coordinate, bool anyCells, double steps) {
+    if (!anyCells || inStrip(double(coordinate))) return coordinate;
+    const double inCell = double(coordinate) - std::floor(double(coordinate));
+    return Single(std::round(inCell * steps) / steps);
+}
+
 // Coordinate k of the image of position j under operation i: single-precision
-// products and sums, one shift back towards the cell, rounded to the
-// system's steps.
-Single imageCoordinate(const Diagram& d, const Table<Single, 4, maxPositions>& pos, Integer i,
+// products and sums, shifted back towards the cell, rounded to the system's
+// steps. On the cell's edges one shift of a cell is enough, as an image of
+// a point in the cell lies at most a cell outside it. On hexagonal axes a
+// coordinate adds two (x - y), so images of a start outside the cell would
+// drift a cell farther with every turn and never close up: they are brought
+// into the cell whatever it takes.
+Single imageCoordinate(const Diagram& d, const Table<Single, 4, positionSlots>& pos, Integer i,
                        Integer j, Integer k, double steps) {
+    const bool anyCells = cellAxesOf(d.system) == CellAxes::hexagonal;
     Single t = d.ts(k, i);
     for (Integer l = 1; l <= 3; ++l) {
-        const Single product = pos(l, j) * d.fs(l, k, i);
+        const Single product = sourceCoordinate(pos(l, j), anyCells, steps) * d.fs(l, k, i);
         t = product + t;
     }
-    if (double(t) <= -0.09) t = Single(double(t) + 1.0);
-    if (double(t) >= 1.09) t = Single(double(t) - 1.0);
+    const auto cellsBack = [anyCells](double beyond) {
+        return anyCells ? std::floor(beyond) + 1 : 1.0;
+    };
+    if (double(t) <= -0.09) t = Single(double(t) + cellsBack(-0.09 - double(t)));
+    if (double(t) >= 1.09) t = Single(double(t) - cellsBack(double(t) - 1.09));
     return Single(std::round(double(t) * steps) / steps);
 }
 
@@ -193,27 +219,32 @@ Integer operationsOf(const Element& element) {
 
 } // namespace
 
+Capacity capacityOf(CrystalSystem system) {
+    if (cellAxesOf(system) != CellAxes::hexagonal) return {};
+    return {maxHexagonalOperations, maxHexagonalPositions, maxHexagonalCommands};
+}
+
 Integer operations_added(const QString& entry, CellAxes axes) {
     const auto e = completeElement(entry, axes);
     return e ? operationsOf(*e) : 0;
 }
 
-Table<Single, 3, 3, maxOperations> Diagram::identityOperations() {
-    Table<Single, 3, 3, maxOperations> t;
+Table<Single, 3, 3, operationSlots> Diagram::identityOperations() {
+    Table<Single, 3, 3, operationSlots> t;
     t(1, 1, 1) = 1;
     t(2, 2, 1) = 1;
     t(3, 3, 1) = 1;
     return t;
 }
 
-Table<Single, 4, maxOperations> Diagram::identityTranslations() {
-    Table<Single, 4, maxOperations> t;
+Table<Single, 4, operationSlots> Diagram::identityTranslations() {
+    Table<Single, 4, operationSlots> t;
     t(4, 1) = 1;
     return t;
 }
 
-Table<Single, 4, maxPositions> Diagram::startingPosition() {
-    Table<Single, 4, maxPositions> t;
+Table<Single, 4, positionSlots> Diagram::startingPosition() {
+    Table<Single, 4, positionSlots> t;
     t(1, 1) = 0.1f;
     t(2, 1) = 0.1f;
     t(3, 1) = 0.1f;
@@ -254,7 +285,7 @@ std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3>
         if (!element) return refuse(i + 1, Fit::notAnEntry);
         if (!allowedIn(system, *element)) return refuse(i + 1, Fit::notInSystem);
         steps.push_back({entries[i], std::nullopt});
-        if (logOf(steps).size() > std::size_t(maxCommands))
+        if (logOf(steps).size() > std::size_t(d.capacity().commands))
             return refuse(i + 1, Fit::tooManyEntries);
     }
     if (placed > 0)
@@ -269,7 +300,7 @@ std::optional<Diagram> Diagram::make(CrystalSystem system, std::array<Single, 3>
 
 Fit Diagram::add(const Element& element) {
     if (!allowedIn(system, element)) return Fit::notInSystem;
-    if (nc >= maxCommands) return Fit::tooManyEntries;
+    if (nc >= capacity().commands) return Fit::tooManyEntries;
     Diagram d = *this;
     d.history = d.acceptedSteps();
     if (element.kind == Element::Kind::centering) {
@@ -319,7 +350,7 @@ std::vector<Diagram::Step> Diagram::acceptedSteps() const {
 // when they do not fit.
 Fit Diagram::rebuildFrom(const std::vector<Step>& steps) {
     const std::vector<std::string> log = logOf(steps);
-    if (log.size() > std::size_t(maxCommands)) return Fit::tooManyEntries;
+    if (log.size() > std::size_t(capacity().commands)) return Fit::tooManyEntries;
     Diagram d = *this;
     d.nc = 0;
     d.cent = 0;
@@ -396,7 +427,7 @@ Fit Diagram::moveStart(std::array<Single, 3> start) {
 }
 
 bool Diagram::make_equiv() {
-    Table<Single, 4, maxPositions> positions = pos;
+    Table<Single, 4, positionSlots> positions = pos;
     Integer count = np;
     WorkList list{};
     const double steps = positionSteps(system);
@@ -410,7 +441,7 @@ bool Diagram::make_equiv() {
             list[n + j][4] = positions(4, j) * ts(4, i);
         }
         count = removeDuplicates(list, 2 * n);
-        if (count > maxPositions) return false;
+        if (count > capacity().positions) return false;
         for (Integer j = 1; j <= count; ++j)
             for (int f = 1; f <= 4; ++f)
                 positions(f, j) = list[j][f];
@@ -422,7 +453,7 @@ bool Diagram::make_equiv() {
 
 Fit Diagram::append(const Element& element) {
     const Integer count = operationsOf(element);
-    if (nsym + count > maxOperations) return Fit::tooManyOperations;
+    if (nsym + count > capacity().operations) return Fit::tooManyOperations;
     Diagram d = *this;
     writeOperations(d, d.nsym + 1, element);
     d.nsym += count;
@@ -439,7 +470,7 @@ Fit Diagram::rebuild_operations() {
     Integer needed = 1;
     for (Integer e = 1; e <= nc; ++e)
         needed += operations_added(comm(e), cellAxesOf(system));
-    if (needed > maxOperations) return Fit::tooManyOperations;
+    if (needed > capacity().operations) return Fit::tooManyOperations;
     Diagram d = *this;
     d.nsym = 1;
     for (const Element& e : log())

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,9 +18,35 @@
 
 namespace Module1 {
 
+// What a diagram drawn on the cell's edges holds: the operations, the
+// equivalent positions and the log entries.
 inline constexpr Integer maxOperations = 20;
 inline constexpr Integer maxPositions = 129;
 inline constexpr Integer maxCommands = 25;
+
+// What a trigonal or hexagonal diagram holds: every setting of types 143 to
+// 194 with every element of its group entered, its lattice first, from a
+// start anywhere. A 6-fold, -6 or -3 axis writes five operations, every
+// power of its turn, and R triples the elements: R-3m and R-3c write 88
+// operations in 33 entries, P6/mmm 50 in 23. The positions stay within
+// those of the other systems: at most 121, R-3m from a start near a corner
+// of the cell.
+inline constexpr Integer maxHexagonalOperations = 88;
+inline constexpr Integer maxHexagonalPositions = maxPositions;
+inline constexpr Integer maxHexagonalCommands = 33;
+
+// How much a diagram of one system holds.
+struct Capacity {
+    Integer operations = maxOperations;
+    Integer positions = maxPositions;
+    Integer commands = maxCommands;
+};
+Capacity capacityOf(CrystalSystem system);
+
+// The tables have room for the larger.
+inline constexpr Integer operationSlots = std::max(maxOperations, maxHexagonalOperations);
+inline constexpr Integer positionSlots = std::max(maxPositions, maxHexagonalPositions);
+inline constexpr Integer commandSlots = std::max(maxCommands, maxHexagonalCommands);
 
 // Whether an element fitted in the diagram, and if not, which capacity it
 // would have exceeded. A refused element leaves the diagram as it was.
@@ -52,18 +79,18 @@ struct Diagram {
     // Symmetry operations: fs(l, k, i) is the coefficient of old coordinate l
     // in new coordinate k; ts(1..3, i) the translation, ts(4, i) the
     // handedness factor. Operation 1 is the identity.
-    Table<Single, 3, 3, maxOperations> fs = identityOperations();
-    Table<Single, 4, maxOperations> ts = identityTranslations();
+    Table<Single, 3, 3, operationSlots> fs = identityOperations();
+    Table<Single, 4, operationSlots> ts = identityTranslations();
     Integer nsym = 1;
 
     // Equivalent positions: pos(1..3, j) fractional x, y, z; pos(4, j)
     // handedness. Position 1 is the starting point.
-    Table<Single, 4, maxPositions> pos = startingPosition();
+    Table<Single, 4, positionSlots> pos = startingPosition();
     Integer np = 1;
 
     // The log, one entry per element in the order entered. While an element
     // is being entered its entry stands incomplete at the end.
-    Table<QString, maxCommands> comm;
+    Table<QString, commandSlots> comm;
     Integer nc = 0;
 
     // The centering of the newest centering entry: 0 to 5 for P A B C I F.
@@ -94,6 +121,7 @@ struct Diagram {
 
     // The shear of the ca projection, which follows from the system.
     Single shear() const { return shearOf(system); }
+    Capacity capacity() const { return capacityOf(system); }
     bool monoclinic() const { return system == CrystalSystem::monoclinic; }
 
     std::array<Single, 3> start() const { return {pos(1, 1), pos(2, 1), pos(3, 1)}; }
@@ -149,9 +177,9 @@ struct Diagram {
     // centering; the cells past the counts are not compared.
     bool operator==(const Diagram& other) const;
 
-    static Table<Single, 3, 3, maxOperations> identityOperations();
-    static Table<Single, 4, maxOperations> identityTranslations();
-    static Table<Single, 4, maxPositions> startingPosition();
+    static Table<Single, 3, 3, operationSlots> identityOperations();
+    static Table<Single, 4, operationSlots> identityTranslations();
+    static Table<Single, 4, positionSlots> startingPosition();
 
   private:
     std::size_t placedAfter = 0;

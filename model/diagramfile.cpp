@@ -134,10 +134,10 @@ std::optional<QStringList> entriesOf(const QJsonValue& value) {
     return entries;
 }
 
-bool isTypeNumber(const QJsonValue& value) {
+bool isTypeNumber(const QJsonValue& value, CrystalSystem system) {
     const double number = value.toDouble();
     return value.isDouble() && number == std::floor(number) && number >= firstTablesType &&
-           number <= lastFileType;
+           number <= lastFileType && suitsSystem(int(number), system);
 }
 
 // A position's letter: a to z, then A, as the Tables letter them.
@@ -148,18 +148,26 @@ bool isPositionLetter(const QString& text) {
 
 // The placement task, or nothing when it is not a type, a letter and a choice
 // of wording; a missing one is no task.
-std::optional<std::optional<PlacementTask>> placementOf(const QJsonValue& value) {
+std::optional<std::optional<PlacementTask>> placementOf(const QJsonValue& value,
+                                                        CrystalSystem system) {
     if (value.isUndefined()) return std::optional<PlacementTask>{};
     const QJsonObject o = value.toObject();
     const QJsonValue type = o.value(QLatin1String("type"));
     const QString letter = o.value(QLatin1String("position")).toString();
     const QJsonValue byName = o.value(QLatin1String("byName"));
-    if (!value.isObject() || !isTypeNumber(type) || !isPositionLetter(letter) || !byName.isBool())
+    if (!value.isObject() || !isTypeNumber(type, system) || !isPositionLetter(letter) ||
+        !byName.isBool())
         return std::nullopt;
     return PlacementTask{type.toInt(), char(letter[0].toLatin1()), byName.toBool()};
 }
 
 } // namespace
+
+bool suitsSystem(int number, CrystalSystem system) {
+    const CrystalSystem own = systemOfType(number);
+    if (cellAxesOf(system) == CellAxes::hexagonal) return own == system;
+    return cellAxesOf(own) == CellAxes::permuting;
+}
 
 QByteArray diagramFileText(const DiagramFile& file) {
     const Diagram& d = file.diagram;
@@ -231,12 +239,14 @@ struct Keys {
         refuse(why, reason);
         return true;
     }
-    std::optional<DiagramFile> wrong(const QString& key, Refusal::Expected should) const {
+    std::optional<DiagramFile> wrong(const QString& key, Refusal::Expected should,
+                                     CrystalSystem system = CrystalSystem::orthorhombic) const {
         Refusal reason;
         reason.kind = Refusal::Kind::wrongValue;
         reason.key = key;
         reason.expected = should;
         reason.line = line(key);
+        reason.system = system;
         return refuse(why, reason);
     }
 };
@@ -247,11 +257,9 @@ bool isWholeNumber(const QJsonValue& value) {
 }
 
 // A type a diagram can be built as, for an exercise to ask for.
-bool isBuildableType(const QJsonValue& value) {
-    if (!isTypeNumber(value)) return false;
-    for (const TablesType& type : tablesTypes())
-        if (type.number == value.toInt()) return type.unbuildable.empty();
-    return false;
+bool isBuildableType(const QJsonValue& value, CrystalSystem system) {
+    if (!isTypeNumber(value, system)) return false;
+    return tablesType(value.toInt()).unbuildable.empty();
 }
 
 bool isUnknownOrWhole(const QJsonValue& value) {
@@ -321,10 +329,16 @@ std::optional<DiagramFile> readDiagramFile(const QByteArray& bytes, DiagramFileR
     }
     const QJsonValue exercise = o.value(QLatin1String("exercise"));
     const double target = exercise.toDouble();
-    if (!exercise.isUndefined() && !isBuildableType(exercise))
-        return keys.wrong(QStringLiteral("exercise"), Expected::buildableType);
-    const auto placement = placementOf(o.value(QLatin1String("placement")));
-    if (!placement) return refuse(why, Kind::badPlacement, keys.line(QStringLiteral("placement")));
+    if (!exercise.isUndefined() && !isBuildableType(exercise, system))
+        return keys.wrong(QStringLiteral("exercise"), Expected::buildableType, system);
+    const auto placement = placementOf(o.value(QLatin1String("placement")), system);
+    if (!placement) {
+        Refusal reason;
+        reason.kind = Kind::badPlacement;
+        reason.line = keys.line(QStringLiteral("placement"));
+        reason.system = system;
+        return refuse(why, reason);
+    }
     if (*placement && !exercise.isUndefined()) return refuse(why, Kind::twoExercises);
 
     std::vector<std::string> texts;

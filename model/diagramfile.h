@@ -47,9 +47,12 @@ namespace Module1 {
 
 inline constexpr int diagramFileVersion = 1;
 inline constexpr qsizetype largestDiagramFile = 1024 * 1024;
-// The last type a file's exercise or placement task may name: every type the
-// Tables' window lists, as the refusal of any other says.
-inline constexpr int lastFileType = lastTablesType;
+// The last type a file's exercise or placement task may name: every type of
+// the systems a diagram draws. A type must also suit the file's system: one
+// on the cell's edges for a diagram there, as every older file has it, and
+// one of its own system for a trigonal or hexagonal diagram, whose cell
+// builds no other; the refusal of any other names those.
+inline constexpr int lastFileType = lastListedType;
 
 struct DiagramFile {
     Diagram diagram;
@@ -100,8 +103,14 @@ struct DiagramFileRefusal {
     std::size_t entry = 0;
     QString entryText;
     Fit fit = Fit::ok;
+    // The file's system, once it is read: the refusals of its entries, its
+    // exercise and its placement task name what it holds.
     CrystalSystem system = CrystalSystem::orthorhombic;
 };
+
+// Whether a diagram of the system may be set the type as an exercise or a
+// placement task.
+bool suitsSystem(int number, CrystalSystem system);
 
 QByteArray diagramFileText(const DiagramFile& file);
 

@@ -20,13 +20,13 @@ bool contains(const std::vector<GroupOperation>& group, const GroupOperation& op
     return std::find(group.begin(), group.end(), reduced(op)) != group.end();
 }
 
-const TablesType& typeOf(int number) {
-    static const std::vector<TablesType> types = tablesTypes();
-    return types.at(std::size_t(number - firstTablesType));
+// The axes the target's diagram is drawn on, which its entries are read on.
+CellAxes axesOf(int target) {
+    return cellAxesOf(systemOfType(target));
 }
 
-std::optional<Element> centeringOf(const std::string& entry) {
-    const auto e = Element::parse(entry);
+std::optional<Element> centeringOf(const std::string& entry, CellAxes axes) {
+    const auto e = Element::parse(entry, axes);
     return e && e->isCentering() ? e : std::nullopt;
 }
 
@@ -40,11 +40,11 @@ std::vector<GroupOperation> centeringOperations(const Element& centering) {
 
 // The operations an entry stands for: a centering's translations, or its
 // element's operations.
-std::vector<GroupOperation> entryOperations(const std::string& entry) {
-    if (const auto centering = centeringOf(entry)) return centeringOperations(*centering);
-    if (const auto e = Element::parse(entry); e && e->isGeneral())
-        return operationsOf(e->geometric);
-    if (const auto e = entryElement(entry)) return elementOperations(*e);
+std::vector<GroupOperation> entryOperations(const std::string& entry, CellAxes axes) {
+    if (const auto centering = centeringOf(entry, axes)) return centeringOperations(*centering);
+    const auto e = Element::parse(entry, axes);
+    if (e && e->isGeneral()) return operationsOf(e->geometric);
+    if (const auto drawn = e ? entryElement(*e) : std::nullopt) return elementOperations(*drawn);
     return {};
 }
 
@@ -72,23 +72,30 @@ ExerciseMark centeringMark(const std::string& entry, const Element& centering,
     return mark;
 }
 
+// Whether the system's dialogs enter elements off the quarters, as the
+// Tables' lines for them: the tetragonal, trigonal and hexagonal ones do.
+bool entersLines(CrystalSystem system) {
+    return system == CrystalSystem::tetragonal || cellAxesOf(system) == CellAxes::hexagonal;
+}
+
 ExerciseMark markOf(const std::string& entry, const std::vector<GroupOperation>& target,
                     const std::string& symbol, CrystalSystem system) {
-    if (const auto centering = centeringOf(entry))
+    const CellAxes axes = cellAxesOf(system);
+    if (const auto centering = centeringOf(entry, axes))
         return centeringMark(entry, *centering, target, symbol);
     ExerciseMark mark{entry, ExerciseMark::Verdict::right, {}};
-    const auto element = entryElement(entry);
+    const auto e = Element::parse(entry, axes);
+    const auto element = e ? entryElement(*e) : std::nullopt;
     if (!element) {
         // An element the diagram does not draw is right when all it
         // generates is the target's; there is nothing drawn to say instead.
-        for (const GroupOperation& op : entryOperations(entry))
+        for (const GroupOperation& op : entryOperations(entry, axes))
             if (!contains(target, op)) mark.verdict = ExerciseMark::Verdict::wrong;
-        // The tetragonal dialogs enter such elements as the Tables' lines for
-        // them: a wrong one is told, in such lines, what the target has
+        // Where the dialogs enter such elements as the Tables' lines for
+        // them, a wrong one is told, in such lines, what the target has
         // instead. The other systems' dialogs enter none of them.
-        const auto e = Element::parse(entry);
-        if (mark.verdict == ExerciseMark::Verdict::wrong && system == CrystalSystem::tetragonal &&
-            e && e->isGeneral())
+        if (mark.verdict == ExerciseMark::Verdict::wrong && entersLines(system) && e &&
+            e->isGeneral())
             mark.reason = lackingReason(e->geometric, symbol, target);
         return mark;
     }
@@ -116,10 +123,10 @@ std::array<int, 3> moveFrom(std::array<int, 3> p) {
 }
 
 // The operations the entries generate, modulo the lattice.
-std::vector<GroupOperation> entriesGroup(const std::vector<std::string>& entries) {
+std::vector<GroupOperation> entriesGroup(const std::vector<std::string>& entries, CellAxes axes) {
     std::vector<GroupOperation> generators{identityOperation()};
     for (const std::string& entry : entries) {
-        const std::vector<GroupOperation> ops = entryOperations(entry);
+        const std::vector<GroupOperation> ops = entryOperations(entry, axes);
         generators.insert(generators.end(), ops.begin(), ops.end());
     }
     return closure(generators).value_or(std::vector<GroupOperation>{});
@@ -133,7 +140,7 @@ bool mendedWithout(int target, const std::vector<std::string>& entries,
     for (std::size_t n = 0; n < entries.size(); ++n)
         if (std::find(removed.begin(), removed.end(), n) == removed.end())
             kept.push_back(entries[n]);
-    const std::vector<GroupOperation> group = entriesGroup(kept);
+    const std::vector<GroupOperation> group = entriesGroup(kept, axesOf(target));
     return !group.empty() && withinType(group, target);
 }
 
@@ -182,8 +189,9 @@ ExerciseProgress exerciseProgress(int target, const std::vector<std::string>& en
     const std::vector<GroupOperation> wanted = targetGroup(target);
     ExerciseProgress p;
     p.target = target;
-    p.symbol = typeOf(target).symbol;
-    p.fullSymbol = typeOf(target).fullSymbol;
+    const TablesType type = tablesType(target);
+    p.symbol = type.symbol;
+    p.fullSymbol = type.fullSymbol;
     for (const std::string& entry : entries)
         p.marks.push_back(markOf(entry, wanted, p.symbol, systemOfType(target)));
     p.order = int(wanted.size());
@@ -206,7 +214,7 @@ ExerciseHint exerciseHint(int target, const std::vector<GroupOperation>& group) 
     for (const DrawnElement& e : groupElements(wanted).drawable)
         candidates.push_back(elementEntry(e));
     for (const std::string& entry : candidates) {
-        const std::vector<GroupOperation> ops = entryOperations(entry);
+        const std::vector<GroupOperation> ops = entryOperations(entry, axesOf(target));
         if (ops.empty() || contains(group, ops.front())) continue;
         return {entry};
     }
@@ -222,18 +230,21 @@ ExerciseHint exerciseHint(int target, const std::vector<std::string>& entries,
 
 std::vector<int> levelTypes(ExerciseLevel level) {
     std::vector<int> numbers;
-    for (const TablesType& type : tablesTypes()) {
+    for (int number = firstTablesType; number <= lastListedType; ++number) {
+        const TablesType type = tablesType(number);
         if (!type.unbuildable.empty()) continue;
         const CrystalSystem system = systemOfType(type.number);
         const bool monoclinic = system == CrystalSystem::monoclinic;
         const bool orthorhombic = system == CrystalSystem::orthorhombic;
         const bool primitive = type.symbol.front() == 'P';
-        const bool wanted = level == ExerciseLevel::monoclinicP     ? monoclinic && primitive
-                            : level == ExerciseLevel::monoclinicC   ? monoclinic && !primitive
-                            : level == ExerciseLevel::orthorhombicP ? orthorhombic && primitive
-                            : level == ExerciseLevel::orthorhombicCentred
-                                ? orthorhombic && !primitive
-                                : system == CrystalSystem::tetragonal;
+        const bool wanted =
+            level == ExerciseLevel::monoclinicP           ? monoclinic && primitive
+            : level == ExerciseLevel::monoclinicC         ? monoclinic && !primitive
+            : level == ExerciseLevel::orthorhombicP       ? orthorhombic && primitive
+            : level == ExerciseLevel::orthorhombicCentred ? orthorhombic && !primitive
+            : level == ExerciseLevel::tetragonal          ? system == CrystalSystem::tetragonal
+            : level == ExerciseLevel::trigonal            ? system == CrystalSystem::trigonal
+                                                          : system == CrystalSystem::hexagonal;
         if (wanted) numbers.push_back(type.number);
     }
     return numbers;

@@ -75,7 +75,9 @@ enum class ExerciseLevel {
     monoclinicC,
     orthorhombicP,
     orthorhombicCentred,
-    tetragonal
+    tetragonal,
+    trigonal,
+    hexagonal
 };
 std::vector<int> levelTypes(ExerciseLevel level);
 

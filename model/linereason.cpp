@@ -89,15 +89,27 @@ auto preference(const SymmetryElement& e, bool moved) {
     return std::tuple(moved, !inCell(e.point), length, negative, text(e));
 }
 
-// A 2-fold axis that is the square of a 4-fold one on its line is a part of it.
-bool partOfFourfold(const SymmetryElement& e, const std::vector<SymmetryElement>& all) {
-    if (!isLine(e) || e.order != 2) return false;
+// An axis that is a power of a higher one on its line is a part of it: the
+// 2-fold square of a 4-fold or -4 axis, the 2-fold and 3-fold powers of a
+// 6-fold one (a 6_3 axis holds a 2_1 and a 3-fold), the 3-fold square of a
+// -3 or -6 axis.
+bool partOfHigherAxis(const SymmetryElement& e, const std::vector<SymmetryElement>& all) {
+    if (!isLine(e)) return false;
     return std::any_of(all.begin(), all.end(), [&](const SymmetryElement& f) {
-        if (familyOf(f) != Family::axis || f.order != 4 || f.direction != e.direction ||
-            lineOf(f) != lineOf(e))
+        if (familyOf(f) != Family::axis || f.direction != e.direction || lineOf(f) != lineOf(e))
             return false;
+        if (f.kind == ElementKind::rotoinversion) {
+            // The square of -4 turns twice, those of -3 and -6 thrice.
+            const int squareOrder = f.order % 2 == 0 ? f.order / 2 : f.order;
+            return f.order > 2 && e.order == squareOrder &&
+                   std::all_of(e.intrinsic.begin(), e.intrinsic.end(),
+                               [](int c) { return intoPeriod(c, translationUnit) == 0; });
+        }
+        if (f.order <= e.order || f.order % e.order != 0) return false;
+        const int power = f.order / e.order;
         for (int k = 0; k < 3; ++k)
-            if (intoPeriod(2 * f.intrinsic[k] - e.intrinsic[k], translationUnit) != 0) return false;
+            if (intoPeriod(power * f.intrinsic[k] - e.intrinsic[k], translationUnit) != 0)
+                return false;
         return true;
     });
 }
@@ -150,7 +162,7 @@ std::vector<SymmetryElement> cellElements(const std::vector<GroupOperation>& gro
         all.push_back(named.first);
     std::vector<SymmetryElement> shown;
     for (const SymmetryElement& e : all)
-        if (!partOfFourfold(e, all) && (withRotoinversionsOnAxes || !onFourfold(e, all)))
+        if (!partOfHigherAxis(e, all) && (withRotoinversionsOnAxes || !onFourfold(e, all)))
             shown.push_back(e);
     return shown;
 }

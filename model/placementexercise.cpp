@@ -13,12 +13,11 @@ namespace Module1 {
 namespace {
 
 bool listed(int number) {
-    return number >= firstTablesType && number <= lastTablesType;
+    return number >= firstTablesType && number <= lastListedType;
 }
 
 std::string symbolOf(int number) {
-    static const std::vector<TablesType> types = tablesTypes();
-    return listed(number) ? types.at(std::size_t(number - firstTablesType)).symbol : std::string();
+    return listed(number) ? tablesType(number).symbol : std::string();
 }
 
 } // namespace
@@ -134,22 +133,43 @@ const TypeSites& PlacementCatalogue::sitesOf(int number) {
     return found->second;
 }
 
-const std::vector<int>& PlacementCatalogue::types() {
-    if (placeable) return *placeable;
-    placeable.emplace();
-    for (const TablesType& type : tablesTypes()) {
-        if (!type.unbuildable.empty()) continue;
-        const auto& positions = sitesOf(type.number).positions;
+std::vector<int> PlacementCatalogue::placeableOf(int first, int last) {
+    std::vector<int> numbers;
+    for (int number = first; number <= last; ++number) {
+        if (!tablesType(number).unbuildable.empty()) continue;
+        const auto& positions = sitesOf(number).positions;
         if (std::any_of(positions.begin(), positions.end(),
                         [](const WyckoffPosition& p) { return !p.general(); }))
-            placeable->push_back(type.number);
+            numbers.push_back(number);
     }
+    return numbers;
+}
+
+const std::vector<int>& PlacementCatalogue::types() {
+    if (!placeable)
+        placeable = placeableOf(firstTablesType, rulesOf(CrystalSystem::tetragonal).lastType);
     return *placeable;
 }
 
+const std::vector<int>& PlacementCatalogue::types(CrystalSystem system) {
+    const auto known = placeableIn.find(system);
+    if (known != placeableIn.end()) return known->second;
+    const SystemRules& rules = rulesOf(system);
+    return placeableIn.emplace(system, placeableOf(rules.firstType, rules.lastType)).first->second;
+}
+
 PlacementTask PlacementCatalogue::randomTask(PlacementWording wording, std::mt19937& random) {
+    return randomTask(types(), wording, random);
+}
+
+PlacementTask PlacementCatalogue::randomTask(CrystalSystem system, std::mt19937& random) {
+    return randomTask(types(system), PlacementWording::either, random);
+}
+
+PlacementTask PlacementCatalogue::randomTask(const std::vector<int>& types,
+                                             PlacementWording wording, std::mt19937& random) {
     PlacementTask task;
-    task.number = anyOf(types(), random);
+    task.number = anyOf(types, random);
     std::vector<char> special;
     for (const WyckoffPosition& p : sitesOf(task.number).positions)
         if (!p.general()) special.push_back(p.letter);

@@ -88,7 +88,8 @@ std::optional<PlacementHint> placementHint(const PlacementTask& task, const Diag
 
 // The types' sites as a task asks about them, each type named once for as
 // long as the catalogue is kept: the types a task can ask about (those the
-// diagrams build that have a special position), and a random task among
+// diagrams build that have a special position), of the systems on the
+// cell's edges or of one system on hexagonal axes, and a random task among
 // them: a random special position, asked by name or, for `either`, by name
 // or by description at random.
 enum class PlacementWording { either, byName };
@@ -96,11 +97,18 @@ class PlacementCatalogue {
   public:
     const TypeSites& sitesOf(int number);
     const std::vector<int>& types();
+    const std::vector<int>& types(CrystalSystem system);
     PlacementTask randomTask(PlacementWording wording, std::mt19937& random);
+    // A task of a type of the system, asked either way.
+    PlacementTask randomTask(CrystalSystem system, std::mt19937& random);
 
   private:
     std::map<int, TypeSites> known;
     std::optional<std::vector<int>> placeable;
+    std::map<CrystalSystem, std::vector<int>> placeableIn;
+    std::vector<int> placeableOf(int first, int last);
+    PlacementTask randomTask(const std::vector<int>& types, PlacementWording wording,
+                             std::mt19937& random);
 };
 
 } // namespace Module1

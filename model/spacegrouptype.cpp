@@ -500,36 +500,49 @@ std::string centeringEntry(const std::vector<GroupOperation>& group) {
 
 namespace {
 
+TablesType listedType(int number) {
+    const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
+    TablesType type;
+    type.number = number;
+    type.symbol = withSubscripts(named.international_short);
+    type.fullSymbol = withSubscripts(named.international_full);
+    const auto group = closure(tablesOperations(number));
+    const std::string plain = settingSymbol(named.international);
+    if (plain != named.international_full) type.otherSymbols.push_back(plain);
+    if (group) {
+        const std::string older = olderSymbol(named.international_short, *group);
+        if (!older.empty()) type.otherSymbols.push_back(older);
+    }
+    if (!buildable(number, group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
+    return type;
+}
+
 std::vector<TablesType> listedTypes() {
     std::vector<TablesType> types;
-    for (int number = firstTablesType; number <= lastListedType; ++number) {
-        const SpglibSpacegroupType named = spg_get_spacegroup_type(firstHall(number));
-        TablesType type;
-        type.number = number;
-        type.symbol = withSubscripts(named.international_short);
-        type.fullSymbol = withSubscripts(named.international_full);
-        const auto group = closure(tablesOperations(number));
-        const std::string plain = settingSymbol(named.international);
-        if (plain != named.international_full) type.otherSymbols.push_back(plain);
-        if (group) {
-            const std::string older = olderSymbol(named.international_short, *group);
-            if (!older.empty()) type.otherSymbols.push_back(older);
-        }
-        if (!buildable(number, group)) type.unbuildable.kind = Unbuildable::Kind::eighths;
-        types.push_back(type);
-    }
+    for (int number = firstTablesType; number <= lastListedType; ++number)
+        types.push_back(listedType(number));
+    return types;
+}
+
+// The list is the library's and the same every time: it is worked out once.
+const std::vector<TablesType>& everyListedType() {
+    static const std::vector<TablesType> types = listedTypes();
     return types;
 }
 
 } // namespace
 
-// The list is the library's and the same every time: it is worked out once.
 std::vector<TablesType> tablesTypes(int last) {
-    static const std::vector<TablesType> types = listedTypes();
+    const auto& types = everyListedType();
     std::vector<TablesType> upTo;
     std::copy_if(types.begin(), types.end(), std::back_inserter(upTo),
                  [last](const TablesType& type) { return type.number <= last; });
     return upTo;
+}
+
+TablesType tablesType(int number) {
+    if (number < firstTablesType || number > lastListedType) return {};
+    return everyListedType()[std::size_t(number - firstTablesType)];
 }
 
 namespace {

@@ -95,16 +95,19 @@ struct TablesType {
     Unbuildable unbuildable;
 };
 
-// The types exercises and diagram files take: the triclinic, monoclinic,
-// orthorhombic and tetragonal ones.
+// The types of the first systems: the triclinic, monoclinic, orthorhombic
+// and tetragonal ones.
 inline constexpr int firstTablesType = 1;
 inline constexpr int lastTablesType = 142;
-// The types the Tables' window lists: those and the trigonal and hexagonal
-// ones.
+// The types the Tables' window lists, exercises draw and diagram files may
+// name: those and the trigonal and hexagonal ones.
 inline constexpr int lastListedType = 194;
 
 // Every type from firstTablesType to `last`, in order.
 std::vector<TablesType> tablesTypes(int last = lastTablesType);
+
+// One type from firstTablesType to lastListedType, as tablesTypes lists it.
+TablesType tablesType(int number);
 
 // The log entries that build the type's standard setting as the Tables give
 // it: its centering, then each operation, in the Tables' order, that the

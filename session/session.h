@@ -98,6 +98,7 @@ class Session : public QObject {
     // session lasts, and a random task among them.
     Module1::PlacementCatalogue& placements() const { return catalogue; }
     Module1::PlacementTask randomPlacementTask(Module1::PlacementWording wording);
+    Module1::PlacementTask randomPlacementTask(Module1::CrystalSystem system);
 
   signals:
     // The diagram, its switches, its exercise or its file changed.

@@ -71,3 +71,7 @@ bool Session::exerciseOver() const {
 PlacementTask Session::randomPlacementTask(PlacementWording wording) {
     return catalogue.randomTask(wording, random);
 }
+
+PlacementTask Session::randomPlacementTask(CrystalSystem system) {
+    return catalogue.randomTask(system, random);
+}

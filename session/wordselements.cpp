@@ -75,8 +75,8 @@ QString elementName(const DrawnElement& element, const std::array<int, 3>& quart
 }
 
 QString entryName(const std::string& entry) {
+    // A line only hexagonal axes read, "6+ 0,0,z" or R, is named as well.
     auto parsed = Element::parse(entry);
-    // A line that only hexagonal axes carry ("m x,2x,z") names itself too.
     if (!parsed) parsed = Element::parse(entry, CellAxes::hexagonal);
     if (parsed && parsed->isCentering())
         return Text::tr("centering %1").arg(QLatin1Char(parsed->centeringLetter()));

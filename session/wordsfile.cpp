@@ -24,6 +24,11 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::wholeNumber:
         return Text::tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
+        if (rulesOf(CrystalSystem::trigonal).buildable &&
+            rulesOf(CrystalSystem::hexagonal).buildable)
+            return Text::tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\", "
+                            "\"tetragonal\", \"trigonal\" or \"hexagonal\"")
+                .arg(r.key);
         return Text::tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
                         "\"tetragonal\"")
             .arg(r.key);
@@ -39,10 +44,22 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::trueOrFalse:
         return Text::tr("\"%1\" should be true or false").arg(r.key);
     default:
-        return Text::tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
-                        "tetragonal type that a diagram can be built as")
-            .arg(r.key);
+        break;
     }
+    // A type of the file's own system on hexagonal axes, of the other systems
+    // otherwise.
+    if (r.system == CrystalSystem::trigonal)
+        return Text::tr(
+                   "\"%1\" should be the number of a trigonal type that a diagram can be built as")
+            .arg(r.key);
+    if (r.system == CrystalSystem::hexagonal)
+        return Text::tr(
+                   "\"%1\" should be the number of a hexagonal type that a diagram can be built "
+                   "as")
+            .arg(r.key);
+    return Text::tr("\"%1\" should be the number of a triclinic, monoclinic, orthorhombic or "
+                    "tetragonal type that a diagram can be built as")
+        .arg(r.key);
 }
 
 // Why an entry was refused: "entry 3, \"m40\", is not an element".
@@ -61,17 +78,23 @@ QString badEntry(const DiagramFileRefusal& r) {
         if (r.system == CrystalSystem::tetragonal)
             return Text::tr("entry %1, \"%2\", does not belong in a tetragonal diagram")
                 .arg(n, r.entryText);
+        if (r.system == CrystalSystem::trigonal)
+            return Text::tr("entry %1, \"%2\", does not belong in a trigonal diagram")
+                .arg(n, r.entryText);
+        if (r.system == CrystalSystem::hexagonal)
+            return Text::tr("entry %1, \"%2\", does not belong in a hexagonal diagram")
+                .arg(n, r.entryText);
         return Text::tr("entry %1, \"%2\", does not belong in an orthorhombic diagram")
             .arg(n, r.entryText);
     case Fit::tooManyEntries:
         return Text::tr("entry %1, \"%2\", is one more than the %3 entries a diagram holds")
-            .arg(n, r.entryText, QString::number(maxCommands));
+            .arg(n, r.entryText, QString::number(capacityOf(r.system).commands));
     case Fit::tooManyOperations:
         return Text::tr("entry %1, \"%2\", would take the diagram past %3 symmetry operations")
-            .arg(n, r.entryText, QString::number(maxOperations));
+            .arg(n, r.entryText, QString::number(capacityOf(r.system).operations));
     case Fit::tooManyPositions:
         return Text::tr("entry %1, \"%2\", would take the diagram past %3 equivalent positions")
-            .arg(n, r.entryText, QString::number(maxPositions));
+            .arg(n, r.entryText, QString::number(capacityOf(r.system).positions));
     default:
         return Text::tr("entry %1, \"%2\", cannot be entered").arg(n, r.entryText);
     }
@@ -144,6 +167,14 @@ QString reason(const DiagramFileRefusal& r) {
     case Kind::systemMissing:
         return Text::tr("its crystal system is missing");
     case Kind::badPlacement:
+        if (r.system == CrystalSystem::trigonal)
+            return Text::tr(
+                "its placement task does not name a trigonal type, a position's letter and "
+                "whether the task names it");
+        if (r.system == CrystalSystem::hexagonal)
+            return Text::tr(
+                "its placement task does not name a hexagonal type, a position's letter and "
+                "whether the task names it");
         return Text::tr(
             "its placement task does not name a triclinic, monoclinic, orthorhombic or tetragonal "
             "type, a position's letter and whether the task names it");

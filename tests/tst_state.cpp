@@ -25,10 +25,10 @@ int touchOutside(const QByteArray& which) {
     auto operations = std::make_unique<Operations>();
     auto log = std::make_unique<Log>();
     if (which == "row") (*positions)(5, 1) = 1;
-    if (which == "column") (*positions)(1, maxPositions + 1) = 1;
+    if (which == "column") (*positions)(1, positionSlots + 1) = 1;
     if (which == "negative") (*positions)(1, -1) = 1;
     if (which == "middle index") (*operations)(1, 4, 1) = 1;
-    if (which == "log") (*log)(maxCommands + 1) = QStringLiteral("m10");
+    if (which == "log") (*log)(commandSlots + 1) = QStringLiteral("m10");
     return 0; // not stopped
 }
 
@@ -145,16 +145,16 @@ void TestState::tablesKeepEveryCellApart() {
                 lost = n;
         };
         for (Integer f = 0; f <= 4; ++f)
-            for (Integer j = 0; j <= maxPositions; ++j)
+            for (Integer j = 0; j <= positionSlots; ++j)
                 cell((*positions)(f, j), Single(++n));
         for (Integer l = 0; l <= 3; ++l)
             for (Integer k = 0; k <= 3; ++k)
-                for (Integer i = 0; i <= maxOperations; ++i)
+                for (Integer i = 0; i <= operationSlots; ++i)
                     cell((*operations)(l, k, i), Single(++n));
         for (Integer k = 0; k <= 4; ++k)
-            for (Integer i = 0; i <= maxOperations; ++i)
+            for (Integer i = 0; i <= operationSlots; ++i)
                 cell((*translations)(k, i), Single(++n));
-        for (Integer c = 0; c <= maxCommands; ++c)
+        for (Integer c = 0; c <= commandSlots; ++c)
             cell((*log)(c), QString::number(++n));
     }
     QCOMPARE(lost, 0);

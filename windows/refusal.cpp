@@ -18,7 +18,7 @@ void tell(const QString& message, const QString& explanation) {
 }
 } // namespace
 
-void explainRefusal(Fit fit) {
+void explainRefusal(Fit fit, Capacity capacity) {
     switch (fit) {
     case Fit::ok:
         return;
@@ -26,11 +26,11 @@ void explainRefusal(Fit fit) {
         tell(
             Text::tr("This element would take the diagram past %1 symmetry operations, the most it "
                      "can hold.")
-                .arg(maxOperations),
+                .arg(capacity.operations),
             Text::tr("The diagram is unchanged."));
         return;
     case Fit::tooManyEntries:
-        explainFullLog();
+        explainFullLog(capacity);
         return;
     case Fit::startOutOfReach:
         explainStartingPositionOutOfReach();
@@ -45,12 +45,13 @@ void explainRefusal(Fit fit) {
     }
     tell(Text::tr("This element would take the diagram past %1 equivalent positions, the most it "
                   "can hold.")
-             .arg(maxPositions),
+             .arg(capacity.positions),
          Text::tr("The diagram is unchanged."));
 }
 
-void explainFullLog() {
-    tell(Text::tr("The diagram already holds %1 elements, the most it can hold.").arg(maxCommands),
+void explainFullLog(Capacity capacity) {
+    tell(Text::tr("The diagram already holds %1 elements, the most it can hold.")
+             .arg(capacity.commands),
          Text::tr("Undo an element or start a new diagram to add another."));
 }
 
@@ -114,8 +115,9 @@ void explainNoRotoinversion(CrystalSystem system) {
 
 void explainSixfoldInTrigonal() {
     tell(Text::tr("A trigonal crystal has no 6-fold or 6\u0304 axes."),
-         Text::tr("With this element its 3-fold axes would become 6-fold or 6\u0304 ones, which belong "
-            "in a hexagonal diagram. The diagram is unchanged."));
+         Text::tr(
+             "With this element its 3-fold axes would become 6-fold or 6\u0304 ones, which belong "
+             "in a hexagonal diagram. The diagram is unchanged."));
 }
 
 void explainStartingPositionRefused() {

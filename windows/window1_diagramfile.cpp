@@ -61,15 +61,18 @@ void Window1::FileSaveDiagramAs_Action() {
 namespace {
 
 // The type an exercise file is to ask for: the exercise going on, or one
-// chosen from the buildable types, the diagram's own proposed; 0 when none
-// was chosen.
+// chosen from the buildable types of the systems the Symmetry menu offers,
+// the diagram's own proposed; 0 when none was chosen. The file is a diagram
+// of the type's own system.
 int exerciseTarget(QWidget* parent, const Document& document) {
     const ExerciseState& exercise = document.exercise();
     if (exercise.target != 0 && !exercise.ended) return exercise.target;
     const int own = spaceGroupType(document.diagram()).number;
     QStringList items;
     QString proposed;
-    for (const TablesType& type : tablesTypes()) {
+    for (int number = firstTablesType; number <= lastFileType; ++number) {
+        if (!rulesOf(systemOfType(number)).buildable) continue;
+        const TablesType type = tablesType(number);
         if (!type.unbuildable.empty()) continue;
         items << QStringLiteral("%1  %2").arg(type.number).arg(QString::fromStdString(type.symbol));
         if (type.number == own) proposed = items.back();

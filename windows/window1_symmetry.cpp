@@ -21,15 +21,16 @@ using namespace Module1;
 // new centering may replace an earlier one (its OK checks again).
 bool Window1::roomForElement(bool centering) {
     const Diagram& diagram = document().diagram();
-    if (diagram.nc >= maxCommands) {
-        explainFullLog();
+    const Capacity capacity = diagram.capacity();
+    if (diagram.nc >= capacity.commands) {
+        explainFullLog(capacity);
         return false;
     }
     bool replacesCentering = false;
     for (const Element& e : diagram.log())
         replacesCentering |= e.kind == Element::Kind::centering;
-    if (diagram.nsym >= maxOperations && !(centering && replacesCentering)) {
-        explainRefusal(Fit::tooManyOperations);
+    if (diagram.nsym >= capacity.operations && !(centering && replacesCentering)) {
+        explainRefusal(Fit::tooManyOperations, capacity);
         return false;
     }
     return true;
@@ -77,7 +78,7 @@ Fit Window1::enterElement(const Element& element) {
         return Fit::notInSystem;
     }
     const Fit fit = document().add(element);
-    if (fit != Fit::ok) explainRefusal(fit);
+    if (fit != Fit::ok) explainRefusal(fit, document().diagram().capacity());
     return fit;
 }
 

@@ -19,9 +19,17 @@ using namespace Module1;
 namespace {
 
 // What each entry of the list holds: a level's code below typeCode, a type
-// as typeCode plus its number, a placement task's wording from placementCode.
+// as typeCode plus its number, a placement task's wording from placementCode,
+// a placement task of one system from placementSystemCode.
 constexpr int typeCode = 1000;
 constexpr int placementCode = 2000;
+constexpr int placementSystemCode = 3000;
+
+// The systems on hexagonal axes, once the Symmetry menu offers them.
+bool hexagonalOffered() {
+    return rulesOf(CrystalSystem::trigonal).buildable &&
+           rulesOf(CrystalSystem::hexagonal).buildable;
+}
 
 int randomType(ExerciseLevel level) {
     const std::vector<int> choices = levelTypes(level);
@@ -62,10 +70,19 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
         {ExerciseLevel::monoclinicC, tr("Any monoclinic C group")},
         {ExerciseLevel::orthorhombicP, tr("Any orthorhombic P group")},
         {ExerciseLevel::orthorhombicCentred, tr("Any centred orthorhombic group")},
-        {ExerciseLevel::tetragonal, tr("Any tetragonal group")}};
-    for (const auto& [level, caption] : levels)
-        targets->addItem(caption, QVariant::fromValue(int(level)));
-    for (const TablesType& type : tablesTypes()) {
+        {ExerciseLevel::tetragonal, tr("Any tetragonal group")},
+        {ExerciseLevel::trigonal, tr("Any trigonal group")},
+        {ExerciseLevel::hexagonal, tr("Any hexagonal group")}};
+    for (const auto& [level, caption] : levels) {
+        const bool onHexagonalAxes =
+            level == ExerciseLevel::trigonal || level == ExerciseLevel::hexagonal;
+        if (!onHexagonalAxes || hexagonalOffered())
+            targets->addItem(caption, QVariant::fromValue(int(level)));
+    }
+    // Every type a diagram of an offered system can be built as.
+    for (int number = firstTablesType; number <= lastListedType; ++number) {
+        if (!rulesOf(systemOfType(number)).buildable) continue;
+        const TablesType type = tablesType(number);
         if (!type.unbuildable.empty()) continue;
         targets->addItem(
             QStringLiteral("%1  %2").arg(type.number).arg(QString::fromStdString(type.symbol)),
@@ -75,6 +92,12 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
                      placementCode + int(PlacementWording::either));
     targets->addItem(tr("Place the starting point on a named position"),
                      placementCode + int(PlacementWording::byName));
+    if (hexagonalOffered()) {
+        targets->addItem(tr("Place the starting point: any trigonal group"),
+                         placementSystemCode + int(CrystalSystem::trigonal));
+        targets->addItem(tr("Place the starting point: any hexagonal group"),
+                         placementSystemCode + int(CrystalSystem::hexagonal));
+    }
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("PushButton1"));
     ok->setDefault(true);
@@ -88,7 +111,9 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
 void WindowExercise::PushButton1_Pressed() {
     const int data = targets->currentData().toInt();
     const bool started =
-        data >= placementCode
+        data >= placementSystemCode ? session.startPlacement(session.randomPlacementTask(
+                                          CrystalSystem(data - placementSystemCode)))
+        : data >= placementCode
             ? session.startPlacement(
                   session.randomPlacementTask(PlacementWording(data - placementCode)))
             : session.startExercise(data >= typeCode ? data - typeCode
