@@ -24,13 +24,8 @@ QString wrongValue(const DiagramFileRefusal& r) {
     case Expected::wholeNumber:
         return Text::tr("\"%1\" should be a whole number").arg(r.key);
     case Expected::systemName:
-        if (rulesOf(CrystalSystem::trigonal).buildable &&
-            rulesOf(CrystalSystem::hexagonal).buildable)
-            return Text::tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\", "
-                            "\"tetragonal\", \"trigonal\" or \"hexagonal\"")
-                .arg(r.key);
-        return Text::tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
-                        "\"tetragonal\"")
+        return Text::tr("\"%1\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\", "
+                        "\"tetragonal\", \"trigonal\" or \"hexagonal\"")
             .arg(r.key);
     case Expected::threeNumbers:
         return Text::tr("\"%1\" should be a list of three numbers").arg(r.key);

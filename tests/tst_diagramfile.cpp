@@ -216,8 +216,8 @@ void TestDiagramFile::refuses_data() {
         << "entry 2, \"m21\", does not belong in a triclinic diagram" << 8;
     QTest::newRow("unknown system")
         << withEntries("cubic", {"m21"})
-        << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
-           "\"tetragonal\""
+        << "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\", "
+           "\"tetragonal\", \"trigonal\" or \"hexagonal\""
         << 4;
     QTest::newRow("4-fold axis in an orthorhombic diagram")
         << withEntries("orthorhombic", {"4+ 0,0,z"})

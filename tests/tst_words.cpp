@@ -498,9 +498,10 @@ std::vector<Case> diagramFileCases() {
         fileCase("a version", wrongValue("version", E::wholeNumber),
                  "\"version\" should be a whole number.", {"version"}),
         fileCase("a system", wrongValue("system", E::systemName),
-                 "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\" or "
-                 "\"tetragonal\".",
-                 {"system", "orthorhombic", "monoclinic", "triclinic", "tetragonal"}),
+                 "\"system\" should be \"orthorhombic\", \"monoclinic\", \"triclinic\", "
+                 "\"tetragonal\", \"trigonal\" or \"hexagonal\".",
+                 {"system", "orthorhombic", "monoclinic", "triclinic", "tetragonal", "trigonal",
+                  "hexagonal"}),
         fileCase("a start", wrongValue("start", E::threeNumbers),
                  "\"start\" should be a list of three numbers.", {"start"}),
         fileCase("entries", wrongValue("entries", E::texts),
