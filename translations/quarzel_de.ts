@@ -66,10 +66,6 @@ Version %1  (64 Bit) HiDPI.
         <translation>„%1“ sollte eine ganze Zahl sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation>„%1“ sollte &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; oder &quot;tetragonal&quot; sein</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
         <translation>„%1“ sollte eine Liste von drei Zahlen sein</translation>
     </message>
@@ -245,6 +241,34 @@ Version %1  (64 Bit) HiDPI.
         <source>%1.</source>
         <extracomment>A reason a file was refused, as a sentence of its own.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot;, &quot;tetragonal&quot;, &quot;trigonal&quot; or &quot;hexagonal&quot;</source>
+        <translation>„%1“ sollte &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot;, &quot;tetragonal&quot;, &quot;trigonal&quot; oder &quot;hexagonal&quot; sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be the number of a trigonal type that a diagram can be built as</source>
+        <translation>„%1“ sollte die Nummer eines trigonalen Typs sein, als der sich ein Diagramm aufbauen lässt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be the number of a hexagonal type that a diagram can be built as</source>
+        <translation>„%1“ sollte die Nummer eines hexagonalen Typs sein, als der sich ein Diagramm aufbauen lässt</translation>
+    </message>
+    <message>
+        <source>entry %1, &quot;%2&quot;, does not belong in a trigonal diagram</source>
+        <translation>Eintrag %1, „%2“, gehört nicht in ein trigonales Diagramm</translation>
+    </message>
+    <message>
+        <source>entry %1, &quot;%2&quot;, does not belong in a hexagonal diagram</source>
+        <translation>Eintrag %1, „%2“, gehört nicht in ein hexagonales Diagramm</translation>
+    </message>
+    <message>
+        <source>its placement task does not name a trigonal type, a position&apos;s letter and whether the task names it</source>
+        <translation>ihre Platzierungsaufgabe nennt keinen trigonalen Typ, keinen Buchstaben einer Lage und nicht, ob die Aufgabe sie nennt</translation>
+    </message>
+    <message>
+        <source>its placement task does not name a hexagonal type, a position&apos;s letter and whether the task names it</source>
+        <translation>ihre Platzierungsaufgabe nennt keinen hexagonalen Typ, keinen Buchstaben einer Lage und nicht, ob die Aufgabe sie nennt</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1713,22 @@ Dieses Fenster schließt sich danach.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Any trigonal group</source>
+        <translation>Beliebige trigonale Gruppe</translation>
+    </message>
+    <message>
+        <source>Any hexagonal group</source>
+        <translation>Beliebige hexagonale Gruppe</translation>
+    </message>
+    <message>
+        <source>Place the starting point: any trigonal group</source>
+        <translation>Startpunkt setzen: beliebige trigonale Gruppe</translation>
+    </message>
+    <message>
+        <source>Place the starting point: any hexagonal group</source>
+        <translation>Startpunkt setzen: beliebige hexagonale Gruppe</translation>
     </message>
 </context>
 <context>

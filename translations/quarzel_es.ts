@@ -66,10 +66,6 @@ Versión %1  (64 bits) HiDPI.
         <translation>&quot;%1&quot; debería ser un número entero</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation>&quot;%1&quot; debería ser &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; o &quot;tetragonal&quot;</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
         <translation>&quot;%1&quot; debería ser una lista de tres números</translation>
     </message>
@@ -245,6 +241,34 @@ Versión %1  (64 bits) HiDPI.
         <source>%1.</source>
         <extracomment>A reason a file was refused, as a sentence of its own.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot;, &quot;tetragonal&quot;, &quot;trigonal&quot; or &quot;hexagonal&quot;</source>
+        <translation>&quot;%1&quot; debería ser &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot;, &quot;tetragonal&quot;, &quot;trigonal&quot; o &quot;hexagonal&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be the number of a trigonal type that a diagram can be built as</source>
+        <translation>&quot;%1&quot; debería ser el número de un tipo trigonal que se pueda construir como diagrama</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be the number of a hexagonal type that a diagram can be built as</source>
+        <translation>&quot;%1&quot; debería ser el número de un tipo hexagonal que se pueda construir como diagrama</translation>
+    </message>
+    <message>
+        <source>entry %1, &quot;%2&quot;, does not belong in a trigonal diagram</source>
+        <translation>la entrada %1, &quot;%2&quot;, no cabe en un diagrama trigonal</translation>
+    </message>
+    <message>
+        <source>entry %1, &quot;%2&quot;, does not belong in a hexagonal diagram</source>
+        <translation>la entrada %1, &quot;%2&quot;, no cabe en un diagrama hexagonal</translation>
+    </message>
+    <message>
+        <source>its placement task does not name a trigonal type, a position&apos;s letter and whether the task names it</source>
+        <translation>su tarea de colocación no indica un tipo trigonal, la letra de una posición y si la tarea la nombra</translation>
+    </message>
+    <message>
+        <source>its placement task does not name a hexagonal type, a position&apos;s letter and whether the task names it</source>
+        <translation>su tarea de colocación no indica un tipo hexagonal, la letra de una posición y si la tarea la nombra</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1713,22 @@ Esta ventana se cerrará al terminar.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Any trigonal group</source>
+        <translation>Cualquier grupo trigonal</translation>
+    </message>
+    <message>
+        <source>Any hexagonal group</source>
+        <translation>Cualquier grupo hexagonal</translation>
+    </message>
+    <message>
+        <source>Place the starting point: any trigonal group</source>
+        <translation>Colocar el punto inicial: cualquier grupo trigonal</translation>
+    </message>
+    <message>
+        <source>Place the starting point: any hexagonal group</source>
+        <translation>Colocar el punto inicial: cualquier grupo hexagonal</translation>
     </message>
 </context>
 <context>

@@ -66,10 +66,6 @@ Version %1  (64 bits) HiDPI.
         <translation>«&#xa0;%1&#xa0;» devrait être un nombre entier</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot; or &quot;tetragonal&quot;</source>
-        <translation>«&#xa0;%1&#xa0;» devrait valoir «&#xa0;orthorhombic&#xa0;», «&#xa0;monoclinic&#xa0;», «&#xa0;triclinic&#xa0;» ou «&#xa0;tetragonal&#xa0;»</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; should be a list of three numbers</source>
         <translation>«&#xa0;%1&#xa0;» devrait être une liste de trois nombres</translation>
     </message>
@@ -245,6 +241,34 @@ Version %1  (64 bits) HiDPI.
         <source>%1.</source>
         <extracomment>A reason a file was refused, as a sentence of its own.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be &quot;orthorhombic&quot;, &quot;monoclinic&quot;, &quot;triclinic&quot;, &quot;tetragonal&quot;, &quot;trigonal&quot; or &quot;hexagonal&quot;</source>
+        <translation>«&#xa0;%1&#xa0;» devrait valoir «&#xa0;orthorhombic&#xa0;», «&#xa0;monoclinic&#xa0;», «&#xa0;triclinic&#xa0;», «&#xa0;tetragonal&#xa0;», «&#xa0;trigonal&#xa0;» ou «&#xa0;hexagonal&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be the number of a trigonal type that a diagram can be built as</source>
+        <translation>«&#xa0;%1&#xa0;» devrait être le numéro d&apos;un type trigonal qu&apos;un diagramme peut représenter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; should be the number of a hexagonal type that a diagram can be built as</source>
+        <translation>«&#xa0;%1&#xa0;» devrait être le numéro d&apos;un type hexagonal qu&apos;un diagramme peut représenter</translation>
+    </message>
+    <message>
+        <source>entry %1, &quot;%2&quot;, does not belong in a trigonal diagram</source>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;a pas sa place dans un diagramme trigonal</translation>
+    </message>
+    <message>
+        <source>entry %1, &quot;%2&quot;, does not belong in a hexagonal diagram</source>
+        <translation>l&apos;entrée %1, «&#xa0;%2&#xa0;», n&apos;a pas sa place dans un diagramme hexagonal</translation>
+    </message>
+    <message>
+        <source>its placement task does not name a trigonal type, a position&apos;s letter and whether the task names it</source>
+        <translation>sa tâche de placement n&apos;indique pas un type trigonal, la lettre d&apos;une position et si la tâche la nomme</translation>
+    </message>
+    <message>
+        <source>its placement task does not name a hexagonal type, a position&apos;s letter and whether the task names it</source>
+        <translation>sa tâche de placement n&apos;indique pas un type hexagonal, la lettre d&apos;une position et si la tâche la nomme</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1713,22 @@ Cette fenêtre se fermera à la fin.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Any trigonal group</source>
+        <translation>Un groupe trigonal quelconque</translation>
+    </message>
+    <message>
+        <source>Any hexagonal group</source>
+        <translation>Un groupe hexagonal quelconque</translation>
+    </message>
+    <message>
+        <source>Place the starting point: any trigonal group</source>
+        <translation>Placer le point de départ&#xa0;: groupe trigonal quelconque</translation>
+    </message>
+    <message>
+        <source>Place the starting point: any hexagonal group</source>
+        <translation>Placer le point de départ&#xa0;: groupe hexagonal quelconque</translation>
     </message>
 </context>
 <context>
