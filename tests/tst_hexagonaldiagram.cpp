@@ -158,6 +158,8 @@ class TestHexagonalDiagram : public QObject {
     void screwsTurnTheirWay_data();
     void screwsTurnTheirWay();
     void polygonsHoldWhatTheyCover();
+    void enteredElementsMakeTheirAxis_data();
+    void enteredElementsMakeTheirAxis();
     void centresOfMinusThreeHaveHeights();
     void arrowsAlongTheSixDirections();
     void orderOfCirclesPerCell_data();
@@ -371,6 +373,44 @@ void TestHexagonalDiagram::polygonsHoldWhatTheyCover() {
     for (const GeneralMark& m : generalMarks(ops, 1))
         if (m.at.p1() == QPointF(0, 0) && m.at.length() == 0)
             QVERIFY(m.kind == GeneralMark::Kind::triangle);
+}
+
+// Where entered elements along c meet, what they make together is drawn, in
+// the entered ink, as the Tables' symbol of that axis, with only the entered
+// elements shown: P6/mmm's 2 along c, -1 and -6 at the origin make 6/m, not
+// an open hexagon holding a centre's circle.
+void TestHexagonalDiagram::enteredElementsMakeTheirAxis_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<AlongC>("made");
+    const QPointF o(0, 0);
+    QTest::newRow("P6/mmm: 2, -1 and -6 make 6/m")
+        << hallOf(191) << AlongC{o, 6, int(SixFold::rotationCentred)};
+    QTest::newRow("P6/m: 2, -1 and -6 make 6/m")
+        << hallOf(175) << AlongC{o, 6, int(SixFold::rotationCentred)};
+    QTest::newRow("P6_3/mmc: 2_1, -1 and -6 make 6_3/m")
+        << hallOf(194) << AlongC{o, 6, int(SixFold::screw63Centred)};
+    QTest::newRow("P6_4: 2 and 3_2 make 6_4")
+        << hallOf(172) << AlongC{o, 6, int(SixFold::screw64)};
+    QTest::newRow("P-3c1: 3 and -1 make -3")
+        << hallOf(165) << AlongC{o, 3, int(ThreeFold::rotoinversion)};
+}
+
+void TestHexagonalDiagram::enteredElementsMakeTheirAxis() {
+    QFETCH(int, hall);
+    QFETCH(AlongC, made);
+    const auto diagram = hexagonalDiagram(hall, generalStart);
+    QVERIFY(diagram);
+    const Drawn d = drawnOf(*diagram, false, false);
+    for (const AlongC& s : copies(made.fold, made.kind, {made.at})) {
+        QVERIFY2(found(d.picture, defaultCanvas, [&](Graphics& g) { drawAlongC(g, s); }) > 0.97,
+                 qPrintable(QStringLiteral("at %1, %2").arg(s.at.x()).arg(s.at.y())));
+        // Filled in the entered ink, beside the middle a centre's circle takes.
+        const double r = made.fold == 6 ? sixFoldRadius(defaultCanvas)
+                                        : threeFoldRadius(defaultCanvas) / 2;
+        const QPointF p = defaultCanvas.point(Single(s.at.x()), Single(s.at.y()));
+        const QRgb c = d.picture.pixel((p + QPointF(0, 0.75 * r)).toPoint());
+        QVERIFY2(qGray(c) < 60, qPrintable(QStringLiteral("grey %1").arg(qGray(c))));
+    }
 }
 
 // R-3m's -3 axes at the R points carry their centres' heights: 1/3 at
