@@ -161,6 +161,8 @@ class TestHexagonalDiagram : public QObject {
     void enteredElementsMakeTheirAxis_data();
     void enteredElementsMakeTheirAxis();
     void centresOfMinusThreeHaveHeights();
+    void planeNormalToCByTheOrigin_data();
+    void planeNormalToCByTheOrigin();
     void arrowsAlongTheSixDirections();
     void orderOfCirclesPerCell_data();
     void orderOfCirclesPerCell();
@@ -430,6 +432,69 @@ void TestHexagonalDiagram::centresOfMinusThreeHaveHeights() {
     // Keyed along b, then along a.
     QCOMPARE(heights[std::pair(2.0 / 3, 1.0 / 3)], QStringLiteral("1/6"));
     QCOMPARE(heights[std::pair(1.0 / 3, 2.0 / 3)], QStringLiteral("1/3"));
+}
+
+// The symbol of a plane normal to c stands by the origin, up and to the
+// left of it outside the cell, turned with its legs towards the origin, its
+// height on its left, and clear of the arrows there, on every canvas.
+void TestHexagonalDiagram::planeNormalToCByTheOrigin_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("alone");
+    QTest::addColumn<QString>("height");
+    const std::tuple<const char*, int, QString> types[] = {
+        {"P6/mmm", 191, QString()}, {"P6_3/m", 176, QStringLiteral("1/4")},
+        {"P-6", 174, QString()}, {"P-6c2", 188, QStringLiteral("1/4")}};
+    for (const auto& [name, number, height] : types)
+        for (int window = 0; window < 3; ++window)
+            for (const bool alone : {false, true})
+                QTest::addRow("%s %s %s", name, windowSizes[window].name,
+                              alone ? "alone" : "beside the key")
+                    << hallOf(number) << window << alone << height;
+}
+
+void TestHexagonalDiagram::planeNormalToCByTheOrigin() {
+    QFETCH(int, hall);
+    QFETCH(int, window);
+    QFETCH(bool, alone);
+    QFETCH(QString, height);
+    const auto diagram = hexagonalDiagram(hall);
+    QVERIFY(diagram);
+    const Geometry geo = hexagonalCanvas(windowSizes[window], alone);
+    const Drawn d = drawnOf(*diagram, true, true, geo);
+    const QPointF o = geo.point(0, 0);
+    const double edge = geo.point(1, 0).x() - o.x();
+    QList<QLineF> corner, arrows;
+    int symbol = 0;
+    for (const DrawnStroke& s : d.marks.strokes) {
+        if (s.kind == MarkKind::corner) corner << QLineF(s.from, s.to), symbol = s.symbol;
+        if (s.kind == MarkKind::arrow) arrows << QLineF(s.from, s.to);
+    }
+    QCOMPARE(corner.size(), 2); // a mirror's two legs
+    QRectF box;
+    for (const QLineF& l : corner)
+        box = box.united(QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
+    QVERIFY2(box.right() < o.x() + 1 && box.bottom() < o.y(),
+             qPrintable(QStringLiteral("corner at %1, %2 - %3, %4, origin %5, %6").arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom()).arg(o.x()).arg(o.y())));
+    QVERIFY(QLineF(box.bottomRight(), o).length() < edge / 2);
+    // The legs run right and down from the bend, the symbol's top left.
+    for (const QLineF& l : corner)
+        QVERIFY(QLineF(l.p1(), box.topLeft()).length() < 1.5 ||
+                QLineF(l.p2(), box.topLeft()).length() < 1.5);
+    for (const QLineF& l : corner)
+        for (const QLineF& a : arrows)
+            QVERIFY(QLineF(l.pointAt(0.5), a.pointAt(0.5)).length() > 0 &&
+                    l.intersects(a, nullptr) != QLineF::BoundedIntersection);
+    const auto label = std::find_if(d.marks.labels.begin(), d.marks.labels.end(),
+                                    [&](const DrawnLabel& l) { return l.symbol == symbol; });
+    if (height.isEmpty()) {
+        QVERIFY(label == d.marks.labels.end());
+        return;
+    }
+    QVERIFY(label != d.marks.labels.end());
+    QCOMPARE(label->text, height);
+    QVERIFY(label->ink.right() < box.left());
+    QVERIFY(std::abs(label->ink.center().y() - box.top()) < label->ink.height());
 }
 
 // P622's 2-fold axes lie along all six directions, each with arrows beyond
