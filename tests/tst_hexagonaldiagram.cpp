@@ -155,6 +155,8 @@ class TestHexagonalDiagram : public QObject {
     void rhombusFitsEverySurface();
     void symbolsWhereTheTablesPutThem_data();
     void symbolsWhereTheTablesPutThem();
+    void polygonsHaveOneSize_data();
+    void polygonsHaveOneSize();
     void screwsTurnTheirWay_data();
     void screwsTurnTheirWay();
     void polygonsHoldWhatTheyCover();
@@ -321,6 +323,60 @@ void TestHexagonalDiagram::symbolsWhereTheTablesPutThem() {
                                               .arg(s.fold).arg(s.kind).arg(s.at.x())
                                               .arg(s.at.y()).arg(share)));
     }
+}
+
+// Every 3-fold and 6-fold symbol is drawn at the one size of its polygon,
+// entered or implied, a screw's or a -3's, wherever it stands: R-3m's
+// implied 3_1 and 3_2 as large as its -3.
+void TestHexagonalDiagram::polygonsHaveOneSize_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("window");
+    const std::pair<const char*, int> types[] = {
+        {"R-3m", hallOf(166, "H")}, {"R-3m R", hallOf(166, "R")}, {"R3", hallOf(146, "H")},
+        {"R3c", hallOf(161, "H")},  {"P3_121", hallOf(152)},      {"P-3", hallOf(147)},
+        {"P6_122", hallOf(178)},    {"P6/mmm", hallOf(191)},      {"P6_3/mmc", hallOf(194)}};
+    for (const auto& [name, hall] : types)
+        for (int window = 0; window < 3; ++window)
+            QTest::addRow("%s %s", name, windowSizes[window].name) << hall << window;
+}
+
+void TestHexagonalDiagram::polygonsHaveOneSize() {
+    QFETCH(int, hall);
+    QFETCH(int, window);
+    const auto diagram = hexagonalDiagram(hall);
+    QVERIFY(diagram);
+    const Geometry geo = hexagonalCanvas(windowSizes[window], true);
+    const Drawn d = drawnOf(*diagram, true, true, geo);
+    std::vector<GeneralOperation> ops;
+    for (const GroupOperation& op : diagramSettingOperations(hall))
+        ops.push_back({op, true});
+    const double r3 = threeFoldRadius(geo), r6 = sixFoldRadius(geo);
+    // Each polygon is noted as one stroke across its box.
+    const QSizeF triangle(std::sqrt(3.0) * r3, 1.5 * r3), hexagon(2 * r6, std::sqrt(3.0) * r6);
+    int seen = 0;
+    for (const GeneralMark& m : generalMarks(ops, 1)) {
+        if (m.kind != GeneralMark::Kind::triangle && m.kind != GeneralMark::Kind::hexagon)
+            continue;
+        const QPointF at = geo.point(Single(m.at.x1()), Single(m.at.y1()));
+        const QSizeF size = m.kind == GeneralMark::Kind::triangle ? triangle : hexagon;
+        const QPointF middle = m.kind == GeneralMark::Kind::triangle
+                                   ? at - QPointF(0, 0.25 * r3) // its box's middle
+                                   : at;
+        const auto noted = std::find_if(
+            d.marks.strokes.begin(), d.marks.strokes.end(), [&](const DrawnStroke& s) {
+                return QLineF((s.from + s.to) / 2, middle).length() < 1 && s.from.y() == s.to.y() &&
+                       s.width > 3 * geo.lineUnit();
+            });
+        const QString where = QStringLiteral("%1 at %2, %3").arg(int(m.kind)).arg(m.at.x1()).arg(m.at.y1());
+        QVERIFY2(noted != d.marks.strokes.end(), qPrintable(where));
+        QVERIFY2(std::abs(QLineF(noted->from, noted->to).length() - size.width()) < 1 &&
+                     std::abs(noted->width - size.height()) < 1,
+                 qPrintable(where + QStringLiteral(": %1 by %2")
+                                        .arg(QLineF(noted->from, noted->to).length())
+                                        .arg(noted->width)));
+        ++seen;
+    }
+    QVERIFY(seen > 0);
 }
 
 // A screw's tails turn the way of its own symbol, not of its mirror image.
