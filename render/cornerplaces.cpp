@@ -1,11 +1,11 @@
 #include "render/cornerplaces.h"
 
 #include "model/diagram.h"
+#include "render/axissymbols.h"
 #include "render/drawingmemo.h"
+#include "render/frame.h"
 #include "render/graphics.h"
 #include "render/markers.h"
-#include "render/axissymbols.h"
-#include "render/frame.h"
 #include "render/planes.h"
 
 #include <QPainter>
@@ -217,8 +217,8 @@ std::optional<CornerPlace> byTheOrigin(Graphics& g, Integer projection, Integer 
     std::vector<std::pair<double, QPointF>> bends;
     for (double x = o.x() - reach.right(); x > 0; x -= step)
         for (double y = o.y() - reach.bottom(); y > 0; y -= step)
-            bends.push_back({std::hypot(o.x() - x - reach.right(), o.y() - y - reach.bottom()),
-                             QPointF(x, y)});
+            bends.push_back(
+                {std::hypot(o.x() - x - reach.right(), o.y() - y - reach.bottom()), QPointF(x, y)});
     std::sort(bends.begin(), bends.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [far, bend] : bends)

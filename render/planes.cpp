@@ -437,7 +437,8 @@ void par(Graphics& g, Integer style, const QString& label, const CornerPlace* pl
         if (place && place->turned) {
             // On the bend's level, its letters' middle there.
             const QRectF ink = g.inkRect(label, 0, 0);
-            g.drawText(label, place->bend.x() - labelGap(g) - tw, place->bend.y() - ink.center().y());
+            g.drawText(label, place->bend.x() - labelGap(g) - tw,
+                       place->bend.y() - ink.center().y());
         } else if (place && place->labelLeft) {
             text(left, level, -tw - labelGap(g), 0);
         } else if (place) {

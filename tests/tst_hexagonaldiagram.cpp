@@ -355,19 +355,19 @@ void TestHexagonalDiagram::polygonsHaveOneSize() {
     const QSizeF triangle(std::sqrt(3.0) * r3, 1.5 * r3), hexagon(2 * r6, std::sqrt(3.0) * r6);
     int seen = 0;
     for (const GeneralMark& m : generalMarks(ops, 1)) {
-        if (m.kind != GeneralMark::Kind::triangle && m.kind != GeneralMark::Kind::hexagon)
-            continue;
+        if (m.kind != GeneralMark::Kind::triangle && m.kind != GeneralMark::Kind::hexagon) continue;
         const QPointF at = geo.point(Single(m.at.x1()), Single(m.at.y1()));
         const QSizeF size = m.kind == GeneralMark::Kind::triangle ? triangle : hexagon;
         const QPointF middle = m.kind == GeneralMark::Kind::triangle
                                    ? at - QPointF(0, 0.25 * r3) // its box's middle
                                    : at;
-        const auto noted = std::find_if(
-            d.marks.strokes.begin(), d.marks.strokes.end(), [&](const DrawnStroke& s) {
+        const auto noted =
+            std::find_if(d.marks.strokes.begin(), d.marks.strokes.end(), [&](const DrawnStroke& s) {
                 return QLineF((s.from + s.to) / 2, middle).length() < 1 && s.from.y() == s.to.y() &&
                        s.width > 3 * geo.lineUnit();
             });
-        const QString where = QStringLiteral("%1 at %2, %3").arg(int(m.kind)).arg(m.at.x1()).arg(m.at.y1());
+        const QString where =
+            QStringLiteral("%1 at %2, %3").arg(int(m.kind)).arg(m.at.x1()).arg(m.at.y1());
         QVERIFY2(noted != d.marks.strokes.end(), qPrintable(where));
         QVERIFY2(std::abs(QLineF(noted->from, noted->to).length() - size.width()) < 1 &&
                      std::abs(noted->width - size.height()) < 1,
@@ -447,8 +447,7 @@ void TestHexagonalDiagram::enteredElementsMakeTheirAxis_data() {
         << hallOf(175) << AlongC{o, 6, int(SixFold::rotationCentred)};
     QTest::newRow("P6_3/mmc: 2_1, -1 and -6 make 6_3/m")
         << hallOf(194) << AlongC{o, 6, int(SixFold::screw63Centred)};
-    QTest::newRow("P6_4: 2 and 3_2 make 6_4")
-        << hallOf(172) << AlongC{o, 6, int(SixFold::screw64)};
+    QTest::newRow("P6_4: 2 and 3_2 make 6_4") << hallOf(172) << AlongC{o, 6, int(SixFold::screw64)};
     QTest::newRow("P-3c1: 3 and -1 make -3")
         << hallOf(165) << AlongC{o, 3, int(ThreeFold::rotoinversion)};
 }
@@ -463,8 +462,8 @@ void TestHexagonalDiagram::enteredElementsMakeTheirAxis() {
         QVERIFY2(found(d.picture, defaultCanvas, [&](Graphics& g) { drawAlongC(g, s); }) > 0.97,
                  qPrintable(QStringLiteral("at %1, %2").arg(s.at.x()).arg(s.at.y())));
         // Filled in the entered ink, beside the middle a centre's circle takes.
-        const double r = made.fold == 6 ? sixFoldRadius(defaultCanvas)
-                                        : threeFoldRadius(defaultCanvas) / 2;
+        const double r =
+            made.fold == 6 ? sixFoldRadius(defaultCanvas) : threeFoldRadius(defaultCanvas) / 2;
         const QPointF p = defaultCanvas.point(Single(s.at.x()), Single(s.at.y()));
         const QRgb c = d.picture.pixel((p + QPointF(0, 0.75 * r)).toPoint());
         QVERIFY2(qGray(c) < 60, qPrintable(QStringLiteral("grey %1").arg(qGray(c))));
@@ -498,9 +497,10 @@ void TestHexagonalDiagram::planeNormalToCByTheOrigin_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<bool>("alone");
     QTest::addColumn<QString>("height");
-    const std::tuple<const char*, int, QString> types[] = {
-        {"P6/mmm", 191, QString()}, {"P6_3/m", 176, QStringLiteral("1/4")},
-        {"P-6", 174, QString()}, {"P-6c2", 188, QStringLiteral("1/4")}};
+    const std::tuple<const char*, int, QString> types[] = {{"P6/mmm", 191, QString()},
+                                                           {"P6_3/m", 176, QStringLiteral("1/4")},
+                                                           {"P-6", 174, QString()},
+                                                           {"P-6c2", 188, QStringLiteral("1/4")}};
     for (const auto& [name, number, height] : types)
         for (int window = 0; window < 3; ++window)
             for (const bool alone : {false, true})
@@ -531,7 +531,13 @@ void TestHexagonalDiagram::planeNormalToCByTheOrigin() {
     for (const QLineF& l : corner)
         box = box.united(QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
     QVERIFY2(box.right() < o.x() + 1 && box.bottom() < o.y(),
-             qPrintable(QStringLiteral("corner at %1, %2 - %3, %4, origin %5, %6").arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom()).arg(o.x()).arg(o.y())));
+             qPrintable(QStringLiteral("corner at %1, %2 - %3, %4, origin %5, %6")
+                            .arg(box.left())
+                            .arg(box.top())
+                            .arg(box.right())
+                            .arg(box.bottom())
+                            .arg(o.x())
+                            .arg(o.y())));
     QVERIFY(QLineF(box.bottomRight(), o).length() < edge / 2);
     // The legs run right and down from the bend, the symbol's top left.
     for (const QLineF& l : corner)
