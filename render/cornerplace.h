@@ -20,6 +20,9 @@ struct CornerPlace {
     QPointF bend;
     double scale = 1;
     bool labelLeft = false; // the height label on its left, else above it
+    // Turned half round about its bend, as the Tables draw it by the origin
+    // of the 120° cell: its legs run right and down, its label on its left.
+    bool turned = false;
     bool operator==(const CornerPlace&) const = default;
 };
 

@@ -1,7 +1,9 @@
 #include "render/cornerplaces.h"
 
 #include "model/diagram.h"
+#include "render/axissymbols.h"
 #include "render/drawingmemo.h"
+#include "render/frame.h"
 #include "render/graphics.h"
 #include "render/markers.h"
 #include "render/planes.h"
@@ -182,6 +184,49 @@ QSizeF leastRoom(const Geometry& geo, Single shear, const std::vector<Integer>& 
     return least;
 }
 
+// Beside the origin of the 120° cell, up and to the left of it and outside
+// the cell, where the Tables draw the symbol of a plane normal to c: turned
+// half round, as near the origin as the lines, circles and letters drawn
+// there leave it room, clear of the stamp's corner; nothing where there is
+// none.
+std::optional<CornerPlace> byTheOrigin(Graphics& g, Integer projection, Integer style,
+                                       const QString& height, double margin) {
+    const Geometry& geo = g.geometry();
+    if (geo.slant == 0 || style == dGlideCornerStyle) return std::nullopt;
+    const QPointF o = geo.point(0, 0);
+    const double cell = geo.point(1, 0).x() - o.x();
+    // Farther from the arrows there than from other symbols, so that it is
+    // not read as one of them.
+    const std::vector<QRectF> obstacles =
+        cornerObstacles(g, projection, QRectF(QPointF(0, 0), o + QPointF(cell, cell) / 5),
+                        std::max(margin, 1.5 * arrowUnit(geo)));
+    const double edge = std::max(double(geo.pf), g.fontSize() / 10) + geo.lineUnit();
+    const QRectF surface =
+        QRectF(0, 0, double(geo.width), double(geo.height)).adjusted(edge, edge, -edge, -edge);
+    const QRectF stamp = cornerStampArea(g);
+    const auto clear = [&](const QRectF& box) {
+        if (box.isEmpty()) return true;
+        if (!surface.contains(box) || box.intersects(stamp)) return false;
+        return std::none_of(obstacles.begin(), obstacles.end(),
+                            [&](const QRectF& b) { return b.intersects(box); });
+    };
+    // The symbol's box is found from its bend; its far corner from the bend
+    // is the one nearest the origin.
+    const QRectF reach = turnedCornerBox(geo, style, QPointF(0, 0));
+    const double step = std::max(1.0, cell / 200);
+    std::vector<std::pair<double, QPointF>> bends;
+    for (double x = o.x() - reach.right(); x > 0; x -= step)
+        for (double y = o.y() - reach.bottom(); y > 0; y -= step)
+            bends.push_back(
+                {std::hypot(o.x() - x - reach.right(), o.y() - y - reach.bottom()), QPointF(x, y)});
+    std::sort(bends.begin(), bends.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [far, bend] : bends)
+        if (clear(turnedCornerBox(geo, style, bend)) && clear(turnedLabelBox(g, bend, height)))
+            return CornerPlace{bend, 1, false, true};
+    return std::nullopt;
+}
+
 // Where each corner symbol stands (nothing where it is drawn alone), found
 // as they are drawn through `draw`: one alone where nothing else stands
 // stays where it is always drawn; several, or one beside arrows, together in
@@ -198,7 +243,12 @@ CornerPlaces placeCorners(Graphics& g, Integer projection, const std::vector<Int
         if (place) places[i] = *place;
         draw(i, place);
     };
-    if (styles.size() == 1 &&
+    if (styles.size() == 1)
+        if (const auto spot = byTheOrigin(g, projection, styles.front(), heights.front(), margin)) {
+            put(0, &*spot);
+            return places;
+        }
+    if (styles.size() == 1 && geo.slant == 0 &&
         !cornerTaken(g, projection, styles.front(), heights.front(), margin)) {
         put(0, nullptr);
         return places;

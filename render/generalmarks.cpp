@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Module1 {
 
@@ -234,9 +235,59 @@ void gatherElement(Gatherings& found, const SymmetryElement& e, const Frame& f, 
     }
 }
 
+// The operations whose elements lie on one line along the projection
+// direction, through a point of the cell: axes along it and centres on it.
+struct LineOperations {
+    std::set<GroupOperation> ops;
+    bool implied = true;
+    bool threeFold = false; // an axis of order 3 or 6 among them
+};
+
+using Lines = std::map<std::pair<int, int>, LineOperations>;
+
+// An operation as it repeats along the projection direction: its
+// translation along it brought into the cell.
+GroupOperation alongLine(GroupOperation op, const Frame& f) {
+    op.w[std::size_t(f.n)] = intoCell(op.w[std::size_t(f.n)]);
+    return op;
+}
+
+// a after b, on the line both keep: the translation across the drawing is
+// kept whole, so that the product's element stays on that line.
+GroupOperation composedOnLine(const GroupOperation& a, const GroupOperation& b, const Frame& f) {
+    GroupOperation c;
+    for (std::size_t k = 0; k < 3; ++k) {
+        c.w[k] = a.w[k];
+        for (std::size_t l = 0; l < 3; ++l) {
+            c.W[k][l] = 0;
+            for (std::size_t m = 0; m < 3; ++m)
+                c.W[k][l] += a.W[k][m] * b.W[m][l];
+            c.w[k] += a.W[k][l] * b.w[l];
+        }
+    }
+    return alongLine(c, f);
+}
+
+void noteLine(Lines& lines, const GroupOperation& op, const SymmetryElement& e, const Frame& f,
+              bool implied) {
+    const auto& d = e.direction;
+    const auto& p = e.point;
+    const bool turns = e.kind == ElementKind::rotation || e.kind == ElementKind::screwRotation ||
+                       e.kind == ElementKind::rotoinversion;
+    // A -2 is a plane, not an axis on the line.
+    const bool axis = turns && d[f.h] == 0 && d[f.v] == 0 &&
+                      !(e.kind == ElementKind::rotoinversion && e.order == 2);
+    const bool onLine = axis || e.kind == ElementKind::inversionCentre;
+    if (!onLine || !inCell(p[f.h]) || !inCell(p[f.v])) return;
+    LineOperations& line = lines[{p[f.h], p[f.v]}];
+    line.ops.insert(alongLine(op, f));
+    line.implied = line.implied && implied;
+    line.threeFold = line.threeFold || (axis && e.order % 3 == 0);
+}
+
 // The elements of an operation and of its products with the lattice's
 // translations: every copy that can reach the cell.
-void gatherCopies(Gatherings& found, const GeneralOperation& g, const Frame& f) {
+void gatherCopies(Gatherings& found, Lines& lines, const GeneralOperation& g, const Frame& f) {
     constexpr int reach = 2;
     for (int i = -reach; i <= reach; ++i)
         for (int j = -reach; j <= reach; ++j)
@@ -245,8 +296,38 @@ void gatherCopies(Gatherings& found, const GeneralOperation& g, const Frame& f) 
                 op.w[0] += i * translationUnit;
                 op.w[1] += j * translationUnit;
                 op.w[2] += k * translationUnit;
-                gatherElement(found, elementOf(op), f, g.implied);
+                const SymmetryElement e = elementOf(op);
+                gatherElement(found, e, f, g.implied);
+                noteLine(lines, op, e, f, g.implied);
             }
+}
+
+// Elements on one line along a 3-fold or 6-fold axis combine into the axis
+// they make together, as the Tables draw it: a 3-fold and a 2-fold axis
+// make a 6, a 3 and a centre a -3, a -6 and a centre 6/m. Their products
+// along the line are gathered with them, entered if any of them was, so
+// that the symbol of what they make stands for them even where only the
+// entered elements are shown.
+void combineOnLines(Gatherings& found, const Lines& lines, const Frame& f) {
+    constexpr std::size_t most = 48; // 6/m with every translation along the line
+    for (const auto& [point, line] : lines) {
+        if (!line.threeFold || line.ops.size() < 2) continue;
+        std::set<GroupOperation> all = line.ops;
+        std::vector<GroupOperation> todo(all.begin(), all.end());
+        while (!todo.empty() && all.size() <= most) {
+            const GroupOperation a = todo.back();
+            todo.pop_back();
+            for (const GroupOperation& b : line.ops) {
+                const GroupOperation c = composedOnLine(a, b, f);
+                if (all.insert(c).second) todo.push_back(c);
+            }
+        }
+        for (const GroupOperation& op : all) {
+            const SymmetryElement e = elementOf(op);
+            if (e.kind == ElementKind::mirror || e.kind == ElementKind::glide) continue;
+            gatherElement(found, e, f, line.implied);
+        }
+    }
 }
 
 QString heightText(int height) {
@@ -441,8 +522,10 @@ std::vector<GeneralMark> generalMarks(const std::vector<GeneralOperation>& opera
                                       Integer projection) {
     const Frame f = frameOf(projection);
     Gatherings found;
+    Lines lines;
     for (const GeneralOperation& g : operations)
-        gatherCopies(found, g, f);
+        gatherCopies(found, lines, g, f);
+    combineOnLines(found, lines, f);
     std::vector<GeneralMark> marks;
     for (const auto& [place, g] : found)
         marks.push_back(markOf(place, g));

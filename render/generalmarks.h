@@ -57,7 +57,8 @@ struct GeneralMark {
 // run both along and across the drawing); it is implied only when all of
 // them are. No lens stands where a square does; a hexagon stands for the
 // 3-fold and 2-fold axes along it and a -3 for the 3 and the centre on it, a
-// 6 or 6_3 with a centre on it becoming 6/m or 6_3/m.
+// 6 or 6_3 with a centre on it becoming 6/m or 6_3/m. Elements that meet
+// on a 3-fold or 6-fold axis are shown as the axis they make together.
 std::vector<GeneralMark> generalMarks(const std::vector<GeneralOperation>& operations,
                                       Integer projection);
 

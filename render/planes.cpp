@@ -215,6 +215,21 @@ QRectF cornerBox(const Geometry& geo, Single shear, Integer style) {
                   bend + QPointF(r.right() * width, r.bottom() * height));
 }
 
+QRectF turnedCornerBox(const Geometry& geo, Integer style, QPointF bend) {
+    const QRectF box = cornerBox(geo, 0, style);
+    const QPointF natural = cornerBend(geo, style);
+    return QRectF(bend - (box.bottomRight() - natural), bend - (box.topLeft() - natural));
+}
+
+QRectF turnedLabelBox(Graphics& g, QPointF bend, const QString& label) {
+    if (label.isEmpty()) return {};
+    g.setFontSize(g.fontSize() - 2);
+    const QRectF ink = g.inkRect(label, 0, 0);
+    const double left = bend.x() - labelGap(g) - g.textWidth(label);
+    g.setFontSize(g.fontSize() + 2);
+    return ink.translated(left, bend.y() - ink.center().y());
+}
+
 double cornerLeastScale(const Geometry& geo, Single shear, Integer style) {
     double shortest = std::numeric_limits<double>::infinity();
     const std::vector<QLineF> lines =
@@ -400,6 +415,7 @@ void par(Graphics& g, Integer style, const QString& label, const CornerPlace* pl
     // A point of the symbol, in cell fractions, where it is drawn.
     const auto at = [&](double a, double b) {
         const QPointF p(geo.xw(Single(a) - geo.slant), geo.yh(Single(b)));
+        if (place && place->turned) return place->bend - (p - bend) * place->scale;
         return place ? place->bend + (p - bend) * place->scale : p;
     };
     for (const QLineF& l : cornerLines(style, s)) {
@@ -418,7 +434,12 @@ void par(Graphics& g, Integer style, const QString& label, const CornerPlace* pl
         // symbol, on its level.
         const double upright = style == 0 ? 1.075 : 1.105, top = style == 0 ? 0.955 : 0.99;
         const double left = style == 0 ? 1.015 : 1.045, level = style == 0 ? 1.04 : 1.075;
-        if (place && place->labelLeft) {
+        if (place && place->turned) {
+            // On the bend's level, its letters' middle there.
+            const QRectF ink = g.inkRect(label, 0, 0);
+            g.drawText(label, place->bend.x() - labelGap(g) - tw,
+                       place->bend.y() - ink.center().y());
+        } else if (place && place->labelLeft) {
             text(left, level, -tw - labelGap(g), 0);
         } else if (place) {
             text(upright + s, top, -tw, -labelGap(g));

@@ -39,6 +39,11 @@ QPointF cornerBend(const Geometry& geometry, Integer style);
 // The rectangle a corner symbol's lines take where it is drawn alone.
 QRectF cornerBox(const Geometry& geometry, Single shear, Integer style);
 
+// The rectangle a corner symbol's lines take turned half round about this
+// bend, and the ink of its height label on its left (empty for none).
+QRectF turnedCornerBox(const Geometry& geometry, Integer style, QPointF bend);
+QRectF turnedLabelBox(Graphics& g, QPointF bend, const QString& label);
+
 // Where a corner symbol's height label stands when the symbol is drawn
 // alone, for a label of this width and line height in this font size.
 QRectF cornerLabelBox(const Geometry& geometry, Single shear, Integer style, QSizeF label,

@@ -90,7 +90,6 @@ void pinwheelTails(Graphics& g, const QPolygonF& polygon, std::span<const int> c
     const double interior = std::numbers::pi * double(n - 2) / double(n);
     const double back = pen * std::max(0.0, std::cos(interior) / std::sin(interior));
     g.setDrawingColor(g.ink());
-    g.setPenSize(pen);
     for (const int k : corners) {
         const QPointF corner = polygon[k % n];
         const qsizetype from = turn == Turn::clockwise ? (k + n - 1) % n : (k + 1) % n;
@@ -101,7 +100,11 @@ void pinwheelTails(Graphics& g, const QPolygonF& polygon, std::span<const int> c
         const QPointF inward = turn == Turn::clockwise ? right : -right;
         const QPointF start = corner + pen / 2 * inward - back * way;
         const QPointF end = corner + pen / 2 * inward + u * way;
-        g.drawLine(start.x(), start.y(), end.x(), end.y());
+        // Filled and smoothed as the polygon is, so that its slanted edges
+        // are as straight as the polygon's sides they run on from.
+        const QPointF half = pen / 2 * right;
+        paintPolygon(g, QPolygonF{start - half, end - half, end + half, start + half}, g.ink(), 0);
+        g.noteStroke(start.x(), start.y(), end.x(), end.y(), pen);
     }
     g.setPenSize(geo.lineUnit());
 }

@@ -155,10 +155,16 @@ class TestHexagonalDiagram : public QObject {
     void rhombusFitsEverySurface();
     void symbolsWhereTheTablesPutThem_data();
     void symbolsWhereTheTablesPutThem();
+    void polygonsHaveOneSize_data();
+    void polygonsHaveOneSize();
     void screwsTurnTheirWay_data();
     void screwsTurnTheirWay();
     void polygonsHoldWhatTheyCover();
+    void enteredElementsMakeTheirAxis_data();
+    void enteredElementsMakeTheirAxis();
     void centresOfMinusThreeHaveHeights();
+    void planeNormalToCByTheOrigin_data();
+    void planeNormalToCByTheOrigin();
     void arrowsAlongTheSixDirections();
     void orderOfCirclesPerCell_data();
     void orderOfCirclesPerCell();
@@ -319,6 +325,60 @@ void TestHexagonalDiagram::symbolsWhereTheTablesPutThem() {
     }
 }
 
+// Every 3-fold and 6-fold symbol is drawn at the one size of its polygon,
+// entered or implied, a screw's or a -3's, wherever it stands: R-3m's
+// implied 3_1 and 3_2 as large as its -3.
+void TestHexagonalDiagram::polygonsHaveOneSize_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("window");
+    const std::pair<const char*, int> types[] = {
+        {"R-3m", hallOf(166, "H")}, {"R-3m R", hallOf(166, "R")}, {"R3", hallOf(146, "H")},
+        {"R3c", hallOf(161, "H")},  {"P3_121", hallOf(152)},      {"P-3", hallOf(147)},
+        {"P6_122", hallOf(178)},    {"P6/mmm", hallOf(191)},      {"P6_3/mmc", hallOf(194)}};
+    for (const auto& [name, hall] : types)
+        for (int window = 0; window < 3; ++window)
+            QTest::addRow("%s %s", name, windowSizes[window].name) << hall << window;
+}
+
+void TestHexagonalDiagram::polygonsHaveOneSize() {
+    QFETCH(int, hall);
+    QFETCH(int, window);
+    const auto diagram = hexagonalDiagram(hall);
+    QVERIFY(diagram);
+    const Geometry geo = hexagonalCanvas(windowSizes[window], true);
+    const Drawn d = drawnOf(*diagram, true, true, geo);
+    std::vector<GeneralOperation> ops;
+    for (const GroupOperation& op : diagramSettingOperations(hall))
+        ops.push_back({op, true});
+    const double r3 = threeFoldRadius(geo), r6 = sixFoldRadius(geo);
+    // Each polygon is noted as one stroke across its box.
+    const QSizeF triangle(std::sqrt(3.0) * r3, 1.5 * r3), hexagon(2 * r6, std::sqrt(3.0) * r6);
+    int seen = 0;
+    for (const GeneralMark& m : generalMarks(ops, 1)) {
+        if (m.kind != GeneralMark::Kind::triangle && m.kind != GeneralMark::Kind::hexagon) continue;
+        const QPointF at = geo.point(Single(m.at.x1()), Single(m.at.y1()));
+        const QSizeF size = m.kind == GeneralMark::Kind::triangle ? triangle : hexagon;
+        const QPointF middle = m.kind == GeneralMark::Kind::triangle
+                                   ? at - QPointF(0, 0.25 * r3) // its box's middle
+                                   : at;
+        const auto noted =
+            std::find_if(d.marks.strokes.begin(), d.marks.strokes.end(), [&](const DrawnStroke& s) {
+                return QLineF((s.from + s.to) / 2, middle).length() < 1 && s.from.y() == s.to.y() &&
+                       s.width > 3 * geo.lineUnit();
+            });
+        const QString where =
+            QStringLiteral("%1 at %2, %3").arg(int(m.kind)).arg(m.at.x1()).arg(m.at.y1());
+        QVERIFY2(noted != d.marks.strokes.end(), qPrintable(where));
+        QVERIFY2(std::abs(QLineF(noted->from, noted->to).length() - size.width()) < 1 &&
+                     std::abs(noted->width - size.height()) < 1,
+                 qPrintable(where + QStringLiteral(": %1 by %2")
+                                        .arg(QLineF(noted->from, noted->to).length())
+                                        .arg(noted->width)));
+        ++seen;
+    }
+    QVERIFY(seen > 0);
+}
+
 // A screw's tails turn the way of its own symbol, not of its mirror image.
 void TestHexagonalDiagram::screwsTurnTheirWay_data() {
     QTest::addColumn<int>("hall");
@@ -373,6 +433,43 @@ void TestHexagonalDiagram::polygonsHoldWhatTheyCover() {
             QVERIFY(m.kind == GeneralMark::Kind::triangle);
 }
 
+// Where entered elements along c meet, what they make together is drawn, in
+// the entered ink, as the Tables' symbol of that axis, with only the entered
+// elements shown: P6/mmm's 2 along c, -1 and -6 at the origin make 6/m, not
+// an open hexagon holding a centre's circle.
+void TestHexagonalDiagram::enteredElementsMakeTheirAxis_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<AlongC>("made");
+    const QPointF o(0, 0);
+    QTest::newRow("P6/mmm: 2, -1 and -6 make 6/m")
+        << hallOf(191) << AlongC{o, 6, int(SixFold::rotationCentred)};
+    QTest::newRow("P6/m: 2, -1 and -6 make 6/m")
+        << hallOf(175) << AlongC{o, 6, int(SixFold::rotationCentred)};
+    QTest::newRow("P6_3/mmc: 2_1, -1 and -6 make 6_3/m")
+        << hallOf(194) << AlongC{o, 6, int(SixFold::screw63Centred)};
+    QTest::newRow("P6_4: 2 and 3_2 make 6_4") << hallOf(172) << AlongC{o, 6, int(SixFold::screw64)};
+    QTest::newRow("P-3c1: 3 and -1 make -3")
+        << hallOf(165) << AlongC{o, 3, int(ThreeFold::rotoinversion)};
+}
+
+void TestHexagonalDiagram::enteredElementsMakeTheirAxis() {
+    QFETCH(int, hall);
+    QFETCH(AlongC, made);
+    const auto diagram = hexagonalDiagram(hall, generalStart);
+    QVERIFY(diagram);
+    const Drawn d = drawnOf(*diagram, false, false);
+    for (const AlongC& s : copies(made.fold, made.kind, {made.at})) {
+        QVERIFY2(found(d.picture, defaultCanvas, [&](Graphics& g) { drawAlongC(g, s); }) > 0.97,
+                 qPrintable(QStringLiteral("at %1, %2").arg(s.at.x()).arg(s.at.y())));
+        // Filled in the entered ink, beside the middle a centre's circle takes.
+        const double r =
+            made.fold == 6 ? sixFoldRadius(defaultCanvas) : threeFoldRadius(defaultCanvas) / 2;
+        const QPointF p = defaultCanvas.point(Single(s.at.x()), Single(s.at.y()));
+        const QRgb c = d.picture.pixel((p + QPointF(0, 0.75 * r)).toPoint());
+        QVERIFY2(qGray(c) < 60, qPrintable(QStringLiteral("grey %1").arg(qGray(c))));
+    }
+}
+
 // R-3m's -3 axes at the R points carry their centres' heights: 1/3 at
 // (2/3, 1/3), whose centre lies at z = 1/3, and 1/6 at (1/3, 2/3), whose
 // centres lie at 2/3 and 1/6.
@@ -390,6 +487,76 @@ void TestHexagonalDiagram::centresOfMinusThreeHaveHeights() {
     // Keyed along b, then along a.
     QCOMPARE(heights[std::pair(2.0 / 3, 1.0 / 3)], QStringLiteral("1/6"));
     QCOMPARE(heights[std::pair(1.0 / 3, 2.0 / 3)], QStringLiteral("1/3"));
+}
+
+// The symbol of a plane normal to c stands by the origin, up and to the
+// left of it outside the cell, turned with its legs towards the origin, its
+// height on its left, and clear of the arrows there, on every canvas.
+void TestHexagonalDiagram::planeNormalToCByTheOrigin_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("alone");
+    QTest::addColumn<QString>("height");
+    const std::tuple<const char*, int, QString> types[] = {{"P6/mmm", 191, QString()},
+                                                           {"P6_3/m", 176, QStringLiteral("1/4")},
+                                                           {"P-6", 174, QString()},
+                                                           {"P-6c2", 188, QStringLiteral("1/4")}};
+    for (const auto& [name, number, height] : types)
+        for (int window = 0; window < 3; ++window)
+            for (const bool alone : {false, true})
+                QTest::addRow("%s %s %s", name, windowSizes[window].name,
+                              alone ? "alone" : "beside the key")
+                    << hallOf(number) << window << alone << height;
+}
+
+void TestHexagonalDiagram::planeNormalToCByTheOrigin() {
+    QFETCH(int, hall);
+    QFETCH(int, window);
+    QFETCH(bool, alone);
+    QFETCH(QString, height);
+    const auto diagram = hexagonalDiagram(hall);
+    QVERIFY(diagram);
+    const Geometry geo = hexagonalCanvas(windowSizes[window], alone);
+    const Drawn d = drawnOf(*diagram, true, true, geo);
+    const QPointF o = geo.point(0, 0);
+    const double edge = geo.point(1, 0).x() - o.x();
+    QList<QLineF> corner, arrows;
+    int symbol = 0;
+    for (const DrawnStroke& s : d.marks.strokes) {
+        if (s.kind == MarkKind::corner) corner << QLineF(s.from, s.to), symbol = s.symbol;
+        if (s.kind == MarkKind::arrow) arrows << QLineF(s.from, s.to);
+    }
+    QCOMPARE(corner.size(), 2); // a mirror's two legs
+    QRectF box;
+    for (const QLineF& l : corner)
+        box = box.united(QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
+    QVERIFY2(box.right() < o.x() + 1 && box.bottom() < o.y(),
+             qPrintable(QStringLiteral("corner at %1, %2 - %3, %4, origin %5, %6")
+                            .arg(box.left())
+                            .arg(box.top())
+                            .arg(box.right())
+                            .arg(box.bottom())
+                            .arg(o.x())
+                            .arg(o.y())));
+    QVERIFY(QLineF(box.bottomRight(), o).length() < edge / 2);
+    // The legs run right and down from the bend, the symbol's top left.
+    for (const QLineF& l : corner)
+        QVERIFY(QLineF(l.p1(), box.topLeft()).length() < 1.5 ||
+                QLineF(l.p2(), box.topLeft()).length() < 1.5);
+    for (const QLineF& l : corner)
+        for (const QLineF& a : arrows)
+            QVERIFY(QLineF(l.pointAt(0.5), a.pointAt(0.5)).length() > 0 &&
+                    l.intersects(a, nullptr) != QLineF::BoundedIntersection);
+    const auto label = std::find_if(d.marks.labels.begin(), d.marks.labels.end(),
+                                    [&](const DrawnLabel& l) { return l.symbol == symbol; });
+    if (height.isEmpty()) {
+        QVERIFY(label == d.marks.labels.end());
+        return;
+    }
+    QVERIFY(label != d.marks.labels.end());
+    QCOMPARE(label->text, height);
+    QVERIFY(label->ink.right() < box.left());
+    QVERIFY(std::abs(label->ink.center().y() - box.top()) < label->ink.height());
 }
 
 // P622's 2-fold axes lie along all six directions, each with arrows beyond
