@@ -681,6 +681,18 @@ std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& gro
     return entries;
 }
 
+std::vector<std::string> everyElementEntries(const std::vector<GroupOperation>& group) {
+    std::vector<std::string> entries;
+    const std::string centering = centeringEntry(group);
+    if (!centering.empty()) entries.push_back(centering);
+    const GroupElements elements = groupElements(group);
+    for (const DrawnElement& e : elements.drawable)
+        entries.push_back(elementEntry(e));
+    for (const GroupOperation& op : elements.undrawable)
+        entries.push_back(text(elementOf(op)));
+    return entries;
+}
+
 std::vector<std::string> settingEntries(int hall) {
     if (hall < 1 || hall > 530) return {};
     const std::vector<GroupOperation> group = diagramSettingOperations(hall);

@@ -171,6 +171,11 @@ std::vector<std::string> settingEntries(int hall);
 // Tables' line for its element where they cannot.
 std::vector<std::string> generatorEntries(const std::vector<GroupOperation>& group);
 
+// The entries of every element of a group: its centering, then the elements
+// on the quarters as the dialogs enter them and the others as the Tables'
+// lines for them. A diagram of them is the group's largest one.
+std::vector<std::string> everyElementEntries(const std::vector<GroupOperation>& group);
+
 // The library's name for a point's place in the group: its Wyckoff letter
 // ('a', 'b', …, 'z', 'A') and its site-symmetry symbol, oriented along the
 // standard setting's axes (".m.", "2/m", "-1").

@@ -19,21 +19,6 @@ namespace {
 
 using Start = std::array<Single, 3>;
 
-// The lattice, then every element of the group: those on the quarters as
-// the dialogs enter them, the others as the Tables' lines for them.
-std::vector<std::string> everyElement(const std::vector<GroupOperation>& group) {
-    std::vector<std::string> entries;
-    const std::vector<std::string> generators = generatorEntries(group);
-    if (!generators.empty() && generators.front().starts_with('L'))
-        entries.push_back(generators.front());
-    const GroupElements elements = groupElements(group);
-    for (const DrawnElement& e : elements.drawable)
-        entries.push_back(elementEntry(e));
-    for (const GroupOperation& op : elements.undrawable)
-        entries.push_back(text(elementOf(op)));
-    return entries;
-}
-
 // Starts general and special, inside the cell, on its edges and corners,
 // just inside and outside the strips shown twice, and far away.
 const std::vector<Start>& starts() {
@@ -102,7 +87,7 @@ void TestHexagonalCapacity::everyElementFits_data() {
 void TestHexagonalCapacity::everyElementFits() {
     QFETCH(int, hall);
     const auto group = diagramSettingOperations(hall);
-    const std::vector<std::string> entries = everyElement(group);
+    const std::vector<std::string> entries = everyElementEntries(group);
     const CrystalSystem system = systemOfType(spg_get_spacegroup_type(hall).number);
     for (const Start& start : starts()) {
         Diagram::Refusal why;
@@ -124,7 +109,7 @@ void TestHexagonalCapacity::theFiguresAreTheLargestTypes() {
         const auto group = diagramSettingOperations(hall);
         const CrystalSystem system = systemOfType(spg_get_spacegroup_type(hall).number);
         for (const Start& start : starts()) {
-            const auto made = Diagram::make(system, start, everyElement(group));
+            const auto made = Diagram::make(system, start, everyElementEntries(group));
             QVERIFY(made);
             operations = std::max(operations, made->nsym);
             positions = std::max(positions, made->np);
@@ -140,7 +125,7 @@ void TestHexagonalCapacity::theFiguresAreTheLargestTypes() {
 // One more element than the largest diagrams hold is refused, and on the
 // cell's edges the figures are as they were.
 void TestHexagonalCapacity::pastTheFiguresIsRefused() {
-    std::vector<std::string> r3m = everyElement(diagramSettingOperations(hallOf(166)));
+    std::vector<std::string> r3m = everyElementEntries(diagramSettingOperations(hallOf(166)));
     auto made = Diagram::make(CrystalSystem::trigonal, starts().front(), r3m);
     QVERIFY(made);
     QCOMPARE(made->nc, maxHexagonalCommands);
@@ -183,7 +168,8 @@ void TestHexagonalCapacity::farStartsTakeTheirCopyInTheCell() {
     QFETCH(int, number);
     QFETCH(Start, far);
     QFETCH(bool, exact);
-    const std::vector<std::string> entries = everyElement(diagramSettingOperations(hallOf(number)));
+    const std::vector<std::string> entries =
+        everyElementEntries(diagramSettingOperations(hallOf(number)));
     const auto inCell = Diagram::make(systemOfType(number), starts().front(), entries);
     const auto outside = Diagram::make(systemOfType(number), far, entries);
     QVERIFY(inCell && outside);

@@ -34,11 +34,6 @@ ExerciseProgress progressOf(int target, const std::vector<std::string>& entries)
     return exerciseProgress(target, entries, groupOf(target, entries), systemOfType(target));
 }
 
-bool offered() {
-    return rulesOf(CrystalSystem::trigonal).buildable &&
-           rulesOf(CrystalSystem::hexagonal).buildable;
-}
-
 // The Exercise window's list, opened from the Symmetry menu.
 QComboBox* exerciseTargets() {
     triggerItem("SymmetryExercise");
@@ -228,11 +223,6 @@ void TestHexagonalExercise::levelsThroughTheWindow() {
                                QStringLiteral("Any hexagonal group"),
                                QStringLiteral("Place the starting point: any trigonal group"),
                                QStringLiteral("Place the starting point: any hexagonal group")};
-    if (!offered()) {
-        for (const QString& caption : captions)
-            QCOMPARE(targets->findText(caption), -1);
-        QSKIP("the Symmetry menu does not offer the trigonal and hexagonal systems yet");
-    }
     QCOMPARE(targets->findText(captions[0]), tetragonal + 1);
     QCOMPARE(targets->findText(captions[1]), tetragonal + 2);
     const std::pair<int, CrystalSystem> chosen[] = {{0, CrystalSystem::trigonal},

@@ -25,26 +25,6 @@ namespace {
 constexpr std::array<Single, 3> start{0.13f, 0.27f, 0.29f};
 constexpr std::array<Single, 3> nearCorner{0.02f, 0.97f, 0.05f};
 
-bool offered() {
-    return rulesOf(CrystalSystem::trigonal).buildable &&
-           rulesOf(CrystalSystem::hexagonal).buildable;
-}
-
-// The lattice, then every element of the group: those on the quarters as
-// the dialogs enter them, the others as the Tables' lines for them.
-std::vector<std::string> everyElement(const std::vector<GroupOperation>& group) {
-    std::vector<std::string> entries;
-    const std::vector<std::string> generators = generatorEntries(group);
-    if (!generators.empty() && generators.front().starts_with('L'))
-        entries.push_back(generators.front());
-    const GroupElements elements = groupElements(group);
-    for (const DrawnElement& e : elements.drawable)
-        entries.push_back(elementEntry(e));
-    for (const GroupOperation& op : elements.undrawable)
-        entries.push_back(text(elementOf(op)));
-    return entries;
-}
-
 // A file of the system with the key replaced (or added) by `value`.
 QByteArray fileWith(const char* system, const std::vector<std::string>& entries,
                     const char* key = nullptr, const QJsonValue& value = {}) {
@@ -111,11 +91,11 @@ void TestHexagonalFiles::everySettingComesBack_data() {
 // Operations, positions (to the last bit), log, centering and the place the
 // start was moved at all come back as they were saved.
 void TestHexagonalFiles::everySettingComesBack() {
-    if (!offered()) QSKIP("no diagram file names the trigonal and hexagonal systems yet");
     QFETCH(int, hall);
     QFETCH(bool, every);
     const auto group = diagramSettingOperations(hall);
-    const std::vector<std::string> entries = every ? everyElement(group) : generatorEntries(group);
+    const std::vector<std::string> entries =
+        every ? everyElementEntries(group) : generatorEntries(group);
     const CrystalSystem system = systemOfType(spg_get_spacegroup_type(hall).number);
     DiagramFile file;
     file.diagram = *Diagram::make(system, start, entries);
@@ -134,7 +114,6 @@ void TestHexagonalFiles::everySettingComesBack() {
 }
 
 void TestHexagonalFiles::exercisesAndTasksComeBack() {
-    if (!offered()) QSKIP("no diagram file names the trigonal and hexagonal systems yet");
     DiagramFile file;
     file.diagram = *Diagram::make(CrystalSystem::trigonal, start, {"L6"});
     file.exercise = 166;
@@ -185,7 +164,6 @@ void TestHexagonalFiles::typeMustSuitTheSystem_data() {
 // A type is refused where the file's diagram cannot become it; the reason
 // names the types it may be.
 void TestHexagonalFiles::typeMustSuitTheSystem() {
-    if (!offered()) QSKIP("no diagram file names the trigonal and hexagonal systems yet");
     QFETCH(QByteArray, system);
     QFETCH(QString, key);
     QFETCH(QJsonValue, value);
@@ -227,11 +205,10 @@ void TestHexagonalFiles::squareFilesKeepTheirTypes() {
 // R-3m with every element holds as many entries and operations as a
 // trigonal diagram can: one more is refused with the trigonal figures.
 void TestHexagonalFiles::refusalsNameTheSystemsFigures() {
-    if (!offered()) QSKIP("no diagram file names the trigonal and hexagonal systems yet");
     int hall = 0;
     for (int h = 1; h <= 530 && !hall; ++h)
         if (spg_get_spacegroup_type(h).number == 166) hall = h;
-    std::vector<std::string> entries = everyElement(diagramSettingOperations(hall));
+    std::vector<std::string> entries = everyElementEntries(diagramSettingOperations(hall));
     QCOMPARE(Integer(entries.size()), maxHexagonalCommands);
     QCOMPARE(refusal(fileWith("trigonal", entries)), QStringLiteral("opened"));
     QJsonArray more;
