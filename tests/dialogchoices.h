@@ -35,6 +35,26 @@ inline void enterBySteps(const QString& item, const QStringList& steps) {
         answerStep(step);
 }
 
+// One element as a list: its item, then the steps that answer its dialogs.
+inline void enterElement(QStringList element) {
+    const QString item = element.takeFirst();
+    enterBySteps(item, element);
+}
+
+// The elements one after the other, each done with when its last step is answered.
+inline void enterElements(const QList<QStringList>& elements) {
+    for (const QStringList& element : elements) {
+        enterElement(element);
+        QVERIFY2(!ElementDialog::current(), qPrintable(element.first()));
+    }
+}
+
+// No element dialog left from the case before, nor waiting to be deleted.
+inline void closeElementDialog() {
+    if (ElementDialog* open = ElementDialog::current()) open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The captions a box offers, left to right and top to bottom, the selected one in brackets.
 inline QStringList offered(const QWidget* box) {
     QList<QRadioButton*> radios = box->findChildren<QRadioButton*>();
@@ -76,4 +96,31 @@ inline void verifyTidy(const QWidget* parent) {
                      qPrintable(w->objectName() + " covers " + other->objectName()));
         if (qobject_cast<const QGroupBox*>(w)) verifyTidy(w);
     }
+}
+
+// Enters the element as `enterBySteps` does, checking each dialog for
+// tidiness as it comes up; the caller stops on a failure.
+inline void enterTidily(const QString& item, const QStringList& steps) {
+    triggerItem(item);
+    for (const QString& step : steps) {
+        QWidget* dialog = openDialog(step.section(u' ', 0, 0));
+        QVERIFY2(dialog, qPrintable(step));
+        verifyTidy(dialog);
+        if (QTest::currentTestFailed()) return;
+        answerStep(step);
+    }
+    QVERIFY(!ElementDialog::current());
+}
+
+// The groups of choices `dialog` offers once `steps` of `item` are answered
+// in a diagram of `system`, and that they stand tidily.
+inline void verifyChoices(const QString& system, const QString& item, const QStringList& steps,
+                          const QString& dialog, const QStringList& groups) {
+    triggerItem(system);
+    enterBySteps(item, steps);
+    QWidget* open = openDialog(dialog);
+    QVERIFY2(open, qPrintable(dialog));
+    QCOMPARE(offeredByGroups(open), groups);
+    verifyTidy(open);
+    open->close();
 }

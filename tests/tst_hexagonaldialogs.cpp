@@ -42,15 +42,13 @@ class TestHexagonalDialogs : public QObject {
 };
 
 void TestHexagonalDialogs::init() {
-    if (ElementDialog* open = ElementDialog::current()) open->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeElementDialog();
     openMainWindow();
 }
 
 void TestHexagonalDialogs::cleanup() {
     QVERIFY(!QApplication::activeModalWidget());
-    if (ElementDialog* open = ElementDialog::current()) open->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeElementDialog();
 }
 
 // WindowLine: Radiobutton1 to 3 for a, b, c, RadioButton4 to 7 for [110],
@@ -143,15 +141,8 @@ void TestHexagonalDialogs::entries() {
     QFETCH(QStringList, steps);
     QFETCH(QString, entry);
     triggerItem(system);
-    triggerItem(item);
-    for (const QString& step : steps) {
-        QWidget* dialog = openDialog(step.section(u' ', 0, 0));
-        QVERIFY2(dialog, qPrintable(step));
-        verifyTidy(dialog);
-        if (QTest::currentTestFailed()) return;
-        answerStep(step);
-    }
-    QVERIFY(!ElementDialog::current());
+    enterTidily(item, steps);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(logEntries(), QStringList{entry});
     // Exercises and hints name the element by its entry.
     QVERIFY(!Words::entryName(entry.toStdString()).isEmpty());
@@ -220,13 +211,7 @@ void TestHexagonalDialogs::choices() {
     QFETCH(QStringList, steps);
     QFETCH(QString, dialog);
     QFETCH(QStringList, groups);
-    triggerItem(system);
-    enterBySteps(item, steps);
-    QWidget* open = openDialog(dialog);
-    QVERIFY2(open, qPrintable(dialog));
-    QCOMPARE(offeredByGroups(open), groups);
-    verifyTidy(open);
-    open->close();
+    verifyChoices(system, item, steps, dialog, groups);
 }
 
 // Groups built from elements the Tables list for them, named as the Tables name them.
@@ -284,11 +269,8 @@ void TestHexagonalDialogs::spaceGroups() {
     QFETCH(QStringList, entries);
     QFETCH(int, number);
     triggerItem(system);
-    for (QStringList steps : elements) {
-        const QString item = steps.takeFirst();
-        enterBySteps(item, steps);
-        QVERIFY2(!ElementDialog::current(), qPrintable(item));
-    }
+    enterElements(elements);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(logEntries(), entries);
     QCOMPARE(spaceGroupType(shown()).number, number);
     QCOMPARE(systemOfType(number), shown().system);
@@ -317,17 +299,14 @@ void TestHexagonalDialogs::refused() {
     QFETCH(QList<QStringList>, before);
     QFETCH(QStringList, element);
     triggerItem(trigonal);
-    for (QStringList steps : before) {
-        const QString item = steps.takeFirst();
-        enterBySteps(item, steps);
-    }
+    for (const QStringList& steps : before)
+        enterElement(steps);
     const QStringList entries = logEntries();
     QCOMPARE(entries.size(), before.size());
     const Integer operations = shown().nsym;
     {
         const Answer ok(QStringLiteral("OK"));
-        const QString item = element.takeFirst();
-        enterBySteps(item, element);
+        enterElement(element);
         QVERIFY(ok.question().asked);
         QCOMPARE(ok.question().text,
                  QStringLiteral("A trigonal crystal has no 6-fold or 6\u0304 axes."));

@@ -29,8 +29,7 @@ class TestTetragonalDialogs : public QObject {
 };
 
 void TestTetragonalDialogs::init() {
-    if (ElementDialog* open = ElementDialog::current()) open->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeElementDialog();
     openMainWindow();
     triggerItem("SymmetryTetragonal");
     QCOMPARE(shown().system, CrystalSystem::tetragonal);
@@ -38,8 +37,7 @@ void TestTetragonalDialogs::init() {
 
 void TestTetragonalDialogs::cleanup() {
     QVERIFY(!QApplication::activeModalWidget());
-    if (ElementDialog* open = ElementDialog::current()) open->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeElementDialog();
 }
 
 // WindowPoint's buttons: x 0, 1/4, 1/2 are 1 to 3 and -1/4 is 10; y 4 to 6
@@ -133,15 +131,8 @@ void TestTetragonalDialogs::entries() {
     QFETCH(QString, item);
     QFETCH(QStringList, steps);
     QFETCH(QString, entry);
-    triggerItem(item);
-    for (const QString& step : steps) {
-        QWidget* dialog = openDialog(step.section(u' ', 0, 0));
-        QVERIFY2(dialog, qPrintable(step));
-        verifyTidy(dialog);
-        if (QTest::currentTestFailed()) return;
-        answerStep(step);
-    }
-    QVERIFY(!ElementDialog::current());
+    enterTidily(item, steps);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(logEntries(), QStringList{entry});
 }
 
@@ -214,13 +205,7 @@ void TestTetragonalDialogs::choices() {
     QFETCH(QStringList, steps);
     QFETCH(QString, dialog);
     QFETCH(QStringList, groups);
-    triggerItem(system);
-    enterBySteps(item, steps);
-    QWidget* open = openDialog(dialog);
-    QVERIFY2(open, qPrintable(dialog));
-    QCOMPARE(offeredByGroups(open), groups);
-    verifyTidy(open);
-    open->close();
+    verifyChoices(system, item, steps, dialog, groups);
 }
 
 void TestTetragonalDialogs::rotoinversionRefused_data() {
@@ -301,11 +286,8 @@ void TestTetragonalDialogs::spaceGroups() {
     QFETCH(QList<QStringList>, elements);
     QFETCH(QStringList, entries);
     QFETCH(int, number);
-    for (QStringList steps : elements) {
-        const QString item = steps.takeFirst();
-        enterBySteps(item, steps);
-        QVERIFY2(!ElementDialog::current(), qPrintable(item));
-    }
+    enterElements(elements);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(logEntries(), entries);
     QCOMPARE(spaceGroupType(shown()).number, number);
 }
