@@ -71,3 +71,17 @@ inline void readElementDialogs(const QStringList& dialogs, const QStringList& pi
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The fetched row's element entered in its system, each dialog read as it
+// comes up: the dialogs seen must be the row's.
+inline void readFetchedElementDialogs(QList<Shown>& shown) {
+    QFETCH(QString, system);
+    QFETCH(QString, item);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, picks);
+    menuItem(system)->trigger();
+    menuItem(item)->trigger();
+    QStringList seen;
+    readElementDialogs(dialogs, picks, shown, seen);
+    QCOMPARE(seen, dialogs);
+}

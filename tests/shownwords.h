@@ -5,8 +5,15 @@
 // tests of the translations read the windows with it.
 
 #include "mainwindow.h"
+#include "modalscript.h"
 
+#include "model/element.h"
+#include "model/placementtask.h"
 #include "model/spacegrouptype.h"
+#include "model/texts.h"
+#include "session/document.h"
+#include "session/session.h"
+#include "update/updatesettings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,10 +23,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -149,6 +161,156 @@ QList<Shown> shownByMainWindow() {
             add(shown, nameOf(menu) + QLatin1Char('/') + nameOf(item), item->text());
     }
     return shown;
+}
+
+// A window the main window owns, by its name, once it is shown.
+QWidget* shownWindow(const char* name) {
+    QWidget* found = mainWindow().findChild<QWidget*>(QLatin1String(name));
+    return found && found->isVisible() ? found : nullptr;
+}
+
+Session& session() {
+    return mainWindow().session();
+}
+
+void addEntry(const char* entry) {
+    QCOMPARE(session().document().add(Module1::Element::parse(entry).value()), Module1::Fit::ok);
+}
+
+// Reads a question or a dialog as it stands and closes it unanswered.
+ModalScript::Step readAndClose(QList<Shown>& shown) {
+    return [&shown](QDialog* dialog) {
+        shown << shownBy(dialog);
+        dialog->reject();
+    };
+}
+
+// Every text of the window the main window's `item` opens, `name`.
+void readOpened(QList<Shown>& shown, const QString& item, const char* name) {
+    menuItem(item)->trigger();
+    QWidget* window = shownWindow(name);
+    QVERIFY2(window, name);
+    shown << shownBy(window);
+}
+
+// The Tables' window: its headers and search field, and every row with the
+// reason shown under the list when it is chosen.
+void readTables(QList<Shown>& shown) {
+    readOpened(shown, QStringLiteral("SymmetryTables"), "WindowTables");
+    if (QTest::currentTestFailed()) return;
+    QWidget* tables = shownWindow("WindowTables");
+    auto* list = tables->findChild<QTreeWidget*>(QStringLiteral("TablesList"));
+    auto* reason = tables->findChild<QLabel*>(QStringLiteral("TablesReason"));
+    QVERIFY(list && reason);
+    int reasons = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        list->setCurrentItem(list->topLevelItem(i));
+        if (reason->text().isEmpty()) continue;
+        ++reasons;
+        add(shown, QStringLiteral("WindowTables/TablesReason at row %1").arg(i + 1),
+            reason->text());
+    }
+    QVERIFY(reasons > 0);
+}
+
+// How an exercise's panel is come to.
+enum class ExercisePanel { wrongElement, placement, endedByTheTables };
+
+// The panel of Pnma's exercise and its hint, under way or over: with a
+// mirror it lacks, with position 4c asked for, or ended by the Tables.
+void readExercisePanel(QList<Shown>& shown, ExercisePanel kind) {
+    if (kind == ExercisePanel::placement)
+        QVERIFY(session().startPlacement(Module1::PlacementTask{62, 'c', true}));
+    else
+        QVERIFY(session().startExercise(62));
+    if (kind == ExercisePanel::wrongElement) addEntry("m10");
+    if (kind == ExercisePanel::endedByTheTables) QVERIFY(session().openFromTables(62));
+    QWidget* group = shownWindow("WindowGroup");
+    QVERIFY(group);
+    auto* hint = group->findChild<QPushButton*>(QStringLiteral("ExerciseHint"));
+    QVERIFY(hint);
+    if (hint->isEnabled()) hint->click();
+    shown << shownBy(group);
+    const auto shows = [&shown](const char* name) {
+        return std::any_of(shown.begin(), shown.end(), [name](const Shown& s) {
+            return s.where.endsWith(QLatin1Char('/') + QLatin1String(name));
+        });
+    };
+    QVERIFY(shows("ExerciseText"));
+    QCOMPARE(shows("ExerciseHintText"), kind != ExercisePanel::endedByTheTables);
+}
+
+// A window as a student comes to it from the main window: it fills in every
+// text the window shows and the data they quote (the version, an address).
+struct WindowWalk {
+    const char* name;
+    std::function<void(QList<Shown>& shown, QStringList& data)> read;
+};
+
+std::vector<WindowWalk> windowWalks() {
+    const auto opened = [](const char* item, const char* name) {
+        return [item, name](QList<Shown>& shown, QStringList&) {
+            readOpened(shown, QString::fromLatin1(item), name);
+        };
+    };
+    const auto panel = [](ExercisePanel kind) {
+        return [kind](QList<Shown>& shown, QStringList&) { readExercisePanel(shown, kind); };
+    };
+    return {
+        {"main window and menus",
+         [](QList<Shown>& shown, QStringList&) {
+             shown << shownByMainWindow();
+             QVERIFY(shown.size() > 30);
+         }},
+        {"introduction",
+         [](QList<Shown>& shown, QStringList& data) {
+             readOpened(shown, QStringLiteral("FileAbout"), "WindowIntro");
+             data << Module1::version;
+         }},
+        {"preferences", opened("Windowpref", "WindowPreferences")},
+        {"space group window",
+         [](QList<Shown>& shown, QStringList&) {
+             QVERIFY(session().openFromTables(62));
+             readOpened(shown, QStringLiteral("Windowgroup"), "WindowGroup");
+         }},
+        {"Tables window", [](QList<Shown>& shown, QStringList&) { readTables(shown); }},
+        {"exercise dialog", opened("SymmetryExercise", "WindowExercise")},
+        {"exercise with a wrong element", panel(ExercisePanel::wrongElement)},
+        {"placement exercise", panel(ExercisePanel::placement)},
+        {"exercise ended by the Tables", panel(ExercisePanel::endedByTheTables)},
+        // Opened with no network, as it opens offline.
+        {"update window",
+         [](QList<Shown>& shown, QStringList& data) {
+             const Update::Settings before = Update::settings();
+             Update::settings().networkAvailable = [] { return false; };
+             menuItem(QStringLiteral("FileCheck"))->trigger();
+             Update::settings() = before;
+             QWidget* update = shownWindow("WindowDownload");
+             QVERIFY(update);
+             shown << shownBy(update);
+             // The version and the update folder's address are data.
+             data << Module1::version << Update::settings().websource;
+         }},
+        {"page options",
+         [](QList<Shown>& shown, QStringList&) {
+             ModalScript script({readAndClose(shown)});
+             menuItem(QStringLiteral("FileSavePage"))->trigger();
+             QCOMPARE(script.answered(), QStringList{QStringLiteral("PageOptions")});
+         }},
+    };
+}
+
+void windowWalkRows() {
+    QTest::addColumn<int>("walk");
+    int n = 0;
+    for (const WindowWalk& walk : windowWalks())
+        QTest::newRow(walk.name) << n++;
+}
+
+// The fetched row's window, walked to and read.
+void readWalkedWindow(QList<Shown>& shown, QStringList& data) {
+    QFETCH(int, walk);
+    windowWalks().at(std::size_t(walk)).read(shown, data);
 }
 
 } // namespace

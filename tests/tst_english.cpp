@@ -120,34 +120,12 @@ template <typename T = QWidget> T* child(const QObject* parent, const char* name
     return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
-// A window the main window owns, by its name, once it is shown.
-QWidget* window(const char* name) {
-    QWidget* found = child(&mainWindow(), name);
-    return found && found->isVisible() ? found : nullptr;
-}
-
-Session& session() {
-    return mainWindow().session();
-}
-
 Document& document() {
     return session().document();
 }
 
 Element parsed(const char* entry) {
     return Element::parse(entry).value();
-}
-
-void addEntry(const char* entry) {
-    QCOMPARE(document().add(parsed(entry)), Fit::ok);
-}
-
-// Reads a question or a dialog as it stands and closes it unanswered.
-ModalScript::Step readAndClose(QList<Shown>& shown) {
-    return [&shown](QDialog* dialog) {
-        shown << shownBy(dialog);
-        dialog->reject();
-    };
 }
 
 // A message the program shows, the way the student comes to it.
@@ -240,21 +218,14 @@ class TestEnglish : public QObject {
     void cleanup();
 
     void aTextLeftUntranslatedIsFound();
-    void mainWindowAndMenus();
-    void introduction();
+    void windows_data();
+    void windows();
+    void creditOnADarkDesktop();
     void elementDialogs_data();
     void elementDialogs();
     void selectPoint();
-    void preferences();
-    void spaceGroupWindow();
-    void exercisePanel_data();
-    void exercisePanel();
-    void tablesWindow();
-    void exerciseDialog();
-    void updateWindow();
     void updateMessages_data();
     void updateMessages();
-    void pageOptions();
     void messages_data();
     void messages();
 };
@@ -281,18 +252,21 @@ void TestEnglish::aTextLeftUntranslatedIsFound() {
     QCOMPARE(englishShown(shownBy(&box)), QStringList());
 }
 
-void TestEnglish::mainWindowAndMenus() {
-    const QList<Shown> shown = shownByMainWindow();
-    QVERIFY(shown.size() > 30);
-    verifyNoEnglish(shown);
+void TestEnglish::windows_data() {
+    windowWalkRows();
 }
 
-void TestEnglish::introduction() {
-    about(&mainWindow());
-    QWidget* intro = window("WindowIntro");
-    QVERIFY(intro);
-    verifyNoEnglish(shownBy(intro), {version});
-    // The credit as a dark desktop shows it.
+// Each window as a student comes to it, read whole.
+void TestEnglish::windows() {
+    QList<Shown> shown;
+    QStringList data;
+    readWalkedWindow(shown, data);
+    if (QTest::currentTestFailed()) return;
+    verifyNoEnglish(shown, data);
+}
+
+// The introduction's credit as a dark desktop shows it.
+void TestEnglish::creditOnADarkDesktop() {
     verifyNoEnglish(QList<Shown>{{QStringLiteral("WindowIntro/Label3"), creditText(true)}},
                     {version});
 }
@@ -303,16 +277,9 @@ void TestEnglish::elementDialogs_data() {
 
 // Each dialog of the sequence, read as it comes up, then answered with OK.
 void TestEnglish::elementDialogs() {
-    QFETCH(QString, system);
-    QFETCH(QString, item);
-    QFETCH(QStringList, dialogs);
-    QFETCH(QStringList, picks);
-    menuItem(system)->trigger();
-    menuItem(item)->trigger();
     QList<Shown> shown;
-    QStringList seen;
-    readElementDialogs(dialogs, picks, shown, seen);
-    QCOMPARE(seen, dialogs);
+    readFetchedElementDialogs(shown);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(document().diagram().entries().size(), std::size_t(1));
     verifyNoEnglish(shown);
 }
@@ -322,7 +289,7 @@ void TestEnglish::elementDialogs() {
 void TestEnglish::selectPoint() {
     QVERIFY(session().openFromTables(62));
     menuItem(QStringLiteral("Windowloc"))->trigger();
-    QWidget* point = window("WindowLocation");
+    QWidget* point = shownWindow("WindowLocation");
     QVERIFY(point);
     auto* more = child<QPushButton>(point, "WyckoffShow");
     QVERIFY(more);
@@ -331,94 +298,6 @@ void TestEnglish::selectPoint() {
     child<QPushButton>(point, "PushButton3")->click();
     shown << shownBy(point);
     verifyNoEnglish(shown);
-}
-
-void TestEnglish::preferences() {
-    menuItem(QStringLiteral("Windowpref"))->trigger();
-    QWidget* preferences = window("WindowPreferences");
-    QVERIFY(preferences);
-    verifyNoEnglish(shownBy(preferences));
-}
-
-void TestEnglish::spaceGroupWindow() {
-    QVERIFY(session().openFromTables(62));
-    menuItem(QStringLiteral("Windowgroup"))->trigger();
-    QWidget* group = window("WindowGroup");
-    QVERIFY(group);
-    verifyNoEnglish(shownBy(group));
-}
-
-void TestEnglish::exercisePanel_data() {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("Pnma with a wrong element") << 0;
-    QTest::newRow("a placement on 4c of Pnma") << 1;
-    QTest::newRow("ended by the Tables") << 2;
-}
-
-// The panel and its hint, the exercise under way or over.
-void TestEnglish::exercisePanel() {
-    QFETCH(int, kind);
-    if (kind == 1)
-        QVERIFY(session().startPlacement(PlacementTask{62, 'c', true}));
-    else
-        QVERIFY(session().startExercise(62));
-    if (kind == 0) addEntry("m10");
-    if (kind == 2) QVERIFY(session().openFromTables(62));
-    QWidget* group = window("WindowGroup");
-    QVERIFY(group);
-    auto* hint = child<QPushButton>(group, "ExerciseHint");
-    QVERIFY(hint);
-    if (hint->isEnabled()) hint->click();
-    const QList<Shown> shown = shownBy(group);
-    const auto shows = [&shown](const char* name) {
-        for (const Shown& s : shown)
-            if (s.where.endsWith(QLatin1Char('/') + QLatin1String(name))) return true;
-        return false;
-    };
-    QVERIFY(shows("ExerciseText"));
-    QCOMPARE(shows("ExerciseHintText"), kind != 2);
-    verifyNoEnglish(shown);
-}
-
-// Its headers and search field, and every row with the reason shown under
-// the list when it is chosen.
-void TestEnglish::tablesWindow() {
-    menuItem(QStringLiteral("SymmetryTables"))->trigger();
-    QWidget* tables = window("WindowTables");
-    QVERIFY(tables);
-    auto* list = child<QTreeWidget>(tables, "TablesList");
-    auto* reason = child<QLabel>(tables, "TablesReason");
-    QVERIFY(list && reason);
-    QList<Shown> shown = shownBy(tables);
-    int reasons = 0;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        list->setCurrentItem(list->topLevelItem(i));
-        if (reason->text().isEmpty()) continue;
-        ++reasons;
-        add(shown, QStringLiteral("WindowTables/TablesReason at row %1").arg(i + 1),
-            reason->text());
-    }
-    QVERIFY(reasons > 0);
-    verifyNoEnglish(shown);
-}
-
-void TestEnglish::exerciseDialog() {
-    menuItem(QStringLiteral("SymmetryExercise"))->trigger();
-    QWidget* exercise = window("WindowExercise");
-    QVERIFY(exercise);
-    verifyNoEnglish(shownBy(exercise));
-}
-
-// Opened with no network, as it opens offline.
-void TestEnglish::updateWindow() {
-    const Update::Settings before = Update::settings();
-    Update::settings().networkAvailable = [] { return false; };
-    menuItem(QStringLiteral("FileCheck"))->trigger();
-    Update::settings() = before;
-    QWidget* update = window("WindowDownload");
-    QVERIFY(update);
-    // The version and the update folder's address are data.
-    verifyNoEnglish(shownBy(update), {version, Update::settings().websource});
 }
 
 void TestEnglish::updateMessages_data() {
@@ -448,14 +327,6 @@ void TestEnglish::updateMessages() {
     verifyNoEnglish(
         QList<Shown>{{QStringLiteral("WindowDownload/StaticText1"), message}},
         {version, QStringLiteral("3.31 January 5, 2022"), QStringLiteral("quarzel.zip")});
-}
-
-void TestEnglish::pageOptions() {
-    QList<Shown> shown;
-    ModalScript script({readAndClose(shown)});
-    menuItem(QStringLiteral("FileSavePage"))->trigger();
-    QCOMPARE(script.answered(), QStringList{QStringLiteral("PageOptions")});
-    verifyNoEnglish(shown);
 }
 
 void TestEnglish::messages_data() {

@@ -204,27 +204,6 @@ void verifyGerman(const QList<Shown>& shown, const QStringList& data = {}) {
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u'\n')));
 }
 
-QWidget* window(const char* name) {
-    QWidget* found = mainWindow().findChild<QWidget*>(QLatin1String(name));
-    return found && found->isVisible() ? found : nullptr;
-}
-
-Session& session() {
-    return mainWindow().session();
-}
-
-void addEntry(const char* entry) {
-    QCOMPARE(session().document().add(Element::parse(entry).value()), Fit::ok);
-}
-
-// Reads a question or a dialog as it stands and closes it unanswered.
-ModalScript::Step readAndClose(QList<Shown>& shown) {
-    return [&shown](QDialog* dialog) {
-        shown << shownBy(dialog);
-        dialog->reject();
-    };
-}
-
 // The language a run chose in Preferences, kept in a settings folder of the
 // test's own before the program starts.
 QTemporaryDir& settingsFolder() {
@@ -248,22 +227,15 @@ class TestTranslations : public QObject {
     void startsInTheLanguageKept();
     void qtDialogsSpeakIt();
     void stampsAreWrittenInGerman();
-    void mainWindowAndMenus();
+    void windows_data();
+    void windows();
     void elementDialogs_data();
     void elementDialogs();
-    void spaceGroupWindow();
-    void tablesWindow();
     void exerciseWithAWrongElement();
-    void preferences();
     void refusals_data();
     void refusals();
     void questions_data();
     void questions();
-    void introduction();
-    void exerciseDialog();
-    void placementExercise();
-    void updateWindow();
-    void pageOptions();
     void keys();
     void choosingALanguageKeepsIt();
 };
@@ -363,65 +335,24 @@ void TestTranslations::stampsAreWrittenInGerman() {
              QStringLiteral("04.01.27 09:05"));
 }
 
-void TestTranslations::mainWindowAndMenus() {
-    const QList<Shown> shown = shownByMainWindow();
-    QVERIFY(shown.size() > 30);
-    verifyGerman(shown);
+void TestTranslations::windows_data() {
+    windowWalkRows();
 }
 
-void TestTranslations::elementDialogs_data() {
-    elementDialogRows();
-}
-
-void TestTranslations::elementDialogs() {
-    QFETCH(QString, system);
-    QFETCH(QString, item);
-    QFETCH(QStringList, dialogs);
-    QFETCH(QStringList, picks);
-    menuItem(system)->trigger();
-    menuItem(item)->trigger();
+// Each window as a student comes to it, read whole.
+void TestTranslations::windows() {
     QList<Shown> shown;
-    QStringList seen;
-    readElementDialogs(dialogs, picks, shown, seen);
-    QCOMPARE(seen, dialogs);
-    verifyGerman(shown);
-}
-
-void TestTranslations::spaceGroupWindow() {
-    QVERIFY(session().openFromTables(62));
-    menuItem(QStringLiteral("Windowgroup"))->trigger();
-    QWidget* group = window("WindowGroup");
-    QVERIFY(group);
-    verifyGerman(shownBy(group));
-}
-
-// Its headers and search field, and every row's reason.
-void TestTranslations::tablesWindow() {
-    menuItem(QStringLiteral("SymmetryTables"))->trigger();
-    QWidget* tables = window("WindowTables");
-    QVERIFY(tables);
-    auto* list = tables->findChild<QTreeWidget*>(QStringLiteral("TablesList"));
-    auto* reason = tables->findChild<QLabel*>(QStringLiteral("TablesReason"));
-    QVERIFY(list && reason);
-    QList<Shown> shown = shownBy(tables);
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        list->setCurrentItem(list->topLevelItem(i));
-        add(shown, QStringLiteral("WindowTables/TablesReason at row %1").arg(i + 1),
-            reason->text());
-    }
-    verifyGerman(shown);
+    QStringList data;
+    readWalkedWindow(shown, data);
+    if (QTest::currentTestFailed()) return;
+    verifyGerman(shown, data);
 }
 
 // Pnma with a mirror it lacks: the mark, its reason and the hint.
 void TestTranslations::exerciseWithAWrongElement() {
-    QVERIFY(session().startExercise(62));
-    addEntry("m10");
-    QWidget* group = window("WindowGroup");
-    QVERIFY(group);
-    auto* hint = group->findChild<QPushButton*>(QStringLiteral("ExerciseHint"));
-    QVERIFY(hint);
-    hint->click();
-    const QList<Shown> shown = shownBy(group);
+    QList<Shown> shown;
+    readExercisePanel(shown, ExercisePanel::wrongElement);
+    if (QTest::currentTestFailed()) return;
     const auto text = [&shown](const char* name) {
         for (const Shown& s : shown)
             if (s.where.endsWith(QLatin1Char('/') + QLatin1String(name))) return s.text;
@@ -433,11 +364,15 @@ void TestTranslations::exerciseWithAWrongElement() {
     verifyGerman(shown);
 }
 
-void TestTranslations::preferences() {
-    menuItem(QStringLiteral("Windowpref"))->trigger();
-    QWidget* preferences = window("WindowPreferences");
-    QVERIFY(preferences);
-    verifyGerman(shownBy(preferences));
+void TestTranslations::elementDialogs_data() {
+    elementDialogRows();
+}
+
+void TestTranslations::elementDialogs() {
+    QList<Shown> shown;
+    readFetchedElementDialogs(shown);
+    if (QTest::currentTestFailed()) return;
+    verifyGerman(shown);
 }
 
 void TestTranslations::refusals_data() {
@@ -481,48 +416,6 @@ void TestTranslations::questions() {
     verifyGerman(shown);
 }
 
-void TestTranslations::introduction() {
-    menuItem(QStringLiteral("FileAbout"))->trigger();
-    QWidget* intro = window("WindowIntro");
-    QVERIFY(intro);
-    verifyGerman(shownBy(intro), {version});
-}
-
-void TestTranslations::exerciseDialog() {
-    menuItem(QStringLiteral("SymmetryExercise"))->trigger();
-    QWidget* exercise = window("WindowExercise");
-    QVERIFY(exercise);
-    verifyGerman(shownBy(exercise));
-}
-
-// Position 4c of Pnma asked for, the starting point elsewhere, and the hint.
-void TestTranslations::placementExercise() {
-    QVERIFY(session().startPlacement(PlacementTask{62, 'c', true}));
-    QWidget* group = window("WindowGroup");
-    QVERIFY(group);
-    group->findChild<QPushButton*>(QStringLiteral("ExerciseHint"))->click();
-    verifyGerman(shownBy(group));
-}
-
-// Opened with no network, as it opens offline.
-void TestTranslations::updateWindow() {
-    const Update::Settings before = Update::settings();
-    Update::settings().networkAvailable = [] { return false; };
-    menuItem(QStringLiteral("FileCheck"))->trigger();
-    Update::settings() = before;
-    QWidget* update = window("WindowDownload");
-    QVERIFY(update);
-    verifyGerman(shownBy(update), {version, Update::settings().websource});
-}
-
-void TestTranslations::pageOptions() {
-    QList<Shown> shown;
-    ModalScript script({readAndClose(shown)});
-    menuItem(QStringLiteral("FileSavePage"))->trigger();
-    QCOMPARE(script.answered(), QStringList{QStringLiteral("PageOptions")});
-    verifyGerman(shown);
-}
-
 // The key's words are drawn, not shown in a control: each one it looks up
 // has its German translation.
 void TestTranslations::keys() {
@@ -540,7 +433,7 @@ void TestTranslations::keys() {
 // window says so; Preferences open again with it.
 void TestTranslations::choosingALanguageKeepsIt() {
     menuItem(QStringLiteral("Windowpref"))->trigger();
-    QWidget* preferences = window("WindowPreferences");
+    QWidget* preferences = shownWindow("WindowPreferences");
     QVERIFY(preferences);
     auto* language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
     QVERIFY(language);
@@ -556,7 +449,7 @@ void TestTranslations::choosingALanguageKeepsIt() {
     preferences->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     menuItem(QStringLiteral("Windowpref"))->trigger();
-    preferences = window("WindowPreferences");
+    preferences = shownWindow("WindowPreferences");
     QVERIFY(preferences);
     language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
     QCOMPARE(language->currentText(), QStringLiteral("Fran\u00e7ais"));
