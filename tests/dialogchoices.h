@@ -6,6 +6,9 @@
 
 #include "elemententry.h"
 
+#include "model/spacegrouptype.h"
+#include "session/words.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -53,6 +56,18 @@ inline void enterElements(const QList<QStringList>& elements) {
 inline void closeElementDialog() {
     if (ElementDialog* open = ElementDialog::current()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each case starts in a main window of its own with no dialog open...
+inline void startElementCase() {
+    closeElementDialog();
+    openMainWindow();
+}
+
+// ...and leaves no question waiting, nor a dialog open.
+inline void endElementCase() {
+    QVERIFY(!QApplication::activeModalWidget());
+    closeElementDialog();
 }
 
 // The captions a box offers, left to right and top to bottom, the selected one in brackets.
@@ -123,4 +138,70 @@ inline void verifyChoices(const QString& system, const QString& item, const QStr
     QCOMPARE(offeredByGroups(open), groups);
     verifyTidy(open);
     open->close();
+}
+
+// The tables of elements entered: the system chosen first, the item, the
+// steps that answer its dialogs, and the entry they make.
+inline void entryColumns() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("entry");
+}
+
+// The fetched row's element, entered with each dialog checked for tidiness,
+// makes its entry alone, one that exercises and hints can name.
+inline void verifyFetchedEntry() {
+    QFETCH(QString, system);
+    QFETCH(QString, item);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, entry);
+    triggerItem(system);
+    enterTidily(item, steps);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(logEntries(), QStringList{entry});
+    QVERIFY(!Words::entryName(entry.toStdString()).isEmpty());
+}
+
+// The tables of what a dialog offers: the system, the item, the steps
+// answered before the dialog is looked at, the dialog and its groups.
+inline void choiceColumns() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("groups");
+}
+
+inline void verifyFetchedChoices() {
+    QFETCH(QString, system);
+    QFETCH(QString, item);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, groups);
+    verifyChoices(system, item, steps, dialog, groups);
+}
+
+// The tables of groups built element by element: the system, the elements
+// (each its item, then its steps), the entries they make and the type.
+inline void groupColumns() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QList<QStringList>>("elements");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("number");
+}
+
+// The fetched row's elements make its entries, and the group the Tables
+// name by its number, of the system chosen.
+inline void verifyFetchedGroup() {
+    QFETCH(QString, system);
+    QFETCH(QList<QStringList>, elements);
+    QFETCH(QStringList, entries);
+    QFETCH(int, number);
+    triggerItem(system);
+    enterElements(elements);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(logEntries(), entries);
+    QCOMPARE(Module1::spaceGroupType(shown()).number, number);
+    QCOMPARE(Module1::systemOfType(number), shown().system);
 }

@@ -42,13 +42,11 @@ class TestHexagonalDialogs : public QObject {
 };
 
 void TestHexagonalDialogs::init() {
-    closeElementDialog();
-    openMainWindow();
+    startElementCase();
 }
 
 void TestHexagonalDialogs::cleanup() {
-    QVERIFY(!QApplication::activeModalWidget());
-    closeElementDialog();
+    endElementCase();
 }
 
 // WindowLine: Radiobutton1 to 3 for a, b, c, RadioButton4 to 7 for [110],
@@ -58,10 +56,7 @@ void TestHexagonalDialogs::cleanup() {
 // 9. WindowOrder's buttons go by the order offered. Each dialog is checked
 // for tidiness as it comes up; a dialog with nothing to choose is not shown.
 void TestHexagonalDialogs::entries_data() {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("entry");
+    entryColumns();
     const auto row = [](const char* name, const QString& system, const char* item,
                         QStringList steps, const char* entry) {
         QTest::newRow(name) << system << item << steps << entry;
@@ -136,25 +131,12 @@ void TestHexagonalDialogs::entries_data() {
 }
 
 void TestHexagonalDialogs::entries() {
-    QFETCH(QString, system);
-    QFETCH(QString, item);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, entry);
-    triggerItem(system);
-    enterTidily(item, steps);
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(logEntries(), QStringList{entry});
-    // Exercises and hints name the element by its entry.
-    QVERIFY(!Words::entryName(entry.toStdString()).isEmpty());
+    verifyFetchedEntry();
 }
 
 // What each dialog offers: only what the system holds.
 void TestHexagonalDialogs::choices_data() {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("steps"); // answered before the dialog looked at
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QStringList>("groups");
+    choiceColumns();
     const QString bar = QStringLiteral("\u0304");
     const QString horizontal = "[110] [11" + bar + "0] [120] [210]";
     const auto row = [](const char* name, const QString& system, const char* item,
@@ -206,20 +188,12 @@ void TestHexagonalDialogs::choices_data() {
 }
 
 void TestHexagonalDialogs::choices() {
-    QFETCH(QString, system);
-    QFETCH(QString, item);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, dialog);
-    QFETCH(QStringList, groups);
-    verifyChoices(system, item, steps, dialog, groups);
+    verifyFetchedChoices();
 }
 
 // Groups built from elements the Tables list for them, named as the Tables name them.
 void TestHexagonalDialogs::spaceGroups_data() {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QList<QStringList>>("elements"); // each: the item, then the steps
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<int>("number");
+    groupColumns();
     const QString alongC = QStringLiteral("WindowLine Radiobutton3");
     QTest::newRow("P6_3/mmc")
         << hexagonal
@@ -264,16 +238,7 @@ void TestHexagonalDialogs::spaceGroups_data() {
 }
 
 void TestHexagonalDialogs::spaceGroups() {
-    QFETCH(QString, system);
-    QFETCH(QList<QStringList>, elements);
-    QFETCH(QStringList, entries);
-    QFETCH(int, number);
-    triggerItem(system);
-    enterElements(elements);
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(logEntries(), entries);
-    QCOMPARE(spaceGroupType(shown()).number, number);
-    QCOMPARE(systemOfType(number), shown().system);
+    verifyFetchedGroup();
 }
 
 // A trigonal diagram's axes stay 3-fold: what would make them 6-fold or -6

@@ -29,26 +29,22 @@ class TestTetragonalDialogs : public QObject {
 };
 
 void TestTetragonalDialogs::init() {
-    closeElementDialog();
-    openMainWindow();
+    startElementCase();
     triggerItem("SymmetryTetragonal");
     QCOMPARE(shown().system, CrystalSystem::tetragonal);
 }
 
 void TestTetragonalDialogs::cleanup() {
-    QVERIFY(!QApplication::activeModalWidget());
-    closeElementDialog();
+    endElementCase();
 }
 
 // WindowPoint's buttons: x 0, 1/4, 1/2 are 1 to 3 and -1/4 is 10; y 4 to 6
 // and 11; z 7 to 9, 1/8 is 12 and 3/8 13. Each dialog is checked for tidiness
 // as it comes up.
 void TestTetragonalDialogs::entries_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("entry");
+    entryColumns();
     const auto row = [](const char* name, const char* item, QStringList steps, const char* entry) {
-        QTest::newRow(name) << item << steps << entry;
+        QTest::newRow(name) << QStringLiteral("SymmetryTetragonal") << item << steps << entry;
     };
     const QString alongC = QStringLiteral("WindowLine Radiobutton3");
     row("4 through the origin", "SymmetryRotation",
@@ -128,21 +124,12 @@ void TestTetragonalDialogs::entries_data() {
 }
 
 void TestTetragonalDialogs::entries() {
-    QFETCH(QString, item);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, entry);
-    enterTidily(item, steps);
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(logEntries(), QStringList{entry});
+    verifyFetchedEntry();
 }
 
 // What each dialog offers, by system; the orthorhombic and monoclinic ones as always.
 void TestTetragonalDialogs::choices_data() {
-    QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("steps"); // answered before the dialog looked at
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QStringList>("groups");
+    choiceColumns();
     const QString tetragonal = QStringLiteral("SymmetryTetragonal");
     const QString orthorhombic = QStringLiteral("SymmetryOrthorhombic");
     const QString monoclinic = QStringLiteral("SymmetryMonoclinic");
@@ -200,12 +187,7 @@ void TestTetragonalDialogs::choices_data() {
 }
 
 void TestTetragonalDialogs::choices() {
-    QFETCH(QString, system);
-    QFETCH(QString, item);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, dialog);
-    QFETCH(QStringList, groups);
-    verifyChoices(system, item, steps, dialog, groups);
+    verifyFetchedChoices();
 }
 
 void TestTetragonalDialogs::rotoinversionRefused_data() {
@@ -245,12 +227,11 @@ void TestTetragonalDialogs::rotoinversionRefused() {
 
 // Groups built from elements the Tables list for them, named as the Tables name them.
 void TestTetragonalDialogs::spaceGroups_data() {
-    QTest::addColumn<QList<QStringList>>("elements"); // each: the item, then the steps
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<int>("number");
+    groupColumns();
+    const QString tetragonal = QStringLiteral("SymmetryTetragonal");
     const QString alongC = QStringLiteral("WindowLine Radiobutton3");
     QTest::newRow("P4_2/mnm")
-        << QList<QStringList>{{"SymmetryInversion", "WindowPoint"},
+        << tetragonal << QList<QStringList>{{"SymmetryInversion", "WindowPoint"},
                               {"SymmetryScrew", alongC, "WindowOrder RadioButton3",
                                "WindowPoint RadioButton1 RadioButton6"},
                               {"SymmetryMirror", alongC, "WindowPlane RadioButton1"},
@@ -258,7 +239,7 @@ void TestTetragonalDialogs::spaceGroups_data() {
                                "WindowPlane RadioButton1"}}
         << QStringList{"i0000", "4+(0,0,1/2) 0,1/2,z", "m30", "m x,-x,z"} << 136;
     QTest::newRow("I4_1/amd, first origin")
-        << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
+        << tetragonal << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
                               {"SymmetryScrew", alongC, "WindowOrder RadioButton2",
                                "WindowPoint RadioButton10 RadioButton5"},
                               {"SymmetryMirror", "WindowLine Radiobutton1",
@@ -271,7 +252,7 @@ void TestTetragonalDialogs::spaceGroups_data() {
                        "d(-1/4,1/4,1/4) x+1/4,-x,z"}
         << 141;
     QTest::newRow("I4_1/amd from its generators")
-        << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
+        << tetragonal << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
                               {"SymmetryInversion", "WindowPoint RadioButton1 RadioButton5 "
                                                     "RadioButton12"},
                               {"SymmetryRotation", alongC, "WindowOrder RadioButton1",
@@ -283,13 +264,7 @@ void TestTetragonalDialogs::spaceGroups_data() {
 }
 
 void TestTetragonalDialogs::spaceGroups() {
-    QFETCH(QList<QStringList>, elements);
-    QFETCH(QStringList, entries);
-    QFETCH(int, number);
-    enterElements(elements);
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(logEntries(), entries);
-    QCOMPARE(spaceGroupType(shown()).number, number);
+    verifyFetchedGroup();
 }
 
 int main(int argc, char** argv) {
