@@ -437,44 +437,31 @@ void TestHexagonalTables::tablesLines_data() {
     r3m << shiftedRows(withElements(p3m1Rows, third), {"2/3", "1/3", "1/3"})
         << shiftedRows(withElements(p3m1Rows, twoThirds), {"1/3", "2/3", "2/3"});
     QTest::newRow("R-3m (166), hexagonal axes") << 166 << r3m;
+    // P6_3/mmc and P6_3mc share P6_3's operations and their vertical planes.
+    const QStringList p63{"x,y,z|1",
+                          "-y,x-y,z|3+ 0,0,z",
+                          "-x+y,-x,z|3- 0,0,z",
+                          "-x,-y,z+1/2|2(0,0,1/2) 0,0,z",
+                          "y,-x+y,z+1/2|6-(0,0,1/2) 0,0,z",
+                          "x-y,x,z+1/2|6+(0,0,1/2) 0,0,z"};
+    const QStringList p63Planes{"-y,-x,z|m x,-x,z",     "-x+y,y,z|m x,2x,z",
+                                "x,x-y,z|m 2x,x,z",     "y,x,z+1/2|c x,x,z",
+                                "x-y,-y,z+1/2|c x,0,z", "-x,-x+y,z+1/2|c 0,y,z"};
     QTest::newRow("P6\u2083/mmc (194)") << 194
-                                        << QStringList{"x,y,z|1",
-                                                       "-y,x-y,z|3+ 0,0,z",
-                                                       "-x+y,-x,z|3- 0,0,z",
-                                                       "-x,-y,z+1/2|2(0,0,1/2) 0,0,z",
-                                                       "y,-x+y,z+1/2|6-(0,0,1/2) 0,0,z",
-                                                       "x-y,x,z+1/2|6+(0,0,1/2) 0,0,z",
-                                                       "y,x,-z|2 x,x,0",
-                                                       "x-y,-y,-z|2 x,0,0",
-                                                       "-x,-x+y,-z|2 0,y,0",
-                                                       "-y,-x,-z+1/2|2 x,-x,1/4",
-                                                       "-x+y,y,-z+1/2|2 x,2x,1/4",
-                                                       "x,x-y,-z+1/2|2 2x,x,1/4",
-                                                       "-x,-y,-z|-1 0,0,0",
-                                                       "y,-x+y,-z|-3+ 0,0,z; 0,0,0",
-                                                       "x-y,x,-z|-3- 0,0,z; 0,0,0",
-                                                       "x,y,-z+1/2|m x,y,1/4",
-                                                       "-y,x-y,-z+1/2|-6- 0,0,z; 0,0,1/4",
-                                                       "-x+y,-x,-z+1/2|-6+ 0,0,z; 0,0,1/4",
-                                                       "-y,-x,z|m x,-x,z",
-                                                       "-x+y,y,z|m x,2x,z",
-                                                       "x,x-y,z|m 2x,x,z",
-                                                       "y,x,z+1/2|c x,x,z",
-                                                       "x-y,-y,z+1/2|c x,0,z",
-                                                       "-x,-x+y,z+1/2|c 0,y,z"};
-    QTest::newRow("P6\u2083mc (186)") << 186
-                                      << QStringList{"x,y,z|1",
-                                                     "-y,x-y,z|3+ 0,0,z",
-                                                     "-x+y,-x,z|3- 0,0,z",
-                                                     "-x,-y,z+1/2|2(0,0,1/2) 0,0,z",
-                                                     "y,-x+y,z+1/2|6-(0,0,1/2) 0,0,z",
-                                                     "x-y,x,z+1/2|6+(0,0,1/2) 0,0,z",
-                                                     "-y,-x,z|m x,-x,z",
-                                                     "-x+y,y,z|m x,2x,z",
-                                                     "x,x-y,z|m 2x,x,z",
-                                                     "y,x,z+1/2|c x,x,z",
-                                                     "x-y,-y,z+1/2|c x,0,z",
-                                                     "-x,-x+y,z+1/2|c 0,y,z"};
+                                        << p63 + QStringList{"y,x,-z|2 x,x,0",
+                                                             "x-y,-y,-z|2 x,0,0",
+                                                             "-x,-x+y,-z|2 0,y,0",
+                                                             "-y,-x,-z+1/2|2 x,-x,1/4",
+                                                             "-x+y,y,-z+1/2|2 x,2x,1/4",
+                                                             "x,x-y,-z+1/2|2 2x,x,1/4",
+                                                             "-x,-y,-z|-1 0,0,0",
+                                                             "y,-x+y,-z|-3+ 0,0,z; 0,0,0",
+                                                             "x-y,x,-z|-3- 0,0,z; 0,0,0",
+                                                             "x,y,-z+1/2|m x,y,1/4",
+                                                             "-y,x-y,-z+1/2|-6- 0,0,z; 0,0,1/4",
+                                                             "-x+y,-x,-z+1/2|-6+ 0,0,z; 0,0,1/4"} +
+                                               p63Planes;
+    QTest::newRow("P6\u2083mc (186)") << 186 << p63 + p63Planes;
     QTest::newRow("P-6m2 (187)")
         << 187
         << QStringList{
