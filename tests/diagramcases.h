@@ -226,12 +226,33 @@ inline constexpr GeneralCase generalCases[] = {{"Fddd origin 1", 70, 335, 1, 0, 
                                                {"I4_1/amd origin 1", 141, 426, 3, 3, 3},
                                                {"I4_1/amd origin 2", 141, 427, 3, 3, 3}};
 
-// A tetragonal setting the library lists: its number, its type and a name
-// for a test's row, "141 I 41/a m d origin 2".
-struct TetragonalSetting {
+// A setting the library lists: its number, its type and a name for a test's
+// row, "141 I 41/a m d origin 2".
+struct DrawnSetting {
     int hall, number;
     std::string name;
 };
+using TetragonalSetting = DrawnSetting;
+using HexagonalSetting = DrawnSetting;
+
+// The settings among the library's numbers first to last whose type is
+// drawn, as `operations` gives them and classified in `system`; `named` adds
+// what tells a type's settings apart.
+template <typename Named>
+std::vector<DrawnSetting> drawnSettings(int first, int last, CrystalSystem system,
+                                        std::vector<GroupOperation> (*operations)(int),
+                                        Named named) {
+    std::vector<DrawnSetting> settings;
+    for (int hall = first; hall <= last; ++hall) {
+        const auto group = closure(operations(hall));
+        if (!group) continue;
+        const SpaceGroupType type = spaceGroupType(*group, system);
+        if (!drawn(type.number)) continue;
+        settings.push_back({hall, type.number,
+                            std::to_string(type.number) + " " + type.symbol + named(hall, type)});
+    }
+    return settings;
+}
 
 // The library's numbers of the tetragonal settings, types 75 to 142, both
 // origin choices where the Tables give two.
@@ -292,25 +313,12 @@ inline int tetragonalSavedFrom(int number) {
 
 // Every tetragonal setting whose type is drawn.
 inline std::vector<TetragonalSetting> tetragonalSettings() {
-    std::vector<TetragonalSetting> settings;
-    for (int hall = firstTetragonalHall; hall <= lastTetragonalHall; ++hall) {
-        const auto group = closure(settingOperations(hall));
-        if (!group) continue;
-        const SpaceGroupType type = spaceGroupType(*group, CrystalSystem::tetragonal);
-        if (!drawn(type.number)) continue;
-        std::string name = std::to_string(type.number) + " " + type.symbol;
-        if (!type.originChoice.empty()) name += " origin " + type.originChoice;
-        settings.push_back({hall, type.number, name});
-    }
-    return settings;
+    return drawnSettings(firstTetragonalHall, lastTetragonalHall, CrystalSystem::tetragonal,
+                         settingOperations, [](int, const SpaceGroupType& type) {
+                             return type.originChoice.empty() ? std::string()
+                                                              : " origin " + type.originChoice;
+                         });
 }
-
-// A trigonal or hexagonal setting the library lists, by its number, with
-// its type and a name for a test's row, "166 R -3 m H".
-struct HexagonalSetting {
-    int hall, number;
-    std::string name;
-};
 
 // The library's numbers of the trigonal and hexagonal settings, types 143
 // to 194, both axes of the R types.
@@ -381,19 +389,13 @@ inline int hexagonalLegibleFrom(int hall, bool alone) {
     }
 }
 
-// Every trigonal and hexagonal setting whose type is drawn.
+// Every trigonal and hexagonal setting whose type is drawn, on the hexagonal
+// axes it is drawn on.
 inline std::vector<HexagonalSetting> hexagonalSettings() {
-    std::vector<HexagonalSetting> settings;
-    for (int hall = firstHexagonalHall; hall <= lastHexagonalHall; ++hall) {
-        const auto group = closure(diagramSettingOperations(hall));
-        if (!group) continue;
-        const SpaceGroupType type = spaceGroupType(*group, CrystalSystem::hexagonal);
-        if (!drawn(type.number)) continue;
-        std::string name = std::to_string(type.number) + " " + type.symbol;
-        if (rhombohedralAxes(hall)) name += " R";
-        settings.push_back({hall, type.number, name});
-    }
-    return settings;
+    return drawnSettings(firstHexagonalHall, lastHexagonalHall, CrystalSystem::hexagonal,
+                         diagramSettingOperations, [](int hall, const SpaceGroupType&) {
+                             return rhombohedralAxes(hall) ? std::string(" R") : std::string();
+                         });
 }
 
 // The faults found, for a test's message; each is also logged.
