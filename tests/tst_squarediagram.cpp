@@ -125,6 +125,15 @@ bool isDark(QRgb pixel) {
     return qGray(pixel) < 128;
 }
 
+// The dark pixels of `area`, looked at every `step`th pixel each way.
+int inkIn(const QImage& image, const QRect& area, int step) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); y += step)
+        for (int x = area.left(); x <= area.right(); x += step)
+            ink += isDark(image.pixel(x, y));
+    return ink;
+}
+
 // The key canvas as it would be with `draw`'s key of `units`, as large as
 // fits and centred: white round it.
 QImage keyCanvas(KeyDrawer draw, const QSize& units) {
@@ -217,11 +226,7 @@ void TestSquareDiagram::layout() {
     QVERIFY(area.contains(key));
     QVERIFY(key.width() >= content.width() - side - 1 || key.height() >= content.height() - 1);
     const QImage shown = window().canvas(4)->grab().toImage();
-    int ink = 0;
-    for (int y = 0; y < shown.height(); y += 2)
-        for (int x = 0; x < shown.width(); x += 2)
-            ink += isDark(shown.pixel(x, y));
-    QVERIFY(ink > 200);
+    QVERIFY(inkIn(shown, shown.rect(), 2) > 200);
     QCOMPARE(unlike(system.key, system.keySize), 0.0);
     QVERIFY(unlike(system.otherKey, system.otherKeySize) > 0.03);
 }
@@ -403,11 +408,7 @@ void TestSquareDiagram::printedOnOnePage() {
     QCOMPARE(newPages, 0);
     for (const QPoint& p : frame)
         QVERIFY2(isBlue(page.pixel(p)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-    int ink = 0;
-    for (int y = 0; y < 660; y += 3)
-        for (int x = 0; x < 660; x += 3)
-            ink += isDark(page.pixel(x, y));
-    QVERIFY(ink > 100);
+    QVERIFY(inkIn(page, QRect(0, 0, 660, 660), 3) > 100);
     for (int y = 0; y < height; y += 2)
         for (int x = 700; x < width; x += 2)
             QVERIFY(qGray(page.pixel(x, y)) > 200);
