@@ -14,10 +14,12 @@
 #include "session/document.h"
 #include "session/session.h"
 #include "update/updatesettings.h"
+#include "windows/refusal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -311,6 +314,110 @@ void windowWalkRows() {
 void readWalkedWindow(QList<Shown>& shown, QStringList& data) {
     QFETCH(int, walk);
     windowWalks().at(std::size_t(walk)).read(shown, data);
+}
+
+// A message the program shows, the way the student comes to it.
+struct MessageWalk {
+    const char* name;
+    std::function<void(const QTemporaryDir& folder)> show;
+    // What the message quotes: the file's name.
+    std::function<QStringList(const QTemporaryDir& folder)> data = {};
+};
+
+QString badFile(const QTemporaryDir& folder) {
+    return QDir::toNativeSeparators(folder.filePath(QStringLiteral("notes.quarzel")));
+}
+
+QString savedFile(const QTemporaryDir& folder) {
+    return folder.filePath(QStringLiteral("saved.quarzel"));
+}
+
+std::vector<MessageWalk> messageWalks() {
+    const auto refusal = [](Module1::Fit fit) {
+        return [fit](const QTemporaryDir&) { explainRefusal(fit); };
+    };
+    return {
+        {"an element refused",
+         [](const QTemporaryDir&) {
+             menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
+             (void)mainWindow().enterElement(Module1::Element::parse("m10").value());
+         }},
+        {"too many operations", refusal(Module1::Fit::tooManyOperations)},
+        {"too many positions", refusal(Module1::Fit::tooManyPositions)},
+        {"too many entries", refusal(Module1::Fit::tooManyEntries)},
+        {"not an entry", refusal(Module1::Fit::notAnEntry)},
+        {"not in the system", refusal(Module1::Fit::notInSystem)},
+        {"start out of reach", refusal(Module1::Fit::startOutOfReach)},
+        {"start refused", [](const QTemporaryDir&) { explainStartingPositionRefused(); }},
+        {"no rotoinversion, orthorhombic",
+         [](const QTemporaryDir&) { explainNoRotoinversion(Module1::CrystalSystem::orthorhombic); }},
+        {"no rotoinversion, triclinic",
+         [](const QTemporaryDir&) { explainNoRotoinversion(Module1::CrystalSystem::triclinic); }},
+        {"New with elements",
+         [](const QTemporaryDir&) {
+             addEntry("m10");
+             menuItem(QStringLiteral("FileNew"))->trigger();
+         }},
+        {"another crystal system with elements",
+         [](const QTemporaryDir&) {
+             addEntry("m10");
+             menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
+         }},
+        {"a file refused",
+         [](const QTemporaryDir& folder) {
+             QFile file(badFile(folder));
+             QVERIFY(file.open(QIODevice::WriteOnly));
+             file.write("shopping list\n");
+             file.close();
+             session().openFile(file.fileName());
+         },
+         [](const QTemporaryDir& folder) { return QStringList{badFile(folder)}; }},
+        {"a file not saved",
+         [](const QTemporaryDir& folder) {
+             session().save(folder.filePath(QStringLiteral("missing/saved.quarzel")));
+         },
+         [](const QTemporaryDir& folder) {
+             return QStringList{QDir::toNativeSeparators(
+                 folder.filePath(QStringLiteral("missing/saved.quarzel")))};
+         }},
+        {"changes to a file",
+         [](const QTemporaryDir& folder) {
+             QVERIFY(session().save(savedFile(folder)));
+             addEntry("m10");
+             menuItem(QStringLiteral("FileNew"))->trigger();
+         },
+         [](const QTemporaryDir&) { return QStringList{QStringLiteral("saved.quarzel")}; }},
+        {"the type of an exercise to save",
+         [](const QTemporaryDir&) { menuItem(QStringLiteral("FileSaveExercise"))->trigger(); }},
+        {"quitting with unsaved entries",
+         [](const QTemporaryDir&) {
+             addEntry("m10");
+             menuItem(QStringLiteral("FileQuit"))->trigger();
+         }},
+    };
+}
+
+void messageWalkRows() {
+    QTest::addColumn<int>("message");
+    int n = 0;
+    for (const MessageWalk& walk : messageWalks())
+        QTest::newRow(walk.name) << n++;
+}
+
+// The fetched row's question or message box, read as it comes up and closed
+// unanswered; the data it quotes.
+void readWalkedMessage(QList<Shown>& shown, QStringList& data) {
+    QFETCH(int, message);
+    const MessageWalk walk = messageWalks().at(std::size_t(message));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        ModalScript script({readAndClose(shown)});
+        walk.show(folder);
+        QCOMPARE(script.answered().size(), 1);
+    }
+    QVERIFY(mainWindow().isVisible());
+    if (walk.data) data = walk.data(folder);
 }
 
 } // namespace

@@ -124,90 +124,6 @@ Document& document() {
     return session().document();
 }
 
-Element parsed(const char* entry) {
-    return Element::parse(entry).value();
-}
-
-// A message the program shows, the way the student comes to it.
-struct Message {
-    const char* name;
-    std::function<void(const QTemporaryDir& folder)> show;
-    // What the message quotes: the file's name.
-    std::function<QStringList(const QTemporaryDir& folder)> data = {};
-};
-
-QString badFile(const QTemporaryDir& folder) {
-    return QDir::toNativeSeparators(folder.filePath(QStringLiteral("notes.quarzel")));
-}
-
-QString savedFile(const QTemporaryDir& folder) {
-    return folder.filePath(QStringLiteral("saved.quarzel"));
-}
-
-std::vector<Message> messageCases() {
-    const auto refusal = [](Fit fit) {
-        return [fit](const QTemporaryDir&) { explainRefusal(fit); };
-    };
-    return {
-        {"an element refused",
-         [](const QTemporaryDir&) {
-             menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
-             (void)mainWindow().enterElement(parsed("m10"));
-         }},
-        {"too many operations", refusal(Fit::tooManyOperations)},
-        {"too many positions", refusal(Fit::tooManyPositions)},
-        {"too many entries", refusal(Fit::tooManyEntries)},
-        {"not an entry", refusal(Fit::notAnEntry)},
-        {"start out of reach", refusal(Fit::startOutOfReach)},
-        {"start refused", [](const QTemporaryDir&) { explainStartingPositionRefused(); }},
-        {"no rotoinversion, orthorhombic",
-         [](const QTemporaryDir&) { explainNoRotoinversion(CrystalSystem::orthorhombic); }},
-        {"no rotoinversion, triclinic",
-         [](const QTemporaryDir&) { explainNoRotoinversion(CrystalSystem::triclinic); }},
-        {"New with elements",
-         [](const QTemporaryDir&) {
-             addEntry("m10");
-             menuItem(QStringLiteral("FileNew"))->trigger();
-         }},
-        {"another crystal system with elements",
-         [](const QTemporaryDir&) {
-             addEntry("m10");
-             menuItem(QStringLiteral("SymmetryMonoclinic"))->trigger();
-         }},
-        {"a file refused",
-         [](const QTemporaryDir& folder) {
-             QFile file(badFile(folder));
-             QVERIFY(file.open(QIODevice::WriteOnly));
-             file.write("shopping list\n");
-             file.close();
-             session().openFile(file.fileName());
-         },
-         [](const QTemporaryDir& folder) { return QStringList{badFile(folder)}; }},
-        {"a file not saved",
-         [](const QTemporaryDir& folder) {
-             session().save(folder.filePath(QStringLiteral("missing/saved.quarzel")));
-         },
-         [](const QTemporaryDir& folder) {
-             return QStringList{QDir::toNativeSeparators(
-                 folder.filePath(QStringLiteral("missing/saved.quarzel")))};
-         }},
-        {"changes to a file",
-         [](const QTemporaryDir& folder) {
-             QVERIFY(session().save(savedFile(folder)));
-             addEntry("m10");
-             menuItem(QStringLiteral("FileNew"))->trigger();
-         },
-         [](const QTemporaryDir&) { return QStringList{QStringLiteral("saved.quarzel")}; }},
-        {"the type of an exercise to save",
-         [](const QTemporaryDir&) { menuItem(QStringLiteral("FileSaveExercise"))->trigger(); }},
-        {"quitting with unsaved entries",
-         [](const QTemporaryDir&) {
-             addEntry("m10");
-             menuItem(QStringLiteral("FileQuit"))->trigger();
-         }},
-    };
-}
-
 } // namespace
 
 class TestEnglish : public QObject {
@@ -330,26 +246,16 @@ void TestEnglish::updateMessages() {
 }
 
 void TestEnglish::messages_data() {
-    QTest::addColumn<int>("index");
-    int n = 0;
-    for (const Message& m : messageCases())
-        QTest::newRow(m.name) << n++;
+    messageWalkRows();
 }
 
 // The question or message box, read as it comes up and closed unanswered.
 void TestEnglish::messages() {
-    QFETCH(int, index);
-    const Message message = messageCases().at(std::size_t(index));
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
     QList<Shown> shown;
-    {
-        ModalScript script({readAndClose(shown)});
-        message.show(folder);
-        QCOMPARE(script.answered().size(), 1);
-    }
-    QVERIFY(mainWindow().isVisible());
-    verifyNoEnglish(shown, message.data ? message.data(folder) : QStringList());
+    QStringList data;
+    readWalkedMessage(shown, data);
+    if (QTest::currentTestFailed()) return;
+    verifyNoEnglish(shown, data);
 }
 
 int main(int argc, char** argv) {

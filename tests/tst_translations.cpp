@@ -232,10 +232,8 @@ class TestTranslations : public QObject {
     void elementDialogs_data();
     void elementDialogs();
     void exerciseWithAWrongElement();
-    void refusals_data();
-    void refusals();
-    void questions_data();
-    void questions();
+    void messages_data();
+    void messages();
     void keys();
     void choosingALanguageKeepsIt();
 };
@@ -375,45 +373,17 @@ void TestTranslations::elementDialogs() {
     verifyGerman(shown);
 }
 
-void TestTranslations::refusals_data() {
-    QTest::addColumn<int>("fit");
-    QTest::newRow("too many operations") << int(Fit::tooManyOperations);
-    QTest::newRow("too many positions") << int(Fit::tooManyPositions);
-    QTest::newRow("too many entries") << int(Fit::tooManyEntries);
-    QTest::newRow("not in the system") << int(Fit::notInSystem);
-    QTest::newRow("start out of reach") << int(Fit::startOutOfReach);
+void TestTranslations::messages_data() {
+    messageWalkRows();
 }
 
-void TestTranslations::refusals() {
-    QFETCH(int, fit);
+// Each question or message box, as a student comes to it.
+void TestTranslations::messages() {
     QList<Shown> shown;
-    {
-        ModalScript script({readAndClose(shown)});
-        explainRefusal(Fit(fit));
-        QCOMPARE(script.answered().size(), 1);
-    }
-    verifyGerman(shown);
-}
-
-void TestTranslations::questions_data() {
-    QTest::addColumn<QString>("item");
-    QTest::newRow("New with elements") << "FileNew";
-    QTest::newRow("another crystal system with elements") << "SymmetryMonoclinic";
-    QTest::newRow("quitting with unsaved entries") << "FileQuit";
-    QTest::newRow("the type of an exercise to save") << "FileSaveExercise";
-}
-
-// What the program asks when there are entries it would lose.
-void TestTranslations::questions() {
-    QFETCH(QString, item);
-    addEntry("m10");
-    QList<Shown> shown;
-    {
-        ModalScript script({readAndClose(shown)});
-        menuItem(item)->trigger();
-        QCOMPARE(script.answered().size(), 1);
-    }
-    verifyGerman(shown);
+    QStringList data;
+    readWalkedMessage(shown, data);
+    if (QTest::currentTestFailed()) return;
+    verifyGerman(shown, data);
 }
 
 // The key's words are drawn, not shown in a control: each one it looks up
