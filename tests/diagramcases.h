@@ -326,7 +326,8 @@ inline constexpr int firstHexagonalHall = 430, lastHexagonalHall = 488;
 
 // The diagram of such a setting entered as its generators, on the
 // hexagonal axes it is drawn on.
-inline std::optional<Diagram> hexagonalSettingDiagram(int hall, std::array<Single, 3> start = usualStart) {
+inline std::optional<Diagram> hexagonalSettingDiagram(int hall,
+                                                      std::array<Single, 3> start = usualStart) {
     const std::vector<GroupOperation> group = diagramSettingOperations(hall);
     const auto made = closure(group);
     if (!made) return std::nullopt;

@@ -350,7 +350,9 @@ std::vector<MessageWalk> messageWalks() {
         {"start out of reach", refusal(Module1::Fit::startOutOfReach)},
         {"start refused", [](const QTemporaryDir&) { explainStartingPositionRefused(); }},
         {"no rotoinversion, orthorhombic",
-         [](const QTemporaryDir&) { explainNoRotoinversion(Module1::CrystalSystem::orthorhombic); }},
+         [](const QTemporaryDir&) {
+             explainNoRotoinversion(Module1::CrystalSystem::orthorhombic);
+         }},
         {"no rotoinversion, triclinic",
          [](const QTemporaryDir&) { explainNoRotoinversion(Module1::CrystalSystem::triclinic); }},
         {"New with elements",

@@ -75,23 +75,26 @@ struct SquareSystem {
     QSize otherKeySize;
 };
 
-const SquareSystem tetragonal{tetragonalDiagram,  QStringLiteral("P4\u2082/mnm"),
-                              squareKeyPicture,    squareKeySize,
-                              hexagonalKeyPicture, hexagonalKeySize};
-const SquareSystem trigonal{trigonalDiagram,   QStringLiteral("R-3m"),
-                            hexagonalKeyPicture, hexagonalKeySize,
-                            squareKeyPicture,    squareKeySize};
-const SquareSystem hexagonal{hexagonalDiagram,  QStringLiteral("P6/mmm"),
-                             hexagonalKeyPicture, hexagonalKeySize,
-                             squareKeyPicture,    squareKeySize};
+const SquareSystem tetragonal{
+    tetragonalDiagram,   QStringLiteral("P4\u2082/mnm"),
+    squareKeyPicture,    squareKeySize,
+    hexagonalKeyPicture, hexagonalKeySize,
+};
+const SquareSystem trigonal{
+    trigonalDiagram,  QStringLiteral("R-3m"), hexagonalKeyPicture,
+    hexagonalKeySize, squareKeyPicture,       squareKeySize,
+};
+const SquareSystem hexagonal{
+    hexagonalDiagram, QStringLiteral("P6/mmm"), hexagonalKeyPicture,
+    hexagonalKeySize, squareKeyPicture,         squareKeySize,
+};
 
 Drawing drawingOf(const SquareSystem& system) {
     return {system.diagram(), DisplayOptions{}, Preferences{}};
 }
 
 // A row for each system drawn in a square, named after it and `what`.
-template <typename Fill>
-void systemRows(const char* what, Fill fill) {
+template <typename Fill> void systemRows(const char* what, Fill fill) {
     const std::pair<const char*, const SquareSystem*> systems[] = {
         {"tetragonal", &tetragonal}, {"trigonal", &trigonal}, {"hexagonal", &hexagonal}};
     for (const auto& [name, system] : systems)

@@ -231,7 +231,8 @@ void TestTetragonalDialogs::spaceGroups_data() {
     const QString tetragonal = QStringLiteral("SymmetryTetragonal");
     const QString alongC = QStringLiteral("WindowLine Radiobutton3");
     QTest::newRow("P4_2/mnm")
-        << tetragonal << QList<QStringList>{{"SymmetryInversion", "WindowPoint"},
+        << tetragonal
+        << QList<QStringList>{{"SymmetryInversion", "WindowPoint"},
                               {"SymmetryScrew", alongC, "WindowOrder RadioButton3",
                                "WindowPoint RadioButton1 RadioButton6"},
                               {"SymmetryMirror", alongC, "WindowPlane RadioButton1"},
@@ -239,7 +240,8 @@ void TestTetragonalDialogs::spaceGroups_data() {
                                "WindowPlane RadioButton1"}}
         << QStringList{"i0000", "4+(0,0,1/2) 0,1/2,z", "m30", "m x,-x,z"} << 136;
     QTest::newRow("I4_1/amd, first origin")
-        << tetragonal << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
+        << tetragonal
+        << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
                               {"SymmetryScrew", alongC, "WindowOrder RadioButton2",
                                "WindowPoint RadioButton10 RadioButton5"},
                               {"SymmetryMirror", "WindowLine Radiobutton1",
@@ -252,7 +254,8 @@ void TestTetragonalDialogs::spaceGroups_data() {
                        "d(-1/4,1/4,1/4) x+1/4,-x,z"}
         << 141;
     QTest::newRow("I4_1/amd from its generators")
-        << tetragonal << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
+        << tetragonal
+        << QList<QStringList>{{"SymmetryLatticecentering", "WindowCenter RadioButton5"},
                               {"SymmetryInversion", "WindowPoint RadioButton1 RadioButton5 "
                                                     "RadioButton12"},
                               {"SymmetryRotation", alongC, "WindowOrder RadioButton1",
