@@ -1044,7 +1044,7 @@ Version %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>What the page holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que contient la page</translation>
     </message>
 </context>
 <context>
@@ -1628,31 +1628,31 @@ Elle n&apos;a pas pu être ouverte&#xa0;; ouvrez-la depuis le bureau.</translati
     <message>
         <source>%1 projection</source>
         <extracomment>A canvas of the main window, by its projection&apos;s two axes: &quot;ab&quot;, &quot;bc&quot; or &quot;ca&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Projection %1</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>The symbols of the diagram&apos;s symmetry elements and positions, and what each stands for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles des éléments de symétrie et des positions du diagramme, et ce que chacun représente.</translation>
     </message>
     <message>
         <source>The %1 projection of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La projection %1 de %2.</translation>
     </message>
     <message>
         <source>The %1 projection. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La projection %1. %2</translation>
     </message>
     <message>
         <source>Equivalent positions shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions équivalentes affichées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Equivalent positions hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions équivalentes masquées.</translation>
     </message>
 </context>
 <context>
@@ -1706,11 +1706,11 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Address of the update folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du dossier des mises à jour</translation>
     </message>
     <message>
         <source>To copy into a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>À copier dans un navigateur web</translation>
     </message>
 </context>
 <context>
@@ -1887,23 +1887,23 @@ Cette fenêtre se fermera à la fin.</translation>
     </message>
     <message>
         <source>Space group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe d&apos;espace</translation>
     </message>
     <message>
         <source>The group&apos;s name and crystal class, its operations, symmetry elements and Wyckoff positions, and the equivalent positions of the starting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du groupe et sa classe cristalline, ses opérations, ses éléments de symétrie et ses positions de Wyckoff, et les positions équivalentes du point de départ</translation>
     </message>
     <message>
         <source>Shows a hint for the diagram as it stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un indice pour le diagramme tel qu&apos;il est</translation>
     </message>
     <message>
         <source>Elements entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments saisis</translation>
     </message>
     <message>
         <source>Remove or the Delete key takes the selected element out</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer ou la touche Suppr enlève l&apos;élément choisi</translation>
     </message>
 </context>
 <context>
@@ -1994,39 +1994,39 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>x coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>coordonnée x</translation>
     </message>
     <message>
         <source>y coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>coordonnée y</translation>
     </message>
     <message>
         <source>z coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>coordonnée z</translation>
     </message>
     <message>
         <source>Puts back the starting point .1, .1, .1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remet le point de départ en .1, .1, .1</translation>
     </message>
     <message>
         <source>Wyckoff positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions de Wyckoff</translation>
     </message>
     <message>
         <source>Shows the Wyckoff position the point lies on, and the group&apos;s positions to put it on</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la position de Wyckoff où se trouve le point, et les positions du groupe où le placer</translation>
     </message>
     <message>
         <source>Wyckoff position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de Wyckoff</translation>
     </message>
     <message>
         <source>The position of the group to put the point on</source>
-        <translation type="unfinished"></translation>
+        <translation>La position du groupe où placer le point</translation>
     </message>
     <message>
         <source>Puts the point on the chosen Wyckoff position</source>
-        <translation type="unfinished"></translation>
+        <translation>Place le point sur la position de Wyckoff choisie</translation>
     </message>
 </context>
 <context>
@@ -2163,11 +2163,11 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Saved and printed pictures carry the date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images enregistrées et imprimées portent la date et l&apos;heure</translation>
     </message>
     <message>
         <source>The corner of each projection shows the operations and the centering</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coin de chaque projection indique les opérations et le centrage</translation>
     </message>
 </context>
 <context>
@@ -2210,15 +2210,15 @@ monocliniques et orthorhombiques</translation>
     </message>
     <message>
         <source>Number or symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro ou symbole</translation>
     </message>
     <message>
         <source>Space groups and settings of the Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes d&apos;espace et choix d&apos;axes des Tables</translation>
     </message>
     <message>
         <source>Enter or a double click opens the diagram of the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou un double clic ouvre le diagramme de la ligne choisie</translation>
     </message>
 </context>
 <context>
