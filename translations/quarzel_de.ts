@@ -791,7 +791,7 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>More six-fold axes normal to the drawing</source>
-        <translation>Weitere sechszählige Achsen senkrecht zur Zeichenebene</translation>
+        <translation>Weitere sechszählige Achsen</translation>
     </message>
     <message>
         <source>6₄ screw axis</source>

@@ -655,7 +655,7 @@ Versión %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>glide along the line</source>
-        <translation>deslizamiento a lo largo de la línea</translation>
+        <translation>deslizamiento paralelo</translation>
     </message>
     <message>
         <source>n-glide</source>
