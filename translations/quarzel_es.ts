@@ -651,7 +651,7 @@ Versión %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation>deslizamiento fuera del dibujo</translation>
+        <translation>deslizamiento hacia fuera</translation>
     </message>
     <message>
         <source>glide along the line</source>
@@ -671,11 +671,11 @@ Versión %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>glide up the drawing</source>
-        <translation>deslizamiento vertical en el dibujo</translation>
+        <translation>deslizamiento vertical</translation>
     </message>
     <message>
         <source>glide across the drawing</source>
-        <translation>deslizamiento horizontal en el dibujo</translation>
+        <translation>deslizamiento horizontal</translation>
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
