@@ -132,13 +132,25 @@ double captionFit(const std::vector<std::pair<QString, double>>& captions, doubl
     for (double size = captionSize; size > smallestCaption; size -= 2) {
         const QFontMetricsF metrics(keyFont(size, false));
         bool fits = true;
-        for (const auto& [words, width] : captions)
-            fits =
-                fits &&
-                metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words).height() <= height;
+        // A word wider than its box would run into its neighbour's caption.
+        for (const auto& [words, width] : captions) {
+            const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1e4), wrapped, words);
+            fits = fits && used.height() <= height && used.width() <= width;
+        }
         if (fits) return size;
     }
     return smallestCaption;
+}
+
+// The heading's size: its own, or smaller where a longer word of another
+// language would not fit one line across the key, which a second line would
+// carry into the symbols below it.
+double headingFit(const QString& title, double width) {
+    double size = headingSize;
+    while (size > smallestCaption &&
+           QFontMetricsF(keyFont(size, true)).horizontalAdvance(title) > width)
+        size -= 2;
+    return size;
 }
 
 } // namespace
@@ -210,7 +222,8 @@ void keyText(QPainter& painter, const QRectF& box, const QString& words, double 
 void keyRow(QPainter& painter, const KeyShape& shape, int index, const QString& title,
             const std::vector<KeyItem>& items, KeyMarks* marks) {
     const double top = index * shape.rowHeight + headingGap;
-    keyText(painter, QRectF(0, top, shape.width, headingHeight), title, headingSize, true);
+    keyText(painter, QRectF(0, top, shape.width, headingHeight), title,
+            headingFit(title, shape.width), true);
     double shares = 0;
     for (const KeyItem& item : items)
         shares += item.width;

@@ -39,7 +39,7 @@
 namespace {
 
 // Runs of three or more Latin letters: "Pnma" is one, "P2₁/c" and "4c" none.
-QStringList wordsOf(const QString& text) {
+inline QStringList wordsOf(const QString& text) {
     static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])[A-Za-z]{3,}(?![A-Za-z])"));
     QStringList words;
     for (auto m = word.globalMatch(text); m.hasNext();)
@@ -49,7 +49,7 @@ QStringList wordsOf(const QString& text) {
 
 // The letter runs of every symbol in the Tables: a type or a setting named in
 // a window is data, whichever language it is shown in.
-const QSet<QString>& symbolWords() {
+inline const QSet<QString>& symbolWords() {
     static const QSet<QString> symbols = [] {
         QSet<QString> found;
         const auto add = [&found](const std::string& symbol) {
@@ -77,16 +77,16 @@ struct Shown {
     QString text;
 };
 
-QString nameOf(const QObject* object) {
+inline QString nameOf(const QObject* object) {
     return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                           : object->objectName();
 }
 
-void add(QList<Shown>& shown, const QString& where, const QString& text) {
+inline void add(QList<Shown>& shown, const QString& where, const QString& text) {
     if (!text.isEmpty()) shown.push_back({where, text});
 }
 
-void readTree(QList<Shown>& shown, const QString& at, const QTreeWidget* tree) {
+inline void readTree(QList<Shown>& shown, const QString& at, const QTreeWidget* tree) {
     const QTreeWidgetItem* header = tree->headerItem();
     for (int c = 0; c < header->columnCount(); ++c)
         add(shown, at + QStringLiteral(" header"), header->text(c));
@@ -96,7 +96,7 @@ void readTree(QList<Shown>& shown, const QString& at, const QTreeWidget* tree) {
 }
 
 // What one control shows: its caption, its items, its tip.
-void readControl(QList<Shown>& shown, const QString& at, const QWidget* w) {
+inline void readControl(QList<Shown>& shown, const QString& at, const QWidget* w) {
     add(shown, at + QStringLiteral(" tip"), w->toolTip());
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
         add(shown, at, label->text());
@@ -120,7 +120,7 @@ void readControl(QList<Shown>& shown, const QString& at, const QWidget* w) {
     }
 }
 
-void readChildren(QList<Shown>& shown, const QString& window, const QWidget* parent) {
+inline void readChildren(QList<Shown>& shown, const QString& window, const QWidget* parent) {
     for (const QObject* child : parent->children()) {
         const auto* w = qobject_cast<const QWidget*>(child);
         // A window of its own (a popup list, a tool window) is read on its own.
@@ -130,7 +130,7 @@ void readChildren(QList<Shown>& shown, const QString& window, const QWidget* par
     }
 }
 
-void keepScreenshot(QWidget* window) {
+inline void keepScreenshot(QWidget* window) {
     const QString folder = qEnvironmentVariable("QUARZEL_SCREENSHOTS");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
@@ -140,7 +140,7 @@ void keepScreenshot(QWidget* window) {
 }
 
 // Every text a window shows, hidden controls' too.
-QList<Shown> shownBy(QWidget* window) {
+inline QList<Shown> shownBy(QWidget* window) {
     keepScreenshot(window);
     QList<Shown> shown;
     const QString name = nameOf(window);
@@ -151,7 +151,7 @@ QList<Shown> shownBy(QWidget* window) {
 }
 
 // The main window's title, every menu's title and every item.
-QList<Shown> shownByMainWindow() {
+inline QList<Shown> shownByMainWindow() {
     Window1& window = mainWindow();
     keepScreenshot(&window);
     QList<Shown> shown;
@@ -167,21 +167,21 @@ QList<Shown> shownByMainWindow() {
 }
 
 // A window the main window owns, by its name, once it is shown.
-QWidget* shownWindow(const char* name) {
+inline QWidget* shownWindow(const char* name) {
     QWidget* found = mainWindow().findChild<QWidget*>(QLatin1String(name));
     return found && found->isVisible() ? found : nullptr;
 }
 
-Session& session() {
+inline Session& session() {
     return mainWindow().session();
 }
 
-void addEntry(const char* entry) {
+inline void addEntry(const char* entry) {
     QCOMPARE(session().document().add(Module1::Element::parse(entry).value()), Module1::Fit::ok);
 }
 
 // Reads a question or a dialog as it stands and closes it unanswered.
-ModalScript::Step readAndClose(QList<Shown>& shown) {
+inline ModalScript::Step readAndClose(QList<Shown>& shown) {
     return [&shown](QDialog* dialog) {
         shown << shownBy(dialog);
         dialog->reject();
@@ -189,7 +189,7 @@ ModalScript::Step readAndClose(QList<Shown>& shown) {
 }
 
 // Every text of the window the main window's `item` opens, `name`.
-void readOpened(QList<Shown>& shown, const QString& item, const char* name) {
+inline void readOpened(QList<Shown>& shown, const QString& item, const char* name) {
     menuItem(item)->trigger();
     QWidget* window = shownWindow(name);
     QVERIFY2(window, name);
@@ -198,7 +198,7 @@ void readOpened(QList<Shown>& shown, const QString& item, const char* name) {
 
 // The Tables' window: its headers and search field, and every row with the
 // reason shown under the list when it is chosen.
-void readTables(QList<Shown>& shown) {
+inline void readTables(QList<Shown>& shown) {
     readOpened(shown, QStringLiteral("SymmetryTables"), "WindowTables");
     if (QTest::currentTestFailed()) return;
     QWidget* tables = shownWindow("WindowTables");
@@ -221,7 +221,7 @@ enum class ExercisePanel { wrongElement, placement, endedByTheTables };
 
 // The panel of Pnma's exercise and its hint, under way or over: with a
 // mirror it lacks, with position 4c asked for, or ended by the Tables.
-void readExercisePanel(QList<Shown>& shown, ExercisePanel kind) {
+inline void readExercisePanel(QList<Shown>& shown, ExercisePanel kind) {
     if (kind == ExercisePanel::placement)
         QVERIFY(session().startPlacement(Module1::PlacementTask{62, 'c', true}));
     else
@@ -250,7 +250,7 @@ struct WindowWalk {
     std::function<void(QList<Shown>& shown, QStringList& data)> read;
 };
 
-std::vector<WindowWalk> windowWalks() {
+inline std::vector<WindowWalk> windowWalks() {
     const auto opened = [](const char* item, const char* name) {
         return [item, name](QList<Shown>& shown, QStringList&) {
             readOpened(shown, QString::fromLatin1(item), name);
@@ -303,7 +303,7 @@ std::vector<WindowWalk> windowWalks() {
     };
 }
 
-void windowWalkRows() {
+inline void windowWalkRows() {
     QTest::addColumn<int>("walk");
     int n = 0;
     for (const WindowWalk& walk : windowWalks())
@@ -311,7 +311,7 @@ void windowWalkRows() {
 }
 
 // The fetched row's window, walked to and read.
-void readWalkedWindow(QList<Shown>& shown, QStringList& data) {
+inline void readWalkedWindow(QList<Shown>& shown, QStringList& data) {
     QFETCH(int, walk);
     windowWalks().at(std::size_t(walk)).read(shown, data);
 }
@@ -324,15 +324,15 @@ struct MessageWalk {
     std::function<QStringList(const QTemporaryDir& folder)> data = {};
 };
 
-QString badFile(const QTemporaryDir& folder) {
+inline QString badFile(const QTemporaryDir& folder) {
     return QDir::toNativeSeparators(folder.filePath(QStringLiteral("notes.quarzel")));
 }
 
-QString savedFile(const QTemporaryDir& folder) {
+inline QString savedFile(const QTemporaryDir& folder) {
     return folder.filePath(QStringLiteral("saved.quarzel"));
 }
 
-std::vector<MessageWalk> messageWalks() {
+inline std::vector<MessageWalk> messageWalks() {
     const auto refusal = [](Module1::Fit fit) {
         return [fit](const QTemporaryDir&) { explainRefusal(fit); };
     };
@@ -399,7 +399,7 @@ std::vector<MessageWalk> messageWalks() {
     };
 }
 
-void messageWalkRows() {
+inline void messageWalkRows() {
     QTest::addColumn<int>("message");
     int n = 0;
     for (const MessageWalk& walk : messageWalks())
@@ -408,7 +408,7 @@ void messageWalkRows() {
 
 // The fetched row's question or message box, read as it comes up and closed
 // unanswered; the data it quotes.
-void readWalkedMessage(QList<Shown>& shown, QStringList& data) {
+inline void readWalkedMessage(QList<Shown>& shown, QStringList& data) {
     QFETCH(int, message);
     const MessageWalk walk = messageWalks().at(std::size_t(message));
     QTemporaryDir folder;

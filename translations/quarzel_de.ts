@@ -791,7 +791,7 @@ Version %1  (64 Bit) HiDPI.
     </message>
     <message>
         <source>More six-fold axes normal to the drawing</source>
-        <translation>Weitere sechszählige Achsen senkrecht zur Zeichenebene</translation>
+        <translation>Weitere sechszählige Achsen</translation>
     </message>
     <message>
         <source>6₄ screw axis</source>
@@ -1041,6 +1041,10 @@ Version %1  (64 Bit) HiDPI.
     <message>
         <source>A blank page for an exercise</source>
         <translation>Eine leere Seite für eine Übung</translation>
+    </message>
+    <message>
+        <source>What the page holds</source>
+        <translation>Was die Seite enthält</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1625,35 @@ Es konnte nicht geöffnet werden; bitte öffnen Sie es von dort.</translation>
         <source>%1 could not be saved.</source>
         <translation>%1 konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>%1 projection</source>
+        <extracomment>A canvas of the main window, by its projection&apos;s two axes: &quot;ab&quot;, &quot;bc&quot; or &quot;ca&quot;.</extracomment>
+        <translation>Projektion %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>The symbols of the diagram&apos;s symmetry elements and positions, and what each stands for.</source>
+        <translation>Die Symbole der Symmetrieelemente und Lagen des Diagramms und wofür jedes steht.</translation>
+    </message>
+    <message>
+        <source>The %1 projection of %2.</source>
+        <translation>Die Projektion %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The %1 projection. %2</source>
+        <translation>Die Projektion %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalent positions shown: %1.</source>
+        <translation>Gezeigte äquivalente Lagen: %1.</translation>
+    </message>
+    <message>
+        <source>Equivalent positions hidden.</source>
+        <translation>Äquivalente Lagen ausgeblendet.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCenter</name>
@@ -1670,6 +1703,14 @@ Dieses Fenster schließt sich danach.</translation>
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>Address of the update folder</source>
+        <translation>Adresse des Update-Ordners</translation>
+    </message>
+    <message>
+        <source>To copy into a web browser</source>
+        <translation>Zum Kopieren in einen Webbrowser</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1885,26 @@ Dieses Fenster schließt sich danach.</translation>
         <source>Remove the selected element; File → Undo puts it back</source>
         <translation>Entfernt das gewählte Element; Datei → Rückgängig holt es zurück</translation>
     </message>
+    <message>
+        <source>Space group</source>
+        <translation>Raumgruppe</translation>
+    </message>
+    <message>
+        <source>The group&apos;s name and crystal class, its operations, symmetry elements and Wyckoff positions, and the equivalent positions of the starting point</source>
+        <translation>Name und Kristallklasse der Gruppe, ihre Operationen, Symmetrieelemente und Wyckoff-Lagen und die äquivalenten Lagen des Startpunkts</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the diagram as it stands</source>
+        <translation>Zeigt einen Hinweis zum Diagramm, wie es jetzt ist</translation>
+    </message>
+    <message>
+        <source>Elements entered</source>
+        <translation>Eingegebene Elemente</translation>
+    </message>
+    <message>
+        <source>Remove or the Delete key takes the selected element out</source>
+        <translation>Entfernen oder die Entf-Taste nimmt das ausgewählte Element heraus</translation>
+    </message>
 </context>
 <context>
     <name>WindowIntro</name>
@@ -1930,6 +1991,42 @@ Quarzel-Diagramme</translation>
     <message>
         <source>The point lies on %1 (site symmetry %2)</source>
         <translation>Der Punkt liegt auf %1 (Lagesymmetrie %2)</translation>
+    </message>
+    <message>
+        <source>x coordinate</source>
+        <translation>x-Koordinate</translation>
+    </message>
+    <message>
+        <source>y coordinate</source>
+        <translation>y-Koordinate</translation>
+    </message>
+    <message>
+        <source>z coordinate</source>
+        <translation>z-Koordinate</translation>
+    </message>
+    <message>
+        <source>Puts back the starting point .1, .1, .1</source>
+        <translation>Setzt den Startpunkt auf .1, .1, .1 zurück</translation>
+    </message>
+    <message>
+        <source>Wyckoff positions</source>
+        <translation>Wyckoff-Lagen</translation>
+    </message>
+    <message>
+        <source>Shows the Wyckoff position the point lies on, and the group&apos;s positions to put it on</source>
+        <translation>Zeigt die Wyckoff-Lage, auf der der Punkt liegt, und die Lagen der Gruppe, auf die er sich setzen lässt</translation>
+    </message>
+    <message>
+        <source>Wyckoff position</source>
+        <translation>Wyckoff-Lage</translation>
+    </message>
+    <message>
+        <source>The position of the group to put the point on</source>
+        <translation>Die Lage der Gruppe, auf die der Punkt gesetzt wird</translation>
+    </message>
+    <message>
+        <source>Puts the point on the chosen Wyckoff position</source>
+        <translation>Setzt den Punkt auf die gewählte Wyckoff-Lage</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2161,14 @@ Quarzel-Diagramme</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Saved and printed pictures carry the date and time</source>
+        <translation>Gespeicherte und gedruckte Bilder tragen Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The corner of each projection shows the operations and the centering</source>
+        <translation>Die Ecke jeder Projektion zeigt die Operationen und die Zentrierung</translation>
+    </message>
 </context>
 <context>
     <name>WindowTables</name>
@@ -2102,6 +2207,18 @@ Quarzel-Diagramme</translation>
     <message>
         <source>Cannot be built: %1</source>
         <translation>Nicht darstellbar: %1</translation>
+    </message>
+    <message>
+        <source>Number or symbol</source>
+        <translation>Nummer oder Symbol</translation>
+    </message>
+    <message>
+        <source>Space groups and settings of the Tables</source>
+        <translation>Raumgruppen und Aufstellungen der International Tables</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens the diagram of the current row</source>
+        <translation>Eingabe oder ein Doppelklick öffnet das Diagramm der aktuellen Zeile</translation>
     </message>
 </context>
 <context>

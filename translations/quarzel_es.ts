@@ -651,11 +651,11 @@ Versión %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>glide out of the drawing</source>
-        <translation>deslizamiento fuera del dibujo</translation>
+        <translation>deslizamiento hacia fuera</translation>
     </message>
     <message>
         <source>glide along the line</source>
-        <translation>deslizamiento a lo largo de la línea</translation>
+        <translation>deslizamiento paralelo</translation>
     </message>
     <message>
         <source>n-glide</source>
@@ -671,11 +671,11 @@ Versión %1  (64 bits) HiDPI.
     </message>
     <message>
         <source>glide up the drawing</source>
-        <translation>deslizamiento vertical en el dibujo</translation>
+        <translation>deslizamiento vertical</translation>
     </message>
     <message>
         <source>glide across the drawing</source>
-        <translation>deslizamiento horizontal en el dibujo</translation>
+        <translation>deslizamiento horizontal</translation>
     </message>
     <message>
         <source>Two-fold axes, in the drawing and normal to it</source>
@@ -1041,6 +1041,10 @@ Versión %1  (64 bits) HiDPI.
     <message>
         <source>A blank page for an exercise</source>
         <translation>Una página en blanco para un ejercicio</translation>
+    </message>
+    <message>
+        <source>What the page holds</source>
+        <translation>Lo que contiene la página</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1625,35 @@ No se pudo abrir; ábralo desde allí.</translation>
         <source>%1 could not be saved.</source>
         <translation>No se pudo guardar %1.</translation>
     </message>
+    <message>
+        <source>%1 projection</source>
+        <extracomment>A canvas of the main window, by its projection&apos;s two axes: &quot;ab&quot;, &quot;bc&quot; or &quot;ca&quot;.</extracomment>
+        <translation>Proyección %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>The symbols of the diagram&apos;s symmetry elements and positions, and what each stands for.</source>
+        <translation>Los símbolos de los elementos de simetría y las posiciones del diagrama, y lo que representa cada uno.</translation>
+    </message>
+    <message>
+        <source>The %1 projection of %2.</source>
+        <translation>La proyección %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The %1 projection. %2</source>
+        <translation>La proyección %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalent positions shown: %1.</source>
+        <translation>Posiciones equivalentes mostradas: %1.</translation>
+    </message>
+    <message>
+        <source>Equivalent positions hidden.</source>
+        <translation>Posiciones equivalentes ocultas.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCenter</name>
@@ -1670,6 +1703,14 @@ Esta ventana se cerrará al terminar.</translation>
     <message>
         <source>Later</source>
         <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Address of the update folder</source>
+        <translation>Dirección de la carpeta de actualizaciones</translation>
+    </message>
+    <message>
+        <source>To copy into a web browser</source>
+        <translation>Para copiarla en un navegador web</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1885,26 @@ Esta ventana se cerrará al terminar.</translation>
         <source>Remove the selected element; File → Undo puts it back</source>
         <translation>Quita el elemento seleccionado; Archivo → Deshacer lo recupera</translation>
     </message>
+    <message>
+        <source>Space group</source>
+        <translation>Grupo espacial</translation>
+    </message>
+    <message>
+        <source>The group&apos;s name and crystal class, its operations, symmetry elements and Wyckoff positions, and the equivalent positions of the starting point</source>
+        <translation>El nombre y la clase cristalina del grupo, sus operaciones, elementos de simetría y posiciones de Wyckoff, y las posiciones equivalentes del punto de partida</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the diagram as it stands</source>
+        <translation>Muestra una pista para el diagrama tal como está</translation>
+    </message>
+    <message>
+        <source>Elements entered</source>
+        <translation>Elementos introducidos</translation>
+    </message>
+    <message>
+        <source>Remove or the Delete key takes the selected element out</source>
+        <translation>Quitar o la tecla Supr elimina el elemento seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>WindowIntro</name>
@@ -1930,6 +1991,42 @@ monoclínicos y ortorrómbicos</translation>
     <message>
         <source>The point lies on %1 (site symmetry %2)</source>
         <translation>El punto está en %1 (simetría de sitio %2)</translation>
+    </message>
+    <message>
+        <source>x coordinate</source>
+        <translation>coordenada x</translation>
+    </message>
+    <message>
+        <source>y coordinate</source>
+        <translation>coordenada y</translation>
+    </message>
+    <message>
+        <source>z coordinate</source>
+        <translation>coordenada z</translation>
+    </message>
+    <message>
+        <source>Puts back the starting point .1, .1, .1</source>
+        <translation>Devuelve el punto de partida a .1, .1, .1</translation>
+    </message>
+    <message>
+        <source>Wyckoff positions</source>
+        <translation>Posiciones de Wyckoff</translation>
+    </message>
+    <message>
+        <source>Shows the Wyckoff position the point lies on, and the group&apos;s positions to put it on</source>
+        <translation>Muestra la posición de Wyckoff en la que está el punto y las posiciones del grupo en las que ponerlo</translation>
+    </message>
+    <message>
+        <source>Wyckoff position</source>
+        <translation>Posición de Wyckoff</translation>
+    </message>
+    <message>
+        <source>The position of the group to put the point on</source>
+        <translation>La posición del grupo en la que poner el punto</translation>
+    </message>
+    <message>
+        <source>Puts the point on the chosen Wyckoff position</source>
+        <translation>Pone el punto en la posición de Wyckoff elegida</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2161,14 @@ monoclínicos y ortorrómbicos</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Saved and printed pictures carry the date and time</source>
+        <translation>Las imágenes guardadas e impresas llevan la fecha y la hora</translation>
+    </message>
+    <message>
+        <source>The corner of each projection shows the operations and the centering</source>
+        <translation>La esquina de cada proyección muestra las operaciones y el centrado</translation>
+    </message>
 </context>
 <context>
     <name>WindowTables</name>
@@ -2102,6 +2207,18 @@ monoclínicos y ortorrómbicos</translation>
     <message>
         <source>Cannot be built: %1</source>
         <translation>No se puede construir: %1</translation>
+    </message>
+    <message>
+        <source>Number or symbol</source>
+        <translation>Número o símbolo</translation>
+    </message>
+    <message>
+        <source>Space groups and settings of the Tables</source>
+        <translation>Grupos espaciales y orientaciones de las Tablas</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens the diagram of the current row</source>
+        <translation>Intro o un doble clic abre el diagrama de la fila actual</translation>
     </message>
 </context>
 <context>

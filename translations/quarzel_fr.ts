@@ -1042,6 +1042,10 @@ Version %1  (64 bits) HiDPI.
         <source>A blank page for an exercise</source>
         <translation>Une page vierge pour un exercice</translation>
     </message>
+    <message>
+        <source>What the page holds</source>
+        <translation>Ce que contient la page</translation>
+    </message>
 </context>
 <context>
     <name>PictureFormats</name>
@@ -1621,6 +1625,35 @@ Elle n&apos;a pas pu être ouverte&#xa0;; ouvrez-la depuis le bureau.</translati
         <source>%1 could not be saved.</source>
         <translation>%1 n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>%1 projection</source>
+        <extracomment>A canvas of the main window, by its projection&apos;s two axes: &quot;ab&quot;, &quot;bc&quot; or &quot;ca&quot;.</extracomment>
+        <translation>Projection %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>The symbols of the diagram&apos;s symmetry elements and positions, and what each stands for.</source>
+        <translation>Les symboles des éléments de symétrie et des positions du diagramme, et ce que chacun représente.</translation>
+    </message>
+    <message>
+        <source>The %1 projection of %2.</source>
+        <translation>La projection %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The %1 projection. %2</source>
+        <translation>La projection %1. %2</translation>
+    </message>
+    <message>
+        <source>Equivalent positions shown: %1.</source>
+        <translation>Positions équivalentes affichées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Equivalent positions hidden.</source>
+        <translation>Positions équivalentes masquées.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCenter</name>
@@ -1670,6 +1703,14 @@ Cette fenêtre se fermera à la fin.</translation>
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Address of the update folder</source>
+        <translation>Adresse du dossier des mises à jour</translation>
+    </message>
+    <message>
+        <source>To copy into a web browser</source>
+        <translation>À copier dans un navigateur web</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1885,26 @@ Cette fenêtre se fermera à la fin.</translation>
         <source>Remove the selected element; File → Undo puts it back</source>
         <translation>Retire l&apos;élément sélectionné&#xa0;; Fichier → Annuler le rétablit</translation>
     </message>
+    <message>
+        <source>Space group</source>
+        <translation>Groupe d&apos;espace</translation>
+    </message>
+    <message>
+        <source>The group&apos;s name and crystal class, its operations, symmetry elements and Wyckoff positions, and the equivalent positions of the starting point</source>
+        <translation>Le nom du groupe et sa classe cristalline, ses opérations, ses éléments de symétrie et ses positions de Wyckoff, et les positions équivalentes du point de départ</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the diagram as it stands</source>
+        <translation>Affiche un indice pour le diagramme tel qu&apos;il est</translation>
+    </message>
+    <message>
+        <source>Elements entered</source>
+        <translation>Éléments saisis</translation>
+    </message>
+    <message>
+        <source>Remove or the Delete key takes the selected element out</source>
+        <translation>Retirer ou la touche Suppr enlève l&apos;élément choisi</translation>
+    </message>
 </context>
 <context>
     <name>WindowIntro</name>
@@ -1930,6 +1991,42 @@ monocliniques et orthorhombiques</translation>
     <message>
         <source>The point lies on %1 (site symmetry %2)</source>
         <translation>Le point est sur %1 (symétrie du site %2)</translation>
+    </message>
+    <message>
+        <source>x coordinate</source>
+        <translation>coordonnée x</translation>
+    </message>
+    <message>
+        <source>y coordinate</source>
+        <translation>coordonnée y</translation>
+    </message>
+    <message>
+        <source>z coordinate</source>
+        <translation>coordonnée z</translation>
+    </message>
+    <message>
+        <source>Puts back the starting point .1, .1, .1</source>
+        <translation>Remet le point de départ en .1, .1, .1</translation>
+    </message>
+    <message>
+        <source>Wyckoff positions</source>
+        <translation>Positions de Wyckoff</translation>
+    </message>
+    <message>
+        <source>Shows the Wyckoff position the point lies on, and the group&apos;s positions to put it on</source>
+        <translation>Affiche la position de Wyckoff où se trouve le point, et les positions du groupe où le placer</translation>
+    </message>
+    <message>
+        <source>Wyckoff position</source>
+        <translation>Position de Wyckoff</translation>
+    </message>
+    <message>
+        <source>The position of the group to put the point on</source>
+        <translation>La position du groupe où placer le point</translation>
+    </message>
+    <message>
+        <source>Puts the point on the chosen Wyckoff position</source>
+        <translation>Place le point sur la position de Wyckoff choisie</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2161,14 @@ monocliniques et orthorhombiques</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Saved and printed pictures carry the date and time</source>
+        <translation>Les images enregistrées et imprimées portent la date et l&apos;heure</translation>
+    </message>
+    <message>
+        <source>The corner of each projection shows the operations and the centering</source>
+        <translation>Le coin de chaque projection indique les opérations et le centrage</translation>
+    </message>
 </context>
 <context>
     <name>WindowTables</name>
@@ -2102,6 +2207,18 @@ monocliniques et orthorhombiques</translation>
     <message>
         <source>Cannot be built: %1</source>
         <translation>Construction impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Number or symbol</source>
+        <translation>Numéro ou symbole</translation>
+    </message>
+    <message>
+        <source>Space groups and settings of the Tables</source>
+        <translation>Groupes d&apos;espace et choix d&apos;axes des Tables</translation>
+    </message>
+    <message>
+        <source>Enter or a double click opens the diagram of the current row</source>
+        <translation>Entrée ou un double clic ouvre le diagramme de la ligne choisie</translation>
     </message>
 </context>
 <context>

@@ -19,16 +19,25 @@ class Canvas : public QWidget {
 
   public:
     using PaintHandler = std::function<void(QPainter&)>;
+    using DescribeHandler = std::function<QString()>;
 
     Canvas(QWidget* parent, const QString& name, QPoint at);
     ~Canvas() override;
     void setPaintHandler(PaintHandler handler);
     Module1::DrawingMemo& memo() { return *kept; }
 
+    // What the canvas shows, in words, for assistive technology: worked out
+    // only when it is asked for, since it names the diagram's group.
+    void setDescribeHandler(DescribeHandler handler);
+    QString description() const;
+    // The drawing changed: a screen reader reads the description afresh.
+    void descriptionChanged();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     PaintHandler paint;
+    DescribeHandler describe;
     std::unique_ptr<Module1::DrawingMemo> kept;
 };

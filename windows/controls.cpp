@@ -29,3 +29,11 @@ bool answerKey(QKeyEvent* event, QAbstractButton* defaultButton, QWidget* window
     }
     return false;
 }
+
+void setTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* before = nullptr;
+    for (QWidget* control : controls) {
+        if (before) QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
@@ -16,3 +18,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 // Enter presses the window's default button and Escape closes the window, as
 // the close box does. Returns whether the key was one of them.
 bool answerKey(QKeyEvent* event, QAbstractButton* defaultButton, QWidget* window);
+
+// The tab order of a window's controls, first to last.
+void setTabOrder(std::initializer_list<QWidget*> controls);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
 using namespace Module1;
 
@@ -38,7 +39,22 @@ ElementDialog::ElementDialog(const ElementEntry& entry, const QString& name, con
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+// The question, in one or two labels, describes the dialog and each of its
+// choices to assistive technology: a choice's own name is a bare axis or
+// fraction.
+void ElementDialog::describeChoices() {
+    QStringList question;
+    for (const char* name : {"Label1", "Label2"})
+        if (const auto* line = findChild<QLabel*>(QLatin1String(name)))
+            if (!line->text().isEmpty()) question << line->text();
+    const QString described = question.join(QLatin1Char(' '));
+    setAccessibleDescription(described);
+    for (QRadioButton* choice : findChildren<QRadioButton*>())
+        choice->setAccessibleDescription(described);
+}
+
 void ElementDialog::present() {
+    describeChoices();
     const QRect main = entry.over ? entry.over->frameGeometry() : QRect();
     placeOnScreen(this, main.center() - rect().center());
     open = this;

@@ -74,6 +74,7 @@ class ElementDialog : public QWidget {
     QString caption;
 
   private:
+    void describeChoices();
     QPushButton* ok = nullptr;
     static QPointer<ElementDialog> open;
 };

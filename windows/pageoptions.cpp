@@ -18,6 +18,7 @@ PageOptions::PageOptions(QWidget* parent, const QString& action) : QDialog(paren
     for (QRadioButton* button : options)
         layout->addWidget(button);
     options[int(last)]->setChecked(true);
+    setAccessibleDescription(tr("What the page holds"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(action);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

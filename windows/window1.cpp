@@ -78,6 +78,7 @@ Window1::Window1() {
     // The key canvas paints its own white around the key.
     canvases[4]->setAttribute(Qt::WA_OpaquePaintEvent);
     canvases[4]->setPaintHandler([this](QPainter& painter) { paintKey(painter); });
+    nameCanvases();
     bindMenuHandlers();
     setAcceptDrops(true);
     setContentSize(800, 600);
@@ -152,6 +153,8 @@ void Window1::followSession() {
     followSystem();
     showMarks();
     refresh();
+    for (int i = 1; i <= 3; ++i)
+        canvases[i]->descriptionChanged();
 }
 
 // A diagram drawn along c only has one projection to show, save and print.

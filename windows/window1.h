@@ -107,6 +107,9 @@ class Window1 : public QMainWindow {
     void paintKey(QPainter& painter);
     void layoutSquare(View view);
     void followSystem();
+    // The canvases' names and descriptions for assistive technology.
+    void nameCanvases();
+    QString describeProjection(Module1::Integer projection) const;
 
     // File menu
     void FileUndo_Action();

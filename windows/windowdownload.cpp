@@ -124,6 +124,10 @@ WindowDownload::WindowDownload(QWidget* main)
     EditField1->setFrame(false);
     EditField1->setReadOnly(true);
 
+    // The message describes the window to assistive technology.
+    EditField1->setAccessibleName(tr("Address of the update folder"));
+    EditField1->setAccessibleDescription(tr("To copy into a web browser"));
+
     FileDownloader = new ArchiveDownload(this);
 
     connect(PushButton1, &QPushButton::clicked, this, &WindowDownload::PushButton1_Pressed);
@@ -154,6 +158,7 @@ void WindowDownload::showCheck(const Update::VersionCheck& check) {
     shown.published = metrics.elidedText(check.published, Qt::ElideRight,
                                          StaticText1->width() - metrics.horizontalAdvance(u'.'));
     StaticText1->setText(Update::checkMessage(shown, version, isDarkMode()));
+    setAccessibleDescription(StaticText1->text());
     if (check.verdict != Update::VersionCheck::Verdict::newer) return;
     PushButton1->setText(tr("Later"));
     PushButton2->show();
@@ -191,6 +196,7 @@ void WindowDownload::FileDownloader_FileReceived(const QString& file) {
     ProgressBar1->setValue(100);
     if (!openArchive(file)) {
         StaticText1->setText(Update::savedNotOpenedMessage(file));
+        setAccessibleDescription(StaticText1->text());
         StaticText2->hide();
         ProgressBar1->hide();
         PushButton2->hide();
@@ -202,6 +208,7 @@ void WindowDownload::FileDownloader_FileReceived(const QString& file) {
 
 void WindowDownload::downloadFailed(ArchiveDownload::Failure failure) {
     StaticText1->setText(Update::downloadFailedMessage(failure));
+    setAccessibleDescription(StaticText1->text());
     StaticText2->hide();
     ProgressBar1->hide();
     ProgressBar1->setRange(0, 100);

@@ -105,6 +105,11 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
     layout->addWidget(label);
     layout->addWidget(targets);
     layout->addWidget(ok, 0, Qt::AlignRight);
+    // The question describes the window and its one choice.
+    setAccessibleDescription(label->text());
+    targets->setAccessibleName(tr("Exercise"));
+    targets->setAccessibleDescription(label->text());
+
     connect(ok, &QPushButton::clicked, this, &WindowExercise::PushButton1_Pressed);
 }
 

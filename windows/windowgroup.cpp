@@ -125,12 +125,6 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     setWindowTitle(Text::tr("Space Group"));
     resize(560, 600);
 
-    text = new QTextEdit(this);
-    text->setObjectName(QStringLiteral("GroupText"));
-    text->setReadOnly(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setLineWrapMode(QTextEdit::NoWrap);
-    text->setAcceptRichText(false);
     // The exercise in progress, above the group's text.
     exercisePanel = new QWidget(this);
     exercisePanel->setObjectName(QStringLiteral("ExercisePanel"));
@@ -164,6 +158,14 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     entryList->installEventFilter(this); // the Delete key removes too
     connect(entryList, &QListWidget::currentRowChanged, this,
             [this](int row) { removeButton->setEnabled(row >= 0); });
+    // Made after the controls above it, so that Tab reaches it last.
+    text = new QTextEdit(this);
+    text->setObjectName(QStringLiteral("GroupText"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setLineWrapMode(QTextEdit::NoWrap);
+    text->setAcceptRichText(false);
+
     auto* entries = new QHBoxLayout;
     entries->addWidget(entryList, 1);
     entries->addWidget(removeButton, 0, Qt::AlignTop);
@@ -173,6 +175,16 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     layout->addWidget(exercisePanel);
     layout->addLayout(entries);
     layout->addWidget(text);
+
+    // Named for assistive technology.
+    text->setAccessibleName(Text::tr("Space group"));
+    text->setAccessibleDescription(
+        Text::tr("The group's name and crystal class, its operations, symmetry elements and "
+                 "Wyckoff positions, and the equivalent positions of the starting point"));
+    hintButton->setAccessibleDescription(Text::tr("Shows a hint for the diagram as it stands"));
+    entryList->setAccessibleName(Text::tr("Elements entered"));
+    entryList->setAccessibleDescription(
+        Text::tr("Remove or the Delete key takes the selected element out"));
 
     // The diagram, its exercise and its file.
     connect(&session, &Session::changed, this, [this] {

@@ -91,11 +91,35 @@ WindowLocation::WindowLocation(QWidget* main, Session& session)
         setFixedSize(325, shown ? 220 : 150);
     });
 
+    describeControls(reset, more);
+
     connect(ok, &QPushButton::clicked, this, &WindowLocation::PushButton1_Pressed);
     connect(reset, &QPushButton::clicked, this, &WindowLocation::PushButton2_Pressed);
     connect(place, &QPushButton::clicked, this, &WindowLocation::PushButton3_Pressed);
     connect(&session.document(), &Document::changed, this, &WindowLocation::followDiagram);
     followDiagram();
+}
+
+// Names for assistive technology where the captions are symbols, and the
+// tab order of the window as it reads, from x: the coordinates, their
+// buttons, the Wyckoff positions, then OK.
+void WindowLocation::describeControls(QPushButton* reset, QPushButton* more) {
+    const QString question = tr("What are the fractional coordinates of the point?");
+    setAccessibleDescription(question);
+    const QString names[] = {tr("x coordinate"), tr("y coordinate"), tr("z coordinate")};
+    for (int i = 0; i < 3; ++i) {
+        fields[i]->setAccessibleName(names[i]);
+        fields[i]->setAccessibleDescription(question);
+    }
+    reset->setAccessibleDescription(tr("Puts back the starting point .1, .1, .1"));
+    more->setAccessibleName(tr("Wyckoff positions"));
+    more->setAccessibleDescription(
+        tr("Shows the Wyckoff position the point lies on, and the group's positions to put it on"));
+    sites->setAccessibleName(tr("Wyckoff position"));
+    sites->setAccessibleDescription(tr("The position of the group to put the point on"));
+    place->setAccessibleDescription(tr("Puts the point on the chosen Wyckoff position"));
+    ::setTabOrder({fields[0], fields[1], fields[2], reset, more, sites, place, ok});
+    fields[0]->setFocus();
 }
 
 void WindowLocation::followDiagram() {

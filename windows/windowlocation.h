@@ -30,6 +30,7 @@ class WindowLocation : public QWidget {
     void PushButton3_Pressed();
     // The starting point's position and the group's positions to choose from.
     void followDiagram();
+    void describeControls(QPushButton* reset, QPushButton* more);
 
     QLineEdit* fields[3];
     QPushButton* ok;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -166,6 +167,8 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
         language->addItem(ownName(code), code);
     language->setCurrentIndex(std::max(0, language->findData(storedLanguage())));
 
+    describeControls(stamp, step, close);
+
     const QSize inner = host.contentSize();
     windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
     thickness->button(int(std::clamp<Integer>(shown.linethickness - 1, 0, 4)))->setChecked(true);
@@ -188,6 +191,41 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     connect(language, &QComboBox::currentIndexChanged, this,
             &WindowPreferences::PopupLanguage_Changed);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// A radio button's caption is a bare number: its row's title says what it
+// sets. The tab order goes down the window as it reads, Close last.
+void WindowPreferences::describeControls(QCheckBox* stamp, QCheckBox* step, QPushButton* done) {
+    const std::pair<QButtonGroup*, QString> rows[] = {
+        {thickness, tr("Line thickness")},
+        {fontSize, tr("Font size")},
+        {savingSize, tr("Saving size times window size")}};
+    for (const auto& [row, title] : rows)
+        for (QAbstractButton* button : row->buttons())
+            button->setAccessibleDescription(title);
+    windowSize->setAccessibleName(tr("Window size"));
+    language->setAccessibleName(tr("Language"));
+    language->setAccessibleDescription(
+        tr("Quarzel speaks the language chosen from its next start."));
+    stamp->setAccessibleDescription(tr("Saved and printed pictures carry the date and time"));
+    step->setAccessibleDescription(
+        tr("The corner of each projection shows the operations and the centering"));
+    QList<QWidget*> order;
+    for (QButtonGroup* row : {thickness, fontSize})
+        for (QAbstractButton* button : row->buttons())
+            order << button;
+    order << windowSize;
+    for (QAbstractButton* button : savingSize->buttons())
+        order << button;
+    order << stamp << step << language << done;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    closeButton = done;
+}
+
+// Enter closes, as the default button Close does, and so does Escape.
+void WindowPreferences::keyPressEvent(QKeyEvent* event) {
+    if (!answerKey(event, closeButton, this)) QWidget::keyPressEvent(event);
 }
 
 // Beside the main window, bottom-aligned with it, but never past the edges of

@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 
 // What the preferences change: the preferences in force and the main
 // window's inner size.
@@ -33,8 +34,12 @@ class WindowPreferences : public QWidget {
     // The pop-up row that matches a main window of this inner size.
     static int windowSizeRow(int width, int height);
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     WindowPreferences(QWidget* main, const PreferencesHost& host);
+    void describeControls(QCheckBox* stamp, QCheckBox* step, QPushButton* done);
     // Changes one preference and repaints.
     void changePreferences(const std::function<void(Module1::Preferences&)>& change);
     PreferencesHost host;
@@ -54,4 +59,5 @@ class WindowPreferences : public QWidget {
     QButtonGroup* savingSize;
     QComboBox* windowSize;
     QComboBox* language;
+    QPushButton* closeButton = nullptr;
 };

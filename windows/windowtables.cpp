@@ -132,6 +132,14 @@ WindowTables::WindowTables(QWidget* main, Session& session)
     layout->addWidget(list);
     layout->addWidget(reason);
 
+    // The help describes the window and its search field to assistive
+    // technology; the field's example stays its placeholder.
+    setAccessibleDescription(help->text());
+    search->setAccessibleName(tr("Number or symbol"));
+    list->setAccessibleName(tr("Space groups and settings of the Tables"));
+    list->setAccessibleDescription(
+        tr("Enter or a double click opens the diagram of the current row"));
+
     connect(search, &QLineEdit::textChanged, this, &WindowTables::filter);
     connect(list, &QTreeWidget::currentItemChanged, this, &WindowTables::showReason);
     connect(list, &QTreeWidget::itemActivated, this, &WindowTables::choose);
