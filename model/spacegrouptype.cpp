@@ -831,18 +831,21 @@ std::vector<SiteName> siteNames(const SpaceGroupType& type, CrystalSystem system
 std::vector<SiteName> siteNames(const SpaceGroupType& type, const CellMetric& cell,
                                 const std::vector<std::array<double, 3>>& points) {
     if (type.hall == 0) return {};
-    const Matrix basis = basisOf(type);
-    // x' = A (x - origin), A the inverse of the basis.
-    const Matrix toStandard = inverse(basis);
     std::vector<Vector> inStandard;
-    for (const auto& x : points) {
-        Vector y{};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                y[i] += toStandard[i][j] * (x[j] - double(type.origin[j]) / translationUnit);
-        inStandard.push_back(y);
-    }
-    return standardNames(type.hall, product(cell, basis), inStandard);
+    for (const auto& x : points)
+        inStandard.push_back(inStandardSetting(type, x));
+    return standardNames(type.hall, product(cell, basisOf(type)), inStandard);
+}
+
+std::array<double, 3> inStandardSetting(const SpaceGroupType& type,
+                                        const std::array<double, 3>& point) {
+    // x' = A (x - origin), A the inverse of the basis.
+    const Matrix toStandard = inverse(basisOf(type));
+    Vector y{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            y[i] += toStandard[i][j] * (point[j] - double(type.origin[j]) / translationUnit);
+    return y;
 }
 
 std::string pointGroupSymbol(int number) {
