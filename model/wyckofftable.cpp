@@ -58,6 +58,7 @@ std::optional<SettingTable> tableBuilt(int number, int hall) {
 constexpr int lastHall = 530;
 
 // Built on first use: a setting's table is the same for every group of it.
+// `number` is the type of the setting `hall`.
 const SettingTable* tableOf(int number, int hall) {
     struct Entry {
         std::once_flag once;
