@@ -1,6 +1,7 @@
 // The Wyckoff analysis the space-group window and the position window redo
 // after every change of the diagram: the group named, its sites found and
-// named by the library, and the starting point's place. The windows redo it
+// named from its setting's positions (which the library names the first
+// time), and the starting point's place. The windows redo it
 // only when the operations change; it must take well under a frame, so that
 // they follow the diagram without a delay.
 

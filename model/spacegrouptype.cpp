@@ -393,17 +393,65 @@ SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, CrystalS
     return spaceGroupType(group, systemCell(system));
 }
 
-SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, const CellMetric& cell) {
-    SpaceGroupType type;
-    const Dataset dataset = datasetOf(group, cell);
-    if (!dataset || dataset->spacegroup_number == 0) return type;
-    const SpglibSpacegroupType named = spg_get_spacegroup_type(dataset->hall_number);
+namespace {
+
+// The library's setting of the group's type, from its operations alone in
+// the cell; 0 when it names none.
+int hallOfOperations(const std::vector<GroupOperation>& group, const CellMetric& cell) {
+    std::vector<std::array<std::array<int, 3>, 3>> rotations;
+    std::vector<Vector> translations;
+    for (const GroupOperation& op : group) {
+        rotations.push_back(op.W);
+        Vector t{};
+        for (int i = 0; i < 3; ++i)
+            t[i] = double(op.w[i]) / translationUnit;
+        translations.push_back(t);
+    }
+    double lattice[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            lattice[i][j] = cell[i][j];
+    return spg_get_spacegroup_type_from_symmetry(
+               reinterpret_cast<int(*)[3][3]>(rotations.data()),
+               reinterpret_cast<double(*)[3]>(translations.data()), int(group.size()), lattice,
+               symmetryTolerance)
+        .hall_number;
+}
+
+// The type's number and symbols from the library's setting.
+void nameAfter(SpaceGroupType& type, int hall) {
+    const SpglibSpacegroupType named = spg_get_spacegroup_type(hall);
     type.number = named.number;
-    type.hall = dataset->hall_number;
+    type.hall = hall;
     type.symbol = settingSymbol(named.international);
     if (std::string(named.choice) == "1" || std::string(named.choice) == "2")
         type.originChoice = named.choice;
-    findSetting(type, group, *dataset);
+}
+
+// The standard origin of the setting when its operations fit the group's own
+// cell, as they do for most diagrams.
+std::optional<std::array<int, 3>> originInOwnCell(const std::vector<GroupOperation>& group,
+                                                  int hall) {
+    const Matrix same{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    return originFor(group, same, standardOperations(hall));
+}
+
+} // namespace
+
+SpaceGroupType spaceGroupType(const std::vector<GroupOperation>& group, const CellMetric& cell) {
+    SpaceGroupType type;
+    // The operations name the type; a crystal of them is analysed only for
+    // the cell and origin of a setting that does not fit the group's cell.
+    const int hall = group.empty() ? 0 : hallOfOperations(group, cell);
+    if (const auto origin = hall ? originInOwnCell(group, hall) : std::nullopt) {
+        nameAfter(type, hall);
+        type.origin = *origin;
+    } else {
+        const Dataset dataset = datasetOf(group, cell);
+        if (!dataset || dataset->spacegroup_number == 0) return type;
+        nameAfter(type, dataset->hall_number);
+        findSetting(type, group, *dataset);
+    }
     preferSimplerOrigin(type, group);
     type.settingSymbol = listedSetting(group, type);
     return type;
@@ -843,18 +891,21 @@ std::vector<SiteName> siteNames(const SpaceGroupType& type, CrystalSystem system
 std::vector<SiteName> siteNames(const SpaceGroupType& type, const CellMetric& cell,
                                 const std::vector<std::array<double, 3>>& points) {
     if (type.hall == 0) return {};
-    const Matrix basis = basisOf(type);
-    // x' = A (x - origin), A the inverse of the basis.
-    const Matrix toStandard = inverse(basis);
     std::vector<Vector> inStandard;
-    for (const auto& x : points) {
-        Vector y{};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                y[i] += toStandard[i][j] * (x[j] - double(type.origin[j]) / translationUnit);
-        inStandard.push_back(y);
-    }
-    return standardNames(type.hall, product(cell, basis), inStandard);
+    for (const auto& x : points)
+        inStandard.push_back(inStandardSetting(type, x));
+    return standardNames(type.hall, product(cell, basisOf(type)), inStandard);
+}
+
+std::array<double, 3> inStandardSetting(const SpaceGroupType& type,
+                                        const std::array<double, 3>& point) {
+    // x' = A (x - origin), A the inverse of the basis.
+    const Matrix toStandard = inverse(basisOf(type));
+    Vector y{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            y[i] += toStandard[i][j] * (point[j] - double(type.origin[j]) / translationUnit);
+    return y;
 }
 
 std::string pointGroupSymbol(int number) {

@@ -194,6 +194,11 @@ std::vector<SiteName> siteNames(const SpaceGroupType& type, CrystalSystem system
 std::vector<SiteName> siteNames(const SpaceGroupType& type, const CellMetric& cell,
                                 const std::vector<std::array<double, 3>>& points);
 
+// A point in the diagram's coordinates in those of the type's standard
+// setting, moved by the type's origin and basis.
+std::array<double, 3> inStandardSetting(const SpaceGroupType& type,
+                                        const std::array<double, 3>& point);
+
 // The type's crystal class in the Tables' symbol: "mmm", "2/m", "mm2".
 std::string pointGroupSymbol(int number);
 

@@ -273,32 +273,47 @@ std::string symmetryAlongAxes(const std::string& symbol, const SpaceGroupType& t
 
 } // namespace
 
-std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>& group,
-                                              const SpaceGroupType& type, const CellMetric& cell) {
-    if (group.empty()) return {};
+std::optional<std::vector<WyckoffPosition>>
+unnamedPositions(const std::vector<GroupOperation>& group) {
     const auto centering = centeringVectors(group);
     const auto orbits = siteOrbits(group);
-    if (!orbits) return {};
+    if (!orbits) return std::nullopt;
     std::vector<WyckoffPosition> positions;
-    std::vector<std::array<double, 3>> points;
     for (const Orbit& orbit : *orbits) {
         WyckoffPosition position;
         position.siteOrder = orbit.siteOrder;
         position.multiplicity = int(group.size()) / orbit.siteOrder;
         position.representatives = representativesOf(group, orbit.shown.first, centering);
         positions.push_back(position);
-        points.push_back(position.place(generic));
     }
-    const auto names = siteNames(type, cell, points);
-    if (names.size() != positions.size()) return {};
-    for (std::size_t n = 0; n < positions.size(); ++n) {
-        positions[n].letter = names[n].letter;
-        positions[n].siteSymmetry = symmetryAlongAxes(names[n].symmetry, type);
+    return positions;
+}
+
+std::array<double, 3> genericPoint(const WyckoffPosition& position) {
+    return position.place(generic);
+}
+
+std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>& group,
+                                              const SpaceGroupType& type, const CellMetric& cell) {
+    if (group.empty()) return {};
+    auto positions = unnamedPositions(group);
+    if (!positions) return {};
+    std::vector<std::array<double, 3>> points;
+    for (const WyckoffPosition& position : *positions)
+        points.push_back(genericPoint(position));
+    // The type's own table names them without asking the library again; a
+    // setting it does not hold is named by the library.
+    auto names = tableNames(type, points);
+    if (!names) names = siteNames(type, cell, points);
+    if (names->size() != positions->size()) return {};
+    for (std::size_t n = 0; n < positions->size(); ++n) {
+        (*positions)[n].letter = (*names)[n].letter;
+        (*positions)[n].siteSymmetry = symmetryAlongAxes((*names)[n].symmetry, type);
     }
-    std::stable_sort(positions.begin(), positions.end(), [](const auto& p, const auto& q) {
+    std::stable_sort(positions->begin(), positions->end(), [](const auto& p, const auto& q) {
         return letterRank(p.letter) < letterRank(q.letter);
     });
-    return positions;
+    return *std::move(positions);
 }
 
 ClassSystem classSystem(int number) {

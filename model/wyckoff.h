@@ -2,8 +2,9 @@
 
 // The special positions of a group: its Wyckoff positions, with their
 // multiplicities, site symmetries and representatives, derived from the
-// group's operations and named by the space-group library; the crystal class
-// of the group; and the place a point occupies.
+// group's operations and named by the space-group library, once for each
+// setting (wyckofftable.cpp); the crystal class of the group; and the place
+// a point occupies.
 
 #include "model/crystalsystem.h"
 #include "model/groupoperation.h"
@@ -80,6 +81,26 @@ std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>&
                                               const SpaceGroupType& type, CrystalSystem system);
 std::vector<WyckoffPosition> wyckoffPositions(const std::vector<GroupOperation>& group,
                                               const SpaceGroupType& type, const CellMetric& cell);
+
+// The positions of a group (closed modulo the lattice) before they are
+// named: plainest first, with no letter and no site symmetry; no answer when
+// a site lies off the grid.
+std::optional<std::vector<WyckoffPosition>>
+unnamedPositions(const std::vector<GroupOperation>& group);
+
+// A point of the position with its free parameters off every special value,
+// by which a position is named.
+std::array<double, 3> genericPoint(const WyckoffPosition& position);
+
+// The names of the places of the points (in the diagram's coordinates) in a
+// group of the type, as siteNames gives them, from the type's setting's own
+// positions: the library names a setting's positions once, when a group of it
+// is first named, as they are fixed data of the setting; each point is
+// carried into the setting and found among them. No answer when the setting
+// has no such table (the cubic types and the rhombohedral axes, whose cells
+// the diagrams do not carry) or a point lies on none of its positions.
+std::optional<std::vector<SiteName>> tableNames(const SpaceGroupType& type,
+                                                const std::vector<std::array<double, 3>>& points);
 
 // A site-symmetry symbol of the standard setting along the axes of a setting
 // whose standard basis is `basis` (as SpaceGroupType gives it): ".m." in

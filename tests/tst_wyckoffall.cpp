@@ -131,6 +131,8 @@ class TestWyckoffAll : public QObject {
     void hexagonalDiagramsAgreeWithTheLibrary();
     void tetragonalPages_data();
     void tetragonalPages();
+    void tableNamesAsTheLibrary_data();
+    void tableNamesAsTheLibrary();
 };
 
 void TestWyckoffAll::everySettingAgreesWithTheLibrary_data() {
@@ -311,6 +313,48 @@ void TestWyckoffAll::tetragonalPages() {
     QVERIFY(std::any_of(general.begin(), general.end(), [&](const Representative& r) {
         return QString::fromStdString(representativeText(r)) == turned;
     }));
+}
+
+void TestWyckoffAll::tableNamesAsTheLibrary_data() {
+    QTest::addColumn<int>("hall");
+    QTest::addColumn<bool>("asDiagram");
+    for (int hall = 1; hall <= 530; ++hall) {
+        const SpglibSpacegroupType t = spg_get_spacegroup_type(hall);
+        if (t.number > lastListedType) continue;
+        QTest::addRow("%d %s (No. %d)", hall, t.hall_symbol, t.number) << hall << false;
+        if (t.number >= 143)
+            QTest::addRow("%d %s (No. %d) as a diagram", hall, t.hall_symbol, t.number)
+                << hall << true;
+    }
+}
+
+// The positions of a setting are named from the table of the type's setting,
+// carried over by the type's basis and origin: every setting of the types a
+// diagram draws, in a cell of its own or as a trigonal or hexagonal diagram
+// holds it, gets the letter and site symmetry the library gives the point.
+void TestWyckoffAll::tableNamesAsTheLibrary() {
+    QFETCH(int, hall);
+    QFETCH(bool, asDiagram);
+    const int number = spg_get_spacegroup_type(hall).number;
+    const auto group = asDiagram ? diagramSettingOperations(hall) : groupOfHall(hall);
+    const CellMetric cell = asDiagram ? systemCell(systemOfType(number)) : keptCell(group);
+    const SpaceGroupType type = spaceGroupType(group, cell);
+    QCOMPARE(type.number, number);
+    const auto positions = unnamedPositions(group);
+    QVERIFY(positions);
+    std::vector<Point> points;
+    for (const WyckoffPosition& p : *positions)
+        points.push_back(genericPoint(p));
+    const auto table = tableNames(type, points);
+    QVERIFY(table);
+    const auto library = siteNames(type, cell, points);
+    QCOMPARE(table->size(), library.size());
+    for (std::size_t n = 0; n < library.size(); ++n) {
+        const QByteArray name =
+            QByteArray::fromStdString(representativeText((*positions)[n].representatives[0]));
+        QVERIFY2((*table)[n].letter == library[n].letter, name);
+        QVERIFY2((*table)[n].symmetry == library[n].symmetry, name);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWyckoffAll)
