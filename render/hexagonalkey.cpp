@@ -12,15 +12,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-
-// The context the key's words are translated in.
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(Key)
-};
-
-} // namespace
-
 namespace Module1 {
 
 namespace {
@@ -64,32 +55,32 @@ KeyItem hexagon(SixFold kind, const QString& caption) {
 }
 
 void threefoldAxes(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 0, Text::tr("Three-fold axes normal to the drawing"),
-           {triangle(ThreeFold::rotation, Text::tr("rotation axis")),
-            triangle(ThreeFold::screw31, Text::tr("3\u2081 screw axis")),
-            triangle(ThreeFold::screw32, Text::tr("3\u2082 screw axis")),
-            triangle(ThreeFold::rotoinversion, Text::tr("\u2212"
-                                                        "3 inversion axis"))},
+    keyRow(painter, shape, 0, KeyText::tr("Three-fold axes normal to the drawing"),
+           {triangle(ThreeFold::rotation, KeyText::tr("rotation axis")),
+            triangle(ThreeFold::screw31, KeyText::tr("3\u2081 screw axis")),
+            triangle(ThreeFold::screw32, KeyText::tr("3\u2082 screw axis")),
+            triangle(ThreeFold::rotoinversion, KeyText::tr("\u2212"
+                                                           "3 inversion axis"))},
            marks);
 }
 
 void sixfoldAxes(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 1, Text::tr("Six-fold axes normal to the drawing"),
-           {hexagon(SixFold::rotation, Text::tr("rotation axis")),
-            hexagon(SixFold::screw61, Text::tr("6\u2081 screw axis")),
-            hexagon(SixFold::screw62, Text::tr("6\u2082 screw axis")),
-            hexagon(SixFold::screw63, Text::tr("6\u2083 screw axis"))},
+    keyRow(painter, shape, 1, KeyText::tr("Six-fold axes normal to the drawing"),
+           {hexagon(SixFold::rotation, KeyText::tr("rotation axis")),
+            hexagon(SixFold::screw61, KeyText::tr("6\u2081 screw axis")),
+            hexagon(SixFold::screw62, KeyText::tr("6\u2082 screw axis")),
+            hexagon(SixFold::screw63, KeyText::tr("6\u2083 screw axis"))},
            marks);
 }
 
 // The other 6-fold screws, the inversion axis, and the axes with a centre
 // on them.
 void otherSixfoldAxes(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 2, Text::tr("More six-fold axes normal to the drawing"),
-           {hexagon(SixFold::screw64, Text::tr("6\u2084 screw axis")),
-            hexagon(SixFold::screw65, Text::tr("6\u2085 screw axis")),
-            hexagon(SixFold::rotoinversion, Text::tr("\u2212"
-                                                     "6 inversion axis")),
+    keyRow(painter, shape, 2, KeyText::tr("More six-fold axes normal to the drawing"),
+           {hexagon(SixFold::screw64, KeyText::tr("6\u2084 screw axis")),
+            hexagon(SixFold::screw65, KeyText::tr("6\u2085 screw axis")),
+            hexagon(SixFold::rotoinversion, KeyText::tr("\u2212"
+                                                        "6 inversion axis")),
             hexagon(SixFold::rotationCentred, QStringLiteral("6/m")),
             hexagon(SixFold::screw63Centred, QStringLiteral("6\u2083/m"))},
            marks);
@@ -110,9 +101,9 @@ void twofoldNormal(QPainter& painter, KeyMarks* marks) {
         item.scale = polygonScale;
         return item;
     };
-    keyRow(painter, shape, 3, Text::tr("Two-fold axes normal to the drawing"),
-           {lensItem(false, false, Text::tr("rotation axis")),
-            lensItem(true, false, Text::tr("2\u2081 screw axis")),
+    keyRow(painter, shape, 3, KeyText::tr("Two-fold axes normal to the drawing"),
+           {lensItem(false, false, KeyText::tr("rotation axis")),
+            lensItem(true, false, KeyText::tr("2\u2081 screw axis")),
             lensItem(false, true, QStringLiteral("2/m")),
             lensItem(true, true, QStringLiteral("2\u2081/m"))},
            marks);
@@ -135,11 +126,11 @@ KeyItem axisArrow(QPointF way, bool screw, const QString& caption) {
 void twofoldInDrawing(QPainter& painter, KeyMarks* marks) {
     const QPointF alongB(1, 0);
     const QPointF alongAB(0.5, std::sqrt(3.0) / 2);
-    keyRow(painter, shape, 4, Text::tr("Two-fold axes in the drawing"),
-           {axisArrow(alongB, false, Text::tr("rotation axis along b")),
-            axisArrow(alongB, true, Text::tr("2\u2081 screw axis along b")),
-            axisArrow(alongAB, false, Text::tr("rotation axis along a + b")),
-            axisArrow(alongAB, true, Text::tr("2\u2081 screw axis along a + b"))},
+    keyRow(painter, shape, 4, KeyText::tr("Two-fold axes in the drawing"),
+           {axisArrow(alongB, false, KeyText::tr("rotation axis along b")),
+            axisArrow(alongB, true, KeyText::tr("2\u2081 screw axis along b")),
+            axisArrow(alongAB, false, KeyText::tr("rotation axis along a + b")),
+            axisArrow(alongAB, true, KeyText::tr("2\u2081 screw axis along a + b"))},
            marks);
 }
 
@@ -151,22 +142,22 @@ KeyItem trace(Trace style, const QString& caption) {
 }
 
 void planesNormal(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 5, Text::tr("Planes normal to the drawing"),
-           {trace(Trace::mirror, Text::tr("mirror")),
-            trace(Trace::glideNormal, Text::tr("glide out of the drawing")),
-            trace(Trace::glideAlong, Text::tr("glide along the line")),
-            trace(Trace::nGlide, Text::tr("n-glide"))},
+    keyRow(painter, shape, 5, KeyText::tr("Planes normal to the drawing"),
+           {trace(Trace::mirror, KeyText::tr("mirror")),
+            trace(Trace::glideNormal, KeyText::tr("glide out of the drawing")),
+            trace(Trace::glideAlong, KeyText::tr("glide along the line")),
+            trace(Trace::nGlide, KeyText::tr("n-glide"))},
            marks);
 }
 
 // These systems have no glide plane parallel to the drawing: only the mirror.
 void planeParallelAndCentre(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 6, Text::tr("Plane parallel to the drawing, and centres"),
-           {keyCorner(0, Text::tr("mirror at height 1/4")), keyCentre(1, 1)}, marks);
+    keyRow(painter, shape, 6, KeyText::tr("Plane parallel to the drawing, and centres"),
+           {keyCorner(0, KeyText::tr("mirror at height 1/4")), keyCentre(1, 1)}, marks);
 }
 
 void positionsAndImplied(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 7, Text::tr("Positions and implied elements"),
+    keyRow(painter, shape, 7, KeyText::tr("Positions and implied elements"),
            {keyPositions(2.7, 0.66), keyImplied(1.5, 0.8)}, marks);
 }
 

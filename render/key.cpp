@@ -14,15 +14,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// The context the key's words are translated in.
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(Key)
-};
-
-} // namespace
-
 namespace Module1 {
 
 namespace {
@@ -39,49 +30,50 @@ void row(QPainter& painter, int index, const QString& title, const std::vector<I
 
 void planesNormal(QPainter& painter, KeyMarks* marks) {
     const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
-    row(painter, 0, Text::tr("Planes normal to the drawing"),
-        {{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(0), Text::tr("mirror")},
+    row(painter, 0, KeyText::tr("Planes normal to the drawing"),
+        {{keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(0), KeyText::tr("mirror")},
          {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(1),
-          Text::tr("glide out of the drawing")},
-         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(2), Text::tr("glide along the line")},
-         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(3), Text::tr("n-glide")},
-         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(4), Text::tr("e-glide")}},
+          KeyText::tr("glide out of the drawing")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(2),
+          KeyText::tr("glide along the line")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(3), KeyText::tr("n-glide")},
+         {keyGeometry.xw(0.5f), keyGeometry.yh(0.25f), line(4), KeyText::tr("e-glide")}},
         marks);
 }
 
 void planesParallel(QPainter& painter, KeyMarks* marks) {
-    row(painter, 1, Text::tr("Planes parallel to the drawing, at height 1/4"),
-        {keyCorner(0, Text::tr("mirror")), keyCorner(1, Text::tr("glide up the drawing")),
-         keyCorner(2, Text::tr("glide across the drawing")), keyCorner(3, Text::tr("n-glide")),
-         keyCorner(4, Text::tr("e-glide"))},
+    row(painter, 1, KeyText::tr("Planes parallel to the drawing, at height 1/4"),
+        {keyCorner(0, KeyText::tr("mirror")), keyCorner(1, KeyText::tr("glide up the drawing")),
+         keyCorner(2, KeyText::tr("glide across the drawing")),
+         keyCorner(3, KeyText::tr("n-glide")), keyCorner(4, KeyText::tr("e-glide"))},
         marks);
 }
 
 void twofoldAxes(QPainter& painter, KeyMarks* marks) {
     const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
     const double arrowY = keyGeometry.yh(0) - 2.5 * o;
-    row(painter, 2, Text::tr("Two-fold axes, in the drawing and normal to it"),
+    row(painter, 2, KeyText::tr("Two-fold axes, in the drawing and normal to it"),
         {{keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
-          Text::tr("rotation axis")},
+          KeyText::tr("rotation axis")},
          {keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
-          Text::tr("2\u2081 screw axis")},
+          KeyText::tr("2\u2081 screw axis")},
          {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, false); },
-          Text::tr("rotation axis")},
+          KeyText::tr("rotation axis")},
          {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { paraxis(g, 2, 2, true); },
-          Text::tr("2\u2081 screw axis")},
+          KeyText::tr("2\u2081 screw axis")},
          {keyGeometry.xw(0.5f), keyGeometry.yh(0.5f),
           [](Graphics& g) {
               paraxis(g, 2, 2, false);
               inversion(g, 0, 2, 2, 0);
           },
-          Text::tr("with centre")}},
+          KeyText::tr("with centre")}},
         marks);
 }
 
 // The inversion centre, the key diagram's four positions, and the lighter
 // ink of implied elements.
 void centresAndPositions(QPainter& painter, KeyMarks* marks) {
-    row(painter, 3, Text::tr("Inversion centres, positions and implied elements"),
+    row(painter, 3, KeyText::tr("Inversion centres, positions and implied elements"),
         {keyCentre(1, 0.8), keyPositions(2.6, 0.8), keyImplied(1.4, 0.8)}, marks);
 }
 

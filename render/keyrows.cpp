@@ -13,15 +13,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-
-// The context the key's words are translated in.
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(Key)
-};
-
-} // namespace
-
 namespace Module1 {
 
 namespace {
@@ -170,7 +161,7 @@ KeyItem keyCorner(Integer style, const QString& caption) {
 KeyItem keyCentre(double width, double scale) {
     const double o = 0.2 * double(std::min(keyGeometry.xbord, keyGeometry.ybord));
     KeyItem item{keyGeometry.xw(0.5f) + 2 * o, keyGeometry.yh(0.5f),
-                 [](Graphics& g) { inversion(g, 0, 2, 2, 1); }, Text::tr("centre at height 1/4"),
+                 [](Graphics& g) { inversion(g, 0, 2, 2, 1); }, KeyText::tr("centre at height 1/4"),
                  width};
     item.scale = scale;
     return item;
@@ -178,8 +169,8 @@ KeyItem keyCentre(double width, double scale) {
 
 KeyItem keyPositions(double width, double scale) {
     KeyItem item{keyGeometry.xw(0.5f), keyGeometry.yh(0.5f), [](Graphics& g) { plot_equiv(g, 1); },
-                 Text::tr("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
-                          "the opposite handedness"),
+                 KeyText::tr("heights z, \u2212z, \u00bd+z, \u00bd\u2212z; a comma marks "
+                             "the opposite handedness"),
                  width};
     item.scale = scale;
     return item;
@@ -191,7 +182,7 @@ KeyItem keyImplied(double width, double scale) {
                      horiz(g, 0, 1);
                      paraxis(g, 2, 1, false);
                  },
-                 Text::tr("implied by the group, not entered"), width};
+                 KeyText::tr("implied by the group, not entered"), width};
     item.ink = impliedColor;
     item.scale = scale;
     return item;

@@ -9,6 +9,7 @@
 #include "render/graphics.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -18,6 +19,11 @@
 class QPainter;
 
 namespace Module1 {
+
+// The context every key's words are translated in.
+struct KeyText {
+    Q_DECLARE_TR_FUNCTIONS(Key)
+};
 
 using KeyMarks = std::vector<DrawnMarks>;
 

@@ -11,15 +11,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-
-// The context the key's words are translated in.
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(Key)
-};
-
-} // namespace
-
 namespace Module1 {
 
 namespace {
@@ -42,11 +33,11 @@ KeyItem square(FourFold kind, const QString& caption) {
 }
 
 void fourfoldAxes(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 0, Text::tr("Four-fold axes normal to the drawing"),
-           {square(FourFold::rotation, Text::tr("rotation axis")),
-            square(FourFold::screw41, Text::tr("4\u2081 screw axis")),
-            square(FourFold::screw42, Text::tr("4\u2082 screw axis")),
-            square(FourFold::screw43, Text::tr("4\u2083 screw axis"))},
+    keyRow(painter, shape, 0, KeyText::tr("Four-fold axes normal to the drawing"),
+           {square(FourFold::rotation, KeyText::tr("rotation axis")),
+            square(FourFold::screw41, KeyText::tr("4\u2081 screw axis")),
+            square(FourFold::screw42, KeyText::tr("4\u2082 screw axis")),
+            square(FourFold::screw43, KeyText::tr("4\u2083 screw axis"))},
            marks);
 }
 
@@ -60,14 +51,14 @@ void otherAxes(QPainter& painter, KeyMarks* marks) {
             [at, screw](Graphics& g) { lens(g, at.x(), at.y(), lensUnit(g.geometry()), screw); },
             caption};
     };
-    keyRow(painter, shape, 1, Text::tr("Other axes normal to the drawing"),
+    keyRow(painter, shape, 1, KeyText::tr("Other axes normal to the drawing"),
            // Parted after the escape, which lupdate would read on into the 4.
-           {square(FourFold::rotoinversion, Text::tr("\u2212"
-                                                     "4 inversion axis")),
+           {square(FourFold::rotoinversion, KeyText::tr("\u2212"
+                                                        "4 inversion axis")),
             square(FourFold::rotationCentred, QStringLiteral("4/m")),
             square(FourFold::screw42Centred, QStringLiteral("4\u2082/m")),
-            lensItem(false, Text::tr("2-fold rotation axis")),
-            lensItem(true, Text::tr("2\u2081 screw axis"))},
+            lensItem(false, KeyText::tr("2-fold rotation axis")),
+            lensItem(true, KeyText::tr("2\u2081 screw axis"))},
            marks);
 }
 
@@ -81,25 +72,25 @@ KeyItem diagonalArrow(bool screw, const QString& caption) {
 
 void twofoldInDrawing(QPainter& painter, KeyMarks* marks) {
     const double arrowY = keyGeometry.yh(0) - 2.5 * arrowOffset();
-    keyRow(painter, shape, 2, Text::tr("Two-fold axes in the drawing"),
+    keyRow(painter, shape, 2, KeyText::tr("Two-fold axes in the drawing"),
            {{keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, false); },
-             Text::tr("rotation axis")},
+             KeyText::tr("rotation axis")},
             {keyGeometry.xw(0.5f), arrowY, [](Graphics& g) { vertaxis(g, 2, 0, true); },
-             Text::tr("2\u2081 screw axis")},
-            diagonalArrow(false, Text::tr("diagonal rotation axis")),
-            diagonalArrow(true, Text::tr("diagonal 2\u2081 screw axis"))},
+             KeyText::tr("2\u2081 screw axis")},
+            diagonalArrow(false, KeyText::tr("diagonal rotation axis")),
+            diagonalArrow(true, KeyText::tr("diagonal 2\u2081 screw axis"))},
            marks);
 }
 
 void planesNormal(QPainter& painter, KeyMarks* marks) {
     const auto line = [](Integer style) { return [style](Graphics& g) { horiz(g, style, 1); }; };
     const double x = keyGeometry.xw(0.5f), y = keyGeometry.yh(0.25f);
-    keyRow(painter, shape, 3, Text::tr("Planes normal to the drawing"),
-           {{x, y, line(0), Text::tr("mirror")},
-            {x, y, line(1), Text::tr("glide out of the drawing")},
-            {x, y, line(2), Text::tr("glide along the line")},
-            {x, y, line(3), Text::tr("n-glide")},
-            {x, y, line(4), Text::tr("e-glide")}},
+    keyRow(painter, shape, 3, KeyText::tr("Planes normal to the drawing"),
+           {{x, y, line(0), KeyText::tr("mirror")},
+            {x, y, line(1), KeyText::tr("glide out of the drawing")},
+            {x, y, line(2), KeyText::tr("glide along the line")},
+            {x, y, line(3), KeyText::tr("n-glide")},
+            {x, y, line(4), KeyText::tr("e-glide")}},
            marks);
 }
 
@@ -111,12 +102,12 @@ KeyItem diagonalTrace(Trace style, const QString& caption) {
 }
 
 void planesDiagonal(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 4, Text::tr("Diagonal planes normal to the drawing"),
-           {diagonalTrace(Trace::mirror, Text::tr("mirror")),
-            diagonalTrace(Trace::glideNormal, Text::tr("glide out of the drawing")),
-            diagonalTrace(Trace::glideAlong, Text::tr("glide along the line")),
-            diagonalTrace(Trace::nGlide, Text::tr("n-glide")),
-            diagonalTrace(Trace::dGlide, Text::tr("d-glide"))},
+    keyRow(painter, shape, 4, KeyText::tr("Diagonal planes normal to the drawing"),
+           {diagonalTrace(Trace::mirror, KeyText::tr("mirror")),
+            diagonalTrace(Trace::glideNormal, KeyText::tr("glide out of the drawing")),
+            diagonalTrace(Trace::glideAlong, KeyText::tr("glide along the line")),
+            diagonalTrace(Trace::nGlide, KeyText::tr("n-glide")),
+            diagonalTrace(Trace::dGlide, KeyText::tr("d-glide"))},
            marks);
 }
 
@@ -125,24 +116,24 @@ KeyItem dCorner() {
     const QRectF box = cornerBox(keyGeometry, 0, 2);
     const QPointF bend = box.bottomRight();
     KeyItem item{box.center().x(), box.center().y(), [bend](Graphics& g) { dGlideCorner(g, bend); },
-                 Text::tr("d-glides at 1/8 and 3/8")};
+                 KeyText::tr("d-glides at 1/8 and 3/8")};
     item.scale = 0.55;
     item.room = 20;
     return item;
 }
 
 void planesParallel(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 5, Text::tr("Planes parallel to the drawing, at 1/4"),
-           {keyCorner(0, Text::tr("mirror")), keyCorner(1, Text::tr("glide up the drawing")),
-            keyCorner(2, Text::tr("glide across the drawing")), keyCorner(3, Text::tr("n-glide")),
-            dCorner()},
+    keyRow(painter, shape, 5, KeyText::tr("Planes parallel to the drawing, at 1/4"),
+           {keyCorner(0, KeyText::tr("mirror")), keyCorner(1, KeyText::tr("glide up the drawing")),
+            keyCorner(2, KeyText::tr("glide across the drawing")),
+            keyCorner(3, KeyText::tr("n-glide")), dCorner()},
            marks);
 }
 
 // The positions' circles drawn smaller than in the other key, as its row is
 // narrower.
 void centresAndPositions(QPainter& painter, KeyMarks* marks) {
-    keyRow(painter, shape, 6, Text::tr("Centres, positions and implied elements"),
+    keyRow(painter, shape, 6, KeyText::tr("Centres, positions and implied elements"),
            {keyCentre(0.8, 0.8), keyPositions(2.7, 0.66), keyImplied(1.5, 0.8)}, marks);
 }
 
