@@ -1,10 +1,11 @@
 // The translations as a student meets them. Each finished language's file
 // is checked by lrelease: no text unfinished, none vanished. The program is
-// then started in German, chosen in Preferences in an earlier run, and each
-// window is read as a student opens it: a text that keeps a word of the
-// English texts that German never uses was shown untranslated. Every text
-// the program looks up has a German translation, the key's too, and Qt's
-// own dialogs speak German with it.
+// then started in one language (QUARZEL_TEST_LANGUAGE, German unless told),
+// chosen in Preferences in an earlier run, and each window is read as a
+// student opens it: a text that keeps a word of the English texts that the
+// language never uses was shown untranslated. Every text the program looks
+// up has a translation, the key's too, and Qt's own dialogs speak the
+// language with it.
 //
 // With QUARZEL_SCREENSHOTS=<folder>, every window read is also saved there as
 // a picture, to be looked at as a student would.
@@ -97,29 +98,81 @@ QString withoutQuotes(QString text) {
     return text.remove(quoted);
 }
 
-// The words German writes as English does: names, abbreviations and words
-// both languages have. Any other word a German text takes from its English
-// one is English left in it.
-const QSet<QString> keptWords{
+// The language the program is started in.
+QString spoken() {
+    return qEnvironmentVariable("QUARZEL_TEST_LANGUAGE", QStringLiteral("de"));
+}
+
+// What a student sees first in the language: its own name in Preferences,
+// Quit, Qt's Cancel, a stamp of 4 January 2027 at 9:05, a wrong mirror's
+// mark and a hint.
+struct Expected {
+    QString name, quit, cancel, stamp, wrongMirror, hint;
+};
+
+// Another language to choose: French, or Spanish where French is spoken.
+QString other() {
+    return spoken() == QLatin1String("fr") ? QStringLiteral("es") : QStringLiteral("fr");
+}
+
+Expected expected() {
+    if (spoken() == QLatin1String("fr"))
+        return {QStringLiteral("Fran\u00e7ais"),     QStringLiteral("Quitter"),
+                QStringLiteral("Annuler"),           QStringLiteral("04/01/2027 09:05"),
+                QStringLiteral("faux  plan miroir"), QStringLiteral("Indice\u00a0: ")};
+    if (spoken() == QLatin1String("es"))
+        return {QStringLiteral("Espa\u00f1ol"),
+                QStringLiteral("Salir"),
+                QStringLiteral("Cancelar"),
+                QStringLiteral("4/1/27 9:05"),
+                QStringLiteral("mal   plano de simetr\u00eda"),
+                QStringLiteral("Pista: ")};
+    return {QStringLiteral("Deutsch"),
+            QStringLiteral("Beenden"),
+            QStringLiteral("Abbrechen"),
+            QStringLiteral("04.01.27 09:05"),
+            QStringLiteral("falsch  Spiegelebene"),
+            QStringLiteral("Tipp: ")};
+}
+
+// The words each language writes as English does: names, abbreviations and
+// words both languages have. Any other word a translated text takes from its
+// English one is English left in it.
+const QSet<QString> germanKeptWords{
     "quarzel",   "wyckoff", "laue",     "tables",      "json",           "utf",        "png",
     "svg",       "pdf",     "hidpi",    "bit",         "cmca",           "version",    "symbol",
     "name",      "start",   "link",     "browser",     "socket",         "pipe",       "backslash",
     "escape",    "text",    "parallel", "translation", "transformation", "tetragonal", "trigonal",
     "hexagonal", "live",    "system"};
+const QSet<QString> frenchKeptWords{
+    "quarzel",   "wyckoff",   "laue",          "tables",      "hidpi",          "ctrl",
+    "version",   "web",       "mult",          "page",        "pages",          "point",
+    "rotation",  "inversion", "rotoinversion", "translation", "transformation", "intersection",
+    "direction", "unique",    "standard",      "site",        "double",         "centres",
+    "trigonal",  "hexagonal"};
+const QSet<QString> spanishKeptWords{"quarzel", "wyckoff",    "laue",     "hidpi",
+                                     "ctrl",    "web",        "mult",     "use",
+                                     "general", "tetragonal", "trigonal", "hexagonal"};
 
-// The German texts the program knows, and the English words they never use:
-// the words of the English texts, less the words German uses of its own
-// accord, the words it keeps and the Tables' symbols.
-struct German {
+const QSet<QString>& keptWords() {
+    if (spoken() == QLatin1String("fr")) return frenchKeptWords;
+    if (spoken() == QLatin1String("es")) return spanishKeptWords;
+    return germanKeptWords;
+}
+
+// The translated texts the program knows, and the English words they never
+// use: the words of the English texts, less the words the language uses of
+// its own accord, the words it keeps and the Tables' symbols.
+struct Known {
     QSet<QString> contexts;
     QSet<QString> english;
 };
 
-const German& german() {
-    static const German known = [] {
-        German g;
-        QSet<QString> shared = keptWords;
-        const QList<Message> messages = messagesOf(tsFile(QStringLiteral("de")));
+const Known& known() {
+    static const Known texts = [] {
+        Known g;
+        QSet<QString> shared = keptWords();
+        const QList<Message> messages = messagesOf(tsFile(spoken()));
         for (const Message& m : messages) {
             g.contexts.insert(m.context);
             QSet<QString> own;
@@ -135,14 +188,14 @@ const German& german() {
                     g.english.insert(w.toLower());
         return g;
     }();
-    return known;
+    return texts;
 }
 
 // Asked first for every text, it answers none, and remembers each text of
-// the program's own that German lacks.
+// the program's own that the language lacks.
 class Lookups : public QTranslator {
   public:
-    Lookups() { loaded = german.load(QStringLiteral(":/i18n/quarzel_de.qm")); }
+    Lookups() { loaded = translation.load(QStringLiteral(":/i18n/quarzel_%1.qm").arg(spoken())); }
 
     bool ready() const { return loaded; }
 
@@ -151,13 +204,13 @@ class Lookups : public QTranslator {
     QString translate(const char* context, const char* sourceText,
                       const char* disambiguation = nullptr, int n = -1) const override {
         const QString c = QString::fromUtf8(context);
-        if (sourceText && *sourceText && ::german().contexts.contains(c) &&
-            german.translate(context, sourceText, disambiguation, n).isEmpty())
+        if (sourceText && *sourceText && ::known().contexts.contains(c) &&
+            translation.translate(context, sourceText, disambiguation, n).isEmpty())
             missed.insert(c + QStringLiteral(": ") + QString::fromUtf8(sourceText));
         return {};
     }
 
-    // The texts looked up without a German translation since the last call.
+    // The texts looked up without a translation since the last call.
     QStringList takeMissed() {
         QStringList texts(missed.begin(), missed.end());
         missed.clear();
@@ -166,7 +219,7 @@ class Lookups : public QTranslator {
     }
 
   private:
-    QTranslator german;
+    QTranslator translation;
     bool loaded = false;
     mutable QSet<QString> missed;
 };
@@ -187,7 +240,7 @@ QStringList englishShown(const QList<Shown>& shown, const QStringList& data = {}
         plain = withoutQuotes(plain);
         QStringList left;
         for (const QString& w : wordsOf(plain))
-            if (german().english.contains(w.toLower()) && !symbolWords().contains(w)) left << w;
+            if (known().english.contains(w.toLower()) && !symbolWords().contains(w)) left << w;
         if (!left.isEmpty())
             faults << QStringLiteral("%1: \"%2\" keeps %3").arg(s.where, s.text, left.join(u' '));
     }
@@ -195,8 +248,8 @@ QStringList englishShown(const QList<Shown>& shown, const QStringList& data = {}
 }
 
 // Fails with every text that keeps English, and with every text looked up
-// that German lacks.
-void verifyGerman(const QList<Shown>& shown, const QStringList& data = {}) {
+// that the language lacks.
+void verifyShown(const QList<Shown>& shown, const QStringList& data = {}) {
     QVERIFY2(!shown.isEmpty(), "nothing was read");
     const QStringList faults = englishShown(shown, data);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -226,7 +279,7 @@ class TestTranslations : public QObject {
     void languageToSpeak();
     void startsInTheLanguageKept();
     void qtDialogsSpeakIt();
-    void stampsAreWrittenInGerman();
+    void stampsAreWrittenInTheLanguage();
     void windows_data();
     void windows();
     void elementDialogs_data();
@@ -310,27 +363,25 @@ void TestTranslations::languageToSpeak() {
     QCOMPARE(Module1::languageToSpeak(stored, desktop), spoken);
 }
 
-// The test's settings held German before the program started; the desktop
-// speaks English.
+// The test's settings held the language before the program started; the
+// desktop speaks English.
 void TestTranslations::startsInTheLanguageKept() {
     QVERIFY(lookups().ready());
-    QCOMPARE(static_cast<App*>(qApp)->language(), QStringLiteral("de"));
-    QCOMPARE(mainWindow().menu().item(QStringLiteral("FileQuit"))->text(),
-             QStringLiteral("Beenden"));
+    QCOMPARE(static_cast<App*>(qApp)->language(), spoken());
+    QCOMPARE(mainWindow().menu().item(QStringLiteral("FileQuit"))->text(), expected().quit);
 }
 
 void TestTranslations::qtDialogsSpeakIt() {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                       QStringLiteral("/qtbase_de.qm")))
-        QSKIP("Qt's own German translation is not installed");
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+                       QStringLiteral("/qtbase_%1.qm").arg(spoken())))
+        QSKIP("Qt's own translation is not installed");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), expected().cancel);
 }
 
 // A language chosen in Preferences writes the dates of saved and printed
 // pictures as it does, on a desktop that speaks another.
-void TestTranslations::stampsAreWrittenInGerman() {
-    QCOMPARE(stampText(QDateTime(QDate(2027, 1, 4), QTime(9, 5))),
-             QStringLiteral("04.01.27 09:05"));
+void TestTranslations::stampsAreWrittenInTheLanguage() {
+    QCOMPARE(stampText(QDateTime(QDate(2027, 1, 4), QTime(9, 5))), expected().stamp);
 }
 
 void TestTranslations::windows_data() {
@@ -343,7 +394,7 @@ void TestTranslations::windows() {
     QStringList data;
     readWalkedWindow(shown, data);
     if (QTest::currentTestFailed()) return;
-    verifyGerman(shown, data);
+    verifyShown(shown, data);
 }
 
 // Pnma with a mirror it lacks: the mark, its reason and the hint.
@@ -356,10 +407,11 @@ void TestTranslations::exerciseWithAWrongElement() {
             if (s.where.endsWith(QLatin1Char('/') + QLatin1String(name))) return s.text;
         return QString();
     };
-    QVERIFY2(text("ExerciseText").contains(QStringLiteral("falsch  Spiegelebene")),
+    QVERIFY2(text("ExerciseText").contains(expected().wrongMirror),
              qPrintable(text("ExerciseText")));
-    QVERIFY(text("ExerciseHintText").startsWith(QStringLiteral("Tipp: ")));
-    verifyGerman(shown);
+    QVERIFY2(text("ExerciseHintText").startsWith(expected().hint),
+             qPrintable(text("ExerciseHintText")));
+    verifyShown(shown);
 }
 
 void TestTranslations::elementDialogs_data() {
@@ -370,7 +422,7 @@ void TestTranslations::elementDialogs() {
     QList<Shown> shown;
     readFetchedElementDialogs(shown);
     if (QTest::currentTestFailed()) return;
-    verifyGerman(shown);
+    verifyShown(shown);
 }
 
 void TestTranslations::messages_data() {
@@ -383,11 +435,11 @@ void TestTranslations::messages() {
     QStringList data;
     readWalkedMessage(shown, data);
     if (QTest::currentTestFailed()) return;
-    verifyGerman(shown, data);
+    verifyShown(shown, data);
 }
 
 // The key's words are drawn, not shown in a control: each one it looks up
-// has its German translation.
+// has its translation.
 void TestTranslations::keys() {
     const QImage key = keyPicture(QSize(745, 535), 1);
     const QImage squareKey = squareKeyPicture(QSize(400, 624), 1);
@@ -407,38 +459,40 @@ void TestTranslations::choosingALanguageKeepsIt() {
     QVERIFY(preferences);
     auto* language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
     QVERIFY(language);
-    QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
+    QCOMPARE(language->currentText(), expected().name);
     QList<Shown> told;
     {
         ModalScript script({readAndClose(told)});
-        language->setCurrentIndex(language->findData(QStringLiteral("fr")));
+        language->setCurrentIndex(language->findData(other()));
         QCOMPARE(script.answered().size(), 1);
     }
-    verifyGerman(told);
-    QCOMPARE(storedLanguage(), QStringLiteral("fr"));
+    verifyShown(told);
+    QCOMPARE(storedLanguage(), other());
     preferences->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     menuItem(QStringLiteral("Windowpref"))->trigger();
     preferences = shownWindow("WindowPreferences");
     QVERIFY(preferences);
     language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
-    QCOMPARE(language->currentText(), QStringLiteral("Fran\u00e7ais"));
+    QCOMPARE(language->currentText(), other() == QLatin1String("fr")
+                                          ? QStringLiteral("Fran\u00e7ais")
+                                          : QStringLiteral("Espa\u00f1ol"));
     {
         ModalScript script({[](QDialog* d) { d->accept(); }});
         language->setCurrentIndex(0);
         QCOMPARE(script.answered().size(), 1);
     }
     QCOMPARE(storedLanguage(), QString());
-    storeLanguage(QStringLiteral("de"));
+    storeLanguage(spoken());
 }
 
 int main(int argc, char** argv) {
-    // German, as an earlier run chose it, in settings of the test's own.
+    // The language, as an earlier run chose it, in settings of the test's own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder().path()));
-    storeLanguage(QStringLiteral("de"));
+    storeLanguage(spoken());
     App app(argc, argv);
     // Known before the lookups are watched, which ask for it.
-    (void)german();
+    (void)known();
     QCoreApplication::installTranslator(&lookups());
     app.opening();
     TestTranslations test;
