@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/table.h"
+#include "render/beside.h"
 
 #include <QPointF>
 #include <QString>
@@ -23,21 +24,6 @@ void lens(Graphics& g, double X, double Y, double u, bool screw);
 
 // Digits count quarters of the cell edge (0, 1 or 2). A 2-fold axis repeats
 // every half cell, so each routine draws its copies across the drawing.
-
-// Axes that project onto one line are drawn side by side, three arrow units
-// apart, in one order along every edge: the first of the `count` (`step` 0)
-// nearest the frame's origin. The height label of the first stands on its
-// side away from the others, that of the last on the far side, so that each
-// stands by its own arrow. At the frame's corners the row reaches towards
-// the middle of the frame, so that the corners stay free; elsewhere it
-// reaches away from its one label (`labelled` -1 for the first's, 1 for the
-// last's), which so stands beside the line and clear of the rows of the
-// lines a quarter cell away.
-struct Beside {
-    int step = 0;
-    int count = 1;
-    int labelled = 0;
-};
 
 // An axis along the drawing's vertical cell axis: arrows above and below the frame.
 void vertaxis(Graphics& g, Integer horizontal, Integer height, bool screw, Beside beside = {});

@@ -3,6 +3,7 @@
 #include "model/diagram.h"
 #include "render/axissymbols.h"
 #include "render/cornerplaces.h"
+#include "render/drawingmemo.h"
 #include "render/frame.h"
 #include "render/generalsymbols.h"
 #include "render/graphics.h"
@@ -225,7 +226,8 @@ void drawDiagram(Graphics& g, Integer projection) {
     SymbolLayers symbols = diagramSymbols(g.diagram(), g.display(), &g.memo());
     if (cellAxesOf(g.diagram().system) == CellAxes::hexagonal)
         symbols = asOperations(std::move(symbols));
-    const std::vector<GeneralMark> general = generalMarks(symbols.general, projection);
+    const std::vector<GeneralMark> general = g.memo().generalMarks.answer(
+        {symbols.general, projection}, [&] { return generalMarks(symbols.general, projection); });
     for (const Symbol& s : symbols.planes) {
         g.setInk(s.implied ? impliedColor : inkColor);
         g.beginSymbol();

@@ -2,13 +2,16 @@
 
 #include "model/groupelements.h"
 #include "model/groupoperation.h"
+#include "model/table.h"
 #include "render/cornerplace.h"
 #include "render/drawnmarks.h"
 #include "render/fontlayouts.h"
+#include "render/generalmark.h"
 #include "render/labelplacer.h"
 #include "render/ovalsprites.h"
 #include "render/remembered.h"
 
+#include <utility>
 #include <vector>
 
 namespace Module1 {
@@ -26,6 +29,10 @@ struct DrawingMemo {
     Remembered<CornerInput, CornerPlaces> cornerPlaces{4};
     // The elements of the group a diagram's operations generate.
     Remembered<std::vector<GroupOperation>, GroupElements> groupElements{2};
+    // What a projection shows of the elements drawn: every lattice copy of
+    // each is found, which is the dearest part of a drawing's elements.
+    Remembered<std::pair<std::vector<GeneralOperation>, Integer>, std::vector<GeneralMark>>
+        generalMarks{4};
     // The fonts drawn in, and the pictures of the ovals copied.
     FontLayoutStore fonts;
     OvalSprites ovals;

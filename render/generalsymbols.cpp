@@ -74,25 +74,59 @@ double segmentsApart(const QLineF& a, const QLineF& b) {
         {toSegment(a.p1(), b), toSegment(a.p2(), b), toSegment(b.p1(), a), toSegment(b.p2(), a)});
 }
 
+// The ink drawn before the diagonal axes that their arrows keep clear of,
+// gathered once per paint with the rectangle each lies in, so that the many
+// trials of diagonalsOut measure the distance only to what is near.
+struct Obstacles {
+    struct Stroke {
+        QLineF line;
+        QRectF box;
+        double half; // half the pen's width
+    };
+    std::vector<Stroke> strokes;
+    std::vector<QRectF> ovals;
+};
+
+Obstacles obstacles(const DrawnMarks& drawn) {
+    Obstacles o;
+    for (const DrawnStroke& s : drawn.strokes)
+        if (s.kind != MarkKind::frame && s.kind != MarkKind::planeLine)
+            o.strokes.push_back({QLineF(s.from, s.to), QRectF(s.from, s.to).normalized(),
+                                 s.width / 2});
+    for (const DrawnOval& v : drawn.ovals)
+        o.ovals.push_back(ovalBox(v));
+    return o;
+}
+
+// Whether two rectangles lie more than `room` apart along either axis, and
+// so whatever lies in them too; a hair more, so that rounding never decides
+// what the exact distance does.
+bool boxesApart(const QRectF& a, const QRectF& b, double room) {
+    const double r = room + 1e-6;
+    return a.left() - b.right() > r || b.left() - a.right() > r || a.top() - b.bottom() > r ||
+           b.top() - a.bottom() > r;
+}
+
 // Whether the arrows of the diagonal axes, their shafts `out` units beyond
 // the frame, stay on the surface and clear of every symbol drawn before
 // them, by half an arrow unit, their white by a pen, and, when `apart`,
 // clear of each other.
 bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks,
-                    double out, bool apart = true) {
+                    const Obstacles& drawn, double out, bool apart = true) {
     const Geometry& geo = g.geometry();
     const double o = arrowUnit(geo), pen = geo.lineUnit();
     const QRectF surface =
         QRectF(0, 0, double(geo.width), double(geo.height)).adjusted(pen, pen, -pen, -pen);
-    const DrawnMarks& drawn = g.marks();
     const auto clear = [&](const QLineF& l, double room) {
         if (!surface.contains(l.p1()) || !surface.contains(l.p2())) return false;
-        for (const DrawnStroke& s : drawn.strokes)
-            if (s.kind != MarkKind::frame && s.kind != MarkKind::planeLine &&
-                segmentsApart(l, QLineF(s.from, s.to)) < room + s.width / 2)
+        const QRectF box = QRectF(l.p1(), l.p2()).normalized();
+        for (const Obstacles::Stroke& s : drawn.strokes)
+            if (!boxesApart(box, s.box, room + s.half) &&
+                segmentsApart(l, s.line) < room + s.half)
                 return false;
-        for (const DrawnOval& v : drawn.ovals)
-            if (distance(ovalBox(v), DrawnStroke{l.p1(), l.p2(), 0}) < room) return false;
+        for (const QRectF& v : drawn.ovals)
+            if (!boxesApart(box, v, room) && distance(v, DrawnStroke{l.p1(), l.p2(), 0}) < room)
+                return false;
         return true;
     };
     // Those of the two diagonals where both leave the frame at one point
@@ -124,14 +158,15 @@ bool diagonalsClear(const Graphics& g, Integer projection, const std::vector<Gen
 // point of the frame, stand clear, so that the copies of all of them look
 // alike.
 double diagonalsOut(const Graphics& g, Integer projection, const std::vector<GeneralMark>& marks) {
+    const Obstacles drawn = obstacles(g.marks());
     for (double out = 1; out <= 6; out += 0.25)
-        if (diagonalsClear(g, projection, marks, out)) return out;
+        if (diagonalsClear(g, projection, marks, drawn, out)) return out;
     // On the 120° cell up to six axes leave the frame at one point, 30°
     // apart: where their arrows cannot all keep clear of each other on the
     // surface, they keep at least clear of the symbols there.
     if (g.geometry().slant != 0)
         for (double out = 1; out <= 6; out += 0.25)
-            if (diagonalsClear(g, projection, marks, out, false)) return out;
+            if (diagonalsClear(g, projection, marks, drawn, out, false)) return out;
     return 1;
 }
 
