@@ -10,21 +10,19 @@
 #include "session/recoverycopy.h"
 #include "windows/about.h"
 #include "windows/choice.h"
+#include "windows/language.h"
 #include "windows/menu.h"
 #include "windows/window1.h"
 
 #include <QAction>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSessionManager>
-#include <QTranslator>
 
 using namespace Module1;
 
 App::App(int& argc, char** argv)
-    : QApplication(argc, argv), spoken(installTranslators()),
+    : QApplication(argc, argv), spoken(speakStoredLanguage()),
       mainWindow(std::make_unique<Window1>()) {}
 
 App::~App() = default;
@@ -33,28 +31,6 @@ Window1& App::replaceWindow() {
     mainWindow.reset();
     mainWindow = std::make_unique<Window1>();
     return *mainWindow;
-}
-
-QString App::installTranslators() {
-    const QString stored = storedLanguage();
-    const QString code = languageToSpeak(stored, QLocale::system().uiLanguages());
-    // A language chosen in Preferences writes dates (the stamps) as that
-    // language does, unless the desktop's locale already speaks it.
-    if (!stored.isEmpty() && QLocale::system().language() != QLocale(code).language())
-        QLocale::setDefault(QLocale(code));
-    if (code == spokenLanguages().first()) return code;
-    // The program's words are carried inside it; Qt's, for its file and
-    // print dialogs, come with Qt.
-    const auto install = [this](const QString& file, const QString& folder) {
-        auto* translator = new QTranslator(this);
-        if (translator->load(file, folder))
-            installTranslator(translator);
-        else
-            delete translator;
-    };
-    install(QStringLiteral("quarzel_") + code, QStringLiteral(":/i18n"));
-    install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return code;
 }
 
 void App::opening() {

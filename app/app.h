@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/language.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -19,8 +21,9 @@ class App : public QApplication {
     // The start-up handler: start values, check marks, the empty diagram, the
     // first paint and the introduction.
     void opening();
-    // The code of the language the program speaks ("en", "de", ...).
-    const QString& language() const { return spoken; }
+    // The code of the language the program speaks ("en", "de", ...): the
+    // one chosen in Preferences since the start, if any.
+    QString language() const { return spokenLanguage(); }
     // The program's main window, which the opening shows.
     Window1& window() const { return *mainWindow; }
     // A new main window in place of the last, as the program starts with:
@@ -38,10 +41,6 @@ class App : public QApplication {
     bool offerRecovery();
 
   private:
-    // Installs the program's translation and Qt's own for its dialogs, and
-    // returns the language's code.
-    QString installTranslators();
-
     // Before the main window: its words are translated as it is made.
     QString spoken;
     std::unique_ptr<Window1> mainWindow;
