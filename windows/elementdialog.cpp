@@ -85,6 +85,11 @@ void ElementDialog::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void ElementDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && isVisible()) close();
+}
+
 QLabel* ElementDialog::label(const QString& name, const QString& text, QRect at) {
     return makeLabel(this, name, text, at);
 }

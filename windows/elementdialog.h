@@ -66,6 +66,10 @@ class ElementDialog : public QWidget {
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Another language ends the element as the close box does: its words were
+    // chosen through the dialogs before, and the menu starts it again in the
+    // new ones.
+    void changeEvent(QEvent* event) override;
 
     // The element as far as this dialog and those before it have filled it
     // in, and its kind as the group boxes title it ("Mirror", "Screw").

@@ -14,10 +14,12 @@ class Menu : public QMenuBar {
 
     // The item with this name; separators are items too.
     QAction* item(const QString& name) const;
+    // Every menu and item in the language spoken now; the names stay.
+    void translate();
 
   private:
-    QMenu* addNamedMenu(const QString& name, const QString& title);
-    void addItem(QMenu* menu, const QString& name, const QString& caption,
+    QMenu* addNamedMenu(const QString& name, const char* title);
+    void addItem(QMenu* menu, const QString& name, const char* caption,
                  const QString& shortcut = {}, bool checkable = false);
     void addSeparator(QMenu* menu, const QString& name);
 };

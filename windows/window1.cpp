@@ -157,6 +157,16 @@ void Window1::followSession() {
         canvases[i]->descriptionChanged();
 }
 
+void Window1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        menus->translate();
+        nameCanvases();
+        shownKey = QImage(); // its words are drawn
+        followSession();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 // A diagram drawn along c only has one projection to show, save and print.
 void Window1::showOutputs() {
     const bool square = squareDiagram();

@@ -96,6 +96,9 @@ class Window1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // A language chosen in Preferences: the menus, the title, the canvases'
+    // names and the key take its words.
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

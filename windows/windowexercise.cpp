@@ -55,16 +55,44 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
     : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session(session) {
     setObjectName(QStringLiteral("WindowExercise"));
-    setWindowTitle(tr("Exercise"));
-    auto* label = new QLabel(tr("Which space group is to be built? Choose one, or a level for a "
-                                "random one. Or place the starting point on a special position "
-                                "of a random group. The space-group window then marks what you "
-                                "do and gives a hint when asked."),
-                             this);
+    auto* label = new QLabel(this);
     label->setWordWrap(true);
     label->setObjectName(QStringLiteral("Label1"));
     targets = new QComboBox(this);
     targets->setObjectName(QStringLiteral("ExerciseTarget"));
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("PushButton1"));
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(targets);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    setWords();
+
+    connect(ok, &QPushButton::clicked, this, &WindowExercise::PushButton1_Pressed);
+}
+
+// The window's words and its targets, as made and again when the language
+// changes; the target chosen stays.
+void WindowExercise::setWords() {
+    setWindowTitle(tr("Exercise"));
+    auto* label = findChild<QLabel*>(QStringLiteral("Label1"));
+    label->setText(tr("Which space group is to be built? Choose one, or a level for a "
+                      "random one. Or place the starting point on a special position "
+                      "of a random group. The space-group window then marks what you "
+                      "do and gives a hint when asked."));
+    findChild<QPushButton*>(QStringLiteral("PushButton1"))->setText(tr("OK"));
+    const QVariant chosen = targets->currentData();
+    targets->clear();
+    fillTargets();
+    targets->setCurrentIndex(std::max(0, targets->findData(chosen)));
+    // The question describes the window and its one choice.
+    setAccessibleDescription(label->text());
+    targets->setAccessibleName(tr("Exercise"));
+    targets->setAccessibleDescription(label->text());
+}
+
+void WindowExercise::fillTargets() {
     const std::pair<ExerciseLevel, QString> levels[] = {
         {ExerciseLevel::monoclinicP, tr("Any monoclinic P group")},
         {ExerciseLevel::monoclinicC, tr("Any monoclinic C group")},
@@ -98,19 +126,11 @@ WindowExercise::WindowExercise(QWidget* main, Session& session)
         targets->addItem(tr("Place the starting point: any hexagonal group"),
                          placementSystemCode + int(CrystalSystem::hexagonal));
     }
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("PushButton1"));
-    ok->setDefault(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(targets);
-    layout->addWidget(ok, 0, Qt::AlignRight);
-    // The question describes the window and its one choice.
-    setAccessibleDescription(label->text());
-    targets->setAccessibleName(tr("Exercise"));
-    targets->setAccessibleDescription(label->text());
+}
 
-    connect(ok, &QPushButton::clicked, this, &WindowExercise::PushButton1_Pressed);
+void WindowExercise::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && targets) setWords();
+    QWidget::changeEvent(event);
 }
 
 void WindowExercise::PushButton1_Pressed() {

@@ -16,11 +16,14 @@ class WindowExercise : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     WindowExercise(QWidget* main, Session& session);
     Session& session;
     void PushButton1_Pressed();
+    void setWords();
+    void fillTargets();
 
-    QComboBox* targets;
+    QComboBox* targets = nullptr;
 };

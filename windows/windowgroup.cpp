@@ -122,7 +122,6 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session(session),
       document(session.document()) {
     setObjectName(QStringLiteral("WindowGroup"));
-    setWindowTitle(Text::tr("Space Group"));
     resize(560, 600);
 
     // The exercise in progress, above the group's text.
@@ -132,7 +131,7 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     exerciseText->setObjectName(QStringLiteral("ExerciseText"));
     exerciseText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     exerciseText->setWordWrap(true);
-    hintButton = new QPushButton(Text::tr("Hint"), exercisePanel);
+    hintButton = new QPushButton(exercisePanel);
     hintButton->setObjectName(QStringLiteral("ExerciseHint"));
     hintText = new QLabel(exercisePanel);
     hintText->setObjectName(QStringLiteral("ExerciseHintText"));
@@ -150,10 +149,8 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     entryList->setObjectName(QStringLiteral("EnteredElements"));
     entryList->setSelectionMode(QAbstractItemView::SingleSelection);
     entryList->setMaximumHeight(entryList->fontMetrics().height() * 6);
-    removeButton = new QPushButton(Text::tr("Remove"), this);
+    removeButton = new QPushButton(this);
     removeButton->setObjectName(QStringLiteral("RemoveElement"));
-    removeButton->setToolTip(
-        Text::tr("Remove the selected element; File \u2192 Undo puts it back"));
     connect(removeButton, &QPushButton::clicked, this, &WindowGroup::removeSelected);
     entryList->installEventFilter(this); // the Delete key removes too
     connect(entryList, &QListWidget::currentRowChanged, this,
@@ -176,7 +173,21 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     layout->addLayout(entries);
     layout->addWidget(text);
 
-    // Named for assistive technology.
+    setWords();
+
+    // The diagram, its exercise and its file.
+    connect(&session, &Session::changed, this, [this] {
+        if (isVisible()) follow();
+    });
+}
+
+// The window's own words, and those named for assistive technology.
+void WindowGroup::setWords() {
+    setWindowTitle(Text::tr("Space Group"));
+    hintButton->setText(Text::tr("Hint"));
+    removeButton->setText(Text::tr("Remove"));
+    removeButton->setToolTip(
+        Text::tr("Remove the selected element; File \u2192 Undo puts it back"));
     text->setAccessibleName(Text::tr("Space group"));
     text->setAccessibleDescription(
         Text::tr("The group's name and crystal class, its operations, symmetry elements and "
@@ -185,11 +196,18 @@ WindowGroup::WindowGroup(QWidget* main, Session& session)
     entryList->setAccessibleName(Text::tr("Elements entered"));
     entryList->setAccessibleDescription(
         Text::tr("Remove or the Delete key takes the selected element out"));
+}
 
-    // The diagram, its exercise and its file.
-    connect(&session, &Session::changed, this, [this] {
+// Another language: the words, the list and the text are made again from
+// the session, in the new words.
+void WindowGroup::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWords();
+        shownDiagram.reset();
+        listedEntries.clear();
         if (isVisible()) follow();
-    });
+    }
+    QWidget::changeEvent(event);
 }
 
 void WindowGroup::showEvent(QShowEvent* event) {

@@ -31,11 +31,13 @@ class WindowGroup : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     WindowGroup(QWidget* main, Session& session);
     void follow();
+    void setWords();
 
     void followExercise();
     void followEntries();

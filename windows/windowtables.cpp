@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -83,25 +84,55 @@ WindowTables::WindowTables(QWidget* main, Session& session)
     : QWidget(main, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session(session) {
     setObjectName(QStringLiteral("WindowTables"));
-    setWindowTitle(tr("Space Groups from the Tables"));
     resize(460, 560);
 
-    auto* help = new QLabel(tr("Type a number or a symbol, then press Enter or double-click a row: "
-                               "the group's diagram opens, entered as the Tables' generators."),
-                            this);
+    auto* help = new QLabel(this);
     help->setObjectName(QStringLiteral("Label1"));
     help->setWordWrap(true);
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("TablesSearch"));
-    search->setPlaceholderText(tr("Number or symbol, for example 14, P21/c or Cmca"));
     search->setClearButtonEnabled(true);
     search->installEventFilter(this);
 
     list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("TablesList"));
     list->setRootIsDecorated(false);
-    list->setHeaderLabels({tr("No."), tr("Symbol"), tr("Full symbol"), tr("Setting of")});
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    reason = new QLabel(this);
+    reason->setObjectName(QStringLiteral("TablesReason"));
+    reason->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(help);
+    layout->addWidget(search);
+    layout->addWidget(list);
+    layout->addWidget(reason);
+    setWords();
+    fillList();
+
+    connect(search, &QLineEdit::textChanged, this, &WindowTables::filter);
+    connect(list, &QTreeWidget::currentItemChanged, this, &WindowTables::showReason);
+    connect(list, &QTreeWidget::itemActivated, this, &WindowTables::choose);
+    list->setCurrentItem(list->topLevelItem(0));
+}
+
+void WindowTables::setWords() {
+    setWindowTitle(tr("Space Groups from the Tables"));
+    auto* help = findChild<QLabel*>(QStringLiteral("Label1"));
+    help->setText(tr("Type a number or a symbol, then press Enter or double-click a row: "
+                     "the group's diagram opens, entered as the Tables' generators."));
+    search->setPlaceholderText(tr("Number or symbol, for example 14, P21/c or Cmca"));
+    list->setHeaderLabels({tr("No."), tr("Symbol"), tr("Full symbol"), tr("Setting of")});
+    // The help describes the window and its search field to assistive
+    // technology; the field's example stays its placeholder.
+    setAccessibleDescription(help->text());
+    search->setAccessibleName(tr("Number or symbol"));
+    list->setAccessibleName(tr("Space groups and settings of the Tables"));
+    list->setAccessibleDescription(
+        tr("Enter or a double click opens the diagram of the current row"));
+}
+
+void WindowTables::fillList() {
     const std::vector<Module1::TablesSetting> settings =
         Module1::tablesSettings(Module1::lastListedType);
     for (const Module1::TablesType& type : Module1::tablesTypes(Module1::lastListedType)) {
@@ -122,28 +153,23 @@ WindowTables::WindowTables(QWidget* main, Session& session)
                            ? Words::settingOnRhombohedralAxes(symbols.front())
                            : Words::settingOf(symbols.front(), setting.originChoice));
     }
-    reason = new QLabel(this);
-    reason->setObjectName(QStringLiteral("TablesReason"));
-    reason->setWordWrap(true);
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(help);
-    layout->addWidget(search);
-    layout->addWidget(list);
-    layout->addWidget(reason);
-
-    // The help describes the window and its search field to assistive
-    // technology; the field's example stays its placeholder.
-    setAccessibleDescription(help->text());
-    search->setAccessibleName(tr("Number or symbol"));
-    list->setAccessibleName(tr("Space groups and settings of the Tables"));
-    list->setAccessibleDescription(
-        tr("Enter or a double click opens the diagram of the current row"));
-
-    connect(search, &QLineEdit::textChanged, this, &WindowTables::filter);
-    connect(list, &QTreeWidget::currentItemChanged, this, &WindowTables::showReason);
-    connect(list, &QTreeWidget::itemActivated, this, &WindowTables::choose);
-    list->setCurrentItem(list->topLevelItem(0));
+// Another language: the words and the rows' reasons are made again, and the
+// list shows what was typed, at the row it stood at.
+void WindowTables::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && list) {
+        setWords();
+        const int row = list->indexOfTopLevelItem(list->currentItem());
+        const QSignalBlocker quiet(list);
+        list->clear();
+        fillList();
+        filter(search->text());
+        if (QTreeWidgetItem* current = list->topLevelItem(row); current && !current->isHidden())
+            list->setCurrentItem(current);
+        showReason();
+    }
+    QWidget::changeEvent(event);
 }
 
 void WindowTables::addRow(int number, int hall, const QStringList& own, const QStringList& standard,

@@ -29,10 +29,14 @@ class WindowTables : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     WindowTables(QWidget* main, Session& session);
     Session& session;
+    void setWords();
+    // Every type and setting, from the triclinic to the hexagonal ones.
+    void fillList();
     // `settingOf` names, for another setting, the type it is a setting of.
     void addRow(int number, int hall, const QStringList& own, const QStringList& standard,
                 const QString& unbuildable, const QString& settingOf = {});
@@ -41,7 +45,7 @@ class WindowTables : public QWidget {
     void showReason();
     void choose();
 
-    QLineEdit* search;
-    QTreeWidget* list;
-    QLabel* reason;
+    QLineEdit* search = nullptr;
+    QTreeWidget* list = nullptr;
+    QLabel* reason = nullptr;
 };
