@@ -26,6 +26,7 @@
 #include "update/updatesettings.h"
 #include "windows/about.h"
 #include "windows/elementdialog.h"
+#include "windows/language.h"
 #include "windows/refusal.h"
 
 #include <QDir>
@@ -451,8 +452,8 @@ void TestTranslations::keys() {
     squareKey.save(QDir(folder).filePath(QStringLiteral("squarekey.png")));
 }
 
-// Chosen in Preferences, a language is kept for the next start, and the
-// window says so; Preferences open again with it.
+// Chosen in Preferences, a language is spoken at once, with no message to
+// answer, and kept for the next start; Preferences open again with it.
 void TestTranslations::choosingALanguageKeepsIt() {
     menuItem(QStringLiteral("Windowpref"))->trigger();
     QWidget* preferences = shownWindow("WindowPreferences");
@@ -460,14 +461,16 @@ void TestTranslations::choosingALanguageKeepsIt() {
     auto* language = preferences->findChild<QComboBox*>(QStringLiteral("PopupLanguage"));
     QVERIFY(language);
     QCOMPARE(language->currentText(), expected().name);
-    QList<Shown> told;
     {
-        ModalScript script({readAndClose(told)});
+        ModalScript script({ModalScript::accept()});
         language->setCurrentIndex(language->findData(other()));
-        QCOMPARE(script.answered().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(script.answered(), QStringList());
     }
-    verifyShown(told);
     QCOMPARE(storedLanguage(), other());
+    QTRY_COMPARE(menuItem(QStringLiteral("FileQuit"))->text(), other() == QLatin1String("fr")
+                                                                   ? QStringLiteral("Quitter")
+                                                                   : QStringLiteral("Salir"));
     preferences->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     menuItem(QStringLiteral("Windowpref"))->trigger();
@@ -477,13 +480,14 @@ void TestTranslations::choosingALanguageKeepsIt() {
     QCOMPARE(language->currentText(), other() == QLatin1String("fr")
                                           ? QStringLiteral("Fran\u00e7ais")
                                           : QStringLiteral("Espa\u00f1ol"));
-    {
-        ModalScript script({[](QDialog* d) { d->accept(); }});
-        language->setCurrentIndex(0);
-        QCOMPARE(script.answered().size(), 1);
-    }
+    language->setCurrentIndex(0);
     QCOMPARE(storedLanguage(), QString());
+    // The tests' desktop speaks English. The windows hear of the change
+    // from Qt's event queue.
+    QTRY_COMPARE(menuItem(QStringLiteral("FileQuit"))->text(), QStringLiteral("Quit"));
     storeLanguage(spoken());
+    speakStoredLanguage();
+    QTRY_COMPARE(menuItem(QStringLiteral("FileQuit"))->text(), expected().quit);
 }
 
 int main(int argc, char** argv) {

@@ -2150,24 +2150,16 @@ Quarzel-Diagramme</translation>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Quarzel speaks the language chosen from its next start.</source>
-        <translation>Quarzel spricht die gewählte Sprache ab dem nächsten Start.</translation>
-    </message>
-    <message>
-        <source>The windows open now keep their words until then.</source>
-        <translation>Die jetzt offenen Fenster behalten ihre Texte bis dahin.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Saved and printed pictures carry the date and time</source>
         <translation>Gespeicherte und gedruckte Bilder tragen Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>The corner of each projection shows the operations and the centering</source>
         <translation>Die Ecke jeder Projektion zeigt die Operationen und die Zentrierung</translation>
+    </message>
+    <message>
+        <source>The windows speak the language chosen at once.</source>
+        <translation>Die Fenster sprechen die gewählte Sprache sofort.</translation>
     </message>
 </context>
 <context>

@@ -2150,24 +2150,16 @@ monoclínicos y ortorrómbicos</translation>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Quarzel speaks the language chosen from its next start.</source>
-        <translation>Quarzel hablará el idioma elegido a partir del próximo inicio.</translation>
-    </message>
-    <message>
-        <source>The windows open now keep their words until then.</source>
-        <translation>Las ventanas abiertas ahora mantienen sus textos hasta entonces.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Saved and printed pictures carry the date and time</source>
         <translation>Las imágenes guardadas e impresas llevan la fecha y la hora</translation>
     </message>
     <message>
         <source>The corner of each projection shows the operations and the centering</source>
         <translation>La esquina de cada proyección muestra las operaciones y el centrado</translation>
+    </message>
+    <message>
+        <source>The windows speak the language chosen at once.</source>
+        <translation>Las ventanas hablan enseguida el idioma elegido.</translation>
     </message>
 </context>
 <context>

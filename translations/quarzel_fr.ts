@@ -2150,24 +2150,16 @@ monocliniques et orthorhombiques</translation>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Quarzel speaks the language chosen from its next start.</source>
-        <translation>Quarzel parlera la langue choisie dès son prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>The windows open now keep their words until then.</source>
-        <translation>Les fenêtres déjà ouvertes gardent leurs textes jusque-là.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Saved and printed pictures carry the date and time</source>
         <translation>Les images enregistrées et imprimées portent la date et l&apos;heure</translation>
     </message>
     <message>
         <source>The corner of each projection shows the operations and the centering</source>
         <translation>Le coin de chaque projection indique les opérations et le centrage</translation>
+    </message>
+    <message>
+        <source>The windows speak the language chosen at once.</source>
+        <translation>Les fenêtres parlent aussitôt la langue choisie.</translation>
     </message>
 </context>
 <context>

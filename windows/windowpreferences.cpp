@@ -1,8 +1,8 @@
 #include "windows/windowpreferences.h"
 
 #include "model/preferences.h"
-#include "windows/choice.h"
 #include "windows/controls.h"
+#include "windows/language.h"
 #include "windows/placement.h"
 
 #include <QButtonGroup>
@@ -67,6 +67,9 @@ void widenToTheLeft(QPushButton* button) {
         button->setGeometry(at.right() + 1 - wanted, at.top(), wanted, at.height());
 }
 
+// Where Close stands when its caption fits.
+const QRect closeAt(206, 252, 60, 22);
+
 } // namespace
 
 void WindowPreferences::open(QWidget* main, const PreferencesHost& host) {
@@ -115,59 +118,54 @@ QButtonGroup* WindowPreferences::radioRow(const QString& name, const QStringList
 WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     : QWidget(main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), host(host) {
     setObjectName(QStringLiteral("WindowPreferences"));
-    setWindowTitle(tr("Preferences"));
     setFixedSize(275, 316);
     setAttribute(Qt::WA_DeleteOnClose);
     const Preferences shown = host.preferences();
 
-    makeGroup(this, QStringLiteral("GroupBox1"), tr("Line thickness"), QRect(9, 5, 257, 64));
+    makeGroup(this, QStringLiteral("GroupBox1"), {}, QRect(9, 5, 257, 64));
     thickness = radioRow(QStringLiteral("RadioButton1"), {"1", "2", "3", "4", "5"}, 29,
                          {15, 66, 117, 168, 220}, 40);
-    greyLabel(this, QStringLiteral("StaticText3"), tr("default"), QRect(64, 49, 59, 20));
+    greyLabel(this, QStringLiteral("StaticText3"), {}, QRect(64, 49, 59, 20));
 
-    makeGroup(this, QStringLiteral("GroupBox2"), tr("Font size"), QRect(9, 74, 257, 64));
+    makeGroup(this, QStringLiteral("GroupBox2"), {}, QRect(9, 74, 257, 64));
     fontSize = radioRow(QStringLiteral("RadioButton2"), {"-2", "-1", "+0", "+1", "+2"}, 98,
                         {15, 63, 112, 160, 209}, 48);
-    greyLabel(this, QStringLiteral("StaticText4"), tr("default"), QRect(108, 118, 59, 20));
+    greyLabel(this, QStringLiteral("StaticText4"), {}, QRect(108, 118, 59, 20));
 
-    greyLabel(this, QStringLiteral("Label2"), tr("Window size"), QRect(20, 146, 88, 20), true);
+    greyLabel(this, QStringLiteral("Label2"), {}, QRect(20, 146, 88, 20), true);
     windowSize = new QComboBox(this);
     windowSize->setObjectName(QStringLiteral("PopupMenu1"));
     windowSize->setGeometry(111, 145, 150, 22);
     for (const WindowSize& size : windowSizes)
         windowSize->addItem(QLatin1String(size.text));
 
-    makeGroup(this, QStringLiteral("GroupBox4"), tr("Saving size times window size"),
-              QRect(9, 173, 257, 64));
+    makeGroup(this, QStringLiteral("GroupBox4"), {}, QRect(9, 173, 257, 64));
     savingSize = radioRow(QStringLiteral("RadioButton4"), {"1/2", "1", "2", "3", "4", "5"}, 197,
                           {15, 60, 100, 140, 180, 220}, 43);
-    greyLabel(this, QStringLiteral("Label8"), tr("default"), QRect(176, 217, 59, 20));
+    greyLabel(this, QStringLiteral("Label8"), {}, QRect(176, 217, 59, 20));
 
-    QCheckBox* stamp =
-        makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"), tr("Time stamp printing"),
-                     QRect(9, 241, 163, 20), shown.istamp);
-    QLabel* live =
-        greyLabel(this, QStringLiteral("StaticText8"), tr("Live Edit"), QRect(168, 244, 36, 36));
+    QCheckBox* stamp = makeCheckBox(this, QStringLiteral("CheckBoxTimestamp"), {},
+                                    QRect(9, 241, 163, 20), shown.istamp);
+    QLabel* live = greyLabel(this, QStringLiteral("StaticText8"), {}, QRect(168, 244, 36, 36));
     live->setWordWrap(true);
-    QPushButton* close =
-        makeButton(this, QStringLiteral("PushButton1"), tr("Close"), QRect(206, 252, 60, 22));
+    QPushButton* close = makeButton(this, QStringLiteral("PushButton1"), {}, closeAt);
     close->setDefault(true);
-    widenToTheLeft(close);
-    QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), tr("Show step index"),
+    QCheckBox* step = makeCheckBox(this, QStringLiteral("CheckBoxStep"), {},
                                    QRect(10, 264, 163, 20), shown.istep);
 
-    greyLabel(this, QStringLiteral("LabelLanguage"), tr("Language"), QRect(20, 291, 88, 20), true);
+    greyLabel(this, QStringLiteral("LabelLanguage"), {}, QRect(20, 291, 88, 20), true);
     language = new QComboBox(this);
     language->setObjectName(QStringLiteral("PopupLanguage"));
     language->setGeometry(111, 290, 150, 22);
     // The first row follows the desktop; the others are each language by
     // its own name.
-    language->addItem(tr("System"), QString());
+    language->addItem(QString(), QString());
     for (const QString& code : spokenLanguages())
         language->addItem(ownName(code), code);
     language->setCurrentIndex(std::max(0, language->findData(storedLanguage())));
 
     describeControls(stamp, step, close);
+    setWords();
 
     const QSize inner = host.contentSize();
     windowSize->setCurrentIndex(windowSizeRow(inner.width(), inner.height()));
@@ -193,23 +191,8 @@ WindowPreferences::WindowPreferences(QWidget* main, const PreferencesHost& host)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// A radio button's caption is a bare number: its row's title says what it
-// sets. The tab order goes down the window as it reads, Close last.
+// The tab order goes down the window as it reads, Close last.
 void WindowPreferences::describeControls(QCheckBox* stamp, QCheckBox* step, QPushButton* done) {
-    const std::pair<QButtonGroup*, QString> rows[] = {
-        {thickness, tr("Line thickness")},
-        {fontSize, tr("Font size")},
-        {savingSize, tr("Saving size times window size")}};
-    for (const auto& [row, title] : rows)
-        for (QAbstractButton* button : row->buttons())
-            button->setAccessibleDescription(title);
-    windowSize->setAccessibleName(tr("Window size"));
-    language->setAccessibleName(tr("Language"));
-    language->setAccessibleDescription(
-        tr("Quarzel speaks the language chosen from its next start."));
-    stamp->setAccessibleDescription(tr("Saved and printed pictures carry the date and time"));
-    step->setAccessibleDescription(
-        tr("The corner of each projection shows the operations and the centering"));
     QList<QWidget*> order;
     for (QButtonGroup* row : {thickness, fontSize})
         for (QAbstractButton* button : row->buttons())
@@ -221,6 +204,54 @@ void WindowPreferences::describeControls(QCheckBox* stamp, QCheckBox* step, QPus
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     closeButton = done;
+}
+
+// Every word of the window, as made and again when the language changes. A
+// radio button's caption is a bare number: its row's title says what it sets.
+void WindowPreferences::setWords() {
+    setWindowTitle(tr("Preferences"));
+    const auto put = [this](const char* name, const QString& text) {
+        for (QWidget* widget : findChildren<QWidget*>(QLatin1String(name))) {
+            if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(text);
+            if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+        }
+    };
+    put("GroupBox1", tr("Line thickness"));
+    put("GroupBox2", tr("Font size"));
+    put("GroupBox4", tr("Saving size times window size"));
+    for (const char* name : {"StaticText3", "StaticText4", "Label8"})
+        put(name, tr("default"));
+    put("Label2", tr("Window size"));
+    put("CheckBoxTimestamp", tr("Time stamp printing"));
+    put("StaticText8", tr("Live Edit"));
+    put("CheckBoxStep", tr("Show step index"));
+    put("LabelLanguage", tr("Language"));
+    put("PushButton1", tr("Close"));
+    closeButton->setGeometry(closeAt);
+    widenToTheLeft(closeButton);
+    language->setItemText(0, tr("System"));
+
+    const std::pair<QButtonGroup*, QString> rows[] = {
+        {thickness, tr("Line thickness")},
+        {fontSize, tr("Font size")},
+        {savingSize, tr("Saving size times window size")}};
+    for (const auto& [row, title] : rows)
+        for (QAbstractButton* button : row->buttons())
+            button->setAccessibleDescription(title);
+    windowSize->setAccessibleName(tr("Window size"));
+    language->setAccessibleName(tr("Language"));
+    language->setAccessibleDescription(tr("The windows speak the language chosen at once."));
+    findChild<QCheckBox*>(QStringLiteral("CheckBoxTimestamp"))
+        ->setAccessibleDescription(tr("Saved and printed pictures carry the date and time"));
+    findChild<QCheckBox*>(QStringLiteral("CheckBoxStep"))
+        ->setAccessibleDescription(
+            tr("The corner of each projection shows the operations and the centering"));
+}
+
+void WindowPreferences::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setWords();
+    QWidget::changeEvent(event);
 }
 
 // Enter closes, as the default button Close does, and so does Escape.
@@ -268,11 +299,10 @@ void WindowPreferences::PopupMenu1_Changed(int row) {
     host.setContentSize(windowSizes[row].width, windowSizes[row].height);
 }
 
-// Kept for the next start: the open windows keep the words they were made
-// with, and the message says so.
+// Kept for the next start and spoken at once: every open window takes the
+// new words in front of the student, which says more than a message would.
 void WindowPreferences::PopupLanguage_Changed(int row) {
     if (row < 0) return;
     storeLanguage(language->itemData(row).toString());
-    choice(tr("Quarzel speaks the language chosen from its next start."),
-           tr("The windows open now keep their words until then."), tr("OK"), {}, {});
+    speakStoredLanguage();
 }

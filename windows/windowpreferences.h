@@ -24,7 +24,7 @@ struct PreferencesHost {
 // How the diagrams are drawn and output, for this run: line thickness, font
 // size, window size, saving factor, time stamp and step index. Every change
 // shows at once; there is only a Close button. The language, below them, is
-// kept between runs and spoken from the next start.
+// kept between runs and spoken at once by every window.
 class WindowPreferences : public QWidget {
     Q_OBJECT
 
@@ -36,10 +36,12 @@ class WindowPreferences : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     WindowPreferences(QWidget* main, const PreferencesHost& host);
     void describeControls(QCheckBox* stamp, QCheckBox* step, QPushButton* done);
+    void setWords();
     // Changes one preference and repaints.
     void changePreferences(const std::function<void(Module1::Preferences&)>& change);
     PreferencesHost host;
