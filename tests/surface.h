@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <QRect>
@@ -372,6 +373,35 @@ inline QSizeF measure(const QString& text, double fontSize,
     g.setFontName(family);
     g.setFontSize(fontSize);
     return {g.textWidth(text), g.textHeight(text, fontSize)};
+}
+
+// The geometry of a picture saved at three times the canvas.
+inline Module1::Geometry savedTimesThree() {
+    return {.width = 1200, .height = 900, .xbord = 120, .ybord = 90, .pf = 3, .thickness = 2};
+}
+
+// The surfaces a symbol's size is checked on, with the lens unit each gives:
+// the canvas, thicker lines (the unit grows with their root) and a picture
+// saved at three times.
+inline void lensUnitRows() {
+    QTest::addColumn<Module1::Geometry>("geometry");
+    QTest::addColumn<double>("lensUnit");
+    QTest::newRow("canvas") << Scene().geometry << std::sqrt(2.0) * 3;
+    Module1::Geometry thick = Scene().geometry;
+    thick.thickness = 4;
+    QTest::newRow("thick lines: the lens unit grows with their root") << thick << 2.0 * 3;
+    QTest::newRow("saved at three times") << savedTimesThree() << std::sqrt(2.0) * 9;
+}
+
+// Where a point lies from a line: along it from its start, and to the right
+// of its way (the surface's y grows downwards).
+struct Offset {
+    double along, right;
+};
+inline Offset offsetFrom(const QLineF& line, QPointF p) {
+    const QPointF way = (line.p2() - line.p1()) / line.length();
+    const QPointF d = p - line.p1();
+    return {d.x() * way.x() + d.y() * way.y(), d.x() * -way.y() + d.y() * way.x()};
 }
 
 } // namespace surface

@@ -104,22 +104,6 @@ Slots allCorners(int n, bool clockwise) {
     return s;
 }
 
-// The geometry of a picture saved at three times the canvas.
-Geometry savedTimesThree() {
-    return {.width = 1200, .height = 900, .xbord = 120, .ybord = 90, .pf = 3, .thickness = 2};
-}
-
-// Where a point lies from a line: along it from its start, and to the right
-// of its way (the surface's y grows downwards).
-struct Offset {
-    double along, right;
-};
-Offset offsetFrom(const QLineF& line, QPointF p) {
-    const QPointF way = (line.p2() - line.p1()) / line.length();
-    const QPointF d = p - line.p1();
-    return {d.x() * way.x() + d.y() * way.y(), d.x() * -way.y() + d.y() * way.x()};
-}
-
 // A segment through the middle of the canvas at `degrees` anticlockwise from
 // the rightward horizontal, `length` long.
 QLineF slanted(double degrees, double length) {
@@ -378,13 +362,7 @@ void TestRenderHexagonal::sixFoldRotoinversion() {
 }
 
 void TestRenderHexagonal::sizeFollowsTheGeometry_data() {
-    QTest::addColumn<Geometry>("geometry");
-    QTest::addColumn<double>("lensUnit");
-    QTest::newRow("canvas") << Scene().geometry << std::sqrt(2.0) * 3;
-    Geometry thick = Scene().geometry;
-    thick.thickness = 4;
-    QTest::newRow("thick lines: the lens unit grows with their root") << thick << 2.0 * 3;
-    QTest::newRow("saved at three times") << savedTimesThree() << std::sqrt(2.0) * 9;
+    lensUnitRows();
 }
 
 // The triangle's corners lie 2.6 lens units from its middle, the hexagon's 2,

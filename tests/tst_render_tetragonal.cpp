@@ -72,26 +72,10 @@ bool emptySlot(const QImage& image, Slot slot) {
 const Slots clockwise{topRightAcross, bottomRightUpright, bottomLeftAcross, topLeftUpright};
 const Slots anticlockwise{topLeftAcross, bottomLeftUpright, bottomRightAcross, topRightUpright};
 
-// The geometry of a picture saved at three times the canvas.
-Geometry savedTimesThree() {
-    return {.width = 1200, .height = 900, .xbord = 120, .ybord = 90, .pf = 3, .thickness = 2};
-}
-
 // A square canvas, as a tetragonal cell is drawn: its frame from 40 to 360
 // both ways, the arrow unit 8.
 Geometry squareCanvas() {
     return {.width = 400, .height = 400, .xbord = 40, .ybord = 40, .pf = 1, .thickness = 2};
-}
-
-// Where a point lies from a line: along it from its start, and to the right
-// of its way (the surface's y grows downwards).
-struct Offset {
-    double along, right;
-};
-Offset offsetFrom(const QLineF& line, QPointF p) {
-    const QPointF way = (line.p2() - line.p1()) / line.length();
-    const QPointF d = p - line.p1();
-    return {d.x() * way.x() + d.y() * way.y(), d.x() * -way.y() + d.y() * way.x()};
 }
 
 // The dark pixels of an image whose middle lies outside the band of a line:
@@ -294,13 +278,7 @@ void TestRenderTetragonal::centredSquares() {
 }
 
 void TestRenderTetragonal::squareSizeFollowsTheGeometry_data() {
-    QTest::addColumn<Geometry>("geometry");
-    QTest::addColumn<double>("lensUnit");
-    QTest::newRow("canvas") << Scene().geometry << std::sqrt(2.0) * 3;
-    Geometry thick = Scene().geometry;
-    thick.thickness = 4;
-    QTest::newRow("thick lines: the lens unit grows with their root") << thick << 2.0 * 3;
-    QTest::newRow("saved at three times") << savedTimesThree() << std::sqrt(2.0) * 9;
+    lensUnitRows();
 }
 
 // The square is 3.2 lens units wide whatever the surface: four fifths of a
